@@ -1,0 +1,42 @@
+# Quick start: `make run` builds and starts Gridwise; `make test` builds and runs every test.
+BUILD      ?= build
+RELEASE    := $(BUILD)/release
+TESTBUILD  := $(BUILD)/test
+BENCHBUILD := $(BUILD)/bench
+FUZZBUILD  := $(BUILD)/fuzz
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all run build test bench fuzz deps clean
+
+all: build
+
+# Debian packages the build needs; installed when run as root, named otherwise.
+deps:
+	@bash tools/ensure-deps.sh
+
+$(RELEASE)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWISE_TESTS=OFF
+
+build: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: build
+	$(RELEASE)/gridwise
+
+$(TESTBUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDWISE_SANITIZE=ON
+
+test: $(TESTBUILD)/build.ninja
+	cmake --build $(TESTBUILD) -j $(JOBS)
+	cd $(TESTBUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
+	@bash tools/run-fuzz.sh $(FUZZBUILD)
+
+$(BENCHBUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWISE_TESTS=OFF -DGRIDWISE_BENCH=ON
+
+bench: $(BENCHBUILD)/build.ninja
+	cmake --build $(BENCHBUILD) -j $(JOBS)
+	$(BENCHBUILD)/gridwise_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,7 @@
+#include "construction/display.h"
+
+namespace gw {
+
+void ShowPuzzle() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "editing/create.h"
+
+namespace gw {
+
+void CreatePuzzle() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "editing/edit_clues.h"
+
+namespace gw {
+
+void EditCluesAndTitle() {}
+
+}  // namespace gw

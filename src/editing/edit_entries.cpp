@@ -1,0 +1,7 @@
+#include "editing/edit_entries.h"
+
+namespace gw {
+
+void EditEntries() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "editing/enter_clues.h"
+
+namespace gw {
+
+void EnterClues() {}
+
+}  // namespace gw

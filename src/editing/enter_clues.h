@@ -1,0 +1,8 @@
+// Enter a clue for every entry in turn.
+#pragma once
+
+namespace gw {
+
+void EnterClues();
+
+}  // namespace gw

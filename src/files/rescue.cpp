@@ -1,0 +1,7 @@
+#include "files/rescue.h"
+
+namespace gw {
+
+void WriteRescueFile() {}
+
+}  // namespace gw

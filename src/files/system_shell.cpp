@@ -1,0 +1,7 @@
+#include "files/system_shell.h"
+
+namespace gw {
+
+void SystemShell() {}
+
+}  // namespace gw

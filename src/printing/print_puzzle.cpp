@@ -1,0 +1,7 @@
+#include "printing/print_puzzle.h"
+
+namespace gw {
+
+void PrintPuzzle() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "printing/printer.h"
+
+namespace gw {
+
+void OpenPrinter() {}
+
+}  // namespace gw

@@ -1,0 +1,21 @@
+// The home screen: title bar, framed menu of seven items, status bar of function keys.
+#pragma once
+
+namespace gw {
+
+// Command codes of the status-bar keys.
+constexpr int SaveCode = 100;
+constexpr int ShowCode = 101;
+constexpr int FilesCode = 102;
+constexpr int AutoFitCode = 103;
+constexpr int HelpCode = 104;
+
+// Draws the home screen and reads keys until a command is chosen (left in
+// MenuChoice) or Esc is pressed (QuitAsked).
+void MainMenu();
+void TitleBar();
+void MenuFrame();
+void StatusBar();
+void DrawMenuItems();
+
+}  // namespace gw

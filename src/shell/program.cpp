@@ -1,0 +1,156 @@
+#include "shell/program.h"
+
+#include "construction/construction.h"
+#include "construction/display.h"
+#include "editing/create.h"
+#include "editing/edit_clues.h"
+#include "editing/edit_entries.h"
+#include "editing/enter_clues.h"
+#include "files/load_save.h"
+#include "files/system_shell.h"
+#include "printing/print_puzzle.h"
+#include "printing/printer.h"
+#include "shell/main_menu.h"
+#include "shell/puzzle_state.h"
+#include "shell/start_help.h"
+#include "toolkit/boxes.h"
+#include "toolkit/console.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+// Clears the screen to blue; the rectangle leaves the screen, so the whole screen is cleared.
+void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
+
+// True, after showing its message, when a command that needs entries has too few.
+bool TooFewEntries(const char* oneEntryMessage) {
+  if (Puzzle.EntryCount == 0) {
+    MessageBox(NoEntriesMessage());
+    Puzzle.MenuChoice = 1;
+    return true;
+  }
+  if (Puzzle.EntryCount == 1 && oneEntryMessage != nullptr) {
+    MessageBox(oneEntryMessage);
+    Puzzle.MenuChoice = 4;
+    return true;
+  }
+  return false;
+}
+
+void Refit() {
+  const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
+  if (TooFewEntries(oneEntry.c_str())) return;
+  ClearWindow();
+  Puzzle.RefitStart = (Puzzle.RefitStart % Puzzle.EntryCount) + 1;
+  Puzzle.RefitPass = ((Puzzle.RefitPass + 1) % 3) + 1;
+  RefitPuzzle(Puzzle.RefitStart, Puzzle.RefitPass);
+}
+
+void Save() {
+  SavePuzzle();
+  if (Puzzle.MenuChoice != 1) Puzzle.MenuChoice = 7;
+}
+
+void Show() {
+  if (TooFewEntries(" Only one word entered so far! ")) return;
+  ShowPuzzle();
+  Puzzle.MenuChoice = 4;
+}
+
+void AutoFit() {
+  if (TooFewEntries(nullptr)) return;
+  ConstructPuzzle();
+  ShowPuzzle();
+  Puzzle.MenuChoice = 7;
+}
+
+void AskToQuit() {
+  const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
+                                        : "   Are you really sure that you want to QUIT?   ";
+  Puzzle.Answer = AskYesNo(8, question);
+  if (Puzzle.Answer == 'N') Puzzle.QuitAsked = false;
+}
+
+}  // namespace
+
+void StartUp() {
+  CursorOff();
+  Puzzle.Noun = "number";
+  Puzzle.NounCap = "Number";
+  SetWindow(1, 1, 80, 25);
+  ClearWindow();
+  ResetPuzzle();
+  Puzzle.RefitStart = 0;
+  OpenPrinter();
+  ClearStartScreen();
+  Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version 1.07)"));
+  if (UpperCase(std::string(1, Puzzle.Answer)) == "B") {
+    Puzzle.TextColour = White;
+    Puzzle.BackColour = Black;
+    Puzzle.ScreenMode = 1;
+  } else {
+    Puzzle.TextColour = LightGrey;
+    Puzzle.BackColour = Blue;
+    Puzzle.ScreenMode = 2;
+  }
+  ClearStartScreen();
+}
+
+void RunCommand(int code) {
+  switch (code) {
+    case 1: CreatePuzzle(); break;
+    case 2: EnterClues(); break;
+    case 3: EditCluesAndTitle(); break;
+    case 4: EditEntries(); break;
+    case 5: LoadPuzzle(); break;
+    case 6: Refit(); break;
+    case 7: PrintPuzzle(); break;
+    case SaveCode: Save(); break;
+    case ShowCode: Show(); break;
+    case FilesCode:
+      SystemShell();
+      Puzzle.MenuChoice = 5;
+      break;
+    case AutoFitCode: AutoFit(); break;
+    case HelpCode:
+      HelpScreen();
+      Puzzle.MenuChoice = Puzzle.LastChoice;
+      break;
+    default: break;
+  }
+}
+
+bool CommandLoopStep() {
+  Puzzle.FitFailed = false;
+  MainMenu();
+  RunCommand(Puzzle.MenuChoice);
+  if (!Puzzle.QuitAsked) return true;
+  AskToQuit();
+  return !Puzzle.QuitAsked;
+}
+
+std::string ClosingText() { return "\n\n" + TrimRight(CentreText("Gridwise 1.07", 80)) + "\n\n\n\n"; }
+
+void ShutDown() {
+  SetWindow(1, 1, 80, 25);
+  SetTextColour(Puzzle.TextColour);
+  SetBackColour(Black);
+  CursorOn();
+  ClearWindow();
+  WriteLine();
+  WriteLine();
+  WriteLine(CentreText("Gridwise 1.07", 80));
+  WriteLine();
+  WriteLine();
+  WriteLine();
+}
+
+void RunProgram() {
+  StartUp();
+  while (CommandLoopStep()) {
+  }
+  ShutDown();
+}
+
+}  // namespace gw

@@ -1,0 +1,90 @@
+// The one puzzle the program holds, with the settings of the run, and its resets.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace gw {
+
+// A text with a fixed maximum length: storing a longer one keeps its first characters.
+template <std::size_t Max>
+class BoundedText {
+ public:
+  static constexpr std::size_t MaxLength = Max;
+  BoundedText() = default;
+  BoundedText(const std::string& s) { *this = s; }  // NOLINT: texts convert freely
+  BoundedText(const char* s) : BoundedText(std::string(s)) {}  // NOLINT
+  BoundedText& operator=(const std::string& s) {
+    value_ = s.substr(0, Max);
+    return *this;
+  }
+  BoundedText& operator=(const char* s) { return *this = std::string(s); }
+  operator const std::string&() const { return value_; }  // NOLINT
+  const std::string& str() const { return value_; }
+  std::size_t size() const { return value_.size(); }
+  bool empty() const { return value_.empty(); }
+  char operator[](std::size_t i) const { return value_[i]; }
+  bool operator==(const BoundedText&) const = default;
+  friend bool operator==(const BoundedText& a, const std::string& b) { return a.value_ == b; }
+  friend bool operator==(const BoundedText& a, const char* b) { return a.value_ == b; }
+
+ private:
+  std::string value_;
+};
+
+constexpr int MaxEntries = 40;
+constexpr int MaxGridWidth = 24;
+constexpr int MaxGridHeight = 14;
+constexpr std::size_t MaxTitle = 38;
+constexpr std::size_t MaxEntryText = 24;
+constexpr std::size_t MaxClue = 96;
+constexpr std::size_t MaxFileName = 255;
+
+// One answer of the puzzle, its place in the grid and its clue.
+struct Entry {
+  BoundedText<MaxEntryText> Text;
+  int Col = 0;
+  int Row = 0;
+  char Dir = 0;  // 'A' across, 'D' down, 'N' not placed
+  std::uint8_t ClueNo = 0;
+  BoundedText<MaxClue> Clue;
+  bool operator==(const Entry&) const = default;
+};
+
+struct PuzzleState {
+  std::array<Entry, MaxEntries + 1> Entries{};  // 1 to 40; 0 unused
+  // Column first, both from 1; a blank is an empty square.
+  std::array<std::array<char, MaxGridHeight + 1>, MaxGridWidth + 1> Grid{};
+  int GridWidth = 0;
+  int GridHeight = 0;
+  int EntryCount = 0;
+  BoundedText<MaxTitle> Title;
+  BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
+  bool Unsaved = false;
+  bool FitFailed = false;
+  bool QuitAsked = false;
+  int MenuChoice = 0;
+  int LastChoice = 0;
+  int RefitStart = 0;
+  int RefitPass = 0;
+  std::uint8_t ScreenMode = 0;  // 1 monochrome, 2 colour
+  int TextColour = 0;
+  int BackColour = 0;
+  BoundedText<6> Noun;
+  BoundedText<6> NounCap;
+  char Answer = 0;
+};
+
+extern PuzzleState Puzzle;
+
+void ClearPlacements();
+void ClearGrid();
+void ClearFit();
+void ResetPuzzle();
+
+// The message for a command that needs entries: " No numbers have been entered yet! ".
+std::string NoEntriesMessage();
+
+}  // namespace gw

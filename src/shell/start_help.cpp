@@ -1,0 +1,67 @@
+#include "shell/start_help.h"
+
+#include "shell/puzzle_state.h"
+#include "toolkit/boxes.h"
+#include "toolkit/console.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+struct HelpLine {
+  int row;
+  const char* text;
+};
+
+constexpr HelpLine HelpLines[] = {
+    {3, "You may chose options from the menu or the status bar at the bottom."},
+    {5, "To chose from the status bar, just press the appropriate key,"},
+    {6, "F2 to save your work, F4 to see your work so far etc."},
+    {8, "To select from the menu, you must first highlight the option you want."},
+    {9, "You can do this by using the number keys or the up and down arrow keys."},
+    {10, "The highlighted option can be selected by pressing <RETURN> or <ENTER>."},
+    {12, "To start select option 1, \"Create\"  by pressing \"1\" and <RETURN>."},
+    {13, "After entering your puzzle, you must then select \"Enter Clues\"."},
+    {14, "You may then save your work, if you wish, by pressing F2."},
+    {15, "Finally, a blank grid and/or the solution, may be printed out, by"},
+    {16, "selecting option 7."},
+    {18, "Press any key to continue..."},
+};
+
+constexpr int HelpWidth = 73;
+
+}  // namespace
+
+unsigned char StartBox(const std::string& banner) {
+  CursorOff();
+  SetWindow(1, 5, 80, 22);
+  SetBackColour(Green);
+  ClearWindow();
+  SetTextColour(White);
+  WriteLineAt(3, 2, CentreText(banner, 74));
+  WriteLineAt(3, 16, "  Press B if you have a monochrome (B/W) screen, any other key for colour.");
+  WriteLineAt(33, 17, "Hit a key...");
+  SetTextColour(Black);
+  DrawFrame(2, 1, 79, 17);
+  unsigned char key = ReadKey();
+  if (key == 0) key = ReadKey();
+  SetWindow(1, 1, 80, 25);
+  return key;
+}
+
+void HelpScreen() {
+  ClearWindow();
+  SetBackColour(Puzzle.BackColour);
+  SetTextColour(Puzzle.TextColour);
+  DrawFrame(3, 2, 78, 21);
+  SetWindow(4, 4, 76, 22);
+  ClearWindow();
+  SetTextColour(LightGreen);
+  WriteLineAt(1, 1, CentreText("Gridwise Cross" + Puzzle.Noun.str() + " Constructor - HELP!", HelpWidth));
+  SetTextColour(Puzzle.TextColour);
+  for (const HelpLine& line : HelpLines) WriteLineAt(1, line.row, CentreText(line.text, HelpWidth));
+  Puzzle.Answer = static_cast<char>(ReadKey());
+  if (Puzzle.Answer == 0) Puzzle.Answer = static_cast<char>(ReadKey());
+}
+
+}  // namespace gw

@@ -1,0 +1,12 @@
+// The start box with the colour question, and the help page of F1.
+#pragma once
+
+#include <string>
+
+namespace gw {
+
+// Shows the green start box and returns the key pressed (the code of an extended key).
+unsigned char StartBox(const std::string& banner);
+void HelpScreen();
+
+}  // namespace gw

@@ -1,0 +1,49 @@
+// The boundary between the in-memory text screen and whatever shows it to the user.
+// Two back ends: the real terminal (curses_terminal) and the scripted one for tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace gw {
+
+constexpr int ScreenWidth = 80;
+constexpr int ScreenHeight = 25;
+
+// One character cell: a code page 437 byte and a PC colour attribute
+// (foreground in the low four bits, background in the next three).
+struct Cell {
+  unsigned char ch = ' ';
+  unsigned char attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+using ScreenCells = std::array<Cell, ScreenWidth * ScreenHeight>;
+
+// A key as the PC keyboard reports it: a character, or an extended key
+// (0 followed by its code).
+struct KeyPress {
+  bool extended = false;
+  unsigned char code = 0;
+  bool operator==(const KeyPress&) const = default;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the screen and the cursor (x, y from 1, screen coordinates).
+  virtual void Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) = 0;
+  // Waits for one key; Present has been called just before.
+  virtual KeyPress WaitKey() = 0;
+  // False for a terminal without colours, which stands for the monochrome adapter.
+  virtual bool HasColour() const = 0;
+  // Hands the terminal to a child program in its normal mode, and takes it back.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+// The back end in use; the console talks only to this one.
+void UseTerminal(Terminal* terminal);
+Terminal& CurrentTerminal();
+
+}  // namespace gw

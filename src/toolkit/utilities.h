@@ -1,0 +1,28 @@
+// Text operations shared by the screens (each returns a new text), and the cursor.
+#pragma once
+
+#include <string>
+
+namespace gw {
+
+void CursorOff();
+void CursorOn();
+
+std::string DeleteChars(const std::string& s, int index, int count);
+std::string PadRight(const std::string& s, int width);  // width + 1 characters at least
+std::string CentreText(const std::string& s, int width);
+std::string TrimLeft(const std::string& s);
+std::string TrimRight(const std::string& s);
+std::string StripDotsAndSpaces(const std::string& s);
+std::string UpperCase(const std::string& s);
+// A typed entry cleaned to its digits: empty, the digits, or " " when anything else was typed.
+std::string CleanText(const std::string& s);
+// The file name of the stored name with its ".TT" marker replaced by ext.
+std::string MakeFileName(const std::string& ext, const std::string& name);
+
+// A whole decimal number as a typed reply may hold it: leading blanks and a sign
+// allowed, nothing after the digits. False for anything else or a value outside
+// the 16-bit range.
+bool ParseInteger(const std::string& s, int& value);
+
+}  // namespace gw

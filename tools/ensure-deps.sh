@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks the Debian packages that the build and the tests need; installs the missing ones as root.
+set -euo pipefail
+missing=()
+need() { # package, file or command that proves it is there
+  if [[ "$2" == /* ]]; then [[ -e "$2" ]] || missing+=("$1")
+  else command -v "$2" >/dev/null 2>&1 || missing+=("$1"); fi
+}
+need cmake cmake
+need ninja-build ninja
+need g++ g++
+need libncurses-dev /usr/include/ncursesw/curses.h
+need libgtest-dev /usr/include/gtest/gtest.h
+need libbenchmark-dev /usr/include/benchmark/benchmark.h
+need tmux tmux
+need clang clang++
+need libclang-rt-14-dev /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
+(( ${#missing[@]} == 0 )) && exit 0
+if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
+  echo "Installing missing packages: ${missing[*]}"
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+else
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
