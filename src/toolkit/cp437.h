@@ -1,0 +1,17 @@
+// Code page 437, the character set of every text in the program, and its Unicode forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gw {
+
+// The Unicode character that shows the code page 437 byte (the PC glyphs for 0 to 31 and 127).
+char32_t Cp437ToUnicode(unsigned char byte);
+// The code page 437 byte of a Unicode character; false when the code page has none.
+// Control characters have no byte here: they are keys, not text.
+bool UnicodeToCp437(char32_t ch, unsigned char& byte);
+// Code page 437 text as UTF-8, for the terminal and the printout viewer.
+std::string Cp437ToUtf8(const std::string& text);
+
+}  // namespace gw
