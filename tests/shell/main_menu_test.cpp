@@ -1,0 +1,117 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+class MainMenuTest : public test::ScreenTest {};
+
+TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
+  struct Case {
+    const char* name;
+    int start;  // MenuChoice and LastChoice when the menu opens
+    KeyScript keys;
+    bool returns;
+    int menuChoice, lastChoice;
+    bool quit;
+  } cases[] = {
+      {"Up on 1", 1, Up, false, 7, 7, false},
+      {"Down on 7", 7, Down, false, 1, 1, false},
+      {"5 then Return", 1, Type("5") + Return, true, 5, 5, false},
+      {"5 alone", 1, Type("5"), false, 5, 5, false},
+      {"Return runs the highlighted item", 4, Return, true, 4, 4, false},
+      {"0, 8, 9 and letters", 3, Type("089xqZ"), false, 3, 3, false},
+      {"Alt+N like the digit 1", 3, Alt('n'), false, 1, 1, false},
+      {"Alt+N then Return", 3, Alt('n') + Return, true, 1, 1, false},
+      {"plain ; < > @ B", 2, Type(";<>@B"), false, 2, 2, false},
+      {"plain H and P", 2, Type("HHP"), false, 1, 1, false},
+      {"P on 7 and H on 1", 7, Type("P") + Type("H"), false, 7, 7, false},
+      {"F2 with item 3 highlighted", 1, Type("3") + Fn(2), true, SaveCode, 3, false},
+      {"F1", 6, Fn(1), true, HelpCode, 6, false},
+      {"F4", 6, Fn(4), true, ShowCode, 6, false},
+      {"F6", 6, Fn(6), true, FilesCode, 6, false},
+      {"F8", 6, Fn(8), true, AutoFitCode, 6, false},
+      {"other function keys", 2, Fn(3) + Fn(5) + Fn(7) + Fn(9) + Fn(10) + Fn(12), false, 2, 2, false},
+      {"Esc", 4, Escape, true, -21, 4, true},
+      {"Up and Down arrows", 4, Up + Up + Down, false, 3, 3, false},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    Puzzle.MenuChoice = Puzzle.LastChoice = c.start;
+    ScriptedTerminal terminal(c.keys);
+    UseTerminal(&terminal);
+    const bool ranOut = RunOutOfKeys(MainMenu);
+    EXPECT_EQ(!ranOut, c.returns) << c.name;
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.name;
+    EXPECT_EQ(Puzzle.LastChoice, c.lastChoice) << c.name;
+    EXPECT_EQ(Puzzle.QuitAsked, c.quit) << c.name;
+  }
+}
+
+TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
+  Puzzle.MenuChoice = -21;
+  Puzzle.LastChoice = 5;
+  Keys(Return);
+  MainMenu();
+  EXPECT_EQ(Puzzle.MenuChoice, 5);
+}
+
+TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {
+  Puzzle.MenuChoice = SaveCode;
+  Puzzle.LastChoice = 2;
+  RunOutOfKeys(MainMenu);
+  for (int item = 1; item <= 7; ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
+}
+
+TEST_F(MainMenuTest, HomeScreenCellByCell) {
+  Puzzle.MenuChoice = Puzzle.LastChoice = 3;
+  RunOutOfKeys(MainMenu);
+  const int grey = LightGrey;
+  // Title bar.
+  EXPECT_EQ(Row(3), CentreText("Gridwise (Crossnumber Constructor) ", 80));
+  EXPECT_TRUE(Colours(1, 80, 3, LightGreen, Blue));
+  // Frame, in the text colour on the background.
+  const std::string pad(18, ' '), tail(18, ' ');
+  EXPECT_EQ(Row(7), pad + "\xC9" + std::string(8, '\xCD') + "\xD1" + std::string(33, '\xCD') + "\xBB" + tail);
+  EXPECT_EQ(Row(9), pad + "\xC7" + std::string(8, '\xC4') + "\xC5" + std::string(33, '\xC4') + "\xB6" + tail);
+  EXPECT_EQ(Row(21), pad + "\xC8" + std::string(8, '\xCD') + "\xCF" + std::string(33, '\xCD') + "\xBC" + tail);
+  for (int y = 7; y <= 21; ++y)
+    if (y != 12) ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
+  // Items: the tag at column 22, the text at column 31.
+  const char* items[] = {"Create new crossnumber", "Enter clues",           "Edit clues and title",
+                         "Edit numbers and grid size", "Load existing crossnumber", "Refit numbers",
+                         "PRINT crossnumber"};
+  for (int item = 1; item <= 7; ++item) {
+    const int y = 6 + 2 * item;
+    const std::string text = items[item - 1];
+    EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(item) + "    \xB3  " + text + std::string(31 - text.size(), ' ') +
+                          "\xBA" + tail)
+        << item;
+    if (item == 3) {
+      EXPECT_TRUE(Colours(22, 24, y, White, Cyan));
+      EXPECT_TRUE(Colours(1, 21, y, grey, Blue));
+      EXPECT_TRUE(Colours(25, 80, y, grey, Blue));
+    } else {
+      EXPECT_TRUE(Colours(1, 80, y, grey, Blue)) << item;
+    }
+  }
+  // Status bar.
+  EXPECT_EQ(Row(25), " Esc Exit     F1 Help      F2 Save      F4 Show      F6 Files     F8 Auto Fit   ");
+  struct Label {
+    int x1, x2, fg;
+  } labels[] = {{2, 4, White},   {6, 9, Yellow},   {15, 16, White}, {18, 21, Yellow}, {28, 29, White},
+                {31, 34, Yellow}, {41, 42, White},  {44, 47, Yellow}, {54, 55, White}, {57, 61, Yellow},
+                {67, 68, White}, {70, 77, Yellow}};
+  for (const Label& l : labels) EXPECT_TRUE(Colours(l.x1, l.x2, 25, l.fg, Magenta));
+  EXPECT_EQ(Bg(1, 25), Magenta);
+  EXPECT_EQ(Bg(80, 25), Magenta);
+  EXPECT_FALSE(CursorVisible());
+}
+
+}  // namespace
+}  // namespace gw

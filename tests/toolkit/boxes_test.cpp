@@ -1,0 +1,101 @@
+#include "toolkit/boxes.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen_test.h"
+#include "toolkit/console.h"
+
+namespace gw {
+namespace {
+
+class BoxesTest : public test::ScreenTest {};
+
+TEST_F(BoxesTest, MessageBoxIsSizedFromItsText) {
+  const std::string msg = NoEntriesMessage();  // 35 characters
+  ASSERT_EQ(msg.size(), 35u);
+  Keys(Type("x"));
+  MessageBox(msg);
+  // Box columns 21 to 60, rows 10 to 14, white on red; frame in columns 22 to 59.
+  for (int y = 10; y <= 14; ++y) ASSERT_TRUE(Colours(21, 60, y, White, Red)) << y;
+  EXPECT_EQ(Bg(20, 10), Puzzle.BackColour);
+  EXPECT_EQ(Bg(61, 14), Puzzle.BackColour);
+  EXPECT_EQ(Text(21, 10, 40), " \xC9" + std::string(36, '\xCD') + "\xBB ");
+  EXPECT_EQ(Text(21, 11, 40), " \xBA" + msg + " \xBA ");
+  EXPECT_EQ(Text(32, 13, 14), "Hit any key...");
+  EXPECT_EQ(Text(21, 14, 40), " \xC8" + std::string(36, '\xCD') + "\xBC ");
+  EXPECT_FALSE(CursorVisible());
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
+TEST_F(BoxesTest, MessageBoxOfSeventyFiveCharactersFillsTheWidth) {
+  Keys(Fn(2));  // a function key is taken whole
+  MessageBox(std::string(75, 'm'));
+  EXPECT_EQ(Text(1, 11, 80), " \xBA" + std::string(75, 'm') + " \xBA ");
+  EXPECT_TRUE(Colours(1, 80, 10, White, Red));
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(WhereX(), 1);  // the full screen is the window again
+  EXPECT_EQ(CursorScreenY(), 1);
+}
+
+TEST_F(BoxesTest, AskYesNoIsSizedFromItsQuestion) {
+  const std::string question = " Unsaved changes made! Do you still want to QUIT? ";
+  Keys(Type("y"));
+  EXPECT_EQ(AskYesNo(8, question), 'Y');
+  for (int y = 8; y <= 13; ++y) ASSERT_TRUE(Colours(12, 69, y, Yellow, Green)) << y;
+  EXPECT_EQ(Bg(11, 8), Puzzle.BackColour);
+  EXPECT_EQ(Bg(70, 8), Puzzle.BackColour);
+  EXPECT_EQ(Text(12, 8, 58), " \xC9" + std::string(54, '\xCD') + "\xBB ");
+  EXPECT_EQ(Text(16, 9, 50), question);
+  EXPECT_EQ(Text(13, 9, 3), "\xBA  ");
+  EXPECT_EQ(Text(33, 11, 16), "Yes or No (Y/N)?");
+  EXPECT_EQ(Text(12, 13, 58), " \xC8" + std::string(54, '\xCD') + "\xBC ");
+}
+
+TEST_F(BoxesTest, AskYesNoOfSeventyTwoCharactersFillsTheWidth) {
+  Keys(Type("n"));
+  EXPECT_EQ(AskYesNo(3, std::string(72, 'q')), 'N');
+  EXPECT_TRUE(Colours(1, 80, 3, Yellow, Green));
+  EXPECT_EQ(Text(5, 4, 72), std::string(72, 'q'));
+}
+
+TEST_F(BoxesTest, AskYesNoWaitsForYOrN) {
+  struct Case {
+    KeyScript keys;
+    char answer;
+    std::size_t left;
+  } cases[] = {
+      {Return + Escape + Type("5") + Fn(1) + Type("y"), 'Y', 0},
+      {Type("N"), 'N', 0},
+      {Type("Yn"), 'Y', 1},
+      {Ext(89), 'Y', 0},  // an extended key with the code of Y counts as Y
+      {Ext(78), 'N', 0},
+      {Alt('q') + Type("n"), 'N', 0},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal(c.keys);
+    UseTerminal(&terminal);
+    EXPECT_EQ(AskYesNo(8, " Question? "), c.answer);
+    EXPECT_EQ(terminal.KeysLeft(), c.left);
+  }
+  UseTerminal(&Terminal());
+}
+
+TEST_F(BoxesTest, DrawFrameLeavesItsInsideAlone) {
+  SetBackColour(Black);
+  ClearWindow();
+  WriteAt(10, 10, "inside");
+  DrawFrame(3, 2, 78, 21);
+  EXPECT_EQ(Text(3, 2, 76), "\xC9" + std::string(74, '\xCD') + "\xBB");
+  EXPECT_EQ(Text(3, 23, 76), "\xC8" + std::string(74, '\xCD') + "\xBC");
+  for (int y = 3; y <= 22; ++y) {
+    ASSERT_EQ(Ch(3, y), '\xBA');
+    ASSERT_EQ(Ch(78, y), '\xBA');
+  }
+  EXPECT_EQ(Text(10, 10, 6), "inside");
+  EXPECT_EQ(Ch(2, 2), ' ');
+  EXPECT_EQ(Ch(79, 23), ' ');
+  EXPECT_EQ(Ch(3, 24), ' ');
+}
+
+}  // namespace
+}  // namespace gw
