@@ -1,0 +1,130 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "shell/main_menu.h"
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+
+namespace gw {
+namespace {
+
+class ProgramTest : public test::ScreenTest {
+ protected:
+  static void GiveEntries(int count) {
+    Puzzle.EntryCount = count;
+    for (int i = 1; i <= count; ++i) Puzzle.Entries[i].Text = std::to_string(10 + i);
+  }
+  // The text of the message box on screen row 11 (the box's message row).
+  static std::string MessageOnScreen(const std::string& msg) {
+    const int w = static_cast<int>(msg.size()) + 4;
+    return Text(40 - w / 2 + 2, 11, static_cast<int>(msg.size()));
+  }
+};
+
+TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
+  struct Case {
+    int code, entries;
+    std::string message;
+    int menuChoice;
+  } cases[] = {
+      {6, 0, " No numbers have been entered yet! ", 1},
+      {6, 1, " Only one number has been entered! ", 4},
+      {ShowCode, 0, " No numbers have been entered yet! ", 1},
+      {ShowCode, 1, " Only one word entered so far! ", 4},
+      {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    GiveEntries(c.entries);
+    Puzzle.MenuChoice = c.code;
+    ScriptedTerminal terminal(Fn(2));  // any key closes the message, a function key whole
+    UseTerminal(&terminal);
+    RunCommand(c.code);
+    EXPECT_EQ(MessageOnScreen(c.message), c.message) << c.code << "/" << c.entries << "\n" << Dump();
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.code << "/" << c.entries;
+    EXPECT_EQ(terminal.KeysLeft(), 0u);
+    EXPECT_FALSE(Puzzle.Unsaved);
+  }
+}
+
+TEST_F(ProgramTest, HelpReturnsToTheLastItem) {
+  Puzzle.LastChoice = 6;
+  Puzzle.MenuChoice = HelpCode;
+  Keys(Type(" "));
+  RunCommand(HelpCode);
+  EXPECT_EQ(Puzzle.MenuChoice, 6);
+}
+
+TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
+  struct Case {
+    bool unsaved;
+    char answer;
+    std::string question;
+    bool goesOn;
+  } cases[] = {
+      {false, 'n', "   Are you really sure that you want to QUIT?   ", true},
+      {true, 'N', " Unsaved changes made! Do you still want to QUIT? ", true},
+      {false, 'y', "   Are you really sure that you want to QUIT?   ", false},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    Puzzle.Unsaved = c.unsaved;
+    Puzzle.MenuChoice = Puzzle.LastChoice = 3;
+    ScriptedTerminal terminal(Escape + Type("x") + Type(std::string(1, c.answer)));
+    UseTerminal(&terminal);
+    EXPECT_EQ(CommandLoopStep(), c.goesOn);
+    const int left = 40 - static_cast<int>(c.question.size() + 7) / 2;
+    EXPECT_EQ(Text(left + 4, 9, static_cast<int>(c.question.size())), c.question);
+    EXPECT_EQ(Puzzle.QuitAsked, !c.goesOn);
+    EXPECT_EQ(Puzzle.LastChoice, 3);
+  }
+}
+
+TEST_F(ProgramTest, MenuOpensOnTheLastItemAfterDecliningToQuit) {
+  Puzzle.MenuChoice = Puzzle.LastChoice = 4;
+  Keys(Escape + Type("n"));
+  EXPECT_TRUE(CommandLoopStep());
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_EQ(Bg(22, 14), Cyan);
+}
+
+TEST_F(ProgramTest, RefitRotatesStartEntryAndPass) {
+  GiveEntries(5);
+  const std::vector<std::pair<int, int>> expected = {{1, 2}, {2, 1}, {3, 3}, {4, 2}, {5, 1}, {1, 3}};
+  for (const auto& [start, pass] : expected) {
+    Keys(Type(" "));  // for the display after the fit
+    Puzzle.MenuChoice = 6;
+    RunCommand(6);
+    EXPECT_EQ(Puzzle.RefitStart, start);
+    EXPECT_EQ(Puzzle.RefitPass, pass);
+  }
+}
+
+TEST_F(ProgramTest, RefitRotationFollowsTheEntryCountOfTheMoment) {
+  GiveEntries(5);
+  Puzzle.RefitStart = 4;
+  Puzzle.RefitPass = 3;
+  GiveEntries(2);
+  Keys(Type(" "));
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 1);  // (4 mod 2) + 1
+  EXPECT_EQ(Puzzle.RefitPass, 2);
+}
+
+TEST_F(ProgramTest, ShutdownLeavesTheClosingLineOnAClearScreen) {
+  Puzzle.TextColour = LightGrey;
+  SetBackColour(Blue);
+  ShutDown();
+  EXPECT_EQ(Row(3), std::string(33, ' ') + "Gridwise 1.07" + std::string(34, ' '));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Black));
+  EXPECT_TRUE(CursorVisible());
+  EXPECT_EQ(ClosingText(), "\n\n" + std::string(33, ' ') + "Gridwise 1.07\n\n\n\n");
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,91 @@
+#include "shell/start_help.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/program.h"
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+class StartHelpTest : public test::ScreenTest {};
+
+TEST_F(StartHelpTest, StartBoxAsksForTheKindOfScreen) {
+  Keys(Type("x"));
+  EXPECT_EQ(StartBox(" Gridwise (Version 1.07)"), 'x');
+  EXPECT_EQ(Text(3, 6, 74), CentreText(" Gridwise (Version 1.07)", 74));
+  EXPECT_EQ(Text(3, 20, 74), "  Press B if you have a monochrome (B/W) screen, any other key for colour.");
+  EXPECT_EQ(Text(33, 21, 12), "Hit a key...");
+  EXPECT_EQ(Text(2, 5, 78), "\xC9" + std::string(76, '\xCD') + "\xBB");
+  EXPECT_EQ(Text(2, 22, 78), "\xC8" + std::string(76, '\xCD') + "\xBC");
+  EXPECT_EQ(Ch(2, 13), '\xBA');
+  EXPECT_EQ(Ch(79, 13), '\xBA');
+  for (int y = 5; y <= 22; ++y) ASSERT_EQ(Bg(1, y), Green) << y;
+  EXPECT_TRUE(Colours(3, 76, 6, White, Green));
+  EXPECT_TRUE(Colours(2, 79, 5, Black, Green));
+  EXPECT_EQ(Bg(1, 4), Blue);
+  EXPECT_EQ(Bg(1, 23), Blue);
+}
+
+TEST_F(StartHelpTest, StartBoxGivesTheCodeOfAnExtendedKey) {
+  Keys(Fn(8));
+  EXPECT_EQ(StartBox("x"), 'B');
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
+TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
+  struct Case {
+    KeyPress key;
+    int text, back, mode;
+  } cases[] = {
+      {Type("b").keys[0], White, Black, 1}, {Type("B").keys[0], White, Black, 1}, {Fn(8), White, Black, 1},
+      {Return, LightGrey, Blue, 2},         {Escape, LightGrey, Blue, 2},         {Type("c").keys[0], LightGrey, Blue, 2},
+      {Fn(1), LightGrey, Blue, 2},
+  };
+  for (const Case& c : cases) {
+    Puzzle = PuzzleState{};
+    ScriptedTerminal terminal(c.key);
+    UseTerminal(&terminal);
+    StartUp();
+    EXPECT_EQ(Puzzle.TextColour, c.text);
+    EXPECT_EQ(Puzzle.BackColour, c.back);
+    EXPECT_EQ(Puzzle.ScreenMode, c.mode);
+    EXPECT_EQ(Puzzle.Noun, "number");
+    EXPECT_EQ(Puzzle.NounCap, "Number");
+    EXPECT_EQ(Puzzle.MenuChoice, 1);
+    EXPECT_EQ(Puzzle.GridWidth, 24);
+    EXPECT_FALSE(CursorVisible());
+    for (int y = 1; y <= 25; ++y) ASSERT_TRUE(Colours(1, 80, y, Black, Blue)) << y;  // cleared to blue after the box
+  }
+}
+
+TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
+  for (bool monochrome : {false, true}) {
+    test::StartState(monochrome);
+    SetWindow(1, 1, 80, 25);  // as the menu leaves it
+    SetTextColour(Puzzle.TextColour);
+    SetBackColour(Puzzle.BackColour);
+    ScriptedTerminal terminal(Fn(4));
+    UseTerminal(&terminal);
+    HelpScreen();
+    EXPECT_EQ(terminal.KeysLeft(), 0u);  // both codes of the function key are taken
+    const int fg = Puzzle.TextColour, bg = Puzzle.BackColour;
+    EXPECT_EQ(Text(3, 2, 76), "\xC9" + std::string(74, '\xCD') + "\xBB");
+    EXPECT_EQ(Text(3, 23, 76), "\xC8" + std::string(74, '\xCD') + "\xBC");
+    EXPECT_EQ(Text(4, 4, 73), CentreText("Gridwise Crossnumber Constructor - HELP!", 73));
+    EXPECT_TRUE(Colours(4, 76, 4, LightGreen, bg));
+    EXPECT_EQ(Text(4, 6, 73), CentreText("You may chose options from the menu or the status bar at the bottom.", 73));
+    EXPECT_EQ(Text(4, 13, 73),
+              " The highlighted option can be selected by pressing <RETURN> or <ENTER>. ");
+    EXPECT_EQ(Text(4, 15, 73), CentreText("To start select option 1, \"Create\"  by pressing \"1\" and <RETURN>.", 73));
+    EXPECT_EQ(Text(4, 21, 73), CentreText("Press any key to continue...", 73));
+    EXPECT_EQ(Text(4, 7, 73), std::string(73, ' '));
+    EXPECT_TRUE(Colours(4, 76, 21, fg, bg));
+    EXPECT_TRUE(Colours(1, 80, 1, fg, bg));
+  }
+}
+
+}  // namespace
+}  // namespace gw
