@@ -95,7 +95,8 @@ class FileReader {
 
   std::string Text() {
     std::string line;
-    if (Ok() && !lines_.Next(line)) Refuse(lines_.Number() == 1 ? "the file is empty!" : "it ends before " + AtLine(lines_.Number()) + "!");
+    if (Ok() && !lines_.Next(line))
+      Refuse(lines_.Number() == 1 ? "the file is empty!" : "it ends before " + AtLine(lines_.Number()) + "!");
     return line;
   }
 
@@ -110,7 +111,8 @@ class FileReader {
   int NumberIn(int min, int max, const std::string& name) {
     const int value = AnyNumber();
     if (Ok() && (value < min || value > max))
-      Refuse(name + " in " + AtLine(LineNumber()) + " is not " + std::to_string(min) + " to " + std::to_string(max) + "!");
+      Refuse(name + " in " + AtLine(LineNumber()) + " is not " + std::to_string(min) + " to " + std::to_string(max) +
+             "!");
     return value;
   }
 
@@ -223,8 +225,7 @@ std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r) {
   r.ScreenMode = static_cast<std::uint8_t>(in.Number() & 0xFF);
   r.FileName = in.Text();
   r.Title = in.Text();
-  for (int i = 1; i <= r.EntryCount && in.Ok(); ++i)
-    ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
+  for (int i = 1; i <= r.EntryCount && in.Ok(); ++i) ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
   for (int y = 1; y <= r.GridHeight && in.Ok(); ++y) {
     // A row cut short by an editor that strips trailing blanks ends in empty squares.
     const std::string row = PadRight(in.Text(), r.GridWidth);
@@ -242,8 +243,7 @@ void TakePuzzleFile(const PuzzleState& from, PuzzleState& to) {
   to.Title = from.Title;
   for (int i = 1; i <= to.EntryCount; ++i) to.Entries[i] = from.Entries[i];
   for (int x = 1; x <= to.GridWidth; ++x)
-    for (int y = 1; y <= to.GridHeight; ++y)
-      to.Grid[x][y] = from.Grid[x][y];
+    for (int y = 1; y <= to.GridHeight; ++y) to.Grid[x][y] = from.Grid[x][y];
 }
 
 }  // namespace gw

@@ -16,8 +16,7 @@ constexpr std::size_t PuzzleFileCapacity = 8192;
 
 // Writes the file bytes of puzzle into buffer and returns their number, with fileName
 // standing in line 5. Allocates nothing and never throws, so the hangup path may use it.
-std::size_t FormatPuzzleFile(const PuzzleState& puzzle, std::string_view fileName, char* buffer,
-                             std::size_t capacity);
+std::size_t FormatPuzzleFile(const PuzzleState& puzzle, std::string_view fileName, char* buffer, std::size_t capacity);
 // The file bytes of puzzle as Save writes them.
 std::string PuzzleFileText(const PuzzleState& puzzle);
 

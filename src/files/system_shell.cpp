@@ -82,7 +82,8 @@ void SystemShell() {
   const RunResult result = RunInterpreter(interpreter, Cp437ToUtf8(reply.substr(0, MaxCommand)));
   CurrentTerminal().Resume();
   if (result == RunResult::NoMemory) WaitForKeyAfter("Not enough memory!  Press any key...");
-  if (result == RunResult::CannotExecute) WaitForKeyAfter("Could not execute " + ShownName(interpreter) + "!  Press any key...");
+  if (result == RunResult::CannotExecute)
+    WaitForKeyAfter("Could not execute " + ShownName(interpreter) + "!  Press any key...");
   CursorOff();
 }
 

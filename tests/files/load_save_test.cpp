@@ -74,26 +74,36 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
   const LoadCase cases[] = {
       {"quit", {}, EmptyPuzzle, Line("quit"), 0, "", false, 5, nullptr},
       {"Quit", {}, EmptyPuzzle, Line("Quit"), 0, "", false, 5, nullptr},
-      {"full stop and empty refused", {}, EmptyPuzzle, Line("MUSIC.GWF") + Return + Line("QUIT"), 0, "", false, 5, nullptr},
-      {"no such file", {}, EmptyPuzzle, Line("music") + spare, 0, "music.TT", false, 5, " File music not found!"},
-      {"found as typed", {{"music.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
-      {"found regardless of case", {{"MUSIC.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
-      {"lower-case file", {{"music.gwf", SumsFile()}}, EmptyPuzzle, Line("Music") + spare, 2, "SUMS.TT", false, 7, nullptr},
+      {"full stop and empty refused", {}, EmptyPuzzle, Line("MUSIC.GWF") + Return + Line("QUIT"),
+       0, "", false, 5, nullptr},
+      {"no such file", {}, EmptyPuzzle, Line("music") + spare,
+       0, "music.TT", false, 5, " File music not found!"},
+      {"found as typed", {{"music.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"found regardless of case", {{"MUSIC.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"lower-case file", {{"music.gwf", SumsFile()}}, EmptyPuzzle, Line("Music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
       {"several matches: the upper-case one",
        {{"Music.gwf", EmptyPuzzleFile()}, {"MUSIC.GWF", SumsFile()}, {"music.Gwf", EmptyPuzzleFile()}},
-       EmptyPuzzle, Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
-      {"directory under the name", {}, [] { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare, 0, "MUSIC.TT", false, 5,
-       " File MUSIC not found!"},
-      {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare, 0, "EMPTY.TT", false, 5,
-       " File EMPTY not found!"},
-      {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare, 0, "BAD.TT", false, 5,
-       " Damaged file: the grid width in line 1 is not 3 to 24! "},
-      {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle, Line("BAD") + spare, 0,
-       "BAD.TT", false, 5, " Damaged file: it ends before line 21! "},
-      {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"), 2, "", true, 5, "You have unsaved changes!"},
-      {"unsaved, Y", {}, UnsavedSums, Type("Y") + Line("quit"), 0, "", false, 5, nullptr},
-      {"loaded, N", {}, LoadedSums, Type("N"), 2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
-      {"loaded, Y", {{"MUSIC.GWF", SumsFile()}}, LoadedSums, Type("y") + Line("MUSIC") + spare, 2, "SUMS.TT", false, 7, nullptr},
+       EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"directory under the name", {}, [] { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
+       0, "MUSIC.TT", false, 5, " File MUSIC not found!"},
+      {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
+       0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+      {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare,
+       0, "BAD.TT", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
+      {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
+       Line("BAD") + spare, 0, "BAD.TT", false, 5, " Damaged file: it ends before line 21! "},
+      {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"),
+       2, "", true, 5, "You have unsaved changes!"},
+      {"unsaved, Y", {}, UnsavedSums, Type("Y") + Line("quit"),
+       0, "", false, 5, nullptr},
+      {"loaded, N", {}, LoadedSums, Type("N"),
+       2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
+      {"loaded, Y", {{"MUSIC.GWF", SumsFile()}}, LoadedSums, Type("y") + Line("MUSIC") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +121,6 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
       EXPECT_TRUE(ScreenShows(c.message)) << Dump();
     }
     EXPECT_LE(KeysLeft(), 1u);
-    Terminal().Add(KeyScript{});
     while (KeysLeft() > 0) ReadKey();
   }
 }
@@ -172,21 +181,23 @@ void Named(const char* name) {
 }
 
 TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
+  const auto music = [] { Named("MUSIC.TT"); };
+  const std::vector<std::pair<std::string, std::string>> old{{"MUSIC.GWF", "old"}};
   const SaveCase cases[] = {
       {"no entries", {}, NoEntries, Type("x"), "", false, 1, {}, " No numbers have been entered yet! "},
       {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, 1, {}, " No changes have been made! "},
       {"new name", {}, UnsavedSums, Line("music"), "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
       {"refused replies, then QUIT", {}, UnsavedSums, Return + Line("a.b") + Line("quit"), "", true, 7, {}, nullptr},
-      {"QUIT keeps the name", {}, [] { Named("MUSIC.TT"); }, Line("QUIT"), "MUSIC.TT", true, 7, {}, nullptr},
-      {"Return, no file yet", {}, [] { Named("MUSIC.TT"); }, Return, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
-      {"Return, replace: Y", {{"MUSIC.GWF", "old"}}, [] { Named("MUSIC.TT"); }, Return + Type("y"), "MUSIC.TT", false, 7,
-       {"MUSIC.GWF"}, "This file already exists."},
-      {"Return, replace: N, Return refused, QUIT", {{"MUSIC.GWF", "old"}}, [] { Named("MUSIC.TT"); },
-       Return + Type("N") + Return + Line("QUIT"), "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 8 letters"},
-      {"Return, replace: N, other name", {{"MUSIC.GWF", "old"}}, [] { Named("MUSIC.TT"); }, Return + Type("n") + Line("other"),
+      {"QUIT keeps the name", {}, music, Line("QUIT"), "MUSIC.TT", true, 7, {}, nullptr},
+      {"Return, no file yet", {}, music, Return, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
+      {"Return, replace: Y", old, music, Return + Type("y"),
+       "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "This file already exists."},
+      {"Return, replace: N, Return refused, QUIT", old, music, Return + Type("N") + Return + Line("QUIT"),
+       "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 8 letters"},
+      {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other"),
        "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, nullptr},
-      {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"), "NODIR/X.TT", true, 7, {},
-       "An error has occurred whilst saving! Is your disc full?"},
+      {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
+       "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);

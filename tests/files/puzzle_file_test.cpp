@@ -98,18 +98,21 @@ std::string Repeat(char ch, std::size_t n) { return std::string(n, ch); }
 
 TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
   const AcceptedCase cases[] = {
-      {"LF alone", JoinLines(SumsLines(), "\n"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
+      {"LF alone", JoinLines(SumsLines(), "\n"),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
       {"mixed line ends", JoinLines({"5", "3", "2", "2", "SUMS.TT"}, "\n") + JoinLines({"Sums"}) + [] {
          const std::vector<std::string> lines = SumsLines();
          return JoinLines(std::vector<std::string>(lines.begin() + 6, lines.end()), "\n");
        }(),
        [](const PuzzleState& r) { EXPECT_EQ(r.Title, "Sums"); EXPECT_EQ(r.Grid[3][3], '5'); }},
-      {"long title cut", SumsWith(6, Repeat('t', 50)), [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
+      {"long title cut", SumsWith(6, Repeat('t', 50)),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
       {"long file name cut", SumsWith(5, Repeat('f', 300)),
        [](const PuzzleState& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); }},
       {"title of megabytes cut", SumsWith(6, Repeat('m', 4 << 20)),
        [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }},
-      {"long clue cut", SumsWith(12, Repeat('c', 120)), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); }},
+      {"long clue cut", SumsWith(12, Repeat('c', 120)),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); }},
       {"long unplaced entry cut",
        [] {
          std::vector<std::string> lines = SumsLines();
@@ -122,7 +125,8 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
       {"clue number low 8 bits", SumsWith(11, "513"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].ClueNo, 1); }},
       {"blanks around a number", SumsWith(1, " \t5 "), [](const PuzzleState& r) { EXPECT_EQ(r.GridWidth, 5); }},
       {"sign on a number", SumsWith(8, "+1"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Col, 1); }},
-      {"direction from the first character", SumsWith(10, "Across"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Dir, 'A'); }},
+      {"direction from the first character", SumsWith(10, "Across"),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Dir, 'A'); }},
       {"grid rows without their trailing blanks", SumsWith(20, "  4"),
        [](const PuzzleState& r) {
          EXPECT_EQ(r.Grid[4][2], ' ');
@@ -135,7 +139,8 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
        }},
       {"no line end after the last row", JoinLines(SumsLines()).substr(0, JoinLines(SumsLines()).size() - 2),
        [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
-      {"lines after the grid ignored", JoinLines(SumsLines()) + "extra\r\n", [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
+      {"lines after the grid ignored", JoinLines(SumsLines()) + "extra\r\n",
+       [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
       {"no entries", JoinLines({"3", "3", "0", "1", "E.TT", "Empty", "   ", "   ", "   "}),
        [](const PuzzleState& r) {
          EXPECT_EQ(r.EntryCount, 0);
@@ -171,7 +176,7 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"digits then text", SumsWith(9, "1x"), " Damaged file: line 9 holds no number! "},
       {"sign alone", SumsWith(11, "-"), " Damaged file: line 11 holds no number! "},
       {"above 16 bits", SumsWith(2, "32768"), " Damaged file: the number in line 2 is too large! "},
-      {"far above 16 bits", SumsWith(8, "99999999999999999999999"), " Damaged file: the number in line 8 is too large! "},
+      {"far above 16 bits", SumsWith(8, Repeat('9', 30)), " Damaged file: the number in line 8 is too large! "},
       {"below 16 bits", SumsWith(9, "-32769"), " Damaged file: the number in line 9 is too large! "},
       {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), " Damaged file: line 3 holds no number! "},
       {"negative screen mode", SumsWith(4, "-2"), " Damaged file: the number in line 4 is negative! "},
@@ -219,7 +224,8 @@ TEST(PuzzleFileReader, RefusesAFileThatEndsAtAnyLine) {
     for (const char* eol : {"\r\n", "\n"}) {
       SCOPED_TRACE("lines kept: " + std::to_string(kept));
       PuzzleState record = Reset();
-      const std::string text = JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)), eol);
+      const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
+      const std::string text = JoinLines(head, eol);
       EXPECT_EQ(Read(text, record), " Damaged file: it ends before line " + std::to_string(kept + 1) + "! ");
     }
   }

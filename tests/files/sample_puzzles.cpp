@@ -19,8 +19,8 @@ void MakeSumsPuzzle() {
 }
 
 std::vector<std::string> SumsLines() {
-  return {"5",    "3", "2", "2", "SUMS.TT",    "Sums",  "123",   "1",     "1",    "A",     "1",
-          "Count up", "345", "3", "1", "D", "2", "Three more", "123  ", "  4  ", "  5  "};
+  return {"5",        "3",   "2", "2", "SUMS.TT", "Sums", "123",        "1",     "1",     "A",    "1",
+          "Count up", "345", "3", "1", "D",       "2",    "Three more", "123  ", "  4  ", "  5  "};
 }
 
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& eol) {
@@ -34,7 +34,7 @@ void MakeFullPuzzle() {
   Puzzle.GridWidth = MaxGridWidth;
   Puzzle.GridHeight = MaxGridHeight;
   Puzzle.EntryCount = MaxEntries;
-  Puzzle.Title = "  Caf\x82 na\xEFve \x9C""5 \xA4 sums  ";
+  Puzzle.Title = "  Caf\x82 na\xEFve \x9C 5 \xA4 sums  ";
   Puzzle.FileName = "FULL.TT";
   Puzzle.ScreenMode = 1;
   for (int i = 1; i <= MaxEntries; ++i) {
@@ -51,7 +51,8 @@ void MakeFullPuzzle() {
     e.Clue = i == 1 ? std::string(MaxClue, '\x85') : "  Clue " + std::to_string(i) + " \x81\x8A ";
   }
   for (int x = 1; x <= MaxGridWidth; ++x)
-    for (int y = 1; y <= MaxGridHeight; ++y) Puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
+    for (int y = 1; y <= MaxGridHeight; ++y)
+      Puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
   Puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
   Puzzle.Unsaved = true;
 }

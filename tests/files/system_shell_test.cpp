@@ -1,7 +1,6 @@
 #include "files/system_shell.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -108,7 +107,7 @@ TEST_F(SystemShellTest, TheTerminalShowsTheScreenDownToTheExamples) {
   RunShell();
   const std::string text = ShellScreenText();
   EXPECT_EQ(text.rfind("\x1b[H\x1b[2J", 0), 0u);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);  // the interpreter goes on at row 17
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);         // the interpreter goes on at row 17
   EXPECT_NE(text.find("\n\xC3\xA9t\xC3\xA9\n"), std::string::npos);  // the reply, as UTF-8
   EXPECT_NE(text.find("\n to delete the file music.gwf............. rm MUSIC.GWF  <ENTER>\n\n"), std::string::npos);
   EXPECT_EQ(ReadBytes("args.txt"), "-c\n\xC3\xA9t\xC3\xA9\n");

@@ -16,13 +16,16 @@ void Check(bool condition) {
 }
 
 bool Inside(const gw::PuzzleState& p) {
-  if (p.GridWidth < 3 || p.GridWidth > gw::MaxGridWidth || p.GridHeight < 3 || p.GridHeight > gw::MaxGridHeight) return false;
+  if (p.GridWidth < 3 || p.GridWidth > gw::MaxGridWidth || p.GridHeight < 3 || p.GridHeight > gw::MaxGridHeight)
+    return false;
   if (p.EntryCount < 0 || p.EntryCount > gw::MaxEntries) return false;
   for (int i = 1; i <= p.EntryCount; ++i) {
     const gw::Entry& e = p.Entries[i];
     const int length = static_cast<int>(e.Text.size());
-    if (e.Dir == 'A' && (e.Col < 1 || e.Row < 1 || e.Col + length - 1 > p.GridWidth || e.Row > p.GridHeight)) return false;
-    if (e.Dir == 'D' && (e.Col < 1 || e.Row < 1 || e.Row + length - 1 > p.GridHeight || e.Col > p.GridWidth)) return false;
+    if (e.Dir == 'A' && (e.Col < 1 || e.Row < 1 || e.Col + length - 1 > p.GridWidth || e.Row > p.GridHeight))
+      return false;
+    if (e.Dir == 'D' && (e.Col < 1 || e.Row < 1 || e.Row + length - 1 > p.GridHeight || e.Col > p.GridWidth))
+      return false;
     if (e.Dir != 'A' && e.Dir != 'D' && e.Dir != 'N') return false;
   }
   return true;
