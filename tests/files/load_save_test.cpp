@@ -1,0 +1,307 @@
+#include "files/load_save.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "files/file_host.h"
+#include "files/puzzle_file.h"
+#include "files/sample_puzzles.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
+#include "support/screen_test.h"
+#include "support/temp_directory.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ScreenTest {
+ protected:
+  TempDirectory dir;
+
+  // Runs the command as the main program does, with the menu on the command's code.
+  void RunLoad() {
+    Puzzle.MenuChoice = 5;
+    RunCommand(5);
+  }
+  void RunSave() {
+    Puzzle.MenuChoice = SaveCode;
+    RunCommand(SaveCode);
+  }
+  bool ScreenShows(const std::string& text) { return Dump().find(text) != std::string::npos; }
+};
+
+std::string EmptyPuzzleFile() { return JoinLines({"3", "3", "0", "2", "EMPTY.TT", "Empty", "   ", "   ", "   "}); }
+
+std::string SumsFile() { return JoinLines(SumsLines()); }
+
+std::string SumsFileWith(int number, const std::string& line) {
+  std::vector<std::string> lines = SumsLines();
+  lines[number - 1] = line;
+  return JoinLines(lines);
+}
+
+// Before: the files present and the puzzle in memory; after: what the table of endings gives.
+struct LoadCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::function<void()> before;
+  KeyScript keys;
+  int entries;
+  const char* fileName;
+  bool unsaved;
+  int menuChoice;
+  const char* message;  // shown at the end, or nullptr
+};
+
+void EmptyPuzzle() {}
+void UnsavedSums() { MakeSumsPuzzle(); }
+void LoadedSums() {
+  MakeSumsPuzzle();
+  Puzzle.FileName = "SUMS.TT";
+  Puzzle.Unsaved = false;
+}
+
+TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
+  const KeyScript spare = Type("x");  // for the puzzle display, which waits for a key
+  const LoadCase cases[] = {
+      {"quit", {}, EmptyPuzzle, Line("quit"), 0, "", false, 5, nullptr},
+      {"Quit", {}, EmptyPuzzle, Line("Quit"), 0, "", false, 5, nullptr},
+      {"full stop and empty refused", {}, EmptyPuzzle, Line("MUSIC.GWF") + Return + Line("QUIT"),
+       0, "", false, 5, nullptr},
+      {"no such file", {}, EmptyPuzzle, Line("music") + spare,
+       0, "music.TT", false, 5, " File music not found!"},
+      {"found as typed", {{"music.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"found regardless of case", {{"MUSIC.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"lower-case file", {{"music.gwf", SumsFile()}}, EmptyPuzzle, Line("Music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"several matches: the upper-case one",
+       {{"Music.gwf", EmptyPuzzleFile()}, {"MUSIC.GWF", SumsFile()}, {"music.Gwf", EmptyPuzzleFile()}},
+       EmptyPuzzle, Line("music") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+      {"directory under the name", {}, [] { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
+       0, "MUSIC.TT", false, 5, " File MUSIC not found!"},
+      {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
+       0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+      {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare,
+       0, "BAD.TT", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
+      {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
+       Line("BAD") + spare, 0, "BAD.TT", false, 5, " Damaged file: it ends before line 21! "},
+      {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"),
+       2, "", true, 5, "You have unsaved changes!"},
+      {"unsaved, Y", {}, UnsavedSums, Type("Y") + Line("quit"),
+       0, "", false, 5, nullptr},
+      {"loaded, N", {}, LoadedSums, Type("N"),
+       2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
+      {"loaded, Y", {{"MUSIC.GWF", SumsFile()}}, LoadedSums, Type("y") + Line("MUSIC") + spare,
+       2, "SUMS.TT", false, 7, nullptr},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory fresh;
+    for (const auto& [name, bytes] : c.files) WriteBytes(name, bytes);
+    StartState();
+    c.before();
+    Keys(c.keys);
+    RunLoad();
+    EXPECT_EQ(Puzzle.EntryCount, c.entries);
+    EXPECT_EQ(Puzzle.FileName, c.fileName);
+    EXPECT_EQ(Puzzle.Unsaved, c.unsaved);
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(ScreenShows(c.message)) << Dump();
+    }
+    EXPECT_LE(KeysLeft(), 1u);
+    while (KeysLeft() > 0) ReadKey();
+  }
+}
+
+TEST_F(FilesTest, ALoadedFileIsTheWholePuzzleWithItsScreenMode) {
+  UseMonochromeTerminal();
+  StartState(true);
+  WriteBytes("RENAMED.GWF", SumsFile());
+  Keys(Line("renamed") + Type("x"));
+  RunLoad();
+  EXPECT_EQ(Puzzle.FileName, "SUMS.TT");  // the stored name, for the next save
+  EXPECT_EQ(Puzzle.ScreenMode, 2);
+  EXPECT_EQ(Puzzle.TextColour, White);
+  EXPECT_EQ(Puzzle.BackColour, Black);
+  EXPECT_EQ(Puzzle.Title, "Sums");
+  EXPECT_EQ(Puzzle.Entries[2], (Entry{"345", 3, 1, 'D', 2, "Three more"}));
+  EXPECT_EQ(Puzzle.Grid[3][3], '5');
+  EXPECT_EQ(Puzzle.Grid[6][1], ' ');
+}
+
+TEST_F(FilesTest, LoadScreenAndARefusedReplyDrawnAgain) {
+  Puzzle.BackColour = Blue;
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Line("abc.def"));
+    RunLoad();
+  }));
+  EXPECT_EQ(Row(1), std::string(80, ' '));
+  EXPECT_EQ(Row(2), CentreText("Loading a Crossnumber", 80));
+  EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
+  EXPECT_EQ(Text(2, 6, 42), "Input the filename, type QUIT to abandon: ");
+  EXPECT_TRUE(Colours(2, 43, 6, LightGrey, Blue));
+  EXPECT_EQ(Text(45, 5, 8), "<------>");
+  EXPECT_TRUE(Colours(45, 52, 5, LightMagenta, Blue));
+  EXPECT_EQ(Text(45, 6, 8), "        ");  // the refused reply is gone
+  EXPECT_TRUE(Colours(45, 52, 6, LightMagenta, Black));
+  EXPECT_EQ(CursorScreenX(), 45);
+  EXPECT_EQ(CursorScreenY(), 6);
+  EXPECT_TRUE(CursorVisible());
+}
+
+// Before: the files present and the puzzle; after: the endings of the save table.
+struct SaveCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::function<void()> before;
+  KeyScript keys;
+  const char* fileName;
+  bool unsaved;
+  int menuChoice;
+  std::vector<std::string> names;  // the directory afterwards
+  const char* message;
+};
+
+void NoEntries() { StartState(); }
+void Named(const char* name) {
+  MakeSumsPuzzle();
+  Puzzle.FileName = name;
+}
+
+TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
+  const auto music = [] { Named("MUSIC.TT"); };
+  const std::vector<std::pair<std::string, std::string>> old{{"MUSIC.GWF", "old"}};
+  const SaveCase cases[] = {
+      {"no entries", {}, NoEntries, Type("x"), "", false, 1, {}, " No numbers have been entered yet! "},
+      {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, 1, {}, " No changes have been made! "},
+      {"new name", {}, UnsavedSums, Line("music"), "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
+      {"refused replies, then QUIT", {}, UnsavedSums, Return + Line("a.b") + Line("quit"), "", true, 7, {}, nullptr},
+      {"QUIT keeps the name", {}, music, Line("QUIT"), "MUSIC.TT", true, 7, {}, nullptr},
+      {"Return, no file yet", {}, music, Return, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
+      {"Return, replace: Y", old, music, Return + Type("y"),
+       "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "This file already exists."},
+      {"Return, replace: N, Return refused, QUIT", old, music, Return + Type("N") + Return + Line("QUIT"),
+       "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 8 letters"},
+      {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other"),
+       "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, nullptr},
+      {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
+       "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory fresh;
+    for (const auto& [name, bytes] : c.files) WriteBytes(name, bytes);
+    c.before();
+    Keys(c.keys);
+    RunSave();
+    EXPECT_EQ(Puzzle.FileName, c.fileName);
+    EXPECT_EQ(Puzzle.Unsaved, c.unsaved);
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice);
+    EXPECT_EQ(fresh.Names(), c.names);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(ScreenShows(c.message)) << Dump();
+    }
+    EXPECT_EQ(KeysLeft(), 0u);
+    for (const std::string& name : c.names) {
+      const bool written = !c.unsaved && name == MakeFileName(".GWF", c.fileName);
+      EXPECT_EQ(ReadBytes(name) == "old", !written && !c.files.empty()) << name;
+      if (written) {
+        EXPECT_EQ(ReadBytes(name), PuzzleFileText(Puzzle)) << name;
+      }
+    }
+  }
+}
+
+TEST_F(FilesTest, SaveWritesTheSumsFileByteForByte) {
+  MakeSumsPuzzle();
+  Keys(Line("sums"));
+  RunSave();
+  EXPECT_EQ(ReadBytes("SUMS.GWF"), SumsFile());
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"SUMS.GWF"});
+}
+
+TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
+  MakeSumsPuzzle();
+  EXPECT_TRUE(RunOutOfKeys([&] { RunSave(); }));
+  EXPECT_EQ(Row(2), CentreText("Saving the Crossword", 80));
+  EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
+  EXPECT_EQ(Row(4), std::string(80, ' '));
+  EXPECT_EQ(Text(2, 6, 42), "File names must be no more than 8 letters ");
+  EXPECT_EQ(Text(2, 7, 46), "Input the file name, or type QUIT to abandon: ");
+  EXPECT_EQ(Text(58, 6, 8), "<------>");
+  EXPECT_TRUE(Colours(58, 65, 6, LightMagenta, Blue));
+  EXPECT_TRUE(Colours(58, 65, 7, LightMagenta, Black));
+  EXPECT_EQ(CursorScreenX(), 58);
+  EXPECT_EQ(CursorScreenY(), 7);
+
+  Named("MUSIC.TT");
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Line("abcdef.g") + Type("xy"));
+    RunSave();
+  }));
+  EXPECT_EQ(Text(2, 4, 25), "Current file name: MUSIC ");
+  EXPECT_EQ(Text(2, 6, 42), "Input the new file name (8 letters max.), ");
+  EXPECT_EQ(Text(2, 7, 55), "<RETURN> only to accept current name, QUIT to abandon: ");
+  EXPECT_EQ(Text(58, 7, 8), "xycdef.g");  // the refused reply stays beyond the new one
+}
+
+TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
+  fs::create_directory("MUSIC.GWF");
+  MakeSumsPuzzle();
+  Keys(Line("music") + Type("y") + Type("x"));
+  RunSave();
+  EXPECT_TRUE(ScreenShows("An error has occurred whilst saving! Is your disc full?")) << Dump();
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.FileName, "MUSIC.TT");
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"MUSIC.GWF"});
+  EXPECT_TRUE(fs::is_empty("MUSIC.GWF"));
+
+  EXPECT_TRUE(RunOutOfKeys([&] { RunSave(); }));
+  EXPECT_EQ(Row(2), CentreText("Saving the Crossword", 80));
+  EXPECT_EQ(Text(2, 4, 24), "Current file name: MUSIC");
+}
+
+TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
+  MakeFullPuzzle();
+  Puzzle.FileName = "";
+  Keys(Line("full"));
+  RunSave();
+  const PuzzleState saved = Puzzle;
+  StartState();
+  Keys(Line("full") + Type("x"));
+  RunLoad();
+  EXPECT_EQ(Puzzle.FileName, "FULL.TT");
+  EXPECT_EQ(Puzzle.Title, saved.Title);
+  EXPECT_EQ(Puzzle.ScreenMode, saved.ScreenMode);
+  EXPECT_EQ(Puzzle.Entries, saved.Entries);
+  EXPECT_EQ(Puzzle.Grid, saved.Grid);
+  EXPECT_FALSE(Puzzle.Unsaved);
+}
+
+TEST_F(FilesTest, ReplacingAFileKeepsItsModeAndLeavesNothingElse) {
+  WriteBytes("A.GWF", "old");
+  ::chmod("A.GWF", 0640);
+  ASSERT_TRUE(ReplaceFile("A.GWF", "new"));
+  EXPECT_EQ(ReadBytes("A.GWF"), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat("A.GWF", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_FALSE(ReplaceFile("missing/A.GWF", "new"));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"A.GWF"});
+}
+
+}  // namespace
+}  // namespace gw::test
