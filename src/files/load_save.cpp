@@ -1,8 +1,171 @@
 #include "files/load_save.h"
 
-namespace gw {
+#include <fstream>
 
-void LoadPuzzle() {}
-void SavePuzzle() {}
+#include "construction/display.h"
+#include "files/file_host.h"
+#include "files/puzzle_file.h"
+#include "shell/puzzle_state.h"
+#include "toolkit/boxes.h"
+#include "toolkit/console.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+constexpr std::size_t MaxReply = 255;
+constexpr const char* NameMarker = ".TT";
+constexpr const char* Extension = ".GWF";
+
+// A clean full screen with the heading of the command on row 2.
+void DrawHeading(const std::string& heading) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(Puzzle.BackColour);
+  ClearWindow();
+  MoveCursor(1, 2);
+  SetTextColour(LightGreen);
+  WriteText(CentreText(heading, ScreenWidth));
+  SetTextColour(Puzzle.TextColour);
+}
+
+// The ruler over an input field of eight black squares, in light magenta.
+void DrawNameField(int x, int rulerRow) {
+  SetTextColour(LightMagenta);
+  WriteLineAt(x, rulerRow, "<------>");
+  SetBackColour(Black);
+  WriteAt(x, rulerRow + 1, "        ");
+  SetBackColour(Puzzle.BackColour);
+}
+
+bool WantsToLoad() {
+  if (Puzzle.Unsaved) {
+    Puzzle.Answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
+    SetBackColour(Puzzle.BackColour);
+  } else if (Puzzle.EntryCount > 0) {
+    Puzzle.Answer = AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ");
+  } else {
+    return true;
+  }
+  return Puzzle.Answer != 'N';
+}
+
+// Asks for the name to load until one is accepted; empty when the user abandons.
+std::string AskLoadName() {
+  for (;;) {
+    CursorOn();
+    SetTextColour(Puzzle.TextColour);
+    WriteLineAt(2, 6, "Input the filename, type QUIT to abandon: ");
+    DrawNameField(45, 5);
+    MoveCursor(45, 6);
+    const std::string reply = ReadLine(MaxReply);
+    if (UpperCase(reply) == "QUIT") return "";
+    if (!reply.empty() && reply.find('.') == std::string::npos) return reply;
+  }
+}
+
+// Reads the named file into the puzzle; the message that refuses it, or empty.
+std::string ReadNamedFile(bool& found) {
+  std::ifstream in;
+  found = OpenPuzzleFile(FindPuzzleFile(MakeFileName(Extension, Puzzle.FileName)), in);
+  if (!found) return "";
+  PuzzleState record;
+  const std::string fault = ReadPuzzleFile(in, record);
+  if (fault.empty()) TakePuzzleFile(record, Puzzle);
+  return fault;
+}
+
+std::string NotFoundMessage() { return " File " + MakeFileName("", Puzzle.FileName) + " not found!"; }
+
+void DrawSavePrompts() {
+  DrawHeading("Saving the Crossword");
+  const std::string& name = Puzzle.FileName;
+  if (!name.empty()) {
+    std::string shown = name;
+    const auto marker = shown.find(NameMarker);
+    if (marker != std::string::npos) shown.erase(marker, 3);
+    WriteLineAt(2, 4, "Current file name: " + shown);
+    WriteLineAt(2, 6, "Input the new file name (8 letters max.),");
+    WriteLineAt(2, 7, "<RETURN> only to accept current name, QUIT to abandon: ");
+  } else {
+    WriteLineAt(2, 6, "File names must be no more than 8 letters");
+    WriteLineAt(2, 7, "Input the file name, or type QUIT to abandon: ");
+  }
+  CursorOn();
+  DrawNameField(58, 6);
+}
+
+// Reads upper-cased replies at the field until one can be used.
+std::string ReadSaveName() {
+  for (;;) {
+    MoveCursor(58, 7);
+    const std::string reply = UpperCase(ReadLine(MaxReply));
+    const bool dotted = reply.find('.') != std::string::npos && reply != "QUIT";
+    if (!dotted && !(reply.empty() && Puzzle.FileName.empty())) return reply;
+  }
+}
+
+// The name dialogue; false when the user abandons it.
+bool ConfirmSaveName() {
+  for (;;) {
+    DrawSavePrompts();
+    const std::string reply = ReadSaveName();
+    CursorOff();
+    SetTextColour(Puzzle.TextColour);
+    SetBackColour(Puzzle.BackColour);
+    if (reply == "QUIT") return false;
+    if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
+    if (!FileExists(MakeFileName(Extension, Puzzle.FileName))) return true;
+    if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
+    Puzzle.FileName = "";
+  }
+}
+
+}  // namespace
+
+void LoadPuzzle() {
+  if (!WantsToLoad()) return;
+  ResetPuzzle();
+  CursorOn();
+  DrawHeading("Loading a Cross" + Puzzle.Noun.str());
+  const std::string reply = AskLoadName();
+  if (reply.empty()) {
+    Puzzle.MenuChoice = 5;
+    return;
+  }
+  Puzzle.FileName = reply + NameMarker;
+  CursorOff();
+  bool found = false;
+  const std::string fault = ReadNamedFile(found);
+  Puzzle.Unsaved = false;
+  Puzzle.MenuChoice = 7;
+  if (!fault.empty()) {
+    MessageBox(fault);
+    Puzzle.MenuChoice = 5;
+  } else if (Puzzle.EntryCount == 0) {
+    MessageBox(NotFoundMessage());
+    Puzzle.MenuChoice = 5;
+  } else {
+    ShowPuzzle();
+  }
+}
+
+void SavePuzzle() {
+  if (Puzzle.EntryCount == 0) {
+    MessageBox(NoEntriesMessage());
+    Puzzle.MenuChoice = 1;
+    return;
+  }
+  if (!Puzzle.Unsaved) {
+    MessageBox(" No changes have been made! ");
+    Puzzle.MenuChoice = 1;
+    return;
+  }
+  if (!ConfirmSaveName()) return;
+  if (!ReplaceFile(MakeFileName(Extension, Puzzle.FileName), PuzzleFileText(Puzzle))) {
+    MessageBox("An error has occurred whilst saving! Is your disc full?");
+    return;
+  }
+  Puzzle.Unsaved = false;
+}
 
 }  // namespace gw

@@ -1,0 +1,229 @@
+#include "files/puzzle_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "files/sample_puzzles.h"
+#include "support/screen_test.h"
+
+namespace gw::test {
+namespace {
+
+// Reads text as a file; the message, empty when the file was taken.
+std::string Read(const std::string& text, PuzzleState& record) {
+  std::istringstream in(text);
+  return ReadPuzzleFile(in, record);
+}
+
+// The Sums file with line `number` (from 1) replaced.
+std::string SumsWith(int number, const std::string& line, const std::string& eol = "\r\n") {
+  std::vector<std::string> lines = SumsLines();
+  lines[number - 1] = line;
+  return JoinLines(lines, eol);
+}
+
+PuzzleState Reset() {
+  StartState();
+  return Puzzle;
+}
+
+TEST(PuzzleFileWriter, WritesTheSumsFileByteForByte) {
+  MakeSumsPuzzle();
+  Puzzle.FileName = "SUMS.TT";
+  EXPECT_EQ(PuzzleFileText(Puzzle), JoinLines(SumsLines()));
+}
+
+TEST(PuzzleFileWriter, TheLargestPuzzleFits) {
+  MakeFullPuzzle();
+  for (int i = 1; i <= MaxEntries; ++i) {
+    Puzzle.Entries[i].Text = std::string(MaxEntryText, '9');
+    Puzzle.Entries[i].Col = -32768;
+    Puzzle.Entries[i].Row = 2147483647;
+    Puzzle.Entries[i].Clue = std::string(MaxClue, 'c');
+  }
+  Puzzle.FileName = std::string(MaxFileName, 'F');
+  Puzzle.Title = std::string(MaxTitle, 'T');
+  char buffer[PuzzleFileCapacity + 1];
+  const std::size_t length = FormatPuzzleFile(Puzzle, Puzzle.FileName.str(), buffer, sizeof buffer);
+  EXPECT_LT(length, PuzzleFileCapacity);
+  EXPECT_EQ(std::string(buffer, 12), "24\r\n14\r\n40\r\n");
+}
+
+TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
+  MakeFullPuzzle();
+  const PuzzleState saved = Puzzle;
+  for (const char* eol : {"\r\n", "\n"}) {
+    std::string text = PuzzleFileText(saved);
+    if (std::string(eol) == "\n") std::erase(text, '\r');
+    PuzzleState record = Reset();
+    ASSERT_EQ(Read(text, record), "") << "line ends " << (eol[1] ? "CR LF" : "LF");
+    TakePuzzleFile(record, Puzzle);
+    EXPECT_EQ(Puzzle.GridWidth, saved.GridWidth);
+    EXPECT_EQ(Puzzle.GridHeight, saved.GridHeight);
+    EXPECT_EQ(Puzzle.EntryCount, saved.EntryCount);
+    EXPECT_EQ(Puzzle.ScreenMode, saved.ScreenMode);
+    EXPECT_EQ(Puzzle.FileName, saved.FileName);
+    EXPECT_EQ(Puzzle.Title, saved.Title);
+    for (int i = 1; i <= MaxEntries; ++i) EXPECT_EQ(Puzzle.Entries[i], saved.Entries[i]) << "entry " << i;
+    EXPECT_EQ(Puzzle.Grid, saved.Grid);
+  }
+}
+
+TEST(PuzzleFileReader, TakesOnlyTheFileFieldsAndOnlyTheUsedPart) {
+  MakeFullPuzzle();
+  const PuzzleState full = Puzzle;
+  PuzzleState record = Reset();
+  ASSERT_EQ(Read(JoinLines(SumsLines()), record), "");
+  Puzzle = full;
+  Puzzle.Unsaved = true;
+  Puzzle.MenuChoice = 3;
+  TakePuzzleFile(record, Puzzle);
+  EXPECT_EQ(Puzzle.EntryCount, 2);
+  EXPECT_EQ(Puzzle.Entries[3], full.Entries[3]);  // beyond EntryCount: not read
+  EXPECT_EQ(Puzzle.Grid[6][1], full.Grid[6][1]);  // beyond GridWidth
+  EXPECT_EQ(Puzzle.Grid[1][4], full.Grid[1][4]);  // beyond GridHeight
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+}
+
+struct AcceptedCase {
+  const char* name;
+  std::string text;
+  std::function<void(const PuzzleState&)> check;
+};
+
+std::string Repeat(char ch, std::size_t n) { return std::string(n, ch); }
+
+TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
+  const AcceptedCase cases[] = {
+      {"LF alone", JoinLines(SumsLines(), "\n"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
+      {"mixed line ends", JoinLines({"5", "3", "2", "2", "SUMS.TT"}, "\n") + JoinLines({"Sums"}) + [] {
+         const std::vector<std::string> lines = SumsLines();
+         return JoinLines(std::vector<std::string>(lines.begin() + 6, lines.end()), "\n");
+       }(),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, "Sums"); EXPECT_EQ(r.Grid[3][3], '5'); }},
+      {"long title cut", SumsWith(6, Repeat('t', 50)), [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
+      {"long file name cut", SumsWith(5, Repeat('f', 300)),
+       [](const PuzzleState& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); }},
+      {"title of megabytes cut", SumsWith(6, Repeat('m', 4 << 20)),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }},
+      {"long clue cut", SumsWith(12, Repeat('c', 120)), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); }},
+      {"long unplaced entry cut",
+       [] {
+         std::vector<std::string> lines = SumsLines();
+         lines[6] = Repeat('7', 30);
+         lines[9] = "N";
+         return JoinLines(lines);
+       }(),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); }},
+      {"screen mode low 8 bits", SumsWith(4, "258"), [](const PuzzleState& r) { EXPECT_EQ(r.ScreenMode, 2); }},
+      {"clue number low 8 bits", SumsWith(11, "513"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].ClueNo, 1); }},
+      {"blanks around a number", SumsWith(1, " \t5 "), [](const PuzzleState& r) { EXPECT_EQ(r.GridWidth, 5); }},
+      {"sign on a number", SumsWith(8, "+1"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Col, 1); }},
+      {"direction from the first character", SumsWith(10, "Across"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Dir, 'A'); }},
+      {"grid rows without their trailing blanks", SumsWith(20, "  4"),
+       [](const PuzzleState& r) {
+         EXPECT_EQ(r.Grid[4][2], ' ');
+         EXPECT_EQ(r.Grid[5][2], ' ');
+       }},
+      {"long grid row: only GridWidth squares", SumsWith(21, "  5  XYZ"),
+       [](const PuzzleState& r) {
+         EXPECT_EQ(r.Grid[5][3], ' ');
+         EXPECT_EQ(r.Grid[6][3], ' ');
+       }},
+      {"no line end after the last row", JoinLines(SumsLines()).substr(0, JoinLines(SumsLines()).size() - 2),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
+      {"lines after the grid ignored", JoinLines(SumsLines()) + "extra\r\n", [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
+      {"no entries", JoinLines({"3", "3", "0", "1", "E.TT", "Empty", "   ", "   ", "   "}),
+       [](const PuzzleState& r) {
+         EXPECT_EQ(r.EntryCount, 0);
+         EXPECT_EQ(r.Title, "Empty");
+       }},
+      {"a CR inside a title kept", SumsWith(6, "a\rb"), [](const PuzzleState& r) { EXPECT_EQ(r.Title, "a\rb"); }},
+  };
+  for (const AcceptedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleState record = Reset();
+    ASSERT_EQ(Read(c.text, record), "");
+    c.check(record);
+  }
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string text;
+  const char* message;  // nullptr: any refusal
+};
+
+std::string Binary() {
+  std::string bytes;
+  for (int i = 0; i < 2000; ++i) bytes.push_back(static_cast<char>((i * 7919 + i / 3) % 256));
+  return bytes;
+}
+
+TEST(PuzzleFileReader, RefusesDamagedFiles) {
+  const DamagedCase cases[] = {
+      {"empty file", "", " Damaged file: the file is empty! "},
+      {"word for a number", SumsWith(1, "five"), " Damaged file: line 1 holds no number! "},
+      {"empty number line", SumsWith(8, ""), " Damaged file: line 8 holds no number! "},
+      {"digits then text", SumsWith(9, "1x"), " Damaged file: line 9 holds no number! "},
+      {"sign alone", SumsWith(11, "-"), " Damaged file: line 11 holds no number! "},
+      {"above 16 bits", SumsWith(2, "32768"), " Damaged file: the number in line 2 is too large! "},
+      {"far above 16 bits", SumsWith(8, "99999999999999999999999"), " Damaged file: the number in line 8 is too large! "},
+      {"below 16 bits", SumsWith(9, "-32769"), " Damaged file: the number in line 9 is too large! "},
+      {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), " Damaged file: line 3 holds no number! "},
+      {"negative screen mode", SumsWith(4, "-2"), " Damaged file: the number in line 4 is negative! "},
+      {"negative column", SumsWith(14, "-1"), " Damaged file: the number in line 14 is negative! "},
+      {"negative clue number", SumsWith(11, "-1"), " Damaged file: the number in line 11 is negative! "},
+      {"negative width", SumsWith(1, "-5"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
+      {"width 2", SumsWith(1, "2"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
+      {"width 25", SumsWith(1, "25"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
+      {"height 2", SumsWith(2, "2"), " Damaged file: the grid height in line 2 is not 3 to 14! "},
+      {"height 15", SumsWith(2, "15"), " Damaged file: the grid height in line 2 is not 3 to 14! "},
+      {"41 entries", SumsWith(3, "41"), " Damaged file: the count of entries in line 3 is not 0 to 40! "},
+      {"negative entry count", SumsWith(3, "-1"), " Damaged file: the count of entries in line 3 is not 0 to 40! "},
+      {"direction X", SumsWith(10, "X"), " Damaged file: line 10 is no direction A, D or N! "},
+      {"direction in lower case", SumsWith(16, "d"), " Damaged file: line 16 is no direction A, D or N! "},
+      {"empty direction", SumsWith(10, ""), " Damaged file: line 10 is no direction A, D or N! "},
+      {"across past the right edge", SumsWith(8, "4"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      {"down past the bottom", SumsWith(15, "2"), " Damaged file: entry 2 (line 13) leaves the grid! "},
+      {"across on a row below the grid", SumsWith(9, "4"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      {"down in a column right of the grid", SumsWith(14, "6"), " Damaged file: entry 2 (line 13) leaves the grid! "},
+      {"placed at column 0", SumsWith(8, "0"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      {"placed at row 0", SumsWith(15, "0"), " Damaged file: entry 2 (line 13) leaves the grid! "},
+      {"longest text just past the edge", SumsWith(7, "1234567"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      {"no line end anywhere, megabytes", Repeat('x', 2 << 20), " Damaged file: line 1 holds no number! "},
+      {"binary file", Binary(), nullptr},
+      {"lines ended by CR alone", [] {
+         std::string t = JoinLines(SumsLines(), "\r");
+         return t;
+       }(), " Damaged file: line 1 holds no number! "},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleState record = Reset();
+    const std::string message = Read(c.text, record);
+    if (c.message != nullptr) {
+      EXPECT_EQ(message, c.message);
+    }
+    EXPECT_GE(message.size(), 12u);
+    EXPECT_LE(message.size(), 75u);
+  }
+}
+
+TEST(PuzzleFileReader, RefusesAFileThatEndsAtAnyLine) {
+  const std::vector<std::string> lines = SumsLines();
+  for (std::size_t kept = 1; kept < lines.size(); ++kept) {
+    for (const char* eol : {"\r\n", "\n"}) {
+      SCOPED_TRACE("lines kept: " + std::to_string(kept));
+      PuzzleState record = Reset();
+      const std::string text = JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)), eol);
+      EXPECT_EQ(Read(text, record), " Damaged file: it ends before line " + std::to_string(kept + 1) + "! ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gw::test
