@@ -21,6 +21,7 @@ struct OrderCase {
   std::vector<std::string> ordered;  // texts after OrderEntries
   std::vector<int> numbers;          // ClueNo after NumberClues, in the new order
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class OrderEntriesTest : public ::testing::TestWithParam<OrderCase> {
  protected:
@@ -90,6 +91,7 @@ struct ClueCase {
   std::vector<std::string> lines;  // the lines used, before filling with blanks
   bool tooLong;
 };
+void PrintTo(const ClueCase& c, std::ostream* os) { *os << c.name; }
 
 class AddClueTest : public ScreenTest, public ::testing::WithParamInterface<ClueCase> {};
 

@@ -116,6 +116,7 @@ struct Ending {
   std::string message;  // empty: none
   std::string printed;
 };
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 
 class PrintEndingTest : public PrintTest, public ::testing::WithParamInterface<Ending> {};
 

@@ -140,6 +140,7 @@ struct CommandFailure {
   std::string message;  // empty: the job counts as done
   bool whole = true;    // false: the message begins so (the shell's own words follow)
 };
+void PrintTo(const CommandFailure& c, std::ostream* os) { *os << c.name; }
 
 class CommandFailureTest : public PrinterTest, public ::testing::WithParamInterface<CommandFailure> {};
 
