@@ -4,5 +4,11 @@
 namespace gw {
 
 void PrintPuzzle();
+// The two printouts; false when the printer failed on the way (the user has been told).
+bool PrintBlankPuzzle();
+bool PrintSolution();
+
+inline const char* const NoPrinterMessage = " No printer detected- check that it is connected and switched on!";
+inline const char* const PrinterFailedMessage = " The printer failed in the middle of the printout! ";
 
 }  // namespace gw

@@ -1,7 +1,39 @@
 #include "printing/printer.h"
 
-namespace gw {
+#include <cstdlib>
 
-void OpenPrinter() {}
+namespace gw {
+namespace {
+
+std::unique_ptr<PrinterPort>& Port() {
+  static std::unique_ptr<PrinterPort> port;
+  return port;
+}
+
+PrinterPort& CurrentPort() {
+  if (!Port()) OpenPrinter();
+  return *Port();
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
+  if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
+  if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
+  return MakePathPrinter(setting, true);
+}
+
+void OpenPrinter() {
+  const char* setting = std::getenv("GRIDWISE_PRINTER");
+  Port() = MakePrinter(setting != nullptr ? setting : "");
+}
+
+void UsePrinter(std::unique_ptr<PrinterPort> port) { Port() = std::move(port); }
+
+bool PrinterTest() { return CurrentPort().Test(); }
+
+bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
+
+std::string EndPrintJob(bool printed) { return CurrentPort().EndJob(printed); }
 
 }  // namespace gw

@@ -1,0 +1,157 @@
+// The printer as a command: each Print command's bytes are kept and, when it printed a page,
+// handed to one run of the command on its standard input, so that each Print is one job.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "printing/printer.h"
+#include "printing/sigpipe_guard.h"
+#include "toolkit/cp437.h"
+
+extern char** environ;
+
+namespace gw {
+namespace {
+
+constexpr std::size_t MaxMessage = 75;
+
+// Writes bytes in full; a command that stops reading early is left to say by its status.
+void Feed(int fd, const std::string& bytes) {
+  const SigpipeGuard guard;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
+// UTF-8 text as code page 437; characters it has no byte for, and controls, become '?'.
+std::string Utf8ToCp437Text(const std::string& utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t ch = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
+    i += length;
+    unsigned char byte = '?';
+    if (!UnicodeToCp437(ch, byte)) byte = '?';
+    text += static_cast<char>(byte);
+  }
+  return text;
+}
+
+// The first line the command wrote, as code page 437 text for a message box.
+std::string FirstOutputLine(int fd) {
+  char buffer[512];
+  const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+  std::string line;
+  for (ssize_t i = 0; i < n && buffer[i] != '\n'; ++i)
+    if (buffer[i] != '\r') line += buffer[i];
+  return Utf8ToCp437Text(line);
+}
+
+std::string FailureMessage(int status, int output) {
+  const std::string said = FirstOutputLine(output);
+  std::string message;
+  if (!said.empty()) {
+    message = "Print command failed: " + said;
+  } else if (WIFSIGNALED(status)) {
+    message = "The print command was stopped by signal " + std::to_string(WTERMSIG(status)) + "!";
+  } else {
+    message = "The print command failed with exit status " + std::to_string(WEXITSTATUS(status)) + "!";
+  }
+  return message.substr(0, MaxMessage);
+}
+
+int Wait(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+// Runs command with bytes on its standard input; its output is kept for the message.
+std::string RunCommand(const std::string& command, const std::string& bytes) {
+  const char* const cannotStart = "The print command could not be started!";
+  const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
+  int input[2];
+  if (output < 0 || ::pipe2(input, O_CLOEXEC) != 0) {
+    if (output >= 0) ::close(output);
+    return cannotStart;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, output, 1);
+  posix_spawn_file_actions_adddup2(&actions, output, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigfillset(&signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t child = 0;
+  const int spawned =
+      ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  ::close(input[0]);
+  if (spawned == 0) Feed(input[1], bytes);
+  ::close(input[1]);
+  const int status = spawned == 0 ? Wait(child) : -1;
+  std::string failure;
+  if (status == -1) {
+    failure = cannotStart;
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    failure = FailureMessage(status, output);
+  }
+  ::close(output);
+  return failure;
+}
+
+class CommandPrinter : public PrinterPort {
+ public:
+  explicit CommandPrinter(std::string command) : command_(std::move(command)) {}
+
+  // Nothing to ask of a command before it runs; only a setting without one has no printer.
+  bool Test() override {
+    job_ = " ";
+    return command_.find_first_not_of(" \t") != std::string::npos;
+  }
+
+  bool Write(const std::string& bytes) override {
+    job_ += bytes;
+    return true;
+  }
+
+  std::string EndJob(bool printed) override {
+    std::string job;
+    job.swap(job_);
+    return printed ? RunCommand(command_, job) : "";
+  }
+
+ private:
+  std::string command_;
+  std::string job_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakeCommandPrinter(const std::string& command) {
+  return std::make_unique<CommandPrinter>(command);
+}
+
+}  // namespace gw

@@ -1,0 +1,54 @@
+// The order and numbers that printing leaves in the puzzle, as Save and Load carry them.
+#include <gtest/gtest.h>
+
+#include "files/load_save.h"
+#include "files/sample_puzzles.h"
+#include "printing/print_puzzle.h"
+#include "printing/print_test_support.h"
+#include "support/temp_directory.h"
+
+namespace gw::test {
+namespace {
+
+class PrintAndSaveTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    SumsPuzzle();  // typed as 345, 123: no numbers yet
+    Puzzle.Unsaved = true;
+  }
+  TempDirectory files_;
+};
+
+TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbers) {
+  Keys(Type("yn"));
+  PrintPuzzle();
+  Keys(Line("sums"));
+  SavePuzzle();
+  EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), JoinLines(SumsLines()));
+
+  Keys(Type("y") + Line("sums") + Return);
+  RunOutOfKeys(LoadPuzzle);
+  ASSERT_EQ(Puzzle.EntryCount, 2);
+  EXPECT_EQ(Puzzle.Entries[1].Text, "123");
+  EXPECT_EQ(Puzzle.Entries[1].ClueNo, 1);
+  EXPECT_EQ(Puzzle.Entries[2].Text, "345");
+  EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
+}
+
+TEST_F(PrintAndSaveTest, PrintingAfterASaveLeavesNothingToSaveAndTheFileAsItWas) {
+  Keys(Line("sums"));
+  SavePuzzle();
+  const std::string saved = ReadBytes(files_.Path() / "SUMS.GWF");
+  Keys(Type("yn"));
+  PrintPuzzle();
+  EXPECT_FALSE(Puzzle.Unsaved);
+  Keys(Return);
+  SavePuzzle();
+  EXPECT_TRUE(ShowedMessage(" No changes have been made! "));
+  EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), saved);
+  EXPECT_NE(saved.find("345\r\n3\r\n1\r\nD\r\n0\r\n"), std::string::npos);  // as typed, unnumbered
+}
+
+}  // namespace
+}  // namespace gw::test

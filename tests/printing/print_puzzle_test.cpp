@@ -1,0 +1,244 @@
+#include "printing/print_puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "printing/print_pages.h"
+#include "printing/print_test_support.h"
+
+namespace gw::test {
+namespace {
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+// UTF-8 lines ended by LF as the printer's code page 437 lines ended by CR LF.
+std::string PrinterLines(const std::string& utf8) {
+  std::string out;
+  for (char ch : Cp437(utf8)) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
+
+const std::string SumsBlankPage =
+    "Sums" + Blanks(36) + "Name:                   Form:" + Blanks(11) + "\r\n" +
+    " \r\n" +
+    PrinterLines(
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n"
+        "▒1─┐┌─┐2─┐▒▒▒▒▒▒▒ \n"
+        "▒│ ││ ││ │▒▒▒▒▒▒▒ \n"
+        "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n") +
+    " \r\n" +
+    "Across Clues:" + Blanks(27) + "Down Clues:\r\n" +
+    "1.  Count up" + Blanks(24) + "    " + "2.  Three more" + Blanks(22) + "\r\n" +
+    "\f\r\n";
+
+const std::string SumsSolutionPage =
+    "Solution for: Sums\r\n"
+    " \r\n"
+    "    1 2 3     \r\n"
+    "        4     \r\n"
+    "        5     \r\n"
+    "\f\r\n";
+
+class PrintPuzzleTest : public PrintTest {};
+
+TEST_F(PrintPuzzleTest, SumsPrintsTheTestBlankTheBlankPuzzleAndTheSolutionByteForByte) {
+  SumsPuzzle();
+  Keys(Type("yy"));
+  PrintPuzzle();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  const std::string printed = Printed();
+  EXPECT_EQ(printed, " " + SumsBlankPage + SumsSolutionPage);
+  EXPECT_TRUE(Showed(" Do you want to print the crossnumber blank? "));
+  EXPECT_TRUE(Showed(" Do you want to print the crossnumber solution? "));
+}
+
+TEST(PrintedPageWidthsTest, LinesOfTheSumsPagesHaveTheirWidths) {
+  auto lines = [](const std::string& page) {
+    std::vector<std::size_t> widths;
+    for (std::size_t at = 0, end; (end = page.find("\r\n", at)) != std::string::npos; at = end + 2)
+      widths.push_back(end - at);
+    return widths;
+  };
+  const std::vector<std::size_t> blank = lines(SumsBlankPage);
+  ASSERT_EQ(blank.size(), 17u);
+  EXPECT_EQ(blank[0], 80u);   // title
+  EXPECT_EQ(blank[2], 18u);   // picture
+  EXPECT_EQ(blank[14], 51u);  // heading
+  EXPECT_EQ(blank[15], 76u);  // the one clue line
+  EXPECT_EQ(blank[16], 1u);   // form feed
+  EXPECT_EQ(lines(SumsSolutionPage)[2], 14u);
+}
+
+TEST_F(PrintPuzzleTest, TheBlankPuzzleLeavesTheEntriesOrderedAndNumberedAndUnsavedAlone) {
+  for (bool unsaved : {false, true}) {
+    StartState();
+    Puzzle.MenuChoice = 7;
+    SumsPuzzle();
+    Puzzle.Unsaved = unsaved;
+    Keys(Type("yn"));
+    PrintPuzzle();
+    EXPECT_EQ(Puzzle.Entries[1].Text, "123");
+    EXPECT_EQ(Puzzle.Entries[1].ClueNo, 1);
+    EXPECT_EQ(Puzzle.Entries[2].Text, "345");
+    EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
+    EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
+    EXPECT_EQ(Puzzle.Unsaved, unsaved);
+  }
+}
+
+TEST_F(PrintPuzzleTest, TheSolutionAloneChangesNothingAndClearsNoScreen) {
+  SumsPuzzle();
+  const PuzzleState before = Puzzle;
+  Keys(Type("ny"));
+  PrintPuzzle();
+  EXPECT_EQ(Puzzle.Entries, before.Entries);
+  EXPECT_EQ(Printed(), " " + SumsSolutionPage);
+  EXPECT_TRUE(Showed(" Do you want to print the crossnumber solution? "));
+}
+
+struct Ending {
+  const char* name;
+  std::function<void()> setup;
+  KeyScript keys;
+  int menuChoice;
+  std::string message;  // empty: none
+  std::string printed;
+};
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+
+class PrintEndingTest : public PrintTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(PrintEndingTest, EndsWithItsMessageMenuChoiceAndPrintout) {
+  const Ending& e = GetParam();
+  e.setup();
+  Keys(e.keys);
+  PrintPuzzle();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Puzzle.MenuChoice, e.menuChoice);
+  if (!e.message.empty()) {
+    EXPECT_TRUE(ShowedMessage(e.message)) << Dump();
+  }
+  EXPECT_EQ(Printed(), e.printed);
+}
+
+const std::string Digits24 = "123456789012345678901234";
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, PrintEndingTest,
+    ::testing::Values(
+        Ending{"NoEntries", [] {}, Return, 1, " No numbers have been entered yet! ", ""},
+        Ending{"OneEntry", [] { PutEntry(1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
+               " Only one number has been entered so far! ", ""},
+        Ending{"PlacedEntryWithoutClue",
+               [] {
+                 SumsPuzzle();
+                 Puzzle.Entries[1].Clue = "";
+               },
+               Return, 3, " 345 does not have a clue. ", " "},
+        // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
+        Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
+               [] {
+                 Puzzle.GridWidth = 24;
+                 PutEntry(1, Digits24, 1, 1, 'A');
+                 PutEntry(2, "12", 1, 1, 'D', "Down");
+               },
+               Return, 3, " " + Digits24 + " does not have ", " "},
+        Ending{"UnplacedEntryNeedsNoClue",
+               [] {
+                 SumsPuzzle();
+                 PutEntry(3, "999", 0, 0, 'N');
+               },
+               Type("nn"), 7, "", " "},
+        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", " "},
+        Ending{"SolutionOnly", [] { SumsPuzzle(); }, Type("nY"), 7, "", " " + SumsSolutionPage},
+        Ending{"BlankOnly", [] { SumsPuzzle(); }, Type("yn"), 7, "", " " + SumsBlankPage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A printer that answers the test and then fails, as one switched off in the middle of a page.
+class FailingAfterTest : public PrinterPort {
+ public:
+  bool Test() override { return true; }
+  bool Write(const std::string&) override { return false; }
+  std::string EndJob(bool) override { return ""; }
+};
+
+TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {
+  UsePrinter(std::make_unique<FailingAfterTest>());
+  SumsPuzzle();
+  Puzzle.Unsaved = true;
+  Keys(Type("y") + Return);
+  EXPECT_FALSE(RunOutOfKeys(PrintPuzzle));  // no solution question after the failure
+  EXPECT_TRUE(ShowedMessage(PrinterFailedMessage));
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(Puzzle.EntryCount, 2);
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_GE(std::string(PrinterFailedMessage).size(), 12u);
+  EXPECT_LE(std::string(PrinterFailedMessage).size(), 75u);
+}
+
+TEST_F(PrintPuzzleTest, AClueWithAWordTooLongIsToldAndThePageIsPrintedCut) {
+  SumsPuzzle();
+  Puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
+  Keys(Type("y") + Return + Type("n"));
+  PrintPuzzle();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_TRUE(ShowedMessage("Clue contains a word which is too long!"));
+  const std::string printed = Printed();
+  EXPECT_NE(printed.find("1.  Count " + Blanks(26) + "    2.  Three more"), std::string::npos);
+  EXPECT_NE(printed.find(Blanks(36) + "    " + Blanks(36) + "\r\n\f\r\n"), std::string::npos);
+}
+
+TEST_F(PrintPuzzleTest, ABlankPrintoutStartsOnAnEmptyScreen) {
+  SumsPuzzle();
+  Keys(Type("yn"));
+  PrintPuzzle();
+  // The solution question is drawn over the screen the blank printout left.
+  EXPECT_EQ(Row(1), Blanks(80));
+  EXPECT_EQ(Row(25), Blanks(80));
+  EXPECT_TRUE(Colours(1, 80, 25, Puzzle.TextColour, Puzzle.BackColour));
+}
+
+TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbers) {
+  StartState();
+  Puzzle.GridWidth = 24;
+  Puzzle.GridHeight = 14;
+  for (int row = 1; row <= 13; ++row) PutEntry(row, "123", row % 2 == 0 ? 22 : 1, row, 'A', "Clue");
+  OrderEntries();
+  NumberClues();
+  GridPicture picture = BuildGridPicture();
+  WriteClueNumbers(picture);
+  ASSERT_EQ(picture.size(), 44u);
+  for (const std::string& row : picture) ASSERT_EQ(row.size(), 74u);
+  EXPECT_EQ(picture[0], std::string(74, '\xB1'));
+  EXPECT_EQ(picture[43], std::string(74, '\xB1'));
+  // Number 7, across from (1, 7): only the corner.
+  EXPECT_EQ(picture[19].substr(0, 5), "\xB1" "7\xC4\xBF\xDA");
+  // Number 12, across from (22, 12): the corner and the middle of the top edge.
+  EXPECT_EQ(picture[34].substr(63, 11), "\xB1" "12\xBF\xDA\xC4\xBF\xDA\xC4\xBF\xB1");
+  EXPECT_EQ(picture[35].substr(63, 11), "\xB1\xB3 \xB3\xB3 \xB3\xB3 \xB3\xB1");
+  EXPECT_EQ(picture[42].substr(0, 4), "\xB1\xB1\xB1\xB1");  // row 14 is empty
+
+  const std::string page = BlankPuzzlePage(picture, ClueColumn{}, ClueColumn{});
+  std::size_t at = page.find("\r\n \r\n") + 5;
+  for (int row = 0; row < 44; ++row) {
+    const std::size_t end = page.find("\r\n", at);
+    ASSERT_EQ(end - at, 75u) << "picture row " << row;
+    at = end + 2;
+  }
+}
+
+}  // namespace
+}  // namespace gw::test

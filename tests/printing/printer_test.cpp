@@ -1,0 +1,237 @@
+#include "printing/printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "printing/print_puzzle.h"
+#include "printing/print_test_support.h"
+
+namespace gw::test {
+namespace {
+
+// GRIDWISE_PRINTER set (or unset) for one test, and the printer opened from it as at start-up.
+class PrinterSetting {
+ public:
+  explicit PrinterSetting(const std::optional<std::string>& value) {
+    if (const char* old = std::getenv("GRIDWISE_PRINTER")) saved_ = old;
+    if (value) {
+      setenv("GRIDWISE_PRINTER", value->c_str(), 1);
+    } else {
+      unsetenv("GRIDWISE_PRINTER");
+    }
+    OpenPrinter();
+  }
+  ~PrinterSetting() {
+    if (saved_) {
+      setenv("GRIDWISE_PRINTER", saved_->c_str(), 1);
+    } else {
+      unsetenv("GRIDWISE_PRINTER");
+    }
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+class PrinterTest : public PrintTest {
+ protected:
+  // One Print command of the Sums puzzle with these answers to the two questions.
+  void PrintSums(const KeyScript& answers) {
+    StartState();
+    Puzzle.MenuChoice = 7;
+    SumsPuzzle();
+    Keys(answers);
+    PrintPuzzle();
+  }
+  std::string SumsPrintout() {
+    UsePrinter(MakePathPrinter(dir_.Path("reference.prn"), true));
+    PrintSums(Type("yy"));
+    return ReadFile(dir_.Path("reference.prn"));
+  }
+};
+
+TEST_F(PrinterTest, AFileIsCreatedAtStartUpAndEveryPrintoutIsAppended) {
+  const std::string expected = SumsPrintout();
+  const std::string file = dir_.Path("sums.prn");
+  const PrinterSetting setting(file);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  PrintSums(Type("yy"));
+  PrintSums(Type("yy"));
+  EXPECT_EQ(ReadFile(file), expected + expected);
+}
+
+TEST_F(PrinterTest, AnExistingFileKeepsWhatItHeld) {
+  const std::string file = dir_.Path("old.prn");
+  { std::ofstream(file) << "earlier\r\n"; }
+  const PrinterSetting setting(file);
+  PrintSums(Type("nn"));
+  EXPECT_EQ(ReadFile(file), "earlier\r\n ");
+}
+
+TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
+  const std::string file = dir_.Path("later/sums.prn");
+  const PrinterSetting setting(file);
+  PrintSums(Return);
+  EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(KeysLeft(), 0u);
+  std::filesystem::create_directory(dir_.Path("later"));
+  PrintSums(Type("nn"));
+  EXPECT_EQ(ReadFile(file), " ");
+}
+
+TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
+  const PrinterSetting setting("/dev/full");
+  PrintSums(Return);
+  EXPECT_EQ(KeysLeft(), 0u);  // no question follows
+  EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
+  if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
+  for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    const PrinterSetting setting(value);
+    PrintSums(Return);
+    EXPECT_EQ(KeysLeft(), 0u);
+    EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+    EXPECT_EQ(Puzzle.MenuChoice, 7);
+  }
+  EXPECT_FALSE(std::filesystem::exists("/dev/lp0"));  // never made into a file
+}
+
+TEST_F(PrinterTest, ACommandGetsEveryByteOfThePrintCommand) {
+  const std::string expected = SumsPrintout();
+  const PrinterSetting setting("|cat > " + dir_.Path("piped.prn"));
+  PrintSums(Type("yy"));
+  EXPECT_EQ(ReadFile(dir_.Path("piped.prn")), expected);
+}
+
+TEST_F(PrinterTest, ACommandRunsOnceForEachPrintCommandThatPrintedAPage) {
+  const PrinterSetting setting("|cat >> " + dir_.Path("out.prn") + "; echo job >> " + dir_.Path("jobs"));
+  PrintSums(Type("yy"));
+  PrintSums(Type("nn"));  // printed no page: no job
+  PrintSums(Type("ny"));
+  StartState();
+  Puzzle.MenuChoice = 7;
+  SumsPuzzle();
+  Puzzle.Entries[2].Clue = "";
+  Keys(Return);
+  PrintPuzzle();  // stopped by the missing clue: no job
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(ReadFile(dir_.Path("jobs")), "job\njob\n");
+  const std::string out = ReadFile(dir_.Path("out.prn"));
+  EXPECT_EQ(out.substr(0, 5), " Sums");
+  EXPECT_NE(out.find("\f\r\n Solution for: Sums"), std::string::npos);
+}
+
+struct CommandFailure {
+  const char* name;
+  const char* command;
+  std::string message;  // empty: the job counts as done
+  bool whole = true;    // false: the message begins so (the shell's own words follow)
+};
+void PrintTo(const CommandFailure& c, std::ostream* os) { *os << c.name; }
+
+class CommandFailureTest : public PrinterTest, public ::testing::WithParamInterface<CommandFailure> {};
+
+TEST_P(CommandFailureTest, IsToldAfterThePrintCommand) {
+  const CommandFailure& c = GetParam();
+  const PrinterSetting setting(c.command);
+  const KeyScript keys = c.message.empty() ? Type("yy") : Type("yy") + Return;
+  PrintSums(keys);
+  EXPECT_EQ(KeysLeft(), 0u);
+  if (!c.message.empty()) {
+    EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
+  }
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandFailureTest,
+    ::testing::Values(
+        CommandFailure{"ExitStatus", "|cat > /dev/null; exit 4", "The print command failed with exit status 4!"},
+        CommandFailure{"ItsOwnWords", "|cat > /dev/null; echo 'lp: no default destination' >&2; exit 1",
+                       "Print command failed: lp: no default destination"},
+        CommandFailure{"LongOutputIsCutToTheBox", "|echo $(printf 'x%.0s' $(seq 90)) >&2; exit 1",
+                       "Print command failed: " + std::string(53, 'x')},
+        CommandFailure{"OutputInUtf8", "|echo 'lp: caf\xC3\xA9 \xE2\x98\x83' >&2; exit 1",
+                       "Print command failed: lp: caf\x82 ?"},
+        CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: sh: ", false},
+        CommandFailure{"Killed", "|kill -9 $$", "The print command was stopped by signal 9!"},
+        CommandFailure{"ReadingNothingIsNoFailure", "|exec 0<&-; sleep 0.1", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {
+  const PrinterSetting setting("|  ");
+  PrintSums(Return);
+  EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+}
+
+// A FIFO stands for a device: its reader is the printer.
+class FifoPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0); }
+  TempDir dir_;
+  std::string path_ = dir_.Path("printer.fifo");
+  const std::string page_ = std::string(20000, 'p');
+};
+
+TEST_F(FifoPrinterTest, WithoutAReaderTheTestFailsAtOnce) {
+  auto printer = MakePathPrinter(path_, true);
+  EXPECT_FALSE(printer->Test());
+}
+
+TEST_F(FifoPrinterTest, ABusyPrinterIsWaitedForAndGetsEveryByte) {
+  const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  fcntl(reader, F_SETPIPE_SZ, 4096);
+  auto printer = MakePathPrinter(path_, true, std::chrono::milliseconds(2000));
+  ASSERT_TRUE(printer->Test());
+  std::string received;
+  std::thread slowPrinter([&] {
+    char buffer[1000];
+    while (received.size() < page_.size() + 1) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+    }
+  });
+  EXPECT_TRUE(printer->Write(page_));
+  slowPrinter.join();
+  EXPECT_EQ(received, " " + page_);
+  close(reader);
+}
+
+TEST_F(FifoPrinterTest, APrinterThatStopsTakingBytesFailsTheWriteAndIsOpenedAgainLater) {
+  int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  fcntl(reader, F_SETPIPE_SZ, 4096);
+  auto printer = MakePathPrinter(path_, true, std::chrono::milliseconds(200));
+  ASSERT_TRUE(printer->Test());
+  EXPECT_FALSE(printer->Write(page_));
+  close(reader);
+  EXPECT_FALSE(printer->Test());  // nobody reads now
+  reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_TRUE(printer->Test());
+  close(reader);
+}
+
+TEST_F(FifoPrinterTest, AReaderThatGoesAwayFailsTheWriteWithoutEndingTheProgram) {
+  const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  auto printer = MakePathPrinter(path_, true);
+  ASSERT_TRUE(printer->Test());
+  close(reader);
+  EXPECT_FALSE(printer->Write(page_));
+}
+
+}  // namespace
+}  // namespace gw::test
