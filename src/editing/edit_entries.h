@@ -1,8 +1,15 @@
 // Replace, delete and add entries, change the grid size, and construct again.
 #pragma once
 
+#include <string>
+
 namespace gw {
 
 void EditEntries();
+
+// The label that stands in the spare slot while entries are edited: "New number..".
+std::string NewEntryLabel();
+// Removes entry k (1 to EntryCount) and closes the gap; the label moves into the new spare slot.
+void DeleteEntry(int k);
 
 }  // namespace gw

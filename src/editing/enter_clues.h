@@ -4,5 +4,7 @@
 namespace gw {
 
 void EnterClues();
+// The fixed part of the clue screen; leaves the window of prompts and replies active.
+void DrawClueScreen();
 
 }  // namespace gw

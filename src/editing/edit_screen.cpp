@@ -1,0 +1,51 @@
+#include "editing/edit_screen.h"
+
+#include "shell/puzzle_state.h"
+#include "toolkit/boxes.h"
+#include "toolkit/console.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+
+bool RefusedWithoutEntries(const std::string& message) {
+  if (Puzzle.EntryCount > 0) return false;
+  MessageBox(message);
+  Puzzle.MenuChoice = 1;
+  return true;
+}
+
+void WriteCentredLine(int row, int colour, const std::string& text) {
+  SetTextColour(colour);
+  WriteLineAt(1, row, CentreText(text, ScreenWidth));
+}
+
+void WritePrompt(int x, int y, const std::string& text, int foreground, int background) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetTextColour(foreground);
+  SetBackColour(background);
+  WriteAt(x, y, text);
+}
+
+void OpenInputBox(const ScreenBox& box) {
+  SetWindow(box.x1, box.y1, box.x2, box.y2);
+  SetTextColour(LightGreen);
+  SetBackColour(Black);
+  ClearWindow();
+}
+
+ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char letter, int highest) {
+  for (;;) {
+    OpenInputBox(box);
+    const std::string reply = ReadLine(maxLength);
+    if (UpperCase(reply) == std::string(1, letter)) return {true, -1};
+    int number = 0;
+    if (ParseInteger(reply, number) && number >= 0 && number <= highest) return {false, number};
+  }
+}
+
+std::string CapitaliseFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+}  // namespace gw

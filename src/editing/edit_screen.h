@@ -1,0 +1,36 @@
+// Pieces shared by the editing screens: prompts, input boxes and the number reply.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace gw {
+
+// A rectangle of the screen, in screen coordinates.
+struct ScreenBox {
+  int x1, y1, x2, y2;
+};
+
+// Shows message and leads the menu back to Create when there are no entries.
+bool RefusedWithoutEntries(const std::string& message);
+
+// On the full screen, in the current background.
+void WriteCentredLine(int row, int colour, const std::string& text);
+// Makes the full screen active and writes text at (x, y) in the given colours.
+void WritePrompt(int x, int y, const std::string& text, int foreground, int background);
+// Makes box the active window, light green on black, and clears it.
+void OpenInputBox(const ScreenBox& box);
+
+// An accepted reply to a list screen's number prompt.
+struct ListChoice {
+  bool letter;  // the screen's command letter, in either case
+  int number;   // otherwise an entry number, 0 to end
+};
+// Reads replies (keeping maxLength characters) in the cleared box until one is the
+// letter or a whole number from 0 to highest; the others are refused silently.
+ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char letter, int highest);
+
+// The text with its first character capitalised when it is a letter a to z.
+std::string CapitaliseFirst(std::string text);
+
+}  // namespace gw

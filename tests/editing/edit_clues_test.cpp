@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/edit_clues.h"
+#include "editing/editing_test.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw::test {
+namespace {
+
+const std::string NumberPrompt = " Enter number (0 to end, T for title):         ";
+
+class EditCluesTest : public EditingTest {
+ protected:
+  void SetUp() override {
+    EditingTest::SetUp();
+    Puzzle.MenuChoice = 3;  // as the menu leaves it for this command
+    Puzzle.Title = "Sums";
+  }
+  // The status line, row 10 from column 23 to 54.
+  static std::string Status() { return Text(23, 10, 32); }
+  // Row y of the input box, columns 23 to 54.
+  static std::string BoxRow(int y) { return Text(23, 11 + y, 32); }
+  static std::string Padded(const std::string& s, int width = 32) {
+    return s + std::string(static_cast<std::size_t>(width) - s.size(), ' ');
+  }
+};
+
+TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
+  Keys(Return);
+  EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(MessageShown(NoEntriesMessage()), " No numbers have been entered yet! ");
+  EXPECT_EQ(Puzzle.MenuChoice, 1);
+}
+
+TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
+  SetNumberedEntries(4);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Row(1), std::string(80, ' '));
+  EXPECT_EQ(Row(2), CentreText("Editing the Clues for: Sums", 80));
+  EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
+  EXPECT_EQ(NumberPrompt.size(), 47u);
+  EXPECT_EQ(Text(18, 7, 47), NumberPrompt);
+  EXPECT_TRUE(Colours(18, 64, 7, Yellow, Magenta));
+  EXPECT_EQ(Text(65, 5, 16), " 5: (Available) ");
+  for (int y = 12; y <= 21; ++y) EXPECT_TRUE(Colours(23, 54, y, LightGreen, Black)) << y;
+  EXPECT_EQ(Bg(22, 12), Blue);
+  EXPECT_EQ(Bg(55, 21), Blue);
+  EXPECT_EQ(Bg(23, 22), Blue);
+  EXPECT_TRUE(CursorVisible());
+  EXPECT_EQ(CursorScreenX(), 23);
+  EXPECT_EQ(CursorScreenY(), 12);
+}
+
+// Replies are judged on their first two characters; the status line tells what was chosen.
+TEST_F(EditCluesTest, NumberRepliesAcceptedAndRefused) {
+  const std::string none(32, ' ');
+  const struct {
+    std::string reply, status;
+  } cases[] = {
+      {"123", "Number: 1012"},
+      {"12", "Number: 1012"},
+      {" 5", "Number: 1005"},
+      {"+3", "Number: 1003"},
+      {"15", "Number: 1015"},
+      {"1x", ""},
+      {"16", ""},  // the spare slot
+      {"T5", ""},
+      {"Tx", ""},
+      {"", ""},
+      {"-1", ""},
+      {"x", ""},
+      {"t", " Enter the new title:  "},
+      {"T", " Enter the new title:  "},
+  };
+  for (const auto& c : cases) {
+    ResetConsole();
+    StartState();
+    SetNumberedEntries(15);
+    Keys(Line(c.reply));
+    EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+    if (c.status.empty()) {
+      EXPECT_EQ(Bg(23, 10), Blue) << "'" << c.reply << "' was accepted\n" << Dump();
+      EXPECT_EQ(BoxRow(1), none) << c.reply;
+      EXPECT_EQ(CursorScreenY(), 12) << c.reply;
+    } else {
+      EXPECT_EQ(Status(), Padded(c.status)) << c.reply << "\n" << Dump();
+      EXPECT_TRUE(Colours(23, 54, 10, LightGreen, Black));
+    }
+    EXPECT_FALSE(Puzzle.Unsaved && c.status.empty()) << c.reply;
+  }
+}
+
+TEST_F(EditCluesTest, ScreenOfTheClueEdit) {
+  SetNumberedEntries(4);
+  Puzzle.Entries[2].Clue = "Old clue text";
+  Keys(Line("2"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Status(), Padded("Number: 1002"));
+  EXPECT_EQ(BoxRow(1), Padded("Old clue..."));
+  EXPECT_TRUE(Colours(23, 33, 12, LightGreen, Black));
+  EXPECT_EQ(BoxRow(2), Padded("Old clue text"));
+  EXPECT_TRUE(Colours(23, 35, 13, LightGrey, Black));
+  EXPECT_EQ(BoxRow(5), CentreText("<RETURN> only to accept this.", 32));
+  EXPECT_EQ(Fg(25, 16), LightGrey);
+  EXPECT_EQ(BoxRow(7), Padded("New clue..."));
+  EXPECT_EQ(Fg(23, 18), LightGreen);
+  EXPECT_EQ(CursorScreenX(), 23);
+  EXPECT_EQ(CursorScreenY(), 19);
+  EXPECT_TRUE(Puzzle.Unsaved);
+}
+
+TEST_F(EditCluesTest, AFullClueFillsRowsTwoToFourOfTheBox) {
+  SetNumberedEntries(2);
+  Puzzle.Entries[1].Clue = std::string(32, 'a') + std::string(32, 'b') + std::string(32, 'c');
+  Keys(Line("1"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(BoxRow(2), std::string(32, 'a'));
+  EXPECT_EQ(BoxRow(3), std::string(32, 'b'));
+  EXPECT_EQ(BoxRow(4), std::string(32, 'c'));
+  EXPECT_EQ(BoxRow(5), CentreText("<RETURN> only to accept this.", 32));
+}
+
+TEST_F(EditCluesTest, AFullLengthEntryShowsWholeOnTheStatusLine) {
+  const std::string longest(24, '7');
+  SetEntries({longest, "12"});
+  Keys(Line("1"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Status(), "Number: " + longest);
+  EXPECT_EQ(Bg(23, 11), Blue);  // the row below stays as it was
+}
+
+TEST_F(EditCluesTest, ReturnKeepsTheClueButCountsAsAChange) {
+  SetNumberedEntries(3);
+  Puzzle.Entries[2].Clue = "Keep me";
+  Keys(Line("2") + Return + Line("0"));
+  EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Keep me");
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Status(), Padded("Next number..."));
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_FALSE(CursorVisible());
+  EXPECT_EQ(Puzzle.Entries[4].Text, "");
+}
+
+TEST_F(EditCluesTest, NewCluesAreCapitalisedAndCut) {
+  const std::string longReply = "a" + std::string(119, 'b');
+  const struct {
+    std::string reply, stored;
+  } cases[] = {
+      {"half of ten", "Half of ten"},
+      {"Half of ten", "Half of ten"},
+      {" half", " half"},
+      {"9 squared", "9 squared"},
+      {"\x82t\x82", "\x82t\x82"},  // only a to z are capitalised
+      {longReply, "A" + std::string(95, 'b')},
+  };
+  for (const auto& c : cases) {
+    ResetConsole();
+    StartState();
+    SetNumberedEntries(2);
+    Keys(Line("2") + Line(c.reply) + Line("0"));
+    EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+    EXPECT_EQ(Puzzle.Entries[2].Clue, c.stored);
+    EXPECT_EQ(Puzzle.Entries[1].Clue, "");
+  }
+}
+
+TEST_F(EditCluesTest, SeveralEditsInOneVisit) {
+  SetNumberedEntries(5);
+  Keys(Line("1") + Line("one") + Line("t") + Line("new title") + Line("5") + Line("five") + Line("0"));
+  EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "One");
+  EXPECT_EQ(Puzzle.Entries[5].Clue, "Five");
+  EXPECT_EQ(Puzzle.Title, "New title");
+  EXPECT_EQ(Puzzle.Entries[6].Text, "");
+}
+
+TEST_F(EditCluesTest, ScreenOfTheTitleEdit) {
+  SetNumberedEntries(2);
+  Keys(Line("t"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(BoxRow(1), Padded("Old title..."));
+  EXPECT_EQ(BoxRow(2), Padded("Sums"));
+  EXPECT_EQ(Fg(23, 13), LightGrey);
+  EXPECT_EQ(BoxRow(3), Padded(""));
+  EXPECT_EQ(BoxRow(4), Padded("New title..."));
+  EXPECT_EQ(Fg(23, 15), LightGreen);
+  EXPECT_EQ(CursorScreenY(), 16);
+  EXPECT_TRUE(Puzzle.Unsaved);
+}
+
+TEST_F(EditCluesTest, NewTitles) {
+  const std::string longReply = "z" + std::string(60, 'y');
+  const struct {
+    std::string reply, stored;
+  } cases[] = {
+      {"fractions", "Fractions"},
+      {"   leading blanks", "   leading blanks"},
+      {"", "Sums"},
+      {longReply, "Z" + std::string(37, 'y')},
+  };
+  for (const auto& c : cases) {
+    ResetConsole();
+    StartState();
+    Puzzle.Title = "Sums";
+    SetNumberedEntries(2);
+    Keys(Line("T") + Line(c.reply) + Line("0"));
+    EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+    EXPECT_EQ(Puzzle.Title, c.stored);
+    EXPECT_TRUE(Puzzle.Unsaved);
+  }
+}
+
+TEST_F(EditCluesTest, FortyEntriesHaveNoAvailableSlot) {
+  SetNumberedEntries(40);
+  Keys(Line("41") + Line("40") + Line("last") + Line("0"));
+  EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Puzzle.Entries[40].Clue, "Last");
+  EXPECT_EQ(Puzzle.Entries[40].Text, NumberedText(40));
+  EXPECT_EQ(Dump().find("Available"), std::string::npos);
+  EXPECT_EQ(Text(65, 22, 9), " 40: 1040");
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,61 @@
+// The editing commands reached through the main menu, one after the other, as a user goes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "editing/editing_test.h"
+#include "shell/program.h"
+#include "toolkit/utilities.h"
+
+namespace gw::test {
+namespace {
+
+using EditingRoadTest = EditingTest;
+
+TEST_F(EditingRoadTest, CluesThenFixesThenEntries) {
+  SetNumberedEntries(3);
+  Puzzle.MenuChoice = 2;  // where Create leaves the menu
+
+  Keys(Return + Line("first") + Line("second") + Line("third"));
+  ASSERT_TRUE(CommandLoopStep());
+  EXPECT_EQ(Puzzle.Entries[3].Clue, "third");
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+
+  Keys(Type("3") + Return + Line("2") + Line("fixed") + Line("t") + Line("road test") + Line("0"));
+  ASSERT_TRUE(CommandLoopStep());
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Fixed");
+  EXPECT_EQ(Puzzle.Title, "Road test");
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+
+  Keys(Type("4") + Return + Line("4") + Line("5555") + Line("1") + Return + Line("g") + Line("10") + Line("8") +
+       Line("0") + Return + Return);
+  ASSERT_TRUE(CommandLoopStep());
+  EXPECT_EQ(Puzzle.EntryCount, 3);
+  std::set<std::string> texts;
+  for (int i = 1; i <= 3; ++i) texts.insert(Puzzle.Entries[i].Text);
+  EXPECT_EQ(texts, (std::set<std::string>{"1002", "1003", "5555"}));
+  for (int i = 1; i <= 3; ++i) {
+    const std::string clue = Puzzle.Entries[i].Text == "1002" ? "Fixed" : Puzzle.Entries[i].Text == "1003" ? "third" : "";
+    EXPECT_EQ(Puzzle.Entries[i].Clue, clue) << Puzzle.Entries[i].Text.str();
+  }
+  EXPECT_EQ(Puzzle.GridWidth, 10);
+  EXPECT_EQ(Puzzle.GridHeight, 8);
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_TRUE(Puzzle.Unsaved);
+}
+
+TEST_F(EditingRoadTest, DecliningToRestartTheCluesLeadsToEditClues) {
+  SetNumberedEntries(2);
+  Puzzle.Entries[1].Clue = "kept";
+  Puzzle.MenuChoice = 2;
+  Keys(Return + Type("n"));
+  ASSERT_TRUE(CommandLoopStep());
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  Keys(Return + Line("0"));  // the menu opens on item 3, so Return runs it
+  ASSERT_TRUE(CommandLoopStep());
+  EXPECT_EQ(Row(2), CentreText("Editing the Clues for: ", 80)) << Dump();
+}
+
+}  // namespace
+}  // namespace gw::test

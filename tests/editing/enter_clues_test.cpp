@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/editing_test.h"
+#include "editing/enter_clues.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw::test {
+namespace {
+
+using EnterCluesTest = EditingTest;
+
+TEST_F(EnterCluesTest, OneEntryAsksForOneClueAndLeadsToPrint) {
+  SetEntries({"1234"});
+  Keys(Line("Half of 2468"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "Half of 2468");
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_FALSE(CursorVisible());
+  EXPECT_EQ(Text(2, 5, 20), "1. 1234" + std::string(13, ' '));
+  EXPECT_TRUE(Colours(2, 21, 5, Yellow, Blue));
+  EXPECT_EQ(Text(22, 5, 12), "Half of 2468");
+  EXPECT_TRUE(Colours(22, 33, 5, LightGrey, Blue));
+}
+
+TEST_F(EnterCluesTest, FixedPartOfTheScreen) {
+  SetEntries({"1234", "5678"});
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Row(1), CentreText("Enter the clues", 80));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
+  // The centred line starts one column right, so its last blank wraps to row 3.
+  const std::string limit = CentreText("[max. 96 characters per clue]", 80);
+  EXPECT_EQ(Text(2, 2, 79), limit.substr(0, 79));
+  EXPECT_EQ(Ch(1, 3), ' ');
+  EXPECT_EQ(Fg(1, 3), LightGreen);
+  EXPECT_EQ(Text(2, 3, 23), "<RETURN> only to finish");
+  EXPECT_TRUE(Colours(2, 24, 3, LightGrey, Blue));
+  for (int row : {3, 4}) {
+    EXPECT_EQ(Ch(38, row), '|');
+    EXPECT_EQ(Fg(38, row), LightMagenta);
+  }
+  EXPECT_TRUE(CursorVisible());
+  EXPECT_EQ(CursorScreenX(), 22);
+  EXPECT_EQ(CursorScreenY(), 5);
+}
+
+TEST_F(EnterCluesTest, NoEntriesShowsTheWordMessage) {
+  Keys(Return);
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(MessageShown(" No words have been entered yet! "), " No words have been entered yet! ");
+  EXPECT_EQ(Puzzle.MenuChoice, 1);
+}
+
+TEST_F(EnterCluesTest, RestartQuestionCountsTheCluesGiven) {
+  SetEntries({"1234", "5678"});
+  Puzzle.Entries[2].Clue = "Old";
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  const std::string question = "1 words have got clues. Do you want to start again with new clues? ";
+  EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
+}
+
+TEST_F(EnterCluesTest, NoToRestartLeadsToEditCluesAndKeepsEverything) {
+  SetEntries({"1234", "5678"});
+  Puzzle.Entries[2].Clue = "Old";
+  Keys(Type("n"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "");
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Old");
+  EXPECT_FALSE(Puzzle.Unsaved);
+}
+
+TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {
+  SetEntries({"1234", "5678"});
+  Puzzle.Entries[1].Clue = "First";
+  Puzzle.Entries[2].Clue = "Second";
+  Keys(Type("y") + Return + Type("y"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "First");
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Second");
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+TEST_F(EnterCluesTest, FinishingEarlyKeepsTheLaterClues) {
+  SetEntries({"1234", "5678", "9012"});
+  for (int i = 1; i <= 3; ++i) Puzzle.Entries[i].Clue = "old " + std::to_string(i);
+  Keys(Type("Y") + Line("new 1") + Return + Type("Y"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "new 1");
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "old 2");
+  EXPECT_EQ(Puzzle.Entries[3].Clue, "old 3");
+  EXPECT_TRUE(Puzzle.Unsaved);
+}
+
+TEST_F(EnterCluesTest, NotFinishedRedrawsTheCluesSoFarAndAsksTheSameEntry) {
+  SetEntries({"1234", "5678", "9012"});
+  Keys(Line("First") + Return + Type("n"));
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Row(1), CentreText("Enter the clues", 80));
+  EXPECT_EQ(Text(2, 5, 25), "1. 1234             First");
+  EXPECT_TRUE(Colours(2, 21, 5, Yellow, Blue));
+  EXPECT_TRUE(Colours(22, 26, 5, LightGrey, Blue));
+  EXPECT_EQ(Text(2, 6, 20), "2. 5678" + std::string(13, ' '));
+  EXPECT_EQ(CursorScreenX(), 22);
+  EXPECT_EQ(CursorScreenY(), 6);
+  for (int row = 7; row <= 25; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << Dump();
+  EXPECT_TRUE(CursorVisible());
+}
+
+TEST_F(EnterCluesTest, NotFinishedThenGoesOnToTheEnd) {
+  SetEntries({"1234", "5678", "9012"});
+  Keys(Line("First") + Return + Type("n") + Line("Second") + Line("Third"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Puzzle.Entries[1].Clue, "First");
+  EXPECT_EQ(Puzzle.Entries[2].Clue, "Second");
+  EXPECT_EQ(Puzzle.Entries[3].Clue, "Third");
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {
+  const std::string longReply(120, 'x');
+  const struct {
+    std::string reply, stored;
+  } cases[] = {
+      {"   ", "   "},
+      {"lower case kept", "lower case kept"},
+      {"  Padded  ", "  Padded  "},
+      {longReply, longReply.substr(0, 96)},
+  };
+  for (const auto& c : cases) {
+    StartState();
+    SetEntries({"1234"});
+    Keys(Line(c.reply));
+    EXPECT_FALSE(RunOutOfKeys(EnterClues)) << c.reply;
+    EXPECT_EQ(Puzzle.Entries[1].Clue, c.stored);
+    EXPECT_TRUE(Puzzle.Unsaved);
+  }
+}
+
+TEST_F(EnterCluesTest, AFullClueEndsUnderTheBars) {
+  SetEntries({"1234", "5678"});
+  Keys(Line(std::string(95, 'a') + "z"));
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(Ch(38, 6), 'z');
+  EXPECT_EQ(Ch(39, 6), ' ');
+  EXPECT_EQ(Text(2, 7, 3), "2. ");
+}
+
+TEST_F(EnterCluesTest, ReplyColumnFollowsTheEntryLengthAndNumber) {
+  const struct {
+    int count, k;
+    std::string text;
+    int replyColumn;
+  } cases[] = {
+      {1, 1, "12", 22},
+      {1, 1, std::string(15, '1'), 22},
+      {1, 1, std::string(16, '1'), 22},
+      {1, 1, std::string(17, '1'), 23},
+      {1, 1, std::string(24, '1'), 30},
+      {10, 9, "12", 22},
+      {10, 10, "12", 23},
+  };
+  for (const auto& c : cases) {
+    StartState();
+    ResetConsole();
+    SetNumberedEntries(c.count);
+    Puzzle.Entries[c.k].Text = c.text;
+    KeyScript keys;
+    for (int i = 1; i < c.k; ++i) keys += Line("clue");
+    Keys(keys);
+    EXPECT_TRUE(RunOutOfKeys(EnterClues));
+    EXPECT_EQ(CursorScreenX(), c.replyColumn) << c.text.size() << " characters, entry " << c.k;
+    EXPECT_EQ(CursorScreenY(), 4 + c.k);
+  }
+}
+
+}  // namespace
+}  // namespace gw::test
