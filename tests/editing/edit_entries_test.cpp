@@ -349,7 +349,9 @@ TEST_F(EditEntriesTest, GridSizeReplies) {
     EXPECT_EQ(size, c.stored == 0 ? (c.across ? 24 : 14) : c.stored) << c.reply;
     // A refused reply is asked for again on the next row of the scrolling box.
     const std::string again = c.across ? "Number of squares across, max: 24... " : "Number of squares down, max: 14...";
-    if (c.stored == 0) EXPECT_EQ(BoxRow(2), Padded(again)) << c.reply << "\n" << Dump();
+    if (c.stored == 0) {
+      EXPECT_EQ(BoxRow(2), Padded(again)) << c.reply << "\n" << Dump();
+    }
   }
 }
 

@@ -81,7 +81,9 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
   EXPECT_EQ(Row(9), pad + "\xC7" + std::string(8, '\xC4') + "\xC5" + std::string(33, '\xC4') + "\xB6" + tail);
   EXPECT_EQ(Row(21), pad + "\xC8" + std::string(8, '\xCD') + "\xCF" + std::string(33, '\xCD') + "\xBC" + tail);
   for (int y = 7; y <= 21; ++y)
-    if (y != 12) ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
+    if (y != 12) {
+      ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
+    }
   // Items: the tag at column 22, the text at column 31.
   const char* items[] = {"Create new crossnumber", "Enter clues",           "Edit clues and title",
                          "Edit numbers and grid size", "Load existing crossnumber", "Refit numbers",

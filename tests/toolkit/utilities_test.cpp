@@ -87,7 +87,9 @@ TEST(ParseInteger, TakesWholeDecimalNumbersOnly) {
   for (const Case& c : cases) {
     int value = 0;
     EXPECT_EQ(ParseInteger(c.s, value), c.ok) << '"' << c.s << '"';
-    if (c.ok) EXPECT_EQ(value, c.value) << '"' << c.s << '"';
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << '"' << c.s << '"';
+    }
   }
 }
 
