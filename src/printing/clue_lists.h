@@ -25,6 +25,6 @@ void ClearClueColumn(ClueColumn& column);
 void AddClue(int i, ClueColumn& column);
 
 inline const char* const ClueTooLongMessage = "Clue contains a word which is too long!";
-inline const char* const ClueListFullMessage = " The clue list is full- the clues that follow are left out! ";
+inline const char* const ClueListFullMessage = " The clue list is full: the clues that follow are left out! ";
 
 }  // namespace gw
