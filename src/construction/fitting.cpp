@@ -19,9 +19,6 @@
 namespace gw {
 namespace {
 
-using Mask = GridIndex::Mask;
-using GridIndex::Bits;
-
 // What an entry's last failed attempt in this fit saw.
 struct Failure {
   bool known = false;

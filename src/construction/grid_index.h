@@ -14,9 +14,16 @@
 
 namespace gw {
 
+using Mask = std::uint32_t;
+
+// Bits from to to, both included; none when from > to.
+constexpr Mask Bits(int from, int to) {
+  return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1);
+}
+
 class GridIndex {
  public:
-  using Mask = std::uint32_t;
+  using Mask = gw::Mask;
 
   // Occupied squares by row and by column. Index 0 and the lines past the active grid
   // stay empty, so the edges of the grid need no tests.
@@ -24,8 +31,6 @@ class GridIndex {
     std::array<Mask, MaxGridHeight + 2> rows{};
     std::array<Mask, MaxGridWidth + 2> columns{};
   };
-
-  static Mask Bits(int from, int to) { return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1); }
 
   // Takes in the active part of the grid as it stands.
   void Build();

@@ -20,6 +20,7 @@ void ScreenTest::SetUp() {
   StartState();
   SetTextColour(Puzzle.TextColour);
   SetBackColour(Puzzle.BackColour);
+  ClearWindow();
 }
 
 void ScreenTest::TearDown() { UseTerminal(nullptr); }
