@@ -1,11 +1,17 @@
 // One fit: the start entry across, then every other entry added by crossing, first fit.
 //
-// Within a fit squares only ever go from blank to occupied (an accepted placement writes
-// each occupied square's own character again). So when an entry has failed once, a later
-// attempt can only succeed where the squares that a test reads have filled since: the
-// search remembers the occupancy at each entry's last failure and tests only the
-// candidates whose neighbourhood has changed. The first accepted candidate in scan order
-// is the same, because every other candidate is known to be refused.
+// The scan reads squares one by one only in principle. Whether an entry may lie from a
+// given start square does not depend on which of its characters is the crossing, so the
+// search works out, once per attempt and a row at a time in bit masks, every start square
+// at which the whole entry agrees with the grid (the square before and after it blank,
+// each of its squares holding its character or blank with blank squares beside it). A
+// candidate of the scan is then accepted exactly when its start square is among those and
+// its crossing square holds the character with blank squares next to it along the entry.
+// For one character position the scan's row-then-column order over crossing squares is
+// the same order over start squares, so the lowest such bit of the first row that has one
+// is the square the plain scan would take.
+#include <array>
+#include <bit>
 #include <string>
 
 #include "construction/construction.h"
@@ -19,121 +25,109 @@
 namespace gw {
 namespace {
 
-// What an entry's last failed attempt in this fit saw.
-struct Failure {
-  bool known = false;
-  bool downFirst = false;  // only the down-first order tests down entries that end in the last row
-  GridIndex::Occupancy seen;
+using Lines = std::array<Mask, MaxGridHeight + 2>;
+
+// The start squares at which entry e agrees with the grid: bit f of across[y] for the
+// entry across from (f, y), bit x of down[g] for the entry down from (x, g).
+struct Starts {
+  Lines across{};
+  Lines down{};
+  Mask acrossRows = 0;  // rows y with a start across, start rows g with one down
+  Mask downRows = 0;
 };
 
-// The squares filled since the entry's last failure; everything counts when it has none.
-struct Changes {
-  bool everything = true;
-  bool lastRowKnown = false;
-  GridIndex::Occupancy filled;
-  Mask rows = 0;  // rows with a filled square
-
-  Changes(const GridIndex& g, const Failure& failure) {
-    if (!failure.known) return;
-    everything = false;
-    lastRowKnown = failure.downFirst;
-    const auto& now = g.Occupied();
-    for (std::size_t y = 0; y < now.rows.size(); ++y) {
-      filled.rows[y] = now.rows[y] & ~failure.seen.rows[y];
-      if (filled.rows[y] != 0) rows |= Mask{1} << y;
-    }
-    for (std::size_t x = 0; x < now.columns.size(); ++x) filled.columns[x] = now.columns[x] & ~failure.seen.columns[x];
+Starts FindStarts(const GridIndex& g, const std::string& t) {
+  const int length = static_cast<int>(t.size());
+  const int width = Puzzle.GridWidth, height = Puzzle.GridHeight;
+  const Mask active = Bits(1, width);
+  // Blank squares with blank squares on both sides across the direction of the entry.
+  Lines freeAcross{}, freeDown{};
+  for (int y = 1; y <= height; ++y) {
+    const Mask occupied = g.Occupied(y);
+    freeAcross[y] = active & ~occupied & ~g.Occupied(y - 1) & ~g.Occupied(y + 1);
+    freeDown[y] = active & ~occupied & ~(occupied << 1) & ~(occupied >> 1);
   }
-  // Whether the test of an entry from square first to square last of line `line`, read
-  // with its two neighbouring lines and the squares past both ends, can have changed.
-  static bool Touched(const Mask* lines, int line, int first, int last) {
-    return ((lines[line - 1] | lines[line] | lines[line + 1]) & Bits(first - 1, last + 1)) != 0;
+  Starts starts;
+  // Across: the first square in columns 1 to width - length, so the entry never ends in
+  // the last column (the scan's across ranges stop one column short).
+  const Mask acrossColumns = Bits(1, width - length);
+  for (int y = 1; acrossColumns != 0 && y <= height; ++y) {
+    const Mask occupied = g.Occupied(y);
+    Mask v = acrossColumns & ~(occupied << 1) & ~(occupied >> length);
+    for (int k = 0; k < length && v != 0; ++k) v &= (freeAcross[y] | g.Holding(t[k], y)) >> k;
+    starts.across[y] = v;
+    if (v != 0) starts.acrossRows |= Mask{1} << y;
   }
-};
+  // Down: the first square in rows 1 to height - length + 1; the passes cut it further.
+  for (int row = 1; row <= height - length + 1; ++row) {
+    Mask v = active & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
+    for (int k = 0; k < length && v != 0; ++k) v &= freeDown[row + k] | g.Holding(t[k], row + k);
+    starts.down[row] = v;
+    if (v != 0) starts.downRows |= Mask{1} << row;
+  }
+  return starts;
+}
 
 struct Attempt {
+  GridIndex& g;
   int e;
   const std::string& t;
   int length;
-  bool hasBlank;  // the mask tests assume texts without blanks; such texts take the square-by-square tests
-  const Changes& changes;
+  Starts starts;
 };
 
-bool Accepted(const GridIndex& g, const Attempt& a, int p, int x, int y, bool across) {
-  if (a.hasBlank) return across ? CanPlaceAcross(a.e, p, x, y) : CanPlaceDown(a.e, p, x, y);
-  return across ? g.AcceptsAcross(a.t, p, x, y) : g.AcceptsDown(a.t, p, x, y);
-}
-
-// Whether the test of this candidate may now give another answer than at the last failure.
-bool Worth(const Attempt& a, int p, int x, int y, bool across) {
-  const Changes& ch = a.changes;
-  if (ch.everything) return true;
-  if (across) return Changes::Touched(ch.filled.rows.data(), y, x - p + 1, x - p + a.length);
-  if (!ch.lastRowKnown && y - p + a.length == Puzzle.GridHeight) return true;
-  return Changes::Touched(ch.filled.columns.data(), x, y - p + 1, y - p + a.length);
-}
-
-// Squares of rows firstRow..lastRow in row-then-column order whose character is T[p] and
-// which pass the crossing-square tests; the first one accepted takes the entry.
-bool Pass(GridIndex& g, const Attempt& a, int p, bool across, int firstRow, int lastRow, Mask columns) {
-  const auto c = static_cast<unsigned char>(a.t[static_cast<std::size_t>(p - 1)]);
-  Mask rows = g.RowsHolding(c) & Bits(firstRow, lastRow);
-  if (across && !a.changes.everything) rows &= a.changes.rows | (a.changes.rows << 1) | (a.changes.rows >> 1);
-  for (; rows != 0; rows &= rows - 1) {
+// Across with character p on the crossing: rows 1 to GridHeight, start columns as found.
+bool AcrossPass(Attempt& a, int p) {
+  const char c = a.t[static_cast<std::size_t>(p - 1)];
+  for (Mask rows = a.starts.acrossRows; rows != 0; rows &= rows - 1) {
     const int y = std::countr_zero(rows);
-    Mask candidates = g.Holding(c, y) & columns & (across ? g.AcrossCrossings(y) : g.DownCrossings(y));
-    for (; candidates != 0; candidates &= candidates - 1) {
-      const int x = std::countr_zero(candidates);
-      if (Worth(a, p, x, y, across) && Accepted(g, a, p, x, y, across)) {
-        g.Place(a.e, p, x, y, across);
-        return true;
-      }
+    const Mask occupied = a.g.Occupied(y);
+    const Mask crossings = a.g.Holding(c, y) & ~(occupied << 1) & ~(occupied >> 1);
+    const Mask m = a.starts.across[y] & (crossings >> (p - 1));
+    if (m != 0) {
+      a.g.Place(a.e, p, std::countr_zero(m) + p - 1, y, true);
+      return true;
     }
   }
   return false;
 }
 
-// The across ranges end one column short of the last fitting position; so does the down
-// range of the across-first order, while the down-first order goes down to the last row.
-bool AcrossPass(GridIndex& g, const Attempt& a, int p) {
-  const Mask columns = Bits(p, Puzzle.GridWidth - (a.length - p) - 1);
-  return columns != 0 && Pass(g, a, p, true, 1, Puzzle.GridHeight, columns);
+// Down with character p on the crossing, from start rows 1 to lastStart.
+bool DownPass(Attempt& a, int p, int lastStart) {
+  const char c = a.t[static_cast<std::size_t>(p - 1)];
+  for (Mask rows = a.starts.downRows & Bits(1, lastStart); rows != 0; rows &= rows - 1) {
+    const int row = std::countr_zero(rows);
+    const int y = row + p - 1;
+    const Mask crossings = a.g.Holding(c, y) & ~a.g.Occupied(y - 1) & ~a.g.Occupied(y + 1);
+    const Mask m = a.starts.down[row] & crossings;
+    if (m != 0) {
+      a.g.Place(a.e, p, std::countr_zero(m), y, false);
+      return true;
+    }
+  }
+  return false;
 }
 
-bool DownPass(GridIndex& g, const Attempt& a, int p, int lastRow) {
-  return Pass(g, a, p, false, p, lastRow, Bits(1, Puzzle.GridWidth));
-}
-
-bool FitEntry(GridIndex& g, int e, bool acrossFirst, const Changes& changes) {
+// The down range of the across-first order stops a row short of the last fitting
+// position, like the across ranges; only the down-first order reaches the last row.
+bool FitEntry(GridIndex& g, int e, bool acrossFirst) {
   const std::string& t = Puzzle.Entries[e].Text;
-  const Attempt a{e, t, static_cast<int>(t.size()), t.find(' ') != std::string::npos, changes};
-  const int height = Puzzle.GridHeight;
-  for (int p = 1; p <= a.length; ++p) {
-    const int tail = a.length - p;
-    if (acrossFirst) {
-      if (AcrossPass(g, a, p) || DownPass(g, a, p, height - tail - 1)) return true;
-    } else {
-      if (DownPass(g, a, p, height - tail) || AcrossPass(g, a, p)) return true;
-    }
+  const int length = static_cast<int>(t.size());
+  if (length == 0) return false;
+  Attempt a{g, e, t, length, FindStarts(g, t)};
+  if (a.starts.acrossRows == 0 && a.starts.downRows == 0) return false;
+  const int lastStart = Puzzle.GridHeight - length + (acrossFirst ? 0 : 1);
+  for (int p = 1; p <= length; ++p) {
+    if (acrossFirst ? AcrossPass(a, p) || DownPass(a, p, lastStart) : DownPass(a, p, lastStart) || AcrossPass(a, p))
+      return true;
   }
-  return false;
-}
-
-// One attempt inside a fit, using and updating what the entry's last failure saw.
-bool FitRemembering(GridIndex& g, int e, bool acrossFirst, Failure& failure) {
-  const Changes changes(g, failure);
-  if (!changes.everything && changes.rows == 0 && (acrossFirst || changes.lastRowKnown)) return false;
-  if (FitEntry(g, e, acrossFirst, changes)) return true;
-  failure.known = true;
-  failure.downFirst = !acrossFirst;
-  failure.seen = g.Occupied();
   return false;
 }
 
 bool Fit(int e, bool acrossFirst) {
   GridIndex g;
   g.Build();
-  return FitEntry(g, e, acrossFirst, Changes(g, Failure{}));
+  return FitEntry(g, e, acrossFirst);
 }
 
 bool Placed(int e) { return Puzzle.Entries[e].Dir == 'A' || Puzzle.Entries[e].Dir == 'D'; }
@@ -149,6 +143,14 @@ int LayStartEntry(int start, int row) {
   }
   return 0;
 }
+
+// An entry's last failed attempt: while the grid has not changed since, a new attempt
+// that tests no more candidates fails as well. Only the down-first order tests down
+// positions that end in the last row.
+struct Failure {
+  int additions = -1;
+  bool downFirst = false;
+};
 
 // Kept in step with the grid while a fit runs; every fit builds it anew.
 struct FitState {
@@ -184,14 +186,23 @@ void FITwords(int start, int row) {
   FitState& state = State();
   state.index.Build();
   state.failures.fill(Failure{});
+  int additions = 0;
   // The cycle begins after the entry actually laid, which is later than start when the
   // entries before it were too long to lie across.
-  bool downFirst = false;
+  int toggle = 0;
   int i = NextEntry(laid);
   for (int idle = 0; idle <= Puzzle.EntryCount; ++idle, i = NextEntry(i)) {
     if (Placed(i)) continue;
-    downFirst = !downFirst;
-    if (FitRemembering(state.index, i, !downFirst, state.failures[static_cast<std::size_t>(i)])) idle = 0;
+    toggle = 1 - toggle;
+    const bool acrossFirst = toggle == 0;
+    Failure& failure = state.failures[static_cast<std::size_t>(i)];
+    if (failure.additions == additions && (acrossFirst || failure.downFirst)) continue;
+    if (FitEntry(state.index, i, acrossFirst)) {
+      ++additions;
+      idle = 0;
+    } else {
+      failure = Failure{additions, !acrossFirst};
+    }
   }
 }
 
