@@ -39,29 +39,29 @@ struct Starts {
 Starts FindStarts(const GridIndex& g, const std::string& t) {
   const int length = static_cast<int>(t.size());
   const int width = Puzzle.GridWidth, height = Puzzle.GridHeight;
-  const Mask active = Bits(1, width);
-  // Blank squares with blank squares on both sides across the direction of the entry.
-  Lines freeAcross{}, freeDown{};
-  for (int y = 1; y <= height; ++y) {
-    const Mask occupied = g.Occupied(y);
-    freeAcross[y] = active & ~occupied & ~g.Occupied(y - 1) & ~g.Occupied(y + 1);
-    freeDown[y] = active & ~occupied & ~(occupied << 1) & ~(occupied >> 1);
-  }
+  // Without a blank in the text, a crossing square is an occupied one.
+  const bool blanks = t.find(' ') != std::string::npos;
   Starts starts;
   // Across: the first square in columns 1 to width - length, so the entry never ends in
   // the last column (the scan's across ranges stop one column short).
   const Mask acrossColumns = Bits(1, width - length);
   for (int y = 1; acrossColumns != 0 && y <= height; ++y) {
     const Mask occupied = g.Occupied(y);
+    if (occupied == 0 && !blanks) continue;
     Mask v = acrossColumns & ~(occupied << 1) & ~(occupied >> length);
-    for (int k = 0; k < length && v != 0; ++k) v &= (freeAcross[y] | g.Holding(t[k], y)) >> k;
+    for (int k = 0; k < length && v != 0; ++k) v &= (g.FreeAcross(y) | g.Holding(t[k], y)) >> k;
     starts.across[y] = v;
     if (v != 0) starts.acrossRows |= Mask{1} << y;
   }
   // Down: the first square in rows 1 to height - length + 1; the passes cut it further.
   for (int row = 1; row <= height - length + 1; ++row) {
-    Mask v = active & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
-    for (int k = 0; k < length && v != 0; ++k) v &= freeDown[row + k] | g.Holding(t[k], row + k);
+    Mask v = Bits(1, width) & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
+    Mask touched = blanks ? ~Mask{0} : 0;
+    for (int k = 0; k < length && v != 0; ++k) {
+      v &= g.FreeDown(row + k) | g.Holding(t[k], row + k);
+      touched |= g.Occupied(row + k);
+    }
+    v &= touched;
     starts.down[row] = v;
     if (v != 0) starts.downRows |= Mask{1} << row;
   }

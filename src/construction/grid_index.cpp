@@ -12,8 +12,20 @@ void GridIndex::Build() {
   used_.reset();
   occupied_.fill(0);
   active_ = Bits(1, Puzzle.GridWidth);
+  auto& blank = holding_[static_cast<unsigned char>(' ')];
+  for (int y = 1; y <= Puzzle.GridHeight; ++y) blank[static_cast<std::size_t>(y)] = active_;
+  used_.set(static_cast<unsigned char>(' '));
   for (int y = 1; y <= Puzzle.GridHeight; ++y)
     for (int x = 1; x <= Puzzle.GridWidth; ++x) Set(x, y, Puzzle.Grid[x][y]);
+  UpdateFree();
+}
+
+void GridIndex::UpdateFree() {
+  for (std::size_t y = 1; y <= static_cast<std::size_t>(Puzzle.GridHeight); ++y) {
+    const Mask occupied = occupied_[y];
+    freeAcross_[y] = active_ & ~occupied & ~occupied_[y - 1] & ~occupied_[y + 1];
+    freeDown_[y] = active_ & ~occupied & ~(occupied << 1) & ~(occupied >> 1);
+  }
 }
 
 // Squares only fill within a fit: an accepted placement writes an occupied square's own
@@ -23,6 +35,7 @@ void GridIndex::Set(int x, int y, char c) {
   const Mask column = Mask{1} << x;
   const auto u = static_cast<unsigned char>(c);
   occupied_[static_cast<std::size_t>(y)] |= column;
+  holding_[static_cast<unsigned char>(' ')][static_cast<std::size_t>(y)] &= ~column;
   holding_[u][static_cast<std::size_t>(y)] |= column;
   used_.set(u);
 }
@@ -36,6 +49,7 @@ void GridIndex::Place(int e, int p, int x, int y, bool across) {
     else
       Set(x, y - p + k, Puzzle.Grid[x][y - p + k]);
   }
+  UpdateFree();
 }
 
 }  // namespace gw

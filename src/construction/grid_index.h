@@ -27,16 +27,23 @@ class GridIndex {
 
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }
-  // Columns of row y whose square holds c; for the blank, the blank squares of the grid.
+  // Columns of row y (1 to GridHeight) whose square holds c, the blank included.
   Mask Holding(char c, int y) const {
-    const auto row = static_cast<std::size_t>(y);
-    return c == ' ' ? ~occupied_[row] & active_ : holding_[static_cast<unsigned char>(c)][row];
+    return holding_[static_cast<unsigned char>(c)][static_cast<std::size_t>(y)];
   }
+
+  // Blank squares of row y whose two neighbours across an entry's direction are blank
+  // too: above and below for an across entry, left and right for a down entry.
+  Mask FreeAcross(int y) const { return freeAcross_[static_cast<std::size_t>(y)]; }
+  Mask FreeDown(int y) const { return freeDown_[static_cast<std::size_t>(y)]; }
 
  private:
   void Set(int x, int y, char c);
+  void UpdateFree();
 
   std::array<Mask, MaxGridHeight + 2> occupied_{};
+  std::array<Mask, MaxGridHeight + 2> freeAcross_{};
+  std::array<Mask, MaxGridHeight + 2> freeDown_{};
   std::array<std::array<Mask, MaxGridHeight + 2>, 256> holding_{};
   std::bitset<256> used_;  // characters with a mask to clear on the next Build
   Mask active_ = 0;
