@@ -37,7 +37,8 @@ std::string Describe(std::uint32_t seed) {
 
 // A random puzzle: size, count, lengths and alphabet all drawn from the seed. Small
 // alphabets make squares match often; a few texts hold blanks, as a loaded file may.
-void RandomPuzzle(std::uint32_t seed) {
+// Narrow puzzles have grids 3 to 6 squares across, so that long entries go down only.
+void RandomPuzzle(std::uint32_t seed, bool narrow = false) {
   std::mt19937 random(seed);
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const std::string alphabets[] = {"12", "123", "0123456789", "1 2"};
@@ -48,7 +49,7 @@ void RandomPuzzle(std::uint32_t seed) {
     t.resize(static_cast<std::size_t>(draw(2, longest)));
     for (char& ch : t) ch = alphabet[static_cast<std::size_t>(draw(0, static_cast<int>(alphabet.size()) - 1))];
   }
-  Puzzle.GridWidth = draw(3, MaxGridWidth);
+  Puzzle.GridWidth = narrow ? draw(3, 6) : draw(3, MaxGridWidth);
   Puzzle.GridHeight = draw(3, MaxGridHeight);
   test::SetEntries(texts);
   if (draw(0, 3) != 0) SortEntries();  // Create's order mostly; Auto Fit and Refit take any order
@@ -103,6 +104,23 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
   EXPECT_GT(complete, 10);
   EXPECT_GT(partial, 50);
   EXPECT_GT(failed, 0);
+}
+
+TEST_F(SearchPropertyTest, GivesThePlainScansGridOnNarrowGrids) {
+  int partial = 0;
+  for (std::uint32_t seed = 501; seed <= 600; ++seed) {
+    RandomPuzzle(seed, true);
+    plain::Construct();
+    const Outcome expected = Take();
+    Keys(Return);
+    ConstructPuzzle();
+    ASSERT_TRUE(Take() == expected) << Describe(seed);
+    if (!Puzzle.FitFailed) {
+      ASSERT_TRUE(GridMatchesPlacements()) << Describe(seed);
+      partial += PlacedCount() < Puzzle.EntryCount;
+    }
+  }
+  EXPECT_GT(partial, 20);
 }
 
 TEST_F(SearchPropertyTest, GivesThePlainScansFitForEveryTrial) {
