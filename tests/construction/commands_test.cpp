@@ -117,3 +117,57 @@ TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// A new user's road: ten numbers on a 12 by 8 grid, then F4, F8 and item 6 twice.
+TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
+  const std::vector<std::string> numbers = {"4711", "31415", "2718", "16180", "1414",
+                                            "17320", "9876", "123", "5432", "8642"};
+  KeyScript keys = Line("Road") + Line("12") + Line("8");
+  for (const std::string& n : numbers) keys += Line(n);
+  Keys(keys + Return + Return);  // the end of the list, the display
+  Terminal().KeepShownScreens(true);
+  RunCommand(1);
+  EXPECT_EQ(KeysLeft(), 0U);
+  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  const auto created = GridRows();
+  const int placed = PlacedCount();
+  EXPECT_GE(placed, 2);
+  EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
+  EXPECT_EQ(Text(60, 4, 7), "12 by 8");
+  // The progress box was shown once per trial, each with its dot, before the display.
+  int dotScreens = 0;
+  for (const auto& cells : Terminal().Shown())
+    if (cells[(8 - 1) * 80 + 20 - 1].ch == '.') ++dotScreens;
+  EXPECT_GE(dotScreens, 1);
+
+  Keys(Return);
+  RunCommand(ShowCode);
+  EXPECT_EQ(GridRows(), created);
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+
+  Puzzle.Unsaved = false;
+  Keys(Return);
+  RunCommand(AutoFitCode);
+  EXPECT_EQ(GridRows(), created) << "the entries are still in Create's order";
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+
+  Keys(Return + Return);
+  Puzzle.MenuChoice = 6;  // as the menu leaves it for item 6
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 1);
+  EXPECT_EQ(Puzzle.RefitPass, 2);
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 2);
+  EXPECT_EQ(Puzzle.RefitPass, 1);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
+}
+
+}  // namespace
+}  // namespace gw
