@@ -10,4 +10,7 @@ void FITwords(int start, int row);
 void ConstructPuzzle();
 void RefitPuzzle(int start, int row);
 
+// Entries among 1 to EntryCount that lie in the grid.
+int PlacedCount();
+
 }  // namespace gw

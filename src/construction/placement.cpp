@@ -1,9 +1,69 @@
 #include "construction/placement.h"
 
-namespace gw {
+#include <string>
 
-void PlaceEntry(int, int, int, int, bool) {}
-bool CanPlaceAcross(int, int, int, int) { return false; }
-bool CanPlaceDown(int, int, int, int) { return false; }
+#include "shell/puzzle_state.h"
+
+namespace gw {
+namespace {
+
+char Square(int x, int y) { return Puzzle.Grid[x][y]; }
+
+// The squares of a line test, with the line turned so that "along" is the entry's direction.
+struct Line {
+  bool across;
+  int x, y;  // the crossing square
+  int AlongLimit() const { return across ? Puzzle.GridWidth : Puzzle.GridHeight; }
+  int SideLimit() const { return across ? Puzzle.GridHeight : Puzzle.GridWidth; }
+  int Along() const { return across ? x : y; }
+  int Side() const { return across ? y : x; }
+  // The square offset n along the entry from the crossing square, and d to its side.
+  char At(int n, int d = 0) const { return across ? Square(x + n, y + d) : Square(x + d, y + n); }
+  bool BlankAt(int n) const { return At(n) == ' '; }
+};
+
+// The square n along the line must hold c whenever it or a side neighbour is occupied.
+bool SquareAgrees(const Line& line, int n, char c) {
+  if (line.Side() > 1 && line.At(n, -1) != ' ' && line.At(n) != c) return false;
+  if (line.At(n) != ' ' && line.At(n) != c) return false;
+  if (line.Side() + 1 <= line.SideLimit() && line.At(n, 1) != ' ' && line.At(n) != c) return false;
+  return true;
+}
+
+bool CanPlace(int e, int p, const Line& line) {
+  const std::string& t = Puzzle.Entries[e].Text;
+  const int length = static_cast<int>(t.size());
+  const int after = length - p;
+  const int here = line.Along();
+  if (here - p >= 1 && !line.BlankAt(-p)) return false;
+  if (here > 1 && !line.BlankAt(-1)) return false;
+  if (here < line.AlongLimit() && !line.BlankAt(1)) return false;
+  for (int n = p - 1; n >= 1; --n)
+    if (!SquareAgrees(line, -n, t[p - n - 1])) return false;
+  if (here + after + 1 <= line.AlongLimit() && !line.BlankAt(after + 1)) return false;
+  for (int n = after; n >= 1; --n)
+    if (!SquareAgrees(line, n, t[p + n - 1])) return false;
+  return true;
+}
+
+}  // namespace
+
+void PlaceEntry(int e, int p, int x, int y, bool across) {
+  Entry& entry = Puzzle.Entries[e];
+  const std::string& t = entry.Text;
+  const int length = static_cast<int>(t.size());
+  for (int k = 1; k <= length; ++k) {
+    if (across)
+      Puzzle.Grid[x - p + k][y] = t[k - 1];
+    else
+      Puzzle.Grid[x][y - p + k] = t[k - 1];
+  }
+  entry.Col = across ? x - p + 1 : x;
+  entry.Row = across ? y : y - p + 1;
+  entry.Dir = across ? 'A' : 'D';
+}
+
+bool CanPlaceAcross(int e, int p, int x, int y) { return CanPlace(e, p, Line{true, x, y}); }
+bool CanPlaceDown(int e, int p, int x, int y) { return CanPlace(e, p, Line{false, x, y}); }
 
 }  // namespace gw

@@ -41,6 +41,7 @@ bool TooFewEntries(const char* oneEntryMessage) {
 void Refit() {
   const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
   if (TooFewEntries(oneEntry.c_str())) return;
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
   Puzzle.RefitStart = (Puzzle.RefitStart % Puzzle.EntryCount) + 1;
   Puzzle.RefitPass = ((Puzzle.RefitPass + 1) % 3) + 1;

@@ -1,0 +1,55 @@
+#include "construction/grid_index.h"
+
+#include <string>
+
+#include "construction/placement.h"
+
+namespace gw {
+
+void GridIndex::Build() {
+  for (std::size_t c = 0; c < used_.size(); ++c)
+    if (used_[c]) holding_[c].fill(0);
+  used_.reset();
+  occupied_.fill(0);
+  active_ = Bits(1, Puzzle.GridWidth);
+  auto& blank = holding_[static_cast<unsigned char>(' ')];
+  for (int y = 1; y <= Puzzle.GridHeight; ++y) blank[static_cast<std::size_t>(y)] = active_;
+  used_.set(static_cast<unsigned char>(' '));
+  for (int y = 1; y <= Puzzle.GridHeight; ++y)
+    for (int x = 1; x <= Puzzle.GridWidth; ++x) Set(x, y, Puzzle.Grid[x][y]);
+  UpdateFree();
+}
+
+void GridIndex::UpdateFree() {
+  for (std::size_t y = 1; y <= static_cast<std::size_t>(Puzzle.GridHeight); ++y) {
+    const Mask occupied = occupied_[y];
+    freeAcross_[y] = active_ & ~occupied & ~occupied_[y - 1] & ~occupied_[y + 1];
+    freeDown_[y] = active_ & ~occupied & ~(occupied << 1) & ~(occupied >> 1);
+  }
+}
+
+// Squares only fill within a fit: an accepted placement writes an occupied square's own
+// character again, and a blank of a text only onto a blank square.
+void GridIndex::Set(int x, int y, char c) {
+  if (c == ' ') return;
+  const Mask column = Mask{1} << x;
+  const auto u = static_cast<unsigned char>(c);
+  occupied_[static_cast<std::size_t>(y)] |= column;
+  holding_[static_cast<unsigned char>(' ')][static_cast<std::size_t>(y)] &= ~column;
+  holding_[u][static_cast<std::size_t>(y)] |= column;
+  used_.set(u);
+}
+
+void GridIndex::Place(int e, int p, int x, int y, bool across) {
+  PlaceEntry(e, p, x, y, across);
+  const std::string& t = Puzzle.Entries[e].Text;
+  for (int k = 1; k <= static_cast<int>(t.size()); ++k) {
+    if (across)
+      Set(x - p + k, y, Puzzle.Grid[x - p + k][y]);
+    else
+      Set(x, y - p + k, Puzzle.Grid[x][y - p + k]);
+  }
+  UpdateFree();
+}
+
+}  // namespace gw

@@ -1,0 +1,173 @@
+// The commands of the loop that reach construction: Refit (item 6), Show (F4), Auto Fit (F8).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "construction/construction.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
+#include "shell/puzzle_state.h"
+#include "support/puzzle_grid.h"
+#include "support/screen_test.h"
+
+namespace gw {
+namespace {
+
+using test::GridRows;
+using test::SetEntries;
+using test::SetGrid;
+
+class ConstructionCommandsTest : public test::ScreenTest {
+ protected:
+  static bool Shows(const std::string& text) { return Dump().find(text) != std::string::npos; }
+};
+
+struct GuardCase {
+  int code, entries;
+  const char* message;
+  int menuChoice;
+};
+
+TEST_F(ConstructionCommandsTest, TooFewEntriesShowAMessageAndMoveTheMenu) {
+  const GuardCase cases[] = {
+      {6, 0, " No numbers have been entered yet! ", 1},
+      {6, 1, " Only one number has been entered! ", 4},
+      {ShowCode, 0, " No numbers have been entered yet! ", 1},
+      {ShowCode, 1, " Only one word entered so far! ", 4},
+      {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
+  };
+  for (const GuardCase& c : cases) {
+    test::StartState();
+    SetGrid(8, 8);
+    SetEntries(std::vector<std::string>(static_cast<std::size_t>(c.entries), "123"));
+    Keys(Return);
+    RunCommand(c.code);
+    EXPECT_EQ(KeysLeft(), 0U);
+    EXPECT_TRUE(Shows(c.message)) << c.code << Dump();
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.code;
+    EXPECT_EQ(Puzzle.RefitStart, 0);
+  }
+}
+
+TEST_F(ConstructionCommandsTest, RefitShowsTheNextTrialOfTheRotation) {
+  SetGrid(8, 8);
+  SetEntries({"1235", "3534", "1884", "87", "21"});
+  Puzzle.MenuChoice = 6;
+  const int expected[][2] = {{1, 2}, {2, 1}, {3, 3}, {4, 2}, {5, 1}, {1, 3}};
+  for (const auto& trial : expected) {
+    ClearFit();
+    FITwords(trial[0], trial[1]);
+    const auto grid = GridRows();
+    Keys(Return);
+    RunCommand(6);
+    EXPECT_EQ(Puzzle.RefitStart, trial[0]);
+    EXPECT_EQ(Puzzle.RefitPass, trial[1]);
+    EXPECT_EQ(GridRows(), grid);
+    EXPECT_TRUE(Shows("Your Crossword: "));
+    EXPECT_TRUE(Puzzle.Unsaved);
+    EXPECT_EQ(Puzzle.MenuChoice, 6);
+  }
+}
+
+TEST_F(ConstructionCommandsTest, RefitThatFitsNothingLeavesTheMenuOnItemFour) {
+  SetGrid(5, 5);
+  SetEntries({"12", "999999"});
+  Puzzle.RefitStart = 1;
+  Keys(Return);
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 2);
+  EXPECT_TRUE(Puzzle.FitFailed);
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+}
+
+TEST_F(ConstructionCommandsTest, ShowDisplaysThePuzzleAndMovesToItemFour) {
+  SetGrid(8, 8, {"123"});
+  SetEntries({"123", "45"});
+  Puzzle.Entries[1].Dir = 'A';
+  Keys(Return);
+  RunCommand(ShowCode);
+  EXPECT_EQ(Text(10, 4, 7), " 1 2 3 ");
+  EXPECT_TRUE(Shows("Only one number has been placed"));
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+}
+
+TEST_F(ConstructionCommandsTest, AutoFitConstructsWithoutSortingAndKeepsUnsaved) {
+  SetGrid(8, 8);
+  SetEntries({"21", "87", "1235", "3534", "1884"});
+  Keys(Return);
+  RunCommand(AutoFitCode);
+  EXPECT_EQ(Puzzle.Entries[1].Text, "21") << "no sort";
+  EXPECT_EQ(PlacedCount(), 5);
+  EXPECT_TRUE(Shows("All the numbers have been placed"));
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
+  SetGrid(3, 3);
+  SetEntries({"1234", "5678"});
+  Keys(Return + Return);
+  RunCommand(AutoFitCode);
+  EXPECT_EQ(KeysLeft(), 0U);
+  EXPECT_TRUE(Shows("No numbers fit the grid"));
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// A new user's road: ten numbers on a 12 by 8 grid, then F4, F8 and item 6 twice.
+TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
+  const std::vector<std::string> numbers = {"4711", "31415", "2718", "16180", "1414",
+                                            "17320", "9876", "123", "5432", "8642"};
+  KeyScript keys = Line("Road") + Line("12") + Line("8");
+  for (const std::string& n : numbers) keys += Line(n);
+  Keys(keys + Return + Return);  // the end of the list, the display
+  Terminal().KeepShownScreens(true);
+  RunCommand(1);
+  EXPECT_EQ(KeysLeft(), 0U);
+  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  const auto created = GridRows();
+  const int placed = PlacedCount();
+  EXPECT_GE(placed, 2);
+  EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
+  EXPECT_EQ(Text(60, 4, 7), "12 by 8");
+  // The progress box was shown once per trial, each with its dot, before the display.
+  int dotScreens = 0;
+  for (const auto& cells : Terminal().Shown())
+    if (cells[(8 - 1) * 80 + 20 - 1].ch == '.') ++dotScreens;
+  EXPECT_GE(dotScreens, 1);
+
+  Keys(Return);
+  RunCommand(ShowCode);
+  EXPECT_EQ(GridRows(), created);
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+
+  Puzzle.Unsaved = false;
+  Keys(Return);
+  RunCommand(AutoFitCode);
+  EXPECT_EQ(GridRows(), created) << "the entries are still in Create's order";
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+
+  Keys(Return + Return);
+  Puzzle.MenuChoice = 6;  // as the menu leaves it for item 6
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 1);
+  EXPECT_EQ(Puzzle.RefitPass, 2);
+  RunCommand(6);
+  EXPECT_EQ(Puzzle.RefitStart, 2);
+  EXPECT_EQ(Puzzle.RefitPass, 1);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
+}
+
+}  // namespace
+}  // namespace gw

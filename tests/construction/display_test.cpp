@@ -1,0 +1,135 @@
+#include "construction/display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/puzzle_state.h"
+#include "support/puzzle_grid.h"
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+
+namespace gw {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DisplayTest : public test::ScreenTest {
+ protected:
+  // count entries named 10, 11, ...; the first `placed` of them lie in the grid.
+  static void Entries(int count, int placed) {
+    Texts texts;
+    for (int i = 0; i < count; ++i) texts.push_back(std::to_string(10 + i));
+    test::SetEntries(texts);
+    for (int i = 1; i <= placed; ++i) Puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
+  }
+  void Show() {
+    Keys(Ext(72));
+    ShowPuzzle();
+    EXPECT_EQ(KeysLeft(), 0U) << "the extended code is read as well";
+  }
+  // The side panel, columns 60 to 80 of rows 3 to 22, trailing blanks dropped.
+  static Texts Panel() {
+    Texts rows;
+    for (int y = 3; y <= 22; ++y) {
+      std::string row = Text(60, y, 21);
+      row.erase(row.find_last_not_of(' ') + 1);
+      rows.push_back(row);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+  }
+};
+
+TEST_F(DisplayTest, ShowsHeadingAndGridInTheirColumns) {
+  Puzzle.Title = "Tables";
+  test::SetGrid(5, 3, {"12345", "6...7", "....8"});
+  Entries(3, 3);
+  Show();
+  EXPECT_EQ(Text(10, 2, 24), "Your Crossword: Tables  ");
+  EXPECT_TRUE(Colours(10, 21, 2, LightGreen, Blue));
+  EXPECT_EQ(Text(10, 4, 11), " 1 2 3 4 5 ");
+  EXPECT_EQ(Text(10, 5, 11), " 6       7 ");
+  EXPECT_EQ(Text(10, 6, 11), "         8 ");
+  EXPECT_EQ(Ch(9 + 2 * 5, 3 + 3), '8') << "square (x, y) at column 9 + 2x of row 3 + y";
+  EXPECT_TRUE(Colours(1, 80, 4, LightGrey, Blue));
+  EXPECT_EQ(Row(7), std::string(80, ' '));
+  EXPECT_FALSE(CursorVisible());
+}
+
+TEST_F(DisplayTest, FullSizeGridEndsInColumnFiftySevenAndRowSeventeen) {
+  test::SetGrid(24, 14, std::vector<std::string>(14, std::string(24, '9')));
+  Entries(2, 2);
+  Show();
+  EXPECT_EQ(Ch(57, 4), '9');
+  EXPECT_EQ(Ch(57, 17), '9');
+  EXPECT_EQ(Ch(58, 17), ' ');
+  EXPECT_EQ(Row(18), std::string(80, ' '));
+  EXPECT_EQ(Text(10, 2, 17), "Your Crossword:  ") << "an empty title leaves the heading alone";
+}
+
+struct SummaryCase {
+  int count, placed;
+  const char* row24;
+};
+
+const SummaryCase SummaryCases[] = {
+    {20, 20, "    All the numbers have been placed. Press any key to continue."},
+    {20, 12, " 12 numbers have been placed, out of 20. Press any key to continue."},
+    {20, 10, " 10 numbers have been placed, out of 20. Press any key to continue."},
+    {20, 9, " 9 numbers have been placed, out of 20. Press any key to continue."},
+    {20, 5, " 5 numbers have been placed, out of 20. Press any key to continue."},
+    {20, 1, " Only one number has been placed. Press any key to continue."},
+    {20, 0, " No numbers fit the grid. Press any key to continue."},
+    {0, 0, "    All the numbers have been placed. Press any key to continue."},
+};
+
+TEST_F(DisplayTest, SummaryLineTakesTheFormOfThePlacedCount) {
+  for (const SummaryCase& c : SummaryCases) {
+    test::SetGrid(10, 6);
+    Entries(c.count, c.placed);
+    Show();
+    std::string expected = c.row24;
+    expected.resize(80, ' ');
+    EXPECT_EQ(Row(24), expected) << c.placed << " of " << c.count;
+    EXPECT_TRUE(Colours(1, 80, 24, LightGrey, Blue));
+  }
+}
+
+TEST_F(DisplayTest, SidePanelListsTheUnplacedEntriesInTableOrder) {
+  test::SetGrid(12, 8);
+  Entries(20, 12);
+  Show();
+  EXPECT_EQ(Panel(), (Texts{"Grid size:", "12 by 8", "", "Unused numbers:", "", "22", "23", "24", "25", "26", "27",
+                            "28", "29"}));
+  EXPECT_TRUE(Colours(60, 80, 3, LightGrey, Blue));
+}
+
+TEST_F(DisplayTest, SidePanelWithEveryEntryPlacedHoldsOnlyTheSize) {
+  test::SetGrid(24, 14);
+  Entries(20, 20);
+  Show();
+  EXPECT_EQ(Panel(), (Texts{"Grid size:", "24 by 14"}));
+}
+
+TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
+  test::SetGrid(3, 3);
+  test::SetEntries({"123456789012345678901234", "55"});
+  Show();
+  EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234",
+                            "55"}));
+
+  Entries(20, 0);
+  Show();
+  // Five rows of heading and twenty entries, each line ended: the panel has scrolled
+  // five rows and its bottom row is the empty one after the last entry.
+  Texts expected;
+  for (int i = 1; i <= 19; ++i) expected.push_back(std::to_string(10 + i));
+  EXPECT_EQ(Panel(), expected);
+  EXPECT_EQ(Text(60, 22, 21), std::string(21, ' '));
+  EXPECT_EQ(Row(2).substr(9, 16), "Your Crossword: ") << "the scroll stays inside the panel";
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,229 @@
+#include "editing/create.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/puzzle_state.h"
+#include "support/puzzle_grid.h"
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class CreateTest : public test::ScreenTest {
+ protected:
+  void Create(const KeyScript& keys) {
+    Keys(keys);
+    CreatePuzzle();
+    EXPECT_EQ(KeysLeft(), 0U);
+  }
+  static Texts StoredTexts() {
+    Texts texts;
+    for (int i = 1; i <= Puzzle.EntryCount; ++i) texts.push_back(Puzzle.Entries[i].Text);
+    return texts;
+  }
+  static KeyScript Lines(const Texts& replies) {
+    KeyScript keys;
+    for (const std::string& r : replies) keys += Line(r);
+    return keys;
+  }
+};
+
+struct SizeCase {
+  const char* reply;
+  int size;  // 7 when the reply is refused and the next reply, 7, is taken
+};
+
+TEST_F(CreateTest, AcrossReplies) {
+  const SizeCase cases[] = {{"25", 7}, {"2", 7},    {"0", 7},   {"-5", 7}, {"abc", 7}, {"12 ", 7},
+                            {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3}, {"24", 24}, {"quitting", 7}};
+  for (const SizeCase& c : cases) {
+    test::StartState();
+    // Title, the reply, then 7 for whichever prompt comes next; 7 as an entry is refused.
+    Create(Lines({"T", c.reply, "7", "7", ""}));
+    EXPECT_EQ(Puzzle.GridWidth, c.size) << "'" << c.reply << "'";
+    EXPECT_EQ(Puzzle.GridHeight, 7) << "'" << c.reply << "'";
+    EXPECT_EQ(Puzzle.Title, "T");
+  }
+}
+
+TEST_F(CreateTest, DownReplies) {
+  const SizeCase cases[] = {{"15", 7}, {"14", 14}, {"", 14}, {"3", 3}, {"2", 7}, {" 9", 9}, {"9x", 7}};
+  for (const SizeCase& c : cases) {
+    test::StartState();
+    Create(Lines({"T", "", c.reply, "7", ""}));
+    EXPECT_EQ(Puzzle.GridWidth, 24);
+    EXPECT_EQ(Puzzle.GridHeight, c.size) << "'" << c.reply << "'";
+  }
+}
+
+TEST_F(CreateTest, PromptsStandOneBelowTheOtherAndARefusalAsksAgain) {
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Lines({"Sums", "abc", "12"}));
+    CreatePuzzle();
+  }));
+  EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
+  const Texts rows = {"Input the crossnumber title (max. 38 characters), type QUIT to abandon:",
+                      "Sums",
+                      "",
+                      "Input the grid size:",
+                      "<RETURN> only for maximum size, type QUIT to abandon",
+                      "",
+                      "Number of squares across, max: 24... ",
+                      "abc",
+                      "Number of squares across, max: 24... ",
+                      "12",
+                      "",
+                      "Number of squares down, max: 14...",
+                      ""};
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::string expected = rows[k];
+    expected.resize(80, ' ');
+    EXPECT_EQ(Row(static_cast<int>(k) + 4), expected) << "row " << k + 4;
+  }
+  EXPECT_TRUE(Colours(1, 80, 4, LightGrey, Blue));
+  EXPECT_TRUE(CursorVisible());
+}
+
+struct EntryCase {
+  const char* reply;
+  Texts stored;  // what the list holds after the reply and then 45
+};
+
+TEST_F(CreateTest, EntryReplies) {
+  const std::string thirty = "123456789012345678901234567890";
+  const EntryCase cases[] = {
+      {"123", {"123", "45"}},
+      {"1 2.3", {"123", "45"}},
+      {"7", {"45"}},
+      {"12a", {"45"}},
+      {"Quit", {"45"}},
+      {".5.", {"45"}},
+      {"   ", {}},
+      {"...", {}},
+      {" . .", {}},
+      {thirty.c_str(), {thirty.substr(0, 24), "45"}},
+  };
+  for (const EntryCase& c : cases) {
+    test::StartState();
+    Keys(Lines({"T", "9", "9", c.reply, "45", ""}));
+    if (c.stored.size() >= 2) Keys(Return);  // the display after the construction
+    CreatePuzzle();
+    EXPECT_EQ(StoredTexts(), c.stored) << "'" << c.reply << "'";
+    // A reply that ends the list leaves the rest unread.
+    EXPECT_EQ(KeysLeft(), c.stored.empty() ? 4U : 0U) << "'" << c.reply << "'";
+  }
+}
+
+TEST_F(CreateTest, EntryPromptsScrollInsideTheirWindow) {
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Lines({"T", "", "", "11"}) + Lines(Texts(30, "7")));
+    CreatePuzzle();
+  }));
+  EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Blue)) << "the heading is in the text colour now";
+  EXPECT_EQ(Row(2), std::string(80, ' '));
+  EXPECT_EQ(Row(3), std::string(80, ' '));
+  // 31 prompts after the first line; the window of 22 rows has scrolled it all away.
+  EXPECT_EQ(Text(1, 4, 6), "2: 7  ");
+  EXPECT_EQ(Text(1, 24, 6), "2: 7  ");
+  EXPECT_EQ(Text(1, 25, 6), "2:    ");
+}
+
+TEST_F(CreateTest, EntryListStartsOnTheWindowsFirstRow) {
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Lines({"T", "", "", "123"}));
+    CreatePuzzle();
+  }));
+  EXPECT_EQ(Text(1, 4, 57), "Please enter your list of numbers (<RETURN> to finish):  ");
+  EXPECT_EQ(Text(1, 5, 8), "1: 123  ");
+  EXPECT_EQ(Text(1, 6, 5), "2:   ");
+}
+
+TEST_F(CreateTest, FortiethEntryEndsTheList) {
+  Texts replies = {"T", "", ""};
+  for (int i = 10; i < 50; ++i) replies.push_back(std::to_string(i));
+  Create(Lines(replies) + Return);  // the Return is for the display, not a prompt 41
+  EXPECT_EQ(Puzzle.EntryCount, 40);
+  EXPECT_EQ(Puzzle.MenuChoice, 2);
+}
+
+TEST_F(CreateTest, QuitInAnyCaseAtTheTitleOrASizePromptAbandons) {
+  const std::vector<Texts> cases = {{"QuIt"}, {"T", "quit"}, {"T", "12", "Quit"}, {"T", "abc", "qUIT"}};
+  for (const Texts& replies : cases) {
+    test::StartState();
+    Puzzle.Title = "Old";
+    Create(Lines(replies));
+    EXPECT_EQ(Puzzle.Title, "") << replies.back();
+    EXPECT_EQ(Puzzle.GridWidth, 24) << replies.back();
+    EXPECT_EQ(Puzzle.GridHeight, 14) << replies.back();
+    EXPECT_EQ(Puzzle.EntryCount, 0);
+    EXPECT_FALSE(Puzzle.Unsaved);
+    EXPECT_EQ(Puzzle.MenuChoice, 1);
+  }
+}
+
+TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
+  Create(Lines({" quit", "", "", ""}));
+  EXPECT_EQ(Puzzle.Title, " quit");
+  test::StartState();
+  Create(Lines({std::string(50, 'x'), "", "", ""}));
+  EXPECT_EQ(Puzzle.Title, std::string(38, 'x'));
+  test::StartState();
+  Create(Lines({"", "", "", ""}));
+  EXPECT_EQ(Puzzle.Title, "");
+  EXPECT_EQ(Puzzle.MenuChoice, 5);
+}
+
+TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {
+  test::SetEntries({"123", "456"});
+  Puzzle.Title = "Old";
+  Puzzle.Unsaved = true;
+  Create(Type("N"));
+  EXPECT_NE(Dump().find(" Existing crossnumber will be lost! Do you want to continue?"), std::string::npos);
+  EXPECT_EQ(Puzzle.Title, "Old");
+  EXPECT_EQ(Puzzle.EntryCount, 2);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 1);
+
+  Create(Type("Y") + Lines({"New", "", "", ""}));
+  EXPECT_EQ(Puzzle.Title, "New");
+  EXPECT_EQ(Puzzle.EntryCount, 0);
+  EXPECT_FALSE(Puzzle.Unsaved);
+}
+
+TEST_F(CreateTest, EachEndingLeavesItsMenuChoice) {
+  // One entry: kept, not placed, nothing constructed.
+  Create(Lines({"T", "", "", "123", ""}));
+  EXPECT_EQ(StoredTexts(), Texts{"123"});
+  EXPECT_EQ(Puzzle.Entries[1].Dir, 'N');
+  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 2);
+
+  // Every entry too long for the grid: the failure message, no display.
+  test::StartState();
+  Create(Lines({"T", "3", "3", "1234", "5678", ""}) + Return);
+  EXPECT_TRUE(Puzzle.FitFailed);
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_EQ(Dump().find("Your Crossword"), std::string::npos);
+
+  // Two or more: sorted, constructed and shown.
+  test::StartState();
+  Create(Lines({"Sums", "8", "8", "21", "87", "1235", "3534", "1884", ""}) + Return);
+  EXPECT_EQ(StoredTexts(), (Texts{"1235", "3534", "1884", "21", "87"}));
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Sums");
+  EXPECT_EQ(Row(24).substr(0, 40), "    All the numbers have been placed. Pr");
+}
+
+}  // namespace
+}  // namespace gw
