@@ -166,6 +166,39 @@ TEST_F(ProgramTerminalTest, LargerTerminalShowsTheScreenInTheMiddle) {
   EXPECT_EQ(s.ColourAt(28, 12), (CellColours{White, Magenta}));
 }
 
+TEST_F(ProgramTerminalTest, EightColourTerminalShowsBrightColoursAsBold) {
+  TmuxSession s(TmuxOptions{.term = "screen"});
+  ToHomeScreen(s);
+  EXPECT_EQ(s.ColourAt(3, 30), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.ColourAt(8, 31), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
+  EXPECT_EQ(s.ColourAt(25, 2), (CellColours{White, Magenta}));
+  EXPECT_EQ(s.ColourAt(25, 6), (CellColours{Yellow, Magenta}));
+}
+
+TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
+  TmuxSession s(TmuxOptions{.term = "vt100"});
+  ToHomeScreen(s, "b");
+  EXPECT_NE(s.Row(3).find(Title), std::string::npos);
+  EXPECT_TRUE(s.ReverseAt(8, 23));   // the highlighted tag, on cyan
+  EXPECT_FALSE(s.ReverseAt(10, 23)); // the others, on black
+  EXPECT_TRUE(s.ReverseAt(25, 2));   // the status bar, on magenta
+}
+
+TEST_F(ProgramTerminalTest, LocaleWithoutUtf8DrawsLinesWithTheLineDrawingSet) {
+  TmuxSession s(TmuxOptions{.env = {{"LANG", "C"}}});
+  ASSERT_TRUE(s.WaitFor("Hit a key..."));
+  EXPECT_EQ(s.CharAt(5, 2), "┌");  // double lines become single ones
+  EXPECT_EQ(s.CharAt(5, 3), "─");
+  EXPECT_EQ(s.CharAt(6, 2), "│");
+  EXPECT_EQ(s.CharAt(22, 79), "┘");
+  s.Type("x");
+  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  EXPECT_EQ(s.Row(7), std::string(18, ' ') + "┌────────┬─────────────────────────────────┐" + std::string(18, ' '));
+  EXPECT_EQ(s.Row(9), std::string(18, ' ') + "├────────┼─────────────────────────────────┤" + std::string(18, ' '));
+  EXPECT_EQ(s.Row(21), std::string(18, ' ') + "└────────┴─────────────────────────────────┘" + std::string(18, ' '));
+}
+
 struct SignalCase {
   int signal;
   const char* name;
@@ -183,6 +216,25 @@ TEST_P(EndSignalTest, RestoresTheTerminalAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignalTest,
                          ::testing::Values(SignalCase{SIGHUP, "Hangup"}, SignalCase{SIGTERM, "Termination"},
+                                           SignalCase{SIGINT, "Interrupt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A crash, here a sent fault signal, still gives the terminal back before the program dies.
+class CrashSignalTest : public ProgramTerminalTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(CrashSignalTest, RestoresTheTerminal) {
+  TmuxSession s;
+  ToHomeScreen(s);
+  s.Signal(GetParam().signal);
+  const std::optional<int> status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_NE(*status, 0);
+  EXPECT_FALSE(s.WaitFor("Gridwise 1.07", 0ms)) << "a crash is no quit";
+  EXPECT_TRUE(Restored(s)) << s.TerminalModes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignalTest,
+                         ::testing::Values(SignalCase{SIGSEGV, "Fault"}, SignalCase{SIGABRT, "Abort"},
                                            SignalCase{SIGQUIT, "Quit"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

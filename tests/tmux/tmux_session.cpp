@@ -94,7 +94,7 @@ int PcColour(int ansi) {
 // The colours that a capture's escape sequences have set so far.
 struct Pen {
   int fg = -1, bg = -1;
-  bool bold = false;
+  bool bold = false, reverse = false, lineDrawing = false;
   void Apply(const std::string& params);
   // An 8-colour terminal shows the bright colours as bold.
   CellColours Colours() const { return {fg >= 0 && fg < 8 && bold ? fg + 8 : fg, bg}; }
@@ -113,9 +113,11 @@ void Pen::Apply(const std::string& params) {
   }
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int c = codes[i];
-    if (c == 0) *this = Pen{};
+    if (c == 0) *this = Pen{.lineDrawing = lineDrawing};
     else if (c == 1) bold = true;
     else if (c == 22) bold = false;
+    else if (c == 7) reverse = true;
+    else if (c == 27) reverse = false;
     else if (c >= 30 && c <= 37) fg = PcColour(c - 30);
     else if (c == 39) fg = -1;
     else if (c >= 40 && c <= 47) bg = PcColour(c - 40);
@@ -127,6 +129,26 @@ void Pen::Apply(const std::string& params) {
       (c == 38 ? fg : bg) = n < 16 ? PcColour(n) : n;
       i += 2;
     }
+  }
+}
+
+// The Unicode form of a character of the terminal's line-drawing set (VT100 letters).
+std::string LineDrawing(char letter) {
+  switch (letter) {
+    case 'j': return "┘";
+    case 'k': return "┐";
+    case 'l': return "┌";
+    case 'm': return "└";
+    case 'n': return "┼";
+    case 'q': return "─";
+    case 't': return "├";
+    case 'u': return "┤";
+    case 'v': return "┴";
+    case 'w': return "┬";
+    case 'x': return "│";
+    case 'a': return "▒";
+    case '0': return "█";
+    default: return std::string(1, letter);
   }
 }
 
@@ -233,11 +255,15 @@ std::vector<std::vector<TmuxSession::Cell>> TmuxSession::Capture() {
       i = end + 1;
     } else if (c == 0x1B) {
       i += 3;  // a character set choice, ESC ( B
+    } else if (c == 0x0E || c == 0x0F) {  // shift out to the line-drawing set and back
+      pen.lineDrawing = c == 0x0E;
+      ++i;
     } else if (c < 0x20) {
       ++i;
     } else {
       const std::size_t length = Utf8Length(c);
-      rows.back().push_back(Cell{text.substr(i, length), pen.Colours()});
+      const std::string ch = pen.lineDrawing && length == 1 ? LineDrawing(text[i]) : text.substr(i, length);
+      rows.back().push_back(Cell{ch, pen.Colours(), pen.reverse});
       i += length;
     }
   }
@@ -266,19 +292,17 @@ std::string TmuxSession::Screen() {
   return screen;
 }
 
-std::string TmuxSession::CharAt(int row, int col) {
+
+TmuxSession::Cell TmuxSession::CellAt(int row, int col) {
   const auto rows = Capture();
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
   const auto& cells = rows[static_cast<std::size_t>(row - 1)];
-  return col >= 1 && col <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col - 1)].ch : std::string();
+  return col >= 1 && col <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col - 1)] : Cell{};
 }
 
-CellColours TmuxSession::ColourAt(int row, int col) {
-  const auto rows = Capture();
-  if (row < 1 || row > static_cast<int>(rows.size())) return {};
-  const auto& cells = rows[static_cast<std::size_t>(row - 1)];
-  return col >= 1 && col <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col - 1)].colours : CellColours{};
-}
+std::string TmuxSession::CharAt(int row, int col) { return CellAt(row, col).ch; }
+CellColours TmuxSession::ColourAt(int row, int col) { return CellAt(row, col).colours; }
+bool TmuxSession::ReverseAt(int row, int col) { return CellAt(row, col).reverse; }
 
 namespace {
 

@@ -73,9 +73,12 @@ class TmuxSession {
   std::vector<std::string> Rows();
   std::string Row(int row);
   std::string Screen();  // all rows, one per line
-  // The character and colours of one cell, from a fresh capture.
+  // The character and colours of one cell, from a fresh capture; the terminal's own
+  // line-drawing characters come as their Unicode forms.
   std::string CharAt(int row, int col);
   CellColours ColourAt(int row, int col);
+  // Shown in reverse video, as a terminal without colours shows a coloured background.
+  bool ReverseAt(int row, int col);
 
   void Resize(int width, int height);
 
@@ -98,7 +101,9 @@ class TmuxSession {
   struct Cell {
     std::string ch = " ";
     CellColours colours;
+    bool reverse = false;
   };
+  Cell CellAt(int row, int col);
   std::vector<std::vector<Cell>> Capture();
   std::string Tmux(std::vector<std::string> args, bool check = true);
   void PauseAfterEscape();
