@@ -275,12 +275,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
 
 void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) {
   State& s = *state_;
-  if (!s.active || s.suspended) return;
+  // Kept also while suspended: Resume shows the screen as it is by then.
   s.cells = cells;
   s.cursorX = std::clamp(cursorX, 1, ScreenWidth);
   s.cursorY = std::clamp(cursorY, 1, ScreenHeight);
   s.cursorVisible = cursorVisible;
-  s.Redraw(false);
+  if (s.active && !s.suspended) s.Redraw(false);
 }
 
 KeyPress CursesTerminal::WaitKey() {

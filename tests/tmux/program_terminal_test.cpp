@@ -108,6 +108,15 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   EXPECT_GT(s.ProgramPid(), 0);
 }
 
+TEST_F(ProgramTerminalTest, CharacterOutsideTheCodePageIsIgnored) {
+  TmuxSession s;
+  ASSERT_TRUE(s.WaitFor("Hit a key..."));
+  s.Type("€");  // would choose colour if it were a key
+  s.Type("b");
+  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  EXPECT_EQ(s.ColourAt(8, 31), (CellColours{White, Black}));
+}
+
 TEST_F(ProgramTerminalTest, HelpPageAndAKeyBack) {
   TmuxSession s;
   ToHomeScreen(s);
@@ -126,6 +135,7 @@ TEST_F(ProgramTerminalTest, HelpPageAndAKeyBack) {
 TEST_F(ProgramTerminalTest, QuitQuestionNoThenYesEndsOnTheNormalScreen) {
   TmuxSession s;
   ToHomeScreen(s);
+  EXPECT_FALSE(s.CursorShown());
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor(PlainQuit));
   s.Type("N");
@@ -139,6 +149,7 @@ TEST_F(ProgramTerminalTest, QuitQuestionNoThenYesEndsOnTheNormalScreen) {
   EXPECT_EQ(s.Row(3).find("Gridwise 1.07"), 33u);
   EXPECT_EQ(s.Screen().find("Create new"), std::string::npos);
   EXPECT_TRUE(Restored(s));
+  EXPECT_TRUE(s.CursorShown());
 }
 
 TEST_F(ProgramTerminalTest, SmallTerminalShowsNoticeUntilEnlarged) {

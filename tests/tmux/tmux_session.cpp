@@ -369,3 +369,11 @@ bool TmuxSession::AlternateScreen() {
 }
 
 }  // namespace gw::test
+
+namespace gw::test {
+
+bool TmuxSession::CursorShown() {
+  return Tmux({"display-message", "-p", "-t", "gw", "#{cursor_flag}"}).starts_with("1");
+}
+
+}  // namespace gw::test

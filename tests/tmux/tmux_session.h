@@ -92,6 +92,8 @@ class TmuxSession {
   // whether the terminal still showed the program's own (alternate) screen.
   std::string TerminalModes();
   bool AlternateScreen();
+  // Whether the terminal shows its cursor now.
+  bool CursorShown();
 
   const std::string& WorkDir() const { return workDir_; }
 
