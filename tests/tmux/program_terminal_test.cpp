@@ -178,7 +178,7 @@ TEST_F(ProgramTerminalTest, LargerTerminalShowsTheScreenInTheMiddle) {
 }
 
 TEST_F(ProgramTerminalTest, EightColourTerminalShowsBrightColoursAsBold) {
-  TmuxSession s(TmuxOptions{.term = "screen"});
+  TmuxSession s(TmuxOptions().WithTerm("screen"));
   ToHomeScreen(s);
   EXPECT_EQ(s.ColourAt(3, 30), (CellColours{LightGreen, Blue}));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{LightGrey, Blue}));
@@ -188,7 +188,7 @@ TEST_F(ProgramTerminalTest, EightColourTerminalShowsBrightColoursAsBold) {
 }
 
 TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
-  TmuxSession s(TmuxOptions{.term = "vt100"});
+  TmuxSession s(TmuxOptions().WithTerm("vt100"));
   ToHomeScreen(s, "b");
   EXPECT_NE(s.Row(3).find(Title), std::string::npos);
   EXPECT_TRUE(s.ReverseAt(8, 23));   // the highlighted tag, on cyan
@@ -197,7 +197,7 @@ TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
 }
 
 TEST_F(ProgramTerminalTest, LocaleWithoutUtf8DrawsLinesWithTheLineDrawingSet) {
-  TmuxSession s(TmuxOptions{.env = {{"LANG", "C"}}});
+  TmuxSession s(TmuxOptions().WithEnv("LANG", "C"));
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   EXPECT_EQ(s.CharAt(5, 2), "┌");  // double lines become single ones
   EXPECT_EQ(s.CharAt(5, 3), "─");

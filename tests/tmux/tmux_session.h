@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gw::test {
@@ -34,6 +35,13 @@ struct TmuxOptions {
   // "screen" only 8.
   std::string term = "tmux-256color";
   int width = 80, height = 25;
+
+  // For one-line set-up: TmuxSession s(TmuxOptions().WithTerm("screen"));
+  TmuxOptions& InDirectory(std::string dir) { workDir = std::move(dir); return *this; }
+  TmuxOptions& WithEnv(const std::string& name, std::string value) { env[name] = std::move(value); return *this; }
+  TmuxOptions& WithArgs(std::vector<std::string> arguments) { args = std::move(arguments); return *this; }
+  TmuxOptions& WithTerm(std::string type) { term = std::move(type); return *this; }
+  TmuxOptions& WithSize(int w, int h) { width = w; height = h; return *this; }
 };
 
 // The colours of one cell as PC colour numbers (0 black, 1 blue, ... 15 white);
