@@ -170,11 +170,12 @@ bool TmuxSession::Available() {
   return available;
 }
 
-TmuxSession::TmuxSession(TmuxOptions options) : socket_(UniqueName()) {
+TmuxSession::TmuxSession(TmuxOptions options) {
   const char* binary = std::getenv("GRIDWISE_BINARY");
   if (binary == nullptr || *binary == '\0') throw std::runtime_error("GRIDWISE_BINARY is not set");
-  tempDir_ = (fs::temp_directory_path() / socket_).string();
+  tempDir_ = (fs::temp_directory_path() / UniqueName()).string();
   fs::create_directories(tempDir_);
+  socket_ = tempDir_ + "/tmux.socket";  // a server of its own, removed with the directory
   workDir_ = options.workDir;
   if (workDir_.empty()) {
     workDir_ = tempDir_ + "/work";
@@ -190,7 +191,7 @@ TmuxSession::TmuxSession(TmuxOptions options) : socket_(UniqueName()) {
   std::map<std::string, std::string> env = {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}};
   for (const auto& [name, value] : options.env) env[name] = value;
 
-  std::vector<std::string> args = {"tmux", "-L", socket_, "-f", config, "new-session", "-d", "-s", "gw",
+  std::vector<std::string> args = {"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-s", "gw",
                                    "-x", std::to_string(options.width), "-y", std::to_string(options.height),
                                    "-c", workDir_};
   for (const auto& [name, value] : env) {
@@ -209,13 +210,13 @@ TmuxSession::TmuxSession(TmuxOptions options) : socket_(UniqueName()) {
 }
 
 TmuxSession::~TmuxSession() {
-  Run({"tmux", "-L", socket_, "kill-server"});
+  Run({"tmux", "-S", socket_, "kill-server"});
   std::error_code ignored;
   fs::remove_all(tempDir_, ignored);
 }
 
 std::string TmuxSession::Tmux(std::vector<std::string> args, bool check) {
-  args.insert(args.begin(), {"tmux", "-L", socket_});
+  args.insert(args.begin(), {"tmux", "-S", socket_});
   const Result result = Run(args);
   if (check && result.status != 0) throw std::runtime_error("tmux " + args[3] + " failed");
   return result.output;
