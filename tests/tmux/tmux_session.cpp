@@ -171,8 +171,12 @@ bool TmuxSession::Available() {
 }
 
 TmuxSession::TmuxSession(TmuxOptions options) {
-  const char* binary = std::getenv("GRIDWISE_BINARY");
-  if (binary == nullptr || *binary == '\0') throw std::runtime_error("GRIDWISE_BINARY is not set");
+  std::string binary = options.program;
+  if (binary.empty()) {
+    const char* gridwise = std::getenv("GRIDWISE_BINARY");
+    if (gridwise == nullptr || *gridwise == '\0') throw std::runtime_error("GRIDWISE_BINARY is not set");
+    binary = gridwise;
+  }
   tempDir_ = (fs::temp_directory_path() / UniqueName()).string();
   fs::create_directories(tempDir_);
   socket_ = tempDir_ + "/tmux.socket";  // a server of its own, removed with the directory

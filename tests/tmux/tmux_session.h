@@ -26,6 +26,8 @@ namespace gw::test {
 using namespace std::chrono_literals;
 
 struct TmuxOptions {
+  // The program to run; empty: gridwise itself (GRIDWISE_BINARY).
+  std::string program;
   // Where the program runs; empty: a new empty directory, removed with the session.
   std::string workDir;
   // Extra environment of the program (LANG is C.UTF-8 unless given here).
@@ -37,6 +39,7 @@ struct TmuxOptions {
   int width = 80, height = 25;
 
   // For one-line set-up: TmuxSession s(TmuxOptions().WithTerm("screen"));
+  TmuxOptions& Running(std::string path) { program = std::move(path); return *this; }
   TmuxOptions& InDirectory(std::string dir) { workDir = std::move(dir); return *this; }
   TmuxOptions& WithEnv(const std::string& name, std::string value) { env[name] = std::move(value); return *this; }
   TmuxOptions& WithArgs(std::vector<std::string> arguments) { args = std::move(arguments); return *this; }
