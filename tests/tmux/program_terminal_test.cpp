@@ -85,6 +85,7 @@ TEST_F(ProgramTerminalTest, HomeScreenHasTitleMenuAndStatusBar) {
   EXPECT_EQ(s.ColourAt(25, 2), (CellColours{White, Magenta}));
   EXPECT_EQ(s.ColourAt(25, 6), (CellColours{Yellow, Magenta}));
   EXPECT_EQ(s.ColourAt(25, 70), (CellColours{Yellow, Magenta}));
+  EXPECT_FALSE(s.BoldAt(25, 2));  // 16 colours: bright white is a colour of its own
   // The highlighted tag of item 1.
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
   EXPECT_EQ(s.ColourAt(10, 23), (CellColours{LightGrey, Blue}));
@@ -185,6 +186,8 @@ TEST_F(ProgramTerminalTest, EightColourTerminalShowsBrightColoursAsBold) {
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
   EXPECT_EQ(s.ColourAt(25, 2), (CellColours{White, Magenta}));
   EXPECT_EQ(s.ColourAt(25, 6), (CellColours{Yellow, Magenta}));
+  EXPECT_TRUE(s.BoldAt(25, 2));
+  EXPECT_FALSE(s.BoldAt(8, 31));
 }
 
 TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {

@@ -268,7 +268,7 @@ std::vector<std::vector<TmuxSession::Cell>> TmuxSession::Capture() {
     } else {
       const std::size_t length = Utf8Length(c);
       const std::string ch = pen.lineDrawing && length == 1 ? LineDrawing(text[i]) : text.substr(i, length);
-      rows.back().push_back(Cell{ch, pen.Colours(), pen.reverse});
+      rows.back().push_back(Cell{ch, pen.Colours(), pen.reverse, pen.bold});
       i += length;
     }
   }
@@ -308,6 +308,7 @@ TmuxSession::Cell TmuxSession::CellAt(int row, int col) {
 std::string TmuxSession::CharAt(int row, int col) { return CellAt(row, col).ch; }
 CellColours TmuxSession::ColourAt(int row, int col) { return CellAt(row, col).colours; }
 bool TmuxSession::ReverseAt(int row, int col) { return CellAt(row, col).reverse; }
+bool TmuxSession::BoldAt(int row, int col) { return CellAt(row, col).bold; }
 
 namespace {
 

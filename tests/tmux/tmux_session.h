@@ -90,6 +90,8 @@ class TmuxSession {
   CellColours ColourAt(int row, int col);
   // Shown in reverse video, as a terminal without colours shows a coloured background.
   bool ReverseAt(int row, int col);
+  // Shown bold, as an 8-colour terminal shows the bright colours.
+  bool BoldAt(int row, int col);
 
   void Resize(int width, int height);
 
@@ -114,7 +116,7 @@ class TmuxSession {
   struct Cell {
     std::string ch = " ";
     CellColours colours;
-    bool reverse = false;
+    bool reverse = false, bold = false;
   };
   Cell CellAt(int row, int col);
   std::vector<std::vector<Cell>> Capture();
