@@ -168,6 +168,17 @@ TEST_F(ProgramTerminalTest, SmallTerminalShowsNoticeUntilEnlarged) {
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGrey, Blue}));
 }
 
+TEST_F(ProgramTerminalTest, StartedInASmallTerminalItWaitsForRoom) {
+  TmuxSession s(TmuxOptions().WithSize(79, 25));
+  ASSERT_TRUE(s.WaitFor("Gridwise needs a terminal of 80 x 25."));
+  s.Type("b");  // not the colour choice: the question is not on the screen
+  s.Resize(80, 25);
+  ASSERT_TRUE(s.WaitFor("Hit a key..."));
+  s.Type("x");
+  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  EXPECT_EQ(s.ColourAt(8, 31), (CellColours{LightGrey, Blue}));
+}
+
 TEST_F(ProgramTerminalTest, LargerTerminalShowsTheScreenInTheMiddle) {
   TmuxSession s;
   ToHomeScreen(s);
