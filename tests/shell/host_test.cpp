@@ -19,7 +19,7 @@ struct Outcome {
 };
 
 // Runs the program with its standard input from /dev/null, so never on a terminal.
-Outcome RunProgram(const std::string& args) {
+Outcome RunGridwise(const std::string& args) {
   const char* binary = std::getenv("GRIDWISE_BINARY");
   if (binary == nullptr) throw std::runtime_error("GRIDWISE_BINARY is not set");
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -41,18 +41,18 @@ Outcome RunProgram(const std::string& args) {
 }
 
 TEST(HostTest, HelpAndVersionPrintAShortTextAndSucceed) {
-  const Outcome help = RunProgram("--help");
+  const Outcome help = RunGridwise("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: gridwise"), std::string::npos);
   EXPECT_EQ(help.err, "");
-  const Outcome version = RunProgram("--version");
+  const Outcome version = RunGridwise("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "Gridwise 1.07\n");
 }
 
 TEST(HostTest, OtherArgumentsAreRefusedWithAUsageLine) {
   for (const char* args : {"--bogus", "PUZZLE.GWF", "--help --version", "--version x"}) {
-    const Outcome refused = RunProgram(args);
+    const Outcome refused = RunGridwise(args);
     EXPECT_EQ(refused.status, 2) << args;
     EXPECT_EQ(refused.out, "") << args;
     EXPECT_NE(refused.err.find("usage: gridwise"), std::string::npos) << args;
@@ -60,7 +60,7 @@ TEST(HostTest, OtherArgumentsAreRefusedWithAUsageLine) {
 }
 
 TEST(HostTest, WithoutATerminalItSaysSoAndEnds) {
-  const Outcome refused = RunProgram("");
+  const Outcome refused = RunGridwise("");
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("needs a terminal"), std::string::npos);
   EXPECT_EQ(refused.out, "");
