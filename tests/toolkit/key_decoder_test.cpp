@@ -1,0 +1,109 @@
+// What the terminal delivers, turned into the PC keys the program reads.
+#include "toolkit/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace gw {
+namespace {
+
+// The input that has already arrived, in order.
+class QueuedInput : public InputSource {
+ public:
+  explicit QueuedInput(std::vector<TerminalInput> inputs) : inputs_(inputs.begin(), inputs.end()) {}
+  std::optional<TerminalInput> Immediate() override {
+    if (inputs_.empty()) return std::nullopt;
+    const TerminalInput next = inputs_.front();
+    inputs_.pop_front();
+    return next;
+  }
+  void PutBack(const TerminalInput& input) override { inputs_.push_front(input); }
+  bool Empty() const { return inputs_.empty(); }
+
+ private:
+  std::deque<TerminalInput> inputs_;
+};
+
+TerminalInput C(char32_t ch) { return TerminalInput::Character(ch); }
+TerminalInput N(NamedKey key) { return TerminalInput::Named(key); }
+KeyPress Plain(unsigned char code) { return KeyPress{false, code}; }
+KeyPress Ext(unsigned char code) { return KeyPress{true, code}; }
+
+// Every key press that a run of input gives; resizes are dropped as the back end does.
+std::vector<KeyPress> Decode(std::vector<TerminalInput> inputs) {
+  QueuedInput source(std::move(inputs));
+  std::vector<KeyPress> keys;
+  while (std::optional<TerminalInput> input = source.Immediate()) {
+    if (input->named && input->key == NamedKey::Resize) continue;
+    if (std::optional<KeyPress> key = DecodeKey(*input, source)) keys.push_back(*key);
+  }
+  return keys;
+}
+
+struct DecodeCase {
+  const char* what;
+  std::vector<TerminalInput> input;
+  std::vector<KeyPress> keys;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what; }
+
+class KeyDecoderTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(KeyDecoderTest, GivesThePcKeys) { EXPECT_EQ(Decode(GetParam().input), GetParam().keys); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, KeyDecoderTest,
+    ::testing::Values(
+        DecodeCase{"letter", {C('a')}, {Plain('a')}},
+        DecodeCase{"digit and blank", {C('7'), C(' ')}, {Plain('7'), Plain(' ')}},
+        DecodeCase{"accented letter as its code page byte", {C(U'é'), C(U'Ü')}, {Plain(130), Plain(154)}},
+        DecodeCase{"typed line and block characters", {C(U'│'), C(U'█'), C(U'π')}, {Plain(179), Plain(219), Plain(227)}},
+        DecodeCase{"characters code page 437 lacks are ignored", {C(U'€'), C(U'日'), C(U'x'), C(0x85)}, {Plain('x')}},
+        DecodeCase{"Return", {C('\r')}, {Plain(13)}},
+        DecodeCase{"Tab", {C('\t')}, {Plain(9)}},
+        DecodeCase{"Backspace as DEL", {C(127)}, {Plain(8)}},
+        DecodeCase{"Backspace as Ctrl+H", {C(8)}, {Plain(8)}},
+        DecodeCase{"Ctrl+A, Ctrl+C and Ctrl+Z", {C(1), C(3), C(26)}, {Plain(1), Plain(3), Plain(26)}},
+        DecodeCase{"Ctrl+@ as the PC reports it", {C(0)}, {Ext(3)}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedKeys, KeyDecoderTest,
+    ::testing::Values(
+        DecodeCase{"F1 to F10",
+                   {N(NamedKey::F1), N(NamedKey::F2), N(NamedKey::F3), N(NamedKey::F4), N(NamedKey::F5),
+                    N(NamedKey::F6), N(NamedKey::F7), N(NamedKey::F8), N(NamedKey::F9), N(NamedKey::F10)},
+                   {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63), Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
+        DecodeCase{"F11 and F12", {N(NamedKey::F11), N(NamedKey::F12)}, {Ext(133), Ext(134)}},
+        DecodeCase{"arrows",
+                   {N(NamedKey::Up), N(NamedKey::Down), N(NamedKey::Left), N(NamedKey::Right)},
+                   {Ext(72), Ext(80), Ext(75), Ext(77)}},
+        DecodeCase{"editing keys",
+                   {N(NamedKey::Home), N(NamedKey::End), N(NamedKey::PageUp), N(NamedKey::PageDown),
+                    N(NamedKey::Insert), N(NamedKey::Delete)},
+                   {Ext(71), Ext(79), Ext(73), Ext(81), Ext(82), Ext(83)}},
+        DecodeCase{"Backspace and keypad Enter", {N(NamedKey::Backspace), N(NamedKey::Enter)}, {Plain(8), Plain(13)}},
+        DecodeCase{"unknown keys are ignored", {N(NamedKey::Other), C('q')}, {Plain('q')}},
+        DecodeCase{"a resize is never a key", {N(NamedKey::Resize)}, {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, KeyDecoderTest,
+    ::testing::Values(
+        DecodeCase{"Esc alone", {C(27)}, {Plain(27)}},
+        DecodeCase{"Esc then Esc", {C(27), C(27)}, {Plain(27), Plain(27)}},
+        DecodeCase{"Alt+Q, Alt+P, Alt+A, Alt+L, Alt+Z, Alt+M",
+                   {C(27), C('q'), C(27), C('p'), C(27), C('a'), C(27), C('l'), C(27), C('z'), C(27), C('m')},
+                   {Ext(16), Ext(25), Ext(30), Ext(38), Ext(44), Ext(50)}},
+        DecodeCase{"Alt with a capital letter", {C(27), C('N')}, {Ext(49)}},
+        DecodeCase{"Alt with a key that has no Alt code", {C(27), C('1'), C(27), N(NamedKey::F1), C('k')}, {Plain('k')}},
+        DecodeCase{"Esc before a resize stays Esc", {C(27), N(NamedKey::Resize), C('k')}, {Plain(27), Plain('k')}},
+        DecodeCase{"an unknown control sequence is swallowed whole",
+                   {C(27), C('['), C('1'), C(';'), C('5'), C('A'), C('x')},
+                   {Plain('x')}},
+        DecodeCase{"an unknown SS3 key is swallowed", {C(27), C('O'), C('Z'), C('x')}, {Plain('x')}},
+        DecodeCase{"Alt+O alone", {C(27), C('O')}, {Ext(24)}}));
+
+}  // namespace
+}  // namespace gw

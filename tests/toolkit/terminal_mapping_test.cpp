@@ -1,0 +1,86 @@
+// How code page 437 characters and PC colours are shown on a terminal.
+#include "toolkit/terminal_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/cp437.h"
+
+namespace gw {
+namespace {
+
+struct UnicodeCase {
+  unsigned char byte;
+  char32_t unicode;
+};
+
+TEST(Cp437Test, FrameShadeAndTextCharactersHaveTheirUnicodeForms) {
+  const UnicodeCase cases[] = {
+      {201, U'╔'}, {205, U'═'}, {209, U'╤'}, {187, U'╗'}, {186, U'║'}, {179, U'│'}, {199, U'╟'},
+      {196, U'─'}, {197, U'┼'}, {182, U'╢'}, {200, U'╚'}, {207, U'╧'}, {188, U'╝'}, {218, U'┌'},
+      {176, U'░'}, {177, U'▒'}, {178, U'▓'}, {219, U'█'}, {220, U'▄'}, {223, U'▀'}, {254, U'■'},
+      {'A', U'A'}, {'~', U'~'}, {130, U'é'}, {156, U'£'}, {225, U'ß'}, {227, U'π'}, {248, U'°'},
+      {1, U'☺'}, {0, U' '}, {255, U'\u00A0'},
+  };
+  for (const UnicodeCase& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
+}
+
+TEST(Cp437Test, EveryPrintableByteComesBackFromItsUnicodeForm) {
+  for (int b = 32; b < 256; ++b) {
+    if (b == 127) continue;  // the Delete key, not text
+    unsigned char back = 0;
+    ASSERT_TRUE(UnicodeToCp437(Cp437ToUnicode(static_cast<unsigned char>(b)), back)) << b;
+    EXPECT_EQ(back, b);
+  }
+  unsigned char byte = 0;
+  EXPECT_FALSE(UnicodeToCp437(U'☺', byte));  // control characters are keys
+  EXPECT_FALSE(UnicodeToCp437(U'€', byte));
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD A"), "╔═ A");
+}
+
+struct GlyphCase {
+  unsigned char byte;
+  LineGlyph glyph;
+};
+
+TEST(TerminalMappingTest, LinesAndShadesUseTheLineDrawingSet) {
+  const GlyphCase cases[] = {
+      {196, LineGlyph::HLine},    {205, LineGlyph::HLine},    {179, LineGlyph::VLine},    {186, LineGlyph::VLine},
+      {218, LineGlyph::ULCorner}, {201, LineGlyph::ULCorner}, {213, LineGlyph::ULCorner}, {214, LineGlyph::ULCorner},
+      {191, LineGlyph::URCorner}, {187, LineGlyph::URCorner}, {183, LineGlyph::URCorner}, {184, LineGlyph::URCorner},
+      {192, LineGlyph::LLCorner}, {200, LineGlyph::LLCorner}, {211, LineGlyph::LLCorner}, {212, LineGlyph::LLCorner},
+      {217, LineGlyph::LRCorner}, {188, LineGlyph::LRCorner}, {189, LineGlyph::LRCorner}, {190, LineGlyph::LRCorner},
+      {195, LineGlyph::LTee},     {199, LineGlyph::LTee},     {204, LineGlyph::LTee},     {198, LineGlyph::LTee},
+      {180, LineGlyph::RTee},     {182, LineGlyph::RTee},     {185, LineGlyph::RTee},     {181, LineGlyph::RTee},
+      {194, LineGlyph::TTee},     {209, LineGlyph::TTee},     {203, LineGlyph::TTee},     {210, LineGlyph::TTee},
+      {193, LineGlyph::BTee},     {207, LineGlyph::BTee},     {202, LineGlyph::BTee},     {208, LineGlyph::BTee},
+      {197, LineGlyph::Plus},     {206, LineGlyph::Plus},     {215, LineGlyph::Plus},     {216, LineGlyph::Plus},
+      {176, LineGlyph::Shade},    {177, LineGlyph::Shade},    {178, LineGlyph::Shade},    {219, LineGlyph::Block},
+      {220, LineGlyph::Block},    {223, LineGlyph::Block},    {175, LineGlyph::None},     {224, LineGlyph::None},
+      {'-', LineGlyph::None},     {254, LineGlyph::None},
+  };
+  for (const GlyphCase& c : cases) EXPECT_EQ(LineGlyphOf(c.byte), c.glyph) << int(c.byte);
+  for (int b = 176; b <= 223; ++b) EXPECT_NE(LineGlyphOf(static_cast<unsigned char>(b)), LineGlyph::None) << b;
+}
+
+TEST(TerminalMappingTest, TheRestIsShownAsTheNearestAscii) {
+  const std::pair<unsigned char, char> cases[] = {
+      {'A', 'A'}, {' ', ' '}, {'~', '~'}, {0, ' '},   {1, 'o'},   {16, '>'},  {24, '^'}, {127, '^'},
+      {128, 'C'}, {130, 'e'}, {154, 'U'}, {156, 'L'}, {164, 'n'}, {174, '<'}, {225, 'B'}, {227, 'p'},
+      {241, '+'}, {246, '/'}, {248, 'o'}, {253, '2'}, {255, ' '},
+  };
+  for (const auto& [byte, ascii] : cases) EXPECT_EQ(NearestAscii(byte), ascii) << int(byte);
+  for (int b = 0; b < 256; ++b) {
+    const char ascii = NearestAscii(static_cast<unsigned char>(b));
+    EXPECT_TRUE(ascii >= 32 && ascii < 127) << b;
+  }
+}
+
+TEST(TerminalMappingTest, PcColoursBecomeTerminalColours) {
+  // PC: black blue green cyan red magenta brown grey; the terminal: black red green yellow
+  // blue magenta cyan white. The bright ones follow above 8.
+  const int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColour(pc), ansi[pc]) << pc;
+}
+
+}  // namespace
+}  // namespace gw
