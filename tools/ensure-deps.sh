@@ -2,8 +2,8 @@
 # Checks the Debian packages that the build and the tests need; installs the missing ones as root.
 set -euo pipefail
 missing=()
-need() { # package, file or command that proves it is there
-  if [[ "$2" == /* ]]; then [[ -e "$2" ]] || missing+=("$1")
+need() { # package, file (a pattern) or command that proves it is there
+  if [[ "$2" == /* ]]; then compgen -G "$2" >/dev/null || missing+=("$1")
   else command -v "$2" >/dev/null 2>&1 || missing+=("$1"); fi
 }
 need cmake cmake
@@ -14,7 +14,7 @@ need libgtest-dev /usr/include/gtest/gtest.h
 need libbenchmark-dev /usr/include/benchmark/benchmark.h
 need tmux tmux
 need clang clang++
-need libclang-rt-14-dev /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
+need libclang-rt-14-dev "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
 (( ${#missing[@]} == 0 )) && exit 0
 if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
   echo "Installing missing packages: ${missing[*]}"
