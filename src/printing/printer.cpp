@@ -20,7 +20,8 @@ PrinterPort& CurrentPort() {
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
   if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
   if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
-  return MakePathPrinter(setting, true);
+  // A device that is missing (a USB printer unplugged) is no printer, never a new file in /dev.
+  return MakePathPrinter(setting, !setting.starts_with("/dev/"));
 }
 
 void OpenPrinter() {

@@ -97,6 +97,18 @@ TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
   EXPECT_EQ(Puzzle.MenuChoice, 7);
 }
 
+TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
+  const std::string device = "/dev/gridwise-test-lp" + std::to_string(getpid());
+  const PrinterSetting setting(device);
+  PrintSums(Return);
+  const bool made = std::filesystem::exists(device);
+  std::filesystem::remove(device);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
 TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
   if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
   for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
