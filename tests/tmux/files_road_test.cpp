@@ -1,0 +1,524 @@
+// The road of the puzzle files and the command interpreter, in a real terminal: save, quit,
+// start again and load; the refusals of both dialogues; a failed save; the rescue file after
+// a hangup; and F6 with a command, with EXIT, interactively and with a missing interpreter.
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tmux/tmux_session.h"
+#include "toolkit/boxes.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char Home[] = "Create new crossnumber";
+// The title typed in the terminal (UTF-8) and as code page 437 in the file.
+constexpr char TypedTitle[] = " Music é quiz ";
+// The puzzle that Create builds from 5 by 3, 123 and 345, with the title above.
+std::string MusicFile(const std::string& storedName) {
+  return "5\r\n3\r\n2\r\n2\r\n" + storedName + "\r\n Music \x82 quiz \r\n" +
+         "123\r\n1\r\n1\r\nD\r\n0\r\n\r\n"
+         "345\r\n1\r\n3\r\nA\r\n0\r\n\r\n"
+         "1    \r\n2    \r\n345  \r\n";
+}
+
+// An 80-column row of blanks with texts (ASCII) at their columns.
+std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row(80, ' ');
+  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  return row;
+}
+
+std::string Centred(const std::string& text) {
+  const std::size_t before = (80 - text.size()) / 2;
+  return std::string(before, ' ') + text + std::string(80 - before - text.size(), ' ');
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The screen column (from 1) of the first cell of text on a row, or 0.
+int ColumnOf(const std::string& row, const std::string& text) {
+  const std::size_t at = row.find(text);
+  if (at == std::string::npos) return 0;
+  int col = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++col;
+  return col;
+}
+
+class FilesRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    static int made = 0;
+    dir_ = fs::temp_directory_path() /
+           ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  TmuxOptions InDir() const { return TmuxOptions().InDirectory(dir_.string()); }
+
+  static void ToHome(TmuxSession& s) {
+    ASSERT_TRUE(s.WaitFor("Hit a key..."));
+    s.Press({"x"});
+    ASSERT_TRUE(s.WaitForRow(8, Home));
+  }
+
+  // Waits until the menu highlights the tag of item.
+  static testing::AssertionResult MenuOn(TmuxSession& s, int item) {
+    return s.WaitUntil([&] { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; });
+  }
+
+  // Item 1 from the home screen: the music puzzle built, shown and left behind.
+  static void CreateMusic(TmuxSession& s) {
+    s.Press({"1", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(4, "Input the crossnumber title"));
+    s.Type(TypedTitle);
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitFor("Number of squares across"));
+    s.Type("5");
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitFor("Number of squares down"));
+    s.Type("3");
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitFor("Please enter your list"));
+    for (const char* entry : {"123", "345"}) {
+      s.Type(entry);
+      s.Press({"Enter"});
+    }
+    ASSERT_TRUE(s.WaitForRow(7, "3: "));
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+    s.Press({"x"});
+    ASSERT_TRUE(s.WaitForRow(8, Home));
+    ASSERT_TRUE(MenuOn(s, 2));
+  }
+
+  // Item 6 refits the two entries: a change to save.
+  static void Refit(TmuxSession& s) {
+    s.Press({"6", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
+    s.Press({"x"});
+    ASSERT_TRUE(MenuOn(s, 6));
+  }
+
+  // A message box with its text white on red; a key takes it away.
+  static void ExpectMessage(TmuxSession& s, const std::string& text) {
+    ASSERT_TRUE(s.WaitFor(text));
+    const std::vector<std::string> rows = s.Rows();
+    for (int y = 1; y <= static_cast<int>(rows.size()); ++y)
+      if (const int x = ColumnOf(rows[static_cast<std::size_t>(y - 1)], text); x > 0) {
+        EXPECT_EQ(s.ColourAt(y, x), (CellColours{White, Red})) << text;
+      }
+    s.Press({"x"});
+    ASSERT_TRUE(s.WaitForGone(text));
+  }
+
+  static void ExpectUnnamedSavePrompts(TmuxSession& s) {
+    ASSERT_TRUE(s.WaitForRow(6, "File names must be no more than 8 letters"));
+    EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
+    EXPECT_EQ(s.Row(4), std::string(80, ' '));
+    EXPECT_EQ(s.Row(6), Placed({{2, "File names must be no more than 8 letters"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(7), Placed({{2, "Input the file name, or type QUIT to abandon: "}}));
+  }
+
+  static void ExpectNamedSavePrompts(TmuxSession& s, const std::string& name) {
+    ASSERT_TRUE(s.WaitForRow(4, "Current file name: "));
+    EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
+    EXPECT_EQ(s.Row(4), Placed({{2, "Current file name: " + name}}));
+    EXPECT_EQ(s.Row(6), Placed({{2, "Input the new file name (8 letters max.),"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(7), Placed({{2, "<RETURN> only to accept current name, QUIT to abandon: "}}));
+  }
+
+  static void ExpectOverwriteQuestion(TmuxSession& s) {
+    const std::string question = "This file already exists. Do you want to save the new file in its place?";
+    ASSERT_TRUE(s.WaitForRow(10, question));
+    EXPECT_EQ(s.ColourAt(10, ColumnOf(s.Row(10), question)), (CellColours{Yellow, Green}));
+    EXPECT_EQ(s.CharAt(9, 2), "╔");
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
+  {
+    TmuxSession s(InDir());
+    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+    s.Press({"F2"});
+    ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+    EXPECT_EQ(s.ColourAt(2, 31), (CellColours{LightGreen, Blue}));
+    EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
+    EXPECT_EQ(s.ColourAt(6, 58), (CellColours{LightMagenta, Blue}));
+    EXPECT_EQ(s.ColourAt(7, 58).bg, Black);
+    EXPECT_EQ(s.ColourAt(7, 65).bg, Black);
+    EXPECT_EQ(s.ColourAt(7, 66).bg, Blue);
+    EXPECT_TRUE(s.CursorShown());
+    s.Type("music");
+    ASSERT_TRUE(s.WaitForRow(7, "music"));
+    EXPECT_EQ(ColumnOf(s.Row(7), "music"), 58);
+    EXPECT_EQ(s.ColourAt(7, 58).fg, LightMagenta);
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(8, Home));
+    EXPECT_TRUE(MenuOn(s, 7));
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+    EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+    // Saved: the plain quit question, and the program ends.
+    s.Press({"Escape"});
+    ASSERT_TRUE(s.WaitFor("Are you really sure that you want to QUIT?"));
+    s.Press({"Y"});
+    EXPECT_EQ(s.WaitForExit(), 0);
+  }
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  s.Type("music");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  EXPECT_EQ(s.Row(2), std::string(9, ' ') + "Your Crossword: " + TypedTitle + std::string(41, ' '));
+  EXPECT_EQ(s.ColourAt(2, 10), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.Row(3), Placed({{60, "Grid size:"}}));
+  EXPECT_EQ(s.Row(4), Placed({{11, "1"}, {60, "5 by 3"}}));
+  EXPECT_EQ(s.Row(5), Placed({{11, "2"}}));
+  EXPECT_EQ(s.Row(6), Placed({{11, "3 4 5"}}));
+  EXPECT_EQ(s.Row(24), Placed({{5, "All the numbers have been placed. Press any key to continue."}}));
+  s.Press({"x"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  // Loaded, so unchanged: F2 has nothing to save and leads to item 1.
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
+  EXPECT_TRUE(MenuOn(s, 1));
+  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+}
+
+TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
+  std::ofstream(dir_ / "MUSIC.GWF", std::ios::binary) << MusicFile("MUSIC.TT");
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  const std::string prompt = Placed({{2, "Input the filename, type QUIT to abandon: "}});
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  EXPECT_EQ(s.Row(2), Centred("Loading a Crossnumber"));
+  EXPECT_EQ(s.Row(5), Placed({{45, "<------>"}}));
+  EXPECT_EQ(s.Row(6), prompt);
+  EXPECT_EQ(s.ColourAt(2, 30), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.ColourAt(5, 45), (CellColours{LightMagenta, Blue}));
+  EXPECT_EQ(s.ColourAt(6, 45).bg, Black);
+  EXPECT_EQ(s.ColourAt(6, 52).bg, Black);
+  EXPECT_TRUE(s.CursorShown());
+  // A name with a full stop and the empty name are asked for again; the refused reply goes.
+  s.Type("MUSIC.GWF");
+  ASSERT_TRUE(s.WaitForRow(6, "MUSIC.GWF"));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitUntil([&] { return s.Row(6) == prompt; }));
+  s.Press({"Enter"});
+  s.Type("nosuch");
+  ASSERT_TRUE(s.WaitForRow(6, "nosuch"));
+  EXPECT_EQ(ColumnOf(s.Row(6), "nosuch"), 45);
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " File nosuch not found! "));
+  EXPECT_TRUE(MenuOn(s, 5));
+  for (const char* quit : {"quit", "Quit"}) {
+    s.Press({"1"});
+    ASSERT_TRUE(MenuOn(s, 1));
+    s.Press({"5", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+    s.Type(quit);
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(8, Home)) << quit;
+    EXPECT_TRUE(MenuOn(s, 5)) << quit;
+  }
+  // The file name as typed is found in any case.
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  s.Type("Music");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  s.Press({"x"});
+  ASSERT_TRUE(MenuOn(s, 7));
+  // With a puzzle loaded, and then with a change, Load asks first; 'N' keeps the puzzle.
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitFor(" You have a crossword loaded! Do you still wish to load a new file? "));
+  s.Press({"N"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 5));
+  ASSERT_NO_FATAL_FAILURE(Refit(s));
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitFor(" You have unsaved changes! Do you still wish to load a new file? "));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  EXPECT_EQ(s.Row(6), prompt);
+}
+
+TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No numbers have been entered yet! "));
+  EXPECT_TRUE(MenuOn(s, 1));
+  ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  // Without a name, Return alone and a name with a full stop are read again in place.
+  s.Press({"Enter"});
+  s.Type("a.b");
+  s.Press({"Enter"});
+  s.Type("x");
+  ASSERT_TRUE(s.WaitUntil([&] { return s.Row(7).substr(57, 3) == "x.b"; }));
+  s.Press({"BSpace"});
+  s.Type("music");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
+  EXPECT_TRUE(MenuOn(s, 1));
+
+  // Return alone with the current name asks before replacing; 'N' forgets the name.
+  ASSERT_NO_FATAL_FAILURE(Refit(s));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectNamedSavePrompts(s, "MUSIC"));
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
+  s.Press({"N"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  s.Press({"Enter"});  // refused: no name to accept
+  s.Type("quit");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+
+  // Still unsaved and now without a name; 'Y' replaces the file.
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  s.Type("music");
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  const std::string saved = ReadBytes(dir_ / "MUSIC.GWF");
+  EXPECT_NE(saved, MusicFile("MUSIC.TT"));
+  EXPECT_EQ(saved.substr(0, 20), "5\r\n3\r\n2\r\n2\r\nMUSIC.TT");
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+
+  // Return alone with the name and 'Y': saved under it again.
+  ASSERT_NO_FATAL_FAILURE(Refit(s));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectNamedSavePrompts(s, "MUSIC"));
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_NE(ReadBytes(dir_ / "MUSIC.GWF"), saved);
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
+}
+
+TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
+  fs::create_directory(dir_ / "FAIL.GWF");  // stands where the file must go
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  s.Type("fail");
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
+  s.Press({"Y"});
+  ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, "An error has occurred whilst saving! Is your disc full?"));
+  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"FAIL.GWF"}));
+  EXPECT_TRUE(fs::is_directory(dir_ / "FAIL.GWF"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "FAIL.GWF"));
+  // The changes are still unsaved: the dialogue again, with the name that was tried.
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectNamedSavePrompts(s, "FAIL"));
+  s.Type("music");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, Home));
+  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+}
+
+TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
+  {
+    TmuxSession s(InDir());
+    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+    s.Signal(SIGHUP);
+    EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
+  }
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF"}));
+  EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
+  {
+    TmuxSession s(InDir());
+    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    s.Press({"5", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+    s.Type("RESCUE");
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+    EXPECT_EQ(s.Row(6), Placed({{11, "3 4 5"}}));
+    s.Press({"x"});
+    ASSERT_TRUE(MenuOn(s, 7));
+    // Hung up again after a change: RESCUE.GWF is taken, so RESCUE1.GWF.
+    ASSERT_NO_FATAL_FAILURE(Refit(s));
+    s.Signal(SIGHUP);
+    EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
+  }
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF"}));
+  EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
+  EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF").substr(0, 21), "5\r\n3\r\n2\r\n2\r\nRESCUE.TT");
+  {
+    // Nothing changed since the load: nothing to rescue.
+    TmuxSession s(InDir());
+    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    s.Press({"5", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+    s.Type("rescue1");
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
+    s.Press({"x"});
+    ASSERT_TRUE(MenuOn(s, 7));
+    s.Signal(SIGHUP);
+    EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
+  }
+  EXPECT_EQ(Names(dir_).size(), 2u);
+}
+
+class FilesCommandTest : public FilesRoadTest {
+ protected:
+  static void ExpectShellScreen(TmuxSession& s) {
+    ASSERT_TRUE(s.WaitForRow(7, "or type  EXIT <ENTER>  to return to Gridwise: "));
+    EXPECT_EQ(s.Row(1), std::string(80, ' '));
+    EXPECT_EQ(s.Row(2), Centred("Operating System Commands for File Management"));
+    EXPECT_EQ(s.ColourAt(2, 18), (CellColours{LightGreen, Blue}));
+    EXPECT_EQ(s.Row(5), Placed({{1, "Press <ENTER> for operating system, with example commands"}}));
+    EXPECT_EQ(s.Row(7), Placed({{1, "or type  EXIT <ENTER>  to return to Gridwise: "}}));
+    EXPECT_EQ(s.ColourAt(5, 1), (CellColours{LightGrey, Blue}));
+    EXPECT_TRUE(s.CursorShown());
+  }
+
+  // The whole home screen drawn again, text and colours, with the menu on item 5.
+  static void ExpectHomeOnItem5(TmuxSession& s, const std::vector<std::string>& home) {
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Rows() == home; }));
+    EXPECT_TRUE(MenuOn(s, 5));
+    EXPECT_EQ(s.ColourAt(8, 23), (CellColours{LightGrey, Blue}));
+    EXPECT_EQ(s.ColourAt(1, 1), (CellColours{LightGrey, Blue}));
+    EXPECT_EQ(s.ColourAt(24, 80), (CellColours{LightGrey, Blue}));
+    EXPECT_EQ(s.ColourAt(3, 30), (CellColours{LightGreen, Blue}));
+    EXPECT_EQ(s.ColourAt(25, 2), (CellColours{White, Magenta}));
+    EXPECT_EQ(s.ColourAt(25, 80).bg, Magenta);
+    EXPECT_FALSE(s.CursorShown());
+  }
+};
+
+TEST_F(FilesCommandTest, ACommandRunsAndTheMenuComesBackOnItem5) {
+  TmuxSession s(InDir().WithEnv("COMSPEC", "/bin/sh"));
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  const std::vector<std::string> home = s.Rows();
+  s.Press({"F6"});
+  ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
+  s.Type("printf made > made.txt; echo done");
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
+  EXPECT_EQ(ReadBytes(dir_ / "made.txt"), "made");
+}
+
+TEST_F(FilesCommandTest, ReturnAloneGivesTheInterpreterBelowTheExamples) {
+  TmuxSession s(InDir().WithEnv("COMSPEC", "/bin/sh").WithEnv("PS1", "gw-shell$ ").WithEnv("ENV", ""));
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  const std::vector<std::string> home = s.Rows();
+  s.Press({"F6"});
+  ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(17, "gw-shell$ "));
+  const std::vector<std::string> rows = s.Rows();
+  // The screen down to the examples stays above the interpreter's prompt.
+  EXPECT_EQ(rows[1].find("Operating System Commands for File Management"), 17u);
+  EXPECT_EQ(rows[4].find("Press <ENTER> for operating system, with example commands"), 0u);
+  EXPECT_EQ(rows[6].find("or type  EXIT <ENTER>  to return to Gridwise:"), 0u);
+  EXPECT_EQ(rows[10].find("Example commands:"), 0u);
+  EXPECT_EQ(rows[12].find(" to list the files in this directory type: ls            <ENTER> (or <RETURN>)"), 0u);
+  EXPECT_EQ(rows[13].find(" to list all the crosswords............... ls *.GWF      <ENTER>"), 0u);
+  EXPECT_EQ(rows[14].find(" to delete the file music.gwf............. rm MUSIC.GWF  <ENTER>"), 0u);
+  EXPECT_EQ(rows[16].find("gw-shell$ "), 0u);
+  // The interpreter is interactive: it runs what is typed, and exit leaves it.
+  s.Type("echo $((6 * 7))");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(18, "42"));
+  s.Type("exit");
+  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(2, "Loading a Crossnumber"));
+}
+
+TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
+  TmuxSession s(InDir().WithEnv("COMSPEC", "/no/such/shell"));
+  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  const std::vector<std::string> home = s.Rows();
+  // EXIT in any case returns at once: the missing interpreter is never tried.
+  for (const char* exit : {"EXIT", "exit", "Exit"}) {
+    s.Press({"1"});
+    ASSERT_TRUE(MenuOn(s, 1));
+    s.Press({"F6"});
+    ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
+    s.Type(exit);
+    s.Press({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
+  }
+  const std::string message = "Could not execute /no/such/shell!  Press any key...";
+  // A command and Return alone both fail; a function key, and a cursor key whose second code
+  // would move the highlight as a plain 'H', are each taken whole.
+  const std::pair<const char*, const char*> cases[] = {{"ls", "F2"}, {"", "Up"}};
+  for (const auto& [reply, key] : cases) {
+    s.Press({"F6"});
+    ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
+    s.Type(reply);
+    s.Press({"Enter"});
+    ASSERT_TRUE(s.WaitForRow(17, message)) << reply;
+    EXPECT_EQ(s.Row(17), Placed({{1, message}}));
+    EXPECT_EQ(s.Row(11), Placed({{1, "Example commands:"}}));
+    EXPECT_EQ(s.ColourAt(17, 1), (CellColours{LightGrey, Blue}));
+    s.Press({key});
+    ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
+  }
+  s.Press({"Down"});
+  EXPECT_TRUE(MenuOn(s, 6));
+}
+
+}  // namespace
+}  // namespace gw::test
