@@ -36,14 +36,6 @@ void WriteToTerminal(const std::string& bytes) {
   }
 }
 
-// The environment's bytes shown on the screen: plain ASCII as it is, anything else as '?'.
-std::string ShownName(const std::string& name) {
-  std::string shown = name;
-  for (char& ch : shown)
-    if (ch < ' ' || ch > '~') ch = '?';
-  return shown;
-}
-
 void WaitForKeyAfter(const std::string& message) {
   WriteText(message);
   if (ReadKey() == 0) ReadKey();
@@ -83,7 +75,7 @@ void SystemShell() {
   CurrentTerminal().Resume();
   if (result == RunResult::NoMemory) WaitForKeyAfter("Not enough memory!  Press any key...");
   if (result == RunResult::CannotExecute)
-    WaitForKeyAfter("Could not execute " + ShownName(interpreter) + "!  Press any key...");
+    WaitForKeyAfter("Could not execute COMMAND.COM!  Press any key...");
   CursorOff();
 }
 

@@ -159,7 +159,7 @@ TEST_F(SystemShellTest, AnInterpreterThatCannotStartIsToldAndAWholeKeyWaitedFor)
     ScopedEnv comspec("COMSPEC", program);
     Keys(Return + Fn(2));
     RunShell();
-    EXPECT_EQ(TrimRight(Row(17)), "Could not execute " + program + "!  Press any key...");
+    EXPECT_EQ(TrimRight(Row(17)), "Could not execute COMMAND.COM!  Press any key...");
     EXPECT_EQ(KeysLeft(), 0u);
     Keys(Type("z"));
     EXPECT_EQ(ReadKey(), 'z');  // nothing of F2 was left over

@@ -500,7 +500,7 @@ TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
     s.Press({"Enter"});
     ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
   }
-  const std::string message = "Could not execute /no/such/shell!  Press any key...";
+  const std::string message = "Could not execute COMMAND.COM!  Press any key...";
   // A command and Return alone both fail; a function key, and a cursor key whose second code
   // would move the highlight as a plain 'H', are each taken whole.
   const std::pair<const char*, const char*> cases[] = {{"ls", "F2"}, {"", "Up"}};
