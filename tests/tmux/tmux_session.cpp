@@ -383,3 +383,13 @@ bool TmuxSession::CursorShown() {
 }
 
 }  // namespace gw::test
+
+namespace gw::test {
+
+void TmuxSession::RecordOutput() {
+  Tmux({"pipe-pane", "-t", "gw", "cat >> '" + tempDir_ + "/output'"});
+}
+
+std::string TmuxSession::RecordedOutput() { return ReadWholeFile(tempDir_ + "/output"); }
+
+}  // namespace gw::test

@@ -107,6 +107,10 @@ class TmuxSession {
   bool AlternateScreen();
   // Whether the terminal shows its cursor now.
   bool CursorShown();
+  // From now on every byte the program sends to the terminal is kept, so that output that
+  // flashes by (progress dots) can be read afterwards.
+  void RecordOutput();
+  std::string RecordedOutput();
 
   const std::string& WorkDir() const { return workDir_; }
 

@@ -1,0 +1,366 @@
+// The first whole road through the real program, as a new user takes it: Create with its
+// prompts and refusals, the progress box, the puzzle display, Show, Auto Fit and Refit, and
+// the item the menu opens on after each of them.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tmux/tmux_session.h"
+#include "toolkit/boxes.h"
+
+namespace gw::test {
+namespace {
+
+constexpr char Heading[] = "                           Creating a New Crossnumber";
+constexpr char TitlePrompt[] = "Input the crossnumber title (max. 38 characters), type QUIT to abandon:";
+constexpr char AcrossPrompt[] = "Number of squares across, max: 24... ";
+constexpr char DownPrompt[] = "Number of squares down, max: 14...";
+constexpr char ListPrompt[] = "Please enter your list of numbers (<RETURN> to finish):";
+constexpr char PlainQuit[] = "   Are you really sure that you want to QUIT?   ";
+
+// Ten numbers, typed longest first, so that Create's sort keeps their order.
+const std::vector<std::string> TenNumbers = {"314159", "271828", "13579", "1234", "4321",
+                                             "2468",   "8642",   "789",   "975",  "56"};
+
+// An 80-column row holding the texts at their columns (UTF-8: one character per column).
+std::string Line(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::vector<std::string> cells(80, " ");
+  for (const auto& [column, text] : texts) {
+    std::size_t col = static_cast<std::size_t>(column - 1);
+    for (std::size_t i = 0; i < text.size(); ++col) {
+      std::size_t length = 1;
+      while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+      cells.at(col) = text.substr(i, length);
+      i += length;
+    }
+  }
+  std::string row;
+  for (const std::string& cell : cells) row += cell;
+  return row;
+}
+
+std::string Repeat(const std::string& ch, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += ch;
+  return text;
+}
+
+// One grid row as the display writes it: a blank before each square (full stop: blank square).
+std::string Squares(const std::string& cells) {
+  std::string row;
+  for (char c : cells) row += std::string(" ") + (c == '.' ? ' ' : c);
+  return row;
+}
+
+// The display's rows 1 to 24: heading, grid, side panel and summary line.
+std::vector<std::string> Display(const std::string& title, const std::vector<std::string>& grid,
+                                 const std::vector<std::string>& panel, int summaryColumn,
+                                 const std::string& summary) {
+  std::vector<std::string> rows(24, std::string(80, ' '));
+  rows[1] = Line({{10, "Your Crossword: " + title}});
+  for (std::size_t y = 0; y < grid.size(); ++y) rows[3 + y] = Line({{10, Squares(grid[y])}});
+  for (std::size_t i = 0; i < panel.size(); ++i) rows[2 + i].replace(59, 21, Line({{1, panel[i]}}).substr(0, 21));
+  rows[23] = Line({{summaryColumn, summary + ". Press any key to continue."}});
+  return rows;
+}
+
+class ConstructionRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(s.WaitFor("Hit a key..."));
+    s.Type("x");  // colour: light grey on blue
+    ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  }
+
+  void Reply(const std::string& text) {
+    if (!text.empty()) s.Type(text);
+    s.Press({"Enter"});
+  }
+
+  // Item 1 and the replies to the title and the two sizes.
+  void AnswerCreate(const std::string& title, const std::string& across, const std::string& down) {
+    Reply("1");
+    ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
+    Reply(title);
+    ASSERT_TRUE(s.WaitForRow(10, AcrossPrompt));
+    Reply(across);
+    ASSERT_TRUE(s.WaitFor(DownPrompt));
+    Reply(down);
+  }
+
+  // The same, up to the entry list.
+  void StartCreate(const std::string& title, const std::string& across, const std::string& down) {
+    AnswerCreate(title, across, down);
+    ASSERT_TRUE(s.WaitForRow(4, ListPrompt));
+  }
+
+  // Types the entries and waits for the prompt of the next one.
+  void TypeEntries(const std::vector<std::string>& entries) {
+    for (const std::string& e : entries) Reply(e);
+    ASSERT_TRUE(s.WaitFor("\n" + std::to_string(entries.size() + 1) + ": "));
+  }
+
+  // Waits until the screen's first rows are these (a capture may catch a screen half drawn),
+  // then compares them row by row.
+  void ExpectRows(const std::vector<std::string>& rows) {
+    (void)s.WaitUntil([&] {
+      const std::vector<std::string> now = s.Rows();
+      return now.size() >= rows.size() && std::equal(rows.begin(), rows.end(), now.begin());
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(s.Row(static_cast<int>(i + 1)), rows[i]) << "row " << i + 1;
+  }
+
+  // The item whose tag the menu highlights, white on cyan; 0 for none.
+  int Highlighted() {
+    for (int item = 1; item <= 7; ++item)
+      if (s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}) return item;
+    return 0;
+  }
+
+  // A key ends the display; the menu opens on the item.
+  testing::AssertionResult BackToMenuOn(int item) {
+    s.Type("x");
+    if (!s.WaitForRow(25, "Esc Exit")) return testing::AssertionFailure() << "no menu:\n" << s.Screen();
+    if (!s.WaitUntil([&] { return Highlighted() == item; }))
+      return testing::AssertionFailure() << "the menu opened on item " << Highlighted() << ", not " << item;
+    return testing::AssertionSuccess();
+  }
+
+  TmuxSession s;
+};
+
+const std::vector<std::string> AllPlacedGrid = {"1234........", ".7.3.5......", ".1.2468.1...", ".8.1..6.3...",
+                                                ".2..314159..", "789...2.7...", "..7.....9...", "..5........."};
+
+TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
+  Reply("1");
+  ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
+  EXPECT_EQ(s.Row(1), Line({{1, Heading}}));
+  EXPECT_EQ(s.ColourAt(1, 28), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.ColourAt(4, 1), (CellColours{LightGrey, Blue}));
+  EXPECT_TRUE(s.CursorShown());
+  Reply("Maths week");
+  ASSERT_TRUE(s.WaitForRow(10, AcrossPrompt));
+  // 25, 0 and abc are refused without a word: the prompt is written again below.
+  for (const char* refused : {"25", "0", "abc"}) Reply(refused);
+  ASSERT_TRUE(s.WaitForRow(16, AcrossPrompt));
+  const std::vector<std::string> sizes = {
+      TitlePrompt, "Maths week", "", "Input the grid size:", "<RETURN> only for maximum size, type QUIT to abandon",
+      "", AcrossPrompt, "25", AcrossPrompt, "0", AcrossPrompt, "abc", AcrossPrompt};
+  for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(s.Row(static_cast<int>(4 + i)), Line({{1, sizes[i]}}));
+  Reply("12");
+  ASSERT_TRUE(s.WaitForRow(19, DownPrompt));
+  EXPECT_EQ(s.Row(18), Line({}));
+  Reply("8");
+
+  // The entry list: a one-digit reply and one with a letter ask for the same number again.
+  ASSERT_TRUE(s.WaitForRow(4, ListPrompt));
+  EXPECT_EQ(s.Row(1), Line({{1, Heading}}));
+  EXPECT_EQ(s.ColourAt(1, 28), (CellColours{LightGrey, Blue}));
+  Reply("7");
+  Reply("12a");
+  ASSERT_TRUE(s.WaitForRow(7, "1: "));
+  EXPECT_EQ(s.Row(5), Line({{1, "1: 7"}}));
+  EXPECT_EQ(s.Row(6), Line({{1, "1: 12a"}}));
+  TypeEntries(TenNumbers);
+  for (std::size_t i = 0; i < TenNumbers.size(); ++i)
+    EXPECT_EQ(s.Row(static_cast<int>(7 + i)), Line({{1, std::to_string(i + 1) + ": " + TenNumbers[i]}}));
+
+  // The empty reply ends the list; the search runs 24 trials (ten on row 3, ten on row 2,
+  // four on row 1, where the fourth places every number), one dot each, before the display.
+  s.RecordOutput();
+  Reply("");
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword: Maths week"));
+  ASSERT_TRUE(s.WaitUntil([&] { return s.RecordedOutput().find("Your Crossword") != std::string::npos; }));
+  const std::string output = s.RecordedOutput();
+  const std::string search = output.substr(0, output.find("Your Crossword"));
+  EXPECT_NE(search.find("Constructing the Crossnumber"), std::string::npos);
+  EXPECT_NE(search.find("The program is now looking for the best fit, please wait!"), std::string::npos);
+  EXPECT_EQ(std::count(search.begin(), search.end(), '.'), 24);
+
+  ExpectRows(Display("Maths week", AllPlacedGrid, {"Grid size:", "12 by 8"}, 5, "All the numbers have been placed"));
+  EXPECT_EQ(s.ColourAt(2, 10), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.ColourAt(4, 11), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(3, 60), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(24, 5), (CellColours{LightGrey, Blue}));
+  EXPECT_FALSE(s.CursorShown());
+  EXPECT_TRUE(BackToMenuOn(2));  // Enter clues
+}
+
+TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
+  StartCreate("Maths week", "12", "8");
+  TypeEntries(TenNumbers);
+  Reply("");
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  const std::vector<std::string> all =
+      Display("Maths week", AllPlacedGrid, {"Grid size:", "12 by 8"}, 5, "All the numbers have been placed");
+  ASSERT_TRUE(BackToMenuOn(2));
+
+  // F4 shows the same puzzle again.
+  s.Press({"F4"});
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword"));
+  ExpectRows(all);
+  ASSERT_TRUE(BackToMenuOn(4));
+
+  // F8 fits the numbers again in their order, which is already sorted: the same grid.
+  s.Press({"F8"});
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword"));
+  ExpectRows(all);
+  ASSERT_TRUE(BackToMenuOn(7));
+
+  // Refit: start entry 1 on row 2, then entry 2 on row 1.
+  s.Type("6");
+  ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 6; }));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "7 numbers have been placed"));
+  ExpectRows(Display("Maths week",
+                     {"............", "314159......", ".3.2........", ".5.3........", ".7.4321.....",
+                      ".9...4......", "....56......", ".....8642..."},
+                     {"Grid size:", "12 by 8", "", "Unused numbers:", "", "271828", "789", "975"}, 2,
+                     "7 numbers have been placed, out of 10"));
+  ASSERT_TRUE(BackToMenuOn(6));
+
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "9 numbers have been placed"));
+  ExpectRows(Display("Maths week",
+                     {"271828......", "4.3..6..3...", "6.56.4321...", "8.7..2..4...", "..975...1...",
+                      "...8....5...", "...9....9...", "............"},
+                     {"Grid size:", "12 by 8", "", "Unused numbers:", "", "1234"}, 2,
+                     "9 numbers have been placed, out of 10"));
+  ASSERT_TRUE(BackToMenuOn(6));
+
+  // The refits changed the puzzle.
+  s.Press({"Escape"});
+  EXPECT_TRUE(s.WaitFor(" Unsaved changes made! Do you still want to QUIT? "));
+}
+
+TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmpty) {
+  StartCreate("Pair", "", "");
+  TypeEntries({"123", "345"});
+  Reply("");
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  ASSERT_TRUE(BackToMenuOn(2));
+
+  const std::string question = " Existing crossnumber will be lost! Do you want to continue?";
+  s.Type("1");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitFor(question));
+  EXPECT_EQ(s.Row(7), Line({{8, "║"}, {11, question}, {73, "║"}}));
+  EXPECT_EQ(s.Row(9), Line({{8, "║"}, {33, "Yes or No (Y/N)?"}, {73, "║"}}));
+  EXPECT_EQ(s.ColourAt(7, 12), (CellColours{Yellow, Green}));
+  // Neither Return nor Esc answers; N keeps the puzzle and the menu opens on item 1.
+  s.Press({"Enter", "Escape"});
+  s.Type("n");
+  ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
+  ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
+  s.Press({"F4"});
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword: Pair"));
+  ASSERT_TRUE(BackToMenuOn(4));
+
+  // Y goes on; QUIT in any case at the title abandons with an empty puzzle.
+  s.Type("1");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitFor(question));
+  s.Type("y");
+  ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
+  Reply("qUiT");
+  ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
+  ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
+  s.Press({"F4"});
+  ASSERT_TRUE(s.WaitFor(" No numbers have been entered yet! "));
+  ASSERT_TRUE(BackToMenuOn(1));
+  s.Press({"Escape"});
+  EXPECT_TRUE(s.WaitFor(PlainQuit));
+}
+
+TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
+  AnswerCreate("Sizes", "10", "quit");
+  ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
+  ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
+  s.Press({"F4"});
+  ASSERT_TRUE(s.WaitFor(" No numbers have been entered yet! "));
+  ASSERT_TRUE(BackToMenuOn(1));
+
+  // One number is kept but neither constructed nor shown; the menu leads to Enter clues.
+  StartCreate("One", "", "");
+  TypeEntries({"42"});
+  Reply("");
+  ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
+  ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 2; }));
+  s.Press({"F4"});
+  ASSERT_TRUE(s.WaitFor(" Only one word entered so far! "));
+  ASSERT_TRUE(BackToMenuOn(4));
+  s.Type("6");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitFor(" Only one number has been entered! "));
+  ASSERT_TRUE(BackToMenuOn(4));
+}
+
+TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
+  // On a 3 by 3 grid only 123 fits; the long numbers stay unplaced, more of them than the
+  // panel has rows, and the first one, 24 digits, wraps onto a second row of the panel.
+  StartCreate("Long ones", "3", "3");
+  const std::vector<std::string> entries = {"123456789012345678901234", "2222222222222222222222", "4444", "55555",
+                                            "666666", "7777777", "1111", "2222", "3333", "4321", "5432", "6543",
+                                            "7654", "8765", "9876", "1010", "2020", "3030", "123"};
+  TypeEntries(entries);
+  Reply("");
+  ASSERT_TRUE(s.WaitForRow(24, "Only one number has been placed"));
+  // Sorted longest first; the panel has lost its first five rows and the first half of
+  // the 24 digits off its top, and ends with an empty row after the last one.
+  const std::vector<std::string> panel = {"234",  "222222222222222222222", "2",    "7777777", "666666",
+                                          "55555", "4444", "1111", "2222", "3333", "4321", "5432", "6543",
+                                          "7654", "8765", "9876", "1010", "2020", "3030", ""};
+  ExpectRows(Display("Long ones", {"...", "...", "123"}, panel, 2, "Only one number has been placed"));
+  EXPECT_EQ(s.ColourAt(4, 60), (CellColours{LightGrey, Blue}));
+  ASSERT_TRUE(BackToMenuOn(2));
+}
+
+TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
+  StartCreate("Too long", "3", "");
+  TypeEntries({"1234", "5678"});
+  Reply("");
+  ASSERT_TRUE(s.WaitFor(" No words fit across the square! "));
+  // The progress box with the one dot of the first trial, and the message over it.
+  const std::string dotRow = Line({{19, "║." + std::string(39, ' ') + "║"}});
+  const std::vector<std::string> rows = {
+      Line({}),
+      Line({{27, "Constructing the Crossnumber"}}),
+      Line({}),
+      Line({}),
+      Line({{12, "The program is now looking for the best fit, please wait!"}}),
+      Line({}),
+      Line({{19, "╔" + Repeat("═", 40) + "╗"}}),
+      dotRow,
+      Line({{19, "║"}, {60, "║"}}),
+      Line({{19, "║"}, {23, "╔" + Repeat("═", 34) + "╗"}, {60, "║"}}),
+      Line({{19, "║"}, {23, "║ No words fit across the square!  ║"}, {60, "║"}}),
+      Line({{19, "╚══"}, {23, "║"}, {58, "║"}, {60, "╝"}}),
+      Line({{23, "║        Hit any key...            ║"}}),
+      Line({{23, "╚" + Repeat("═", 34) + "╝"}}),
+      Line({}),
+  };
+  ExpectRows(rows);
+  EXPECT_EQ(s.ColourAt(2, 27), (CellColours{LightGreen, Blue}));
+  EXPECT_EQ(s.ColourAt(5, 12), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(7, 19), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(8, 20), (CellColours{LightGrey, Black}));  // the dot
+  EXPECT_EQ(s.ColourAt(11, 25), (CellColours{White, Red}));
+  ASSERT_TRUE(BackToMenuOn(4));  // Edit numbers and grid size, without the display
+
+  // Auto Fit meets the same failure and then shows the empty grid all the same.
+  s.Press({"F8"});
+  ASSERT_TRUE(s.WaitFor(" No words fit across the square! "));
+  EXPECT_EQ(s.Row(8), dotRow);
+  s.Type("x");
+  ASSERT_TRUE(s.WaitForRow(24, "No numbers fit the grid"));
+  ExpectRows(Display("Too long", std::vector<std::string>(14, "..."),
+                     {"Grid size:", "3 by 14", "", "Unused numbers:", "", "1234", "5678"}, 2,
+                     "No numbers fit the grid"));
+  ASSERT_TRUE(BackToMenuOn(7));
+}
+
+}  // namespace
+}  // namespace gw::test
