@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
 
@@ -22,29 +23,6 @@ constexpr char PlainQuit[] = "   Are you really sure that you want to QUIT?   ";
 // Ten numbers, typed longest first, so that Create's sort keeps their order.
 const std::vector<std::string> TenNumbers = {"314159", "271828", "13579", "1234", "4321",
                                              "2468",   "8642",   "789",   "975",  "56"};
-
-// An 80-column row holding the texts at their columns (UTF-8: one character per column).
-std::string Line(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::vector<std::string> cells(80, " ");
-  for (const auto& [column, text] : texts) {
-    std::size_t col = static_cast<std::size_t>(column - 1);
-    for (std::size_t i = 0; i < text.size(); ++col) {
-      std::size_t length = 1;
-      while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-      cells.at(col) = text.substr(i, length);
-      i += length;
-    }
-  }
-  std::string row;
-  for (const std::string& cell : cells) row += cell;
-  return row;
-}
-
-std::string Repeat(const std::string& ch, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += ch;
-  return text;
-}
 
 // One grid row as the display writes it: a blank before each square (full stop: blank square).
 std::string Squares(const std::string& cells) {
@@ -65,41 +43,12 @@ std::vector<std::string> Display(const std::string& title, const std::vector<std
   return rows;
 }
 
-class ConstructionRoadTest : public ::testing::Test {
+class ConstructionRoadTest : public TmuxTest {
  protected:
   void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(s.WaitFor("Hit a key..."));
-    s.Type("x");  // colour: light grey on blue
-    ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
-  }
-
-  void Reply(const std::string& text) {
-    if (!text.empty()) s.Type(text);
-    s.Press({"Enter"});
-  }
-
-  // Item 1 and the replies to the title and the two sizes.
-  void AnswerCreate(const std::string& title, const std::string& across, const std::string& down) {
-    Reply("1");
-    ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
-    Reply(title);
-    ASSERT_TRUE(s.WaitForRow(10, AcrossPrompt));
-    Reply(across);
-    ASSERT_TRUE(s.WaitFor(DownPrompt));
-    Reply(down);
-  }
-
-  // The same, up to the entry list.
-  void StartCreate(const std::string& title, const std::string& across, const std::string& down) {
-    AnswerCreate(title, across, down);
-    ASSERT_TRUE(s.WaitForRow(4, ListPrompt));
-  }
-
-  // Types the entries and waits for the prompt of the next one.
-  void TypeEntries(const std::vector<std::string>& entries) {
-    for (const std::string& e : entries) Reply(e);
-    ASSERT_TRUE(s.WaitFor("\n" + std::to_string(entries.size() + 1) + ": "));
+    TmuxTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));  // colour: light grey on blue
   }
 
   // Waits until the screen's first rows are these (a capture may catch a screen half drawn),
@@ -115,7 +64,7 @@ class ConstructionRoadTest : public ::testing::Test {
   // The item whose tag the menu highlights, white on cyan; 0 for none.
   int Highlighted() {
     for (int item = 1; item <= 7; ++item)
-      if (s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}) return item;
+      if (MenuHighlights(s, item)) return item;
     return 0;
   }
 
@@ -135,43 +84,43 @@ const std::vector<std::string> AllPlacedGrid = {"1234........", ".7.3.5......", 
                                                 ".2..314159..", "789...2.7...", "..7.....9...", "..5........."};
 
 TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
-  Reply("1");
+  Reply(s, "1");
   ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
   EXPECT_EQ(s.Row(1), Line({{1, Heading}}));
   EXPECT_EQ(s.ColourAt(1, 28), (CellColours{LightGreen, Blue}));
   EXPECT_EQ(s.ColourAt(4, 1), (CellColours{LightGrey, Blue}));
   EXPECT_TRUE(s.CursorShown());
-  Reply("Maths week");
+  Reply(s, "Maths week");
   ASSERT_TRUE(s.WaitForRow(10, AcrossPrompt));
   // 25, 0 and abc are refused without a word: the prompt is written again below.
-  for (const char* refused : {"25", "0", "abc"}) Reply(refused);
+  for (const char* refused : {"25", "0", "abc"}) Reply(s, refused);
   ASSERT_TRUE(s.WaitForRow(16, AcrossPrompt));
   const std::vector<std::string> sizes = {
       TitlePrompt, "Maths week", "", "Input the grid size:", "<RETURN> only for maximum size, type QUIT to abandon",
       "", AcrossPrompt, "25", AcrossPrompt, "0", AcrossPrompt, "abc", AcrossPrompt};
   for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(s.Row(static_cast<int>(4 + i)), Line({{1, sizes[i]}}));
-  Reply("12");
+  Reply(s, "12");
   ASSERT_TRUE(s.WaitForRow(19, DownPrompt));
   EXPECT_EQ(s.Row(18), Line({}));
-  Reply("8");
+  Reply(s, "8");
 
   // The entry list: a one-digit reply and one with a letter ask for the same number again.
   ASSERT_TRUE(s.WaitForRow(4, ListPrompt));
   EXPECT_EQ(s.Row(1), Line({{1, Heading}}));
   EXPECT_EQ(s.ColourAt(1, 28), (CellColours{LightGrey, Blue}));
-  Reply("7");
-  Reply("12a");
+  Reply(s, "7");
+  Reply(s, "12a");
   ASSERT_TRUE(s.WaitForRow(7, "1: "));
   EXPECT_EQ(s.Row(5), Line({{1, "1: 7"}}));
   EXPECT_EQ(s.Row(6), Line({{1, "1: 12a"}}));
-  TypeEntries(TenNumbers);
+  TypeEntries(s, TenNumbers);
   for (std::size_t i = 0; i < TenNumbers.size(); ++i)
     EXPECT_EQ(s.Row(static_cast<int>(7 + i)), Line({{1, std::to_string(i + 1) + ": " + TenNumbers[i]}}));
 
   // The empty reply ends the list; the search runs 24 trials (ten on row 3, ten on row 2,
   // four on row 1, where the fourth places every number), one dot each, before the display.
   s.RecordOutput();
-  Reply("");
+  Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(2, "Your Crossword: Maths week"));
   ASSERT_TRUE(s.WaitUntil([&] { return s.RecordedOutput().find("Your Crossword") != std::string::npos; }));
   const std::string output = s.RecordedOutput();
@@ -190,9 +139,9 @@ TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
 }
 
 TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
-  StartCreate("Maths week", "12", "8");
-  TypeEntries(TenNumbers);
-  Reply("");
+  StartCreate(s, "Maths week", "12", "8");
+  TypeEntries(s, TenNumbers);
+  Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   const std::vector<std::string> all =
       Display("Maths week", AllPlacedGrid, {"Grid size:", "12 by 8"}, 5, "All the numbers have been placed");
@@ -237,9 +186,9 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
 }
 
 TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmpty) {
-  StartCreate("Pair", "", "");
-  TypeEntries({"123", "345"});
-  Reply("");
+  StartCreate(s, "Pair", "", "");
+  TypeEntries(s, {"123", "345"});
+  Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   ASSERT_TRUE(BackToMenuOn(2));
 
@@ -265,7 +214,7 @@ TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmp
   ASSERT_TRUE(s.WaitFor(question));
   s.Type("y");
   ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
-  Reply("qUiT");
+  Reply(s, "qUiT");
   ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
   s.Press({"F4"});
@@ -276,7 +225,7 @@ TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmp
 }
 
 TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
-  AnswerCreate("Sizes", "10", "quit");
+  AnswerCreate(s, "Sizes", "10", "quit");
   ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
   s.Press({"F4"});
@@ -284,9 +233,9 @@ TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
   ASSERT_TRUE(BackToMenuOn(1));
 
   // One number is kept but neither constructed nor shown; the menu leads to Enter clues.
-  StartCreate("One", "", "");
-  TypeEntries({"42"});
-  Reply("");
+  StartCreate(s, "One", "", "");
+  TypeEntries(s, {"42"});
+  Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(25, "Esc Exit"));
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 2; }));
   s.Press({"F4"});
@@ -301,12 +250,12 @@ TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
 TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
   // On a 3 by 3 grid only 123 fits; the long numbers stay unplaced, more of them than the
   // panel has rows, and the first one, 24 digits, wraps onto a second row of the panel.
-  StartCreate("Long ones", "3", "3");
+  StartCreate(s, "Long ones", "3", "3");
   const std::vector<std::string> entries = {"123456789012345678901234", "2222222222222222222222", "4444", "55555",
                                             "666666", "7777777", "1111", "2222", "3333", "4321", "5432", "6543",
                                             "7654", "8765", "9876", "1010", "2020", "3030", "123"};
-  TypeEntries(entries);
-  Reply("");
+  TypeEntries(s, entries);
+  Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(24, "Only one number has been placed"));
   // Sorted longest first; the panel has lost its first five rows and the first half of
   // the 24 digits off its top, and ends with an empty row after the last one.
@@ -319,9 +268,9 @@ TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
 }
 
 TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
-  StartCreate("Too long", "3", "");
-  TypeEntries({"1234", "5678"});
-  Reply("");
+  StartCreate(s, "Too long", "3", "");
+  TypeEntries(s, {"1234", "5678"});
+  Reply(s, "");
   ASSERT_TRUE(s.WaitFor(" No words fit across the square! "));
   // The progress box with the one dot of the first trial, and the message over it.
   const std::string dotRow = Line({{19, "║." + std::string(39, ' ') + "║"}});
