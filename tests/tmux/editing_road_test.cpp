@@ -5,29 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {
 
-// The highlighted tag of a menu item, and the colours of the tags that are not.
-constexpr CellColours Highlight{White, Cyan};
+// The colours of the menu tags that are not highlighted.
 constexpr CellColours ColourText{LightGrey, Blue};
 
-class EditingTerminalRoadTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class EditingTerminalRoadTest : public TmuxTest {};
 
 // text starting in column col of an otherwise blank row of 80 columns.
-std::string At(int col, const std::string& text) {
-  std::string row = std::string(col - 1, ' ') + text;
-  row.resize(80, ' ');
-  return row;
-}
+std::string At(int col, const std::string& text) { return Line({{col, text}}); }
 
 // Columns from to to of a row that holds no line-drawing characters.
 std::string Columns(TmuxSession& s, int row, int from, int to) { return s.Row(row).substr(from - 1, to - from + 1); }
@@ -45,11 +36,6 @@ std::string CluePrompt(int k, std::string entry) {
   return std::to_string(k) + ". " + entry + " ";
 }
 
-void Line(TmuxSession& s, const std::string& text) {
-  s.Type(text);
-  s.Press({"Enter"});
-}
-
 // Types a reply that the screen refuses, and waits until the input box has taken it
 // away again, so that the next reply is not read before it.
 void Refused(TmuxSession& s, int row, int col, const std::string& reply) {
@@ -59,51 +45,18 @@ void Refused(TmuxSession& s, int row, int col, const std::string& reply) {
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, row, col, col + reply.size() - 1) == std::string(reply.size(), ' '); }));
 }
 
-void WaitForMenuOn(TmuxSession& s, int item) {
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(6 + 2 * item, 23) == Highlight; }))
-      << "the menu should open on item " << item;
-}
-
-void Choose(TmuxSession& s, int item) {
-  s.Type(std::to_string(item));
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(6 + 2 * item, 23) == Highlight; }));
-  s.Press({"Enter"});
-}
-
-// From the start box: the colour choice, then Create with the given title and size
-// replies and entries, up to the menu that follows the display.
-void CreatePuzzle(TmuxSession& s, const std::string& title, const std::string& across, const std::string& down,
-                  const std::vector<std::string>& entries, const std::string& colourKey = "x") {
-  ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  s.Type(colourKey);
-  WaitForMenuOn(s, 1);
-  s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(4, "Input the crossnumber title"));
-  Line(s, title);
-  ASSERT_TRUE(s.WaitFor("Number of squares across"));
-  Line(s, across);
-  ASSERT_TRUE(s.WaitFor("Number of squares down"));
-  Line(s, down);
-  ASSERT_TRUE(s.WaitForRow(4, "Please enter your list of numbers"));
-  for (const std::string& entry : entries) Line(s, entry);
-  s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
-  s.Type("x");
-  WaitForMenuOn(s, 2);
-}
-
 // Clues for every entry through item 2, leaving the menu on item 7.
 void EnterClues(TmuxSession& s, const std::vector<std::string>& clues) {
   Choose(s, 2);
   ASSERT_TRUE(s.WaitForRow(1, "Enter the clues"));
-  for (const std::string& clue : clues) Line(s, clue);
-  WaitForMenuOn(s, 7);
+  for (const std::string& clue : clues) Reply(s, clue);
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
 }
 
 TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   TmuxSession s;
   const std::string seventeen = "12345678901234567";
+  ToHomeScreen(s);
   CreatePuzzle(s, "Road test", "", "", {"1357", seventeen, "246802"});
 
   Choose(s, 2);
@@ -148,8 +101,8 @@ TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   EXPECT_EQ(s.Row(7), At(2, hundred.substr(59, 37)));
   EXPECT_EQ(s.Row(8), At(2, CluePrompt(3, "1357")));
   EXPECT_EQ(s.Row(9), At(1, ""));
-  Line(s, "the third");
-  WaitForMenuOn(s, 7);
+  Reply(s, "the third");
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
 
   // Again: the restart question counts the clues; Y, then an empty reply and Y keep them.
   const std::string restart = "3 words have got clues. Do you want to start again with new clues? ";
@@ -160,19 +113,20 @@ TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(9, "Have you finished entering clues? "));
   s.Type("y");
-  WaitForMenuOn(s, 7);
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
 
   // Every clue is still there, so the question counts three again; N leads to item 3.
   Choose(s, 2);
   ASSERT_TRUE(s.WaitForRow(9, restart));
   s.Type("n");
-  WaitForMenuOn(s, 3);
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
   EXPECT_EQ(s.ColourAt(20, 23), ColourText);
 }
 
 TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   TmuxSession s;
   // 9999 shares no digit with the others, so it stays out of the grid.
+  ToHomeScreen(s);
   CreatePuzzle(s, "sums for 7b", "", "", {"24680", "9999", "123456"});
   EnterClues(s, {"first", "second", "third"});
 
@@ -205,7 +159,7 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   // The spare slot's number and T5 are refused; only two characters count.
   Refused(s, 12, 23, "4");
   Refused(s, 12, 23, "T5");
-  Line(s, "2");
+  Reply(s, "2");
   ASSERT_TRUE(s.WaitForRow(10, "Number: 24680"));
   EXPECT_EQ(Columns(s, 10, 23, 54), "Number: 24680                   ");
   EXPECT_EQ(s.ColourAt(10, 23), (CellColours{LightGreen, Black}));
@@ -231,7 +185,7 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 12, 23, 54) == std::string(32, ' '); }));
 
   // T edits the title; leading blanks are kept as typed.
-  Line(s, "t");
+  Reply(s, "t");
   ASSERT_TRUE(s.WaitForRow(10, "Enter the new title:"));
   EXPECT_EQ(Columns(s, 10, 23, 54), " Enter the new title:           ");
   EXPECT_EQ(Columns(s, 12, 23, 54), "Old title...                    ");
@@ -240,12 +194,12 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   EXPECT_EQ(Columns(s, 15, 23, 54), "New title...                    ");
   EXPECT_EQ(s.ColourAt(13, 23), (CellColours{LightGrey, Black}));
   EXPECT_EQ(s.ColourAt(15, 23), (CellColours{LightGreen, Black}));
-  Line(s, "  spaced out title for the class of seven b");
+  Reply(s, "  spaced out title for the class of seven b");
   ASSERT_TRUE(s.WaitForRow(10, "Next number..."));
 
   // The new clue was kept to 96 characters with a capital first letter.
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 12, 23, 54) == std::string(32, ' '); }));
-  Line(s, "2");
+  Reply(s, "2");
   ASSERT_TRUE(s.WaitForRow(12, "Old clue..."));
   EXPECT_EQ(Columns(s, 13, 23, 54), "A" + reply.substr(1, 31));
   EXPECT_EQ(Columns(s, 15, 23, 54), reply.substr(64, 32));
@@ -253,24 +207,25 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   s.Press({"Enter"});  // keeps it
   ASSERT_TRUE(s.WaitForRow(10, "Next number..."));
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 12, 23, 54) == std::string(32, ' '); }));
-  Line(s, "0");
-  WaitForMenuOn(s, 3);
+  Reply(s, "0");
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
 
   // The title was cut to 38 characters, its leading blanks kept.
   Choose(s, 3);
   ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
   EXPECT_EQ(s.Row(2), At(10, "Editing the Clues for:   spaced out title for the class of se"));
-  Line(s, "2");
+  Reply(s, "2");
   ASSERT_TRUE(s.WaitForRow(12, "Old clue..."));
   EXPECT_EQ(Columns(s, 13, 23, 54), "A" + reply.substr(1, 31));
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(10, "Next number..."));
-  Line(s, "0");
-  WaitForMenuOn(s, 3);
+  Reply(s, "0");
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
 }
 
 TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize) {
   TmuxSession s;
+  ToHomeScreen(s);
   CreatePuzzle(s, "Mixed", "12", "10", {"24680", "9999", "123456"});
 
   Choose(s, 4);
@@ -302,19 +257,19 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   Refused(s, 12, 22, "x");
 
   // The spare slot adds an entry; letters show its label again; 30 digits keep 24.
-  Line(s, "4");
+  Reply(s, "4");
   ASSERT_TRUE(s.WaitForRow(10, "Type in new number"));
   EXPECT_EQ(Columns(s, 10, 20, 62), " Type in new number" + std::string(24, ' '));
   EXPECT_EQ(s.ColourAt(10, 21), (CellColours{LightGreen, Black}));
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " New number..").substr(0, 38));
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGreen, Black}));
   // The box of three rows scrolls: the refused reply and the label again.
-  Line(s, "12a");
+  Reply(s, "12a");
   ASSERT_TRUE(s.WaitForRow(13, " New number.."));
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " 12a").substr(0, 38));
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGrey, Black}));
   EXPECT_EQ(s.ColourAt(13, 23), (CellColours{LightGreen, Black}));
-  Line(s, "1234 5678.901234567890123456789");
+  Reply(s, "1234 5678.901234567890123456789");
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   EXPECT_EQ(Columns(s, 4, 1, 17), " 1: 123456       ");
   EXPECT_EQ(Columns(s, 5, 1, 17), " 2: 24680        ");
@@ -325,17 +280,17 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   EXPECT_EQ(s.ColourAt(4, 66), (CellColours{LightCyan, Magenta}));
 
   // One digit replaces entry 1, which keeps its colour until the puzzle is built again.
-  Line(s, "1");
+  Reply(s, "1");
   ASSERT_TRUE(s.WaitForRow(10, "Type in new number,<RETURN> only to delete:"));
   EXPECT_EQ(Columns(s, 10, 20, 62), "Type in new number,<RETURN> only to delete:");
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " 123456").substr(0, 38));
-  Line(s, "7");
+  Reply(s, "7");
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 4, 1, 17) == " 1: 7            "; }));
   EXPECT_EQ(s.ColourAt(4, 2), (CellColours{Yellow, Magenta}));
 
   // Return alone deletes entry 2; the rest move up and the columns split anew.
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-  Line(s, "2");
+  Reply(s, "2");
   ASSERT_TRUE(s.WaitForRow(12, " 24680"));
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 5, 1, 17) == " 2: 9999         "; }));
@@ -347,7 +302,7 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
 
   // G: no default and no way out but a valid size.
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-  Line(s, "g");
+  Reply(s, "g");
   ASSERT_TRUE(s.WaitForRow(13, "Number of squares across, max: 24... "));
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, "Input the grid size:").substr(0, 38));
   EXPECT_EQ(s.ColourAt(12, 22), (CellColours{LightGreen, Black}));
@@ -357,22 +312,22 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitUntil([&] { return boxRow(12) == boxed(""); }));
   EXPECT_EQ(boxRow(13), boxed("Number of squares across, max: 24... "));
-  Line(s, "25");
+  Reply(s, "25");
   ASSERT_TRUE(s.WaitUntil([&] { return boxRow(12) == boxed("25"); }));
   EXPECT_EQ(boxRow(13), boxed("Number of squares across, max: 24... "));
-  Line(s, "8");
+  Reply(s, "8");
   ASSERT_TRUE(s.WaitUntil([&] { return boxRow(13) == boxed("Number of squares down, max: 14..."); }));
   EXPECT_EQ(boxRow(12), boxed(""));
-  Line(s, "15");
+  Reply(s, "15");
   ASSERT_TRUE(s.WaitUntil([&] { return boxRow(12) == boxed("15"); }));
   EXPECT_EQ(boxRow(13), boxed("Number of squares down, max: 14..."));
-  Line(s, "6");
+  Reply(s, "6");
   ASSERT_TRUE(s.WaitForRow(24, "Grid size: 8 by 6"));
   EXPECT_EQ(Columns(s, 24, 18, 60), "              Grid size: 8 by 6            ");
 
   // 0 builds the puzzle again and shows it; the 24 digits no longer fit.
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-  Line(s, "0");
+  Reply(s, "0");
   ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
   EXPECT_EQ(s.Row(2), At(10, "Your Crossword: Mixed"));
   EXPECT_EQ(Columns(s, 3, 60, 80), "Grid size:           ");
@@ -383,12 +338,13 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   EXPECT_EQ(Columns(s, 9, 60, 80), "234                  ");
   EXPECT_NE(s.Row(24).find(". Press any key to continue."), std::string::npos);
   s.Type("x");
-  WaitForMenuOn(s, 3);
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
 }
 
 TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
   TmuxSession s;
-  CreatePuzzle(s, "Mono", "", "", {"1234", "2345"}, "b");
+  ToHomeScreen(s, "b");
+  CreatePuzzle(s, "Mono", "", "", {"1234", "2345"});
   Choose(s, 4);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   EXPECT_EQ(s.Row(2), At(26, "Editing the numbers for: Mono"));
@@ -400,24 +356,25 @@ TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
   EXPECT_EQ(s.ColourAt(2, 28), (CellColours{LightGreen, Black}));
   EXPECT_EQ(s.ColourAt(4, 2).bg, Magenta);
   // Nothing picked: no construction and no display, straight back to the menu.
-  Line(s, "0");
-  WaitForMenuOn(s, 3);
+  Reply(s, "0");
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
 }
 
 TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
   TmuxSession s;
+  ToHomeScreen(s);
   CreatePuzzle(s, "Gone", "", "", {"1234", "2345"});
   Choose(s, 4);
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-    Line(s, "1");
+    Reply(s, "1");
     ASSERT_TRUE(s.WaitForRow(10, "Type in new number,<RETURN> only to delete:"));
     s.Press({"Enter"});
   }
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 4, 1, 17) == " 1: New number.. "; }));
   EXPECT_EQ(Columns(s, 4, 65, 80), std::string(16, ' '));
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-  Line(s, "0");
+  Reply(s, "0");
   // Construction without entries says so and waits for Return, then the empty grid.
   ASSERT_TRUE(s.WaitFor("error!! in FITwords"));
   s.Press({"Enter"});
@@ -425,28 +382,29 @@ TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
   EXPECT_EQ(s.Row(24), At(5, "All the numbers have been placed. Press any key to continue."));
   EXPECT_EQ(s.Row(2), At(10, "Your Crossword: Gone"));
   s.Type("x");
-  WaitForMenuOn(s, 3);
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
   Choose(s, 2);
   ASSERT_TRUE(s.WaitFor(" No words have been entered yet! "));
   s.Type("x");
-  WaitForMenuOn(s, 1);
+  ASSERT_TRUE(WaitForMenuOn(s, 1));
 }
 
 TEST_F(EditingTerminalRoadTest, AGridTooSmallForAnyEntryLeadsBackToItemFour) {
   TmuxSession s;
+  ToHomeScreen(s);
   CreatePuzzle(s, "Small", "", "", {"1234", "2345"});
   Choose(s, 4);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
-  Line(s, "G");
+  Reply(s, "G");
   ASSERT_TRUE(s.WaitFor("Number of squares across"));
-  Line(s, "3");
+  Reply(s, "3");
   ASSERT_TRUE(s.WaitFor("Number of squares down"));
-  Line(s, "3");
+  Reply(s, "3");
   ASSERT_TRUE(s.WaitForRow(24, "Grid size: 3 by 3"));
-  Line(s, "0");
+  Reply(s, "0");
   ASSERT_TRUE(s.WaitFor("No words fit across the square!"));
   s.Type("x");
-  WaitForMenuOn(s, 4);
+  ASSERT_TRUE(WaitForMenuOn(s, 4));
 }
 
 }  // namespace
