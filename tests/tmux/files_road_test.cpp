@@ -6,13 +6,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/temp_directory.h"
+#include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
 
@@ -32,25 +32,6 @@ std::string MusicFile(const std::string& storedName) {
          "1    \r\n2    \r\n345  \r\n";
 }
 
-// An 80-column row of blanks with texts (ASCII) at their columns.
-std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row(80, ' ');
-  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  return row;
-}
-
-std::string Centred(const std::string& text) {
-  const std::size_t before = (80 - text.size()) / 2;
-  return std::string(before, ' ') + text + std::string(80 - before - text.size(), ' ');
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::set<std::string> Names(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
@@ -60,17 +41,14 @@ std::set<std::string> Names(const fs::path& dir) {
 // The screen column (from 1) of the first cell of text on a row, or 0.
 int ColumnOf(const std::string& row, const std::string& text) {
   const std::size_t at = row.find(text);
-  if (at == std::string::npos) return 0;
-  int col = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++col;
-  return col;
+  return at == std::string::npos ? 0 : ScreenColumn(row, at);
 }
 
-class FilesRoadTest : public ::testing::Test {
+class FilesRoadTest : public TmuxTest {
  protected:
   void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxTest::SetUp();
+    if (IsSkipped()) return;
     static int made = 0;
     dir_ = fs::temp_directory_path() /
            ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
@@ -84,40 +62,15 @@ class FilesRoadTest : public ::testing::Test {
 
   TmuxOptions InDir() const { return TmuxOptions().InDirectory(dir_.string()); }
 
-  static void ToHome(TmuxSession& s) {
-    ASSERT_TRUE(s.WaitFor("Hit a key..."));
-    s.Press({"x"});
-    ASSERT_TRUE(s.WaitForRow(8, Home));
-  }
-
-  // Waits until the menu highlights the tag of item.
-  static testing::AssertionResult MenuOn(TmuxSession& s, int item) {
-    return s.WaitUntil([&] { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; });
-  }
-
   // Item 1 from the home screen: the music puzzle built, shown and left behind.
   static void CreateMusic(TmuxSession& s) {
-    s.Press({"1", "Enter"});
-    ASSERT_TRUE(s.WaitForRow(4, "Input the crossnumber title"));
-    s.Type(TypedTitle);
-    s.Press({"Enter"});
-    ASSERT_TRUE(s.WaitFor("Number of squares across"));
-    s.Type("5");
-    s.Press({"Enter"});
-    ASSERT_TRUE(s.WaitFor("Number of squares down"));
-    s.Type("3");
-    s.Press({"Enter"});
-    ASSERT_TRUE(s.WaitFor("Please enter your list"));
-    for (const char* entry : {"123", "345"}) {
-      s.Type(entry);
-      s.Press({"Enter"});
-    }
+    ASSERT_NO_FATAL_FAILURE(StartCreate(s, TypedTitle, "5", "3"));
+    ASSERT_NO_FATAL_FAILURE(TypeEntries(s, {"123", "345"}));
     ASSERT_TRUE(s.WaitForRow(7, "3: "));
     s.Press({"Enter"});
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
     s.Press({"x"});
-    ASSERT_TRUE(s.WaitForRow(8, Home));
-    ASSERT_TRUE(MenuOn(s, 2));
+    ASSERT_TRUE(WaitForMenuOn(s, 2));
   }
 
   // Item 6 refits the two entries: a change to save.
@@ -144,16 +97,16 @@ class FilesRoadTest : public ::testing::Test {
     ASSERT_TRUE(s.WaitForRow(6, "File names must be no more than 8 letters"));
     EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
     EXPECT_EQ(s.Row(4), std::string(80, ' '));
-    EXPECT_EQ(s.Row(6), Placed({{2, "File names must be no more than 8 letters"}, {58, "<------>"}}));
-    EXPECT_EQ(s.Row(7), Placed({{2, "Input the file name, or type QUIT to abandon: "}}));
+    EXPECT_EQ(s.Row(6), Line({{2, "File names must be no more than 8 letters"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(7), Line({{2, "Input the file name, or type QUIT to abandon: "}}));
   }
 
   static void ExpectNamedSavePrompts(TmuxSession& s, const std::string& name) {
     ASSERT_TRUE(s.WaitForRow(4, "Current file name: "));
     EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
-    EXPECT_EQ(s.Row(4), Placed({{2, "Current file name: " + name}}));
-    EXPECT_EQ(s.Row(6), Placed({{2, "Input the new file name (8 letters max.),"}, {58, "<------>"}}));
-    EXPECT_EQ(s.Row(7), Placed({{2, "<RETURN> only to accept current name, QUIT to abandon: "}}));
+    EXPECT_EQ(s.Row(4), Line({{2, "Current file name: " + name}}));
+    EXPECT_EQ(s.Row(6), Line({{2, "Input the new file name (8 letters max.),"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(7), Line({{2, "<RETURN> only to accept current name, QUIT to abandon: "}}));
   }
 
   static void ExpectOverwriteQuestion(TmuxSession& s) {
@@ -169,7 +122,7 @@ class FilesRoadTest : public ::testing::Test {
 TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   {
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
     ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
     s.Press({"F2"});
     ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
@@ -196,7 +149,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     EXPECT_EQ(s.WaitForExit(), 0);
   }
   TmuxSession s(InDir());
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
   s.Type("music");
@@ -204,11 +157,11 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   EXPECT_EQ(s.Row(2), std::string(9, ' ') + "Your Crossword: " + TypedTitle + std::string(41, ' '));
   EXPECT_EQ(s.ColourAt(2, 10), (CellColours{LightGreen, Blue}));
-  EXPECT_EQ(s.Row(3), Placed({{60, "Grid size:"}}));
-  EXPECT_EQ(s.Row(4), Placed({{11, "1"}, {60, "5 by 3"}}));
-  EXPECT_EQ(s.Row(5), Placed({{11, "2"}}));
-  EXPECT_EQ(s.Row(6), Placed({{11, "3 4 5"}}));
-  EXPECT_EQ(s.Row(24), Placed({{5, "All the numbers have been placed. Press any key to continue."}}));
+  EXPECT_EQ(s.Row(3), Line({{60, "Grid size:"}}));
+  EXPECT_EQ(s.Row(4), Line({{11, "1"}, {60, "5 by 3"}}));
+  EXPECT_EQ(s.Row(5), Line({{11, "2"}}));
+  EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
+  EXPECT_EQ(s.Row(24), Line({{5, "All the numbers have been placed. Press any key to continue."}}));
   s.Press({"x"});
   ASSERT_TRUE(s.WaitForRow(8, Home));
   EXPECT_TRUE(MenuOn(s, 7));
@@ -222,12 +175,12 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
 TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   std::ofstream(dir_ / "MUSIC.GWF", std::ios::binary) << MusicFile("MUSIC.TT");
   TmuxSession s(InDir());
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
-  const std::string prompt = Placed({{2, "Input the filename, type QUIT to abandon: "}});
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+  const std::string prompt = Line({{2, "Input the filename, type QUIT to abandon: "}});
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
   EXPECT_EQ(s.Row(2), Centred("Loading a Crossnumber"));
-  EXPECT_EQ(s.Row(5), Placed({{45, "<------>"}}));
+  EXPECT_EQ(s.Row(5), Line({{45, "<------>"}}));
   EXPECT_EQ(s.Row(6), prompt);
   EXPECT_EQ(s.ColourAt(2, 30), (CellColours{LightGreen, Blue}));
   EXPECT_EQ(s.ColourAt(5, 45), (CellColours{LightMagenta, Blue}));
@@ -280,7 +233,7 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
 
 TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   TmuxSession s(InDir());
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No numbers have been entered yet! "));
   EXPECT_TRUE(MenuOn(s, 1));
@@ -349,7 +302,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
 TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
   fs::create_directory(dir_ / "FAIL.GWF");  // stands where the file must go
   TmuxSession s(InDir());
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
@@ -375,7 +328,7 @@ TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
 TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   {
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
     ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
@@ -384,13 +337,13 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   {
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
     s.Press({"5", "Enter"});
     ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
     s.Type("RESCUE");
     s.Press({"Enter"});
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
-    EXPECT_EQ(s.Row(6), Placed({{11, "3 4 5"}}));
+    EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
     s.Press({"x"});
     ASSERT_TRUE(MenuOn(s, 7));
     // Hung up again after a change: RESCUE.GWF is taken, so RESCUE1.GWF.
@@ -404,7 +357,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   {
     // Nothing changed since the load: nothing to rescue.
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHome(s));
+    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
     s.Press({"5", "Enter"});
     ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
     s.Type("rescue1");
@@ -425,8 +378,8 @@ class FilesCommandTest : public FilesRoadTest {
     EXPECT_EQ(s.Row(1), std::string(80, ' '));
     EXPECT_EQ(s.Row(2), Centred("Operating System Commands for File Management"));
     EXPECT_EQ(s.ColourAt(2, 18), (CellColours{LightGreen, Blue}));
-    EXPECT_EQ(s.Row(5), Placed({{1, "Press <ENTER> for operating system, with example commands"}}));
-    EXPECT_EQ(s.Row(7), Placed({{1, "or type  EXIT <ENTER>  to return to Gridwise: "}}));
+    EXPECT_EQ(s.Row(5), Line({{1, "Press <ENTER> for operating system, with example commands"}}));
+    EXPECT_EQ(s.Row(7), Line({{1, "or type  EXIT <ENTER>  to return to Gridwise: "}}));
     EXPECT_EQ(s.ColourAt(5, 1), (CellColours{LightGrey, Blue}));
     EXPECT_TRUE(s.CursorShown());
   }
@@ -447,7 +400,7 @@ class FilesCommandTest : public FilesRoadTest {
 
 TEST_F(FilesCommandTest, ACommandRunsAndTheMenuComesBackOnItem5) {
   TmuxSession s(InDir().WithEnv("COMSPEC", "/bin/sh"));
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   const std::vector<std::string> home = s.Rows();
   s.Press({"F6"});
   ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
@@ -459,7 +412,7 @@ TEST_F(FilesCommandTest, ACommandRunsAndTheMenuComesBackOnItem5) {
 
 TEST_F(FilesCommandTest, ReturnAloneGivesTheInterpreterBelowTheExamples) {
   TmuxSession s(InDir().WithEnv("COMSPEC", "/bin/sh").WithEnv("PS1", "gw-shell$ ").WithEnv("ENV", ""));
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   const std::vector<std::string> home = s.Rows();
   s.Press({"F6"});
   ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
@@ -488,7 +441,7 @@ TEST_F(FilesCommandTest, ReturnAloneGivesTheInterpreterBelowTheExamples) {
 
 TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
   TmuxSession s(InDir().WithEnv("COMSPEC", "/no/such/shell"));
-  ASSERT_NO_FATAL_FAILURE(ToHome(s));
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   const std::vector<std::string> home = s.Rows();
   // EXIT in any case returns at once: the missing interpreter is never tried.
   for (const char* exit : {"EXIT", "exit", "Exit"}) {
@@ -510,8 +463,8 @@ TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
     s.Type(reply);
     s.Press({"Enter"});
     ASSERT_TRUE(s.WaitForRow(17, message)) << reply;
-    EXPECT_EQ(s.Row(17), Placed({{1, message}}));
-    EXPECT_EQ(s.Row(11), Placed({{1, "Example commands:"}}));
+    EXPECT_EQ(s.Row(17), Line({{1, message}}));
+    EXPECT_EQ(s.Row(11), Line({{1, "Example commands:"}}));
     EXPECT_EQ(s.ColourAt(17, 1), (CellColours{LightGrey, Blue}));
     s.Press({key});
     ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
