@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/temp_directory.h"
+#include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
 
@@ -24,19 +25,9 @@ constexpr char BlankQuestion[] = "   Do you want to print the crossnumber blank?
 constexpr char SolutionQuestion[] = "   Do you want to print the crossnumber solution?   ";
 constexpr char Name[] = "Name:                   Form:";
 
-class PrintingRoadTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class PrintingRoadTest : public TmuxTest {};
 
 std::string Blanks(int n) { return std::string(n, ' '); }
-std::string Repeat(const std::string& text, int n) {
-  std::string line;
-  for (int i = 0; i < n; ++i) line += text;
-  return line;
-}
 std::string Pad(const std::string& text, int width) { return text + Blanks(width - static_cast<int>(text.size())); }
 
 // Printed lines as the bytes of the printer, each ended by CR LF.
@@ -52,13 +43,6 @@ std::string ClueLine(const std::string& across, const std::string& down) {
   return Pad(across, 36) + "    " + Pad(down, 36);
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The printout as the user reads it: converted from code page 437 by iconv.
 std::string Utf8Printout(const fs::path& path) {
   std::string text;
@@ -69,56 +53,6 @@ std::string Utf8Printout(const fs::path& path) {
     pclose(pipe);
   }
   return text;
-}
-
-// A menu item is chosen by its digit and Return; the menu opens with it highlighted.
-bool MenuOn(TmuxSession& s, int item) { return s.ColourAt(8 + 2 * (item - 1), 23) == CellColours{White, Cyan}; }
-
-testing::AssertionResult WaitForMenu(TmuxSession& s, int item) {
-  testing::AssertionResult ready = s.WaitForRow(20, "PRINT crossnumber");
-  if (!ready) return ready;
-  return s.WaitUntil([&] { return MenuOn(s, item); });
-}
-
-void ToHomeScreen(TmuxSession& s) {
-  ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  s.Type("x");  // colour: light grey on blue
-  ASSERT_TRUE(WaitForMenu(s, 1));
-}
-
-void Choose(TmuxSession& s, int item) {
-  s.Type(std::to_string(item));
-  ASSERT_TRUE(s.WaitUntil([&] { return MenuOn(s, item); }));
-  s.Press({"Enter"});
-}
-
-void Reply(TmuxSession& s, const std::string& text) {
-  if (!text.empty()) s.Type(text);
-  s.Press({"Enter"});
-}
-
-// Item 1 on a puzzle without unsaved changes; an empty size is the largest.
-void Create(TmuxSession& s, const std::string& title, const std::string& across, const std::string& down,
-            const std::vector<std::string>& entries) {
-  Choose(s, 1);
-  ASSERT_TRUE(s.WaitFor("title (max. 38 characters)"));
-  Reply(s, title);
-  ASSERT_TRUE(s.WaitFor("Number of squares across"));
-  Reply(s, across);
-  ASSERT_TRUE(s.WaitFor("Number of squares down"));
-  Reply(s, down);
-  ASSERT_TRUE(s.WaitFor("Please enter your list of numbers"));
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    ASSERT_TRUE(s.WaitFor(std::to_string(i + 1) + ": "));
-    Reply(s, entries[i]);
-  }
-  ASSERT_TRUE(s.WaitFor(std::to_string(entries.size() + 1) + ": "));
-  Reply(s, "");
-  if (entries.size() >= 2) {
-    ASSERT_TRUE(s.WaitFor("Press any key to continue."));
-    s.Type("x");
-  }
-  ASSERT_TRUE(WaitForMenu(s, 2));
 }
 
 // Item 2: a clue for each entry in table order; fewer clues than entries end with Return and 'Y'.
@@ -135,7 +69,7 @@ void GiveClues(TmuxSession& s, const std::vector<std::string>& entries, const st
     ASSERT_TRUE(s.WaitFor("Have you finished entering clues? "));
     s.Type("Y");
   }
-  ASSERT_TRUE(WaitForMenu(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
 }
 
 // A yes/no question of the Print command, yellow on green, answered.
@@ -153,15 +87,7 @@ void Print(TmuxSession& s, const std::string& blank, const std::string& solution
   Choose(s, 7);
   Answer(s, BlankQuestion, blank);
   Answer(s, SolutionQuestion, solution);
-  ASSERT_TRUE(WaitForMenu(s, 7));
-}
-
-// The screen column (from 1) of the character at byte at of a captured row.
-int ColumnOf(const std::string& row, std::size_t at) {
-  int column = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++column;
-  return column;
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
 }
 
 // A message box, white on red, dismissed; the menu opens on item.
@@ -171,11 +97,11 @@ void ExpectMessage(TmuxSession& s, const std::string& text, int item) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::size_t at = rows[r].find(text);
     if (at == std::string::npos) continue;
-    EXPECT_EQ(s.ColourAt(static_cast<int>(r) + 1, ColumnOf(rows[r], at) + 1), (CellColours{White, Red}))
+    EXPECT_EQ(s.ColourAt(static_cast<int>(r) + 1, ScreenColumn(rows[r], at) + 1), (CellColours{White, Red}))
         << s.Screen();
   }
   s.Type("x");
-  ASSERT_TRUE(WaitForMenu(s, item));
+  ASSERT_TRUE(WaitForMenuOn(s, item));
 }
 
 // Sums as the program builds it on a 5 by 3 grid: 123 down from (1, 1), 345 across from (1, 3).
@@ -208,7 +134,7 @@ const std::string SumsBlank = Lines({
 const std::string SumsPrintout = " " + SumsBlank + SumsSolution;
 
 void CreateSumsWithClues(TmuxSession& s) {
-  Create(s, "Sums", "5", "3", SumsEntries);
+  CreatePuzzle(s, "Sums", "5", "3", SumsEntries);
   GiveClues(s, SumsEntries, SumsClues);
 }
 
@@ -222,7 +148,7 @@ TEST_F(PrintingRoadTest, BothPagesGoToAFileThatEachPrintoutIsAppendedTo) {
   const std::string printout = Utf8Printout(file);
   EXPECT_EQ(printout, SumsPrintout);
   // The lines as the Parts measure them, in code page 437 bytes.
-  const std::string bytes = ReadFile(file);
+  const std::string bytes = ReadBytes(file);
   EXPECT_EQ(bytes.substr(0, 83), " " + TitleLine("Sums") + "\r\n");
   EXPECT_EQ(bytes.substr(83, 23), " \r\n" + std::string(17, '\xB1') + " \r\n");
   EXPECT_EQ(bytes.find("\n", bytes.find("Across Clues:")) - bytes.find("Across Clues:"), 52u);
@@ -241,7 +167,7 @@ TEST_F(PrintingRoadTest, ACommandGetsOneJobForEachPrintCommand) {
   ASSERT_TRUE(s.WaitFor(SolutionQuestion));
   EXPECT_FALSE(fs::exists(file)) << "the job goes to the command when the Print command ends";
   Answer(s, SolutionQuestion, "Y");
-  ASSERT_TRUE(WaitForMenu(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
   ASSERT_TRUE(s.WaitUntil([&] { return Utf8Printout(file) == SumsPrintout; })) << Utf8Printout(file);
 
   // The next Print command is a job of its own: the command writes its file afresh.
@@ -265,7 +191,7 @@ TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
   Reply(s, "sums");
   ASSERT_TRUE(s.WaitFor("Press any key to continue."));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenu(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
   Print(s, "Y", "Y");
   const std::string expected = " " + Lines({
       TitleLine("Sums"),
@@ -294,16 +220,16 @@ TEST_F(PrintingRoadTest, WithoutEntriesTheMenuLeadsToCreate) {
   ToHomeScreen(s);
   Choose(s, 7);
   ExpectMessage(s, " No numbers have been entered yet! ", 1);
-  EXPECT_EQ(ReadFile(fs::path(s.WorkDir()) / "p.prn"), "");
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
 }
 
 TEST_F(PrintingRoadTest, WithOneEntryTheMenuLeadsToTheEntries) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeScreen(s);
-  Create(s, "One", "5", "3", {"123"});
+  CreatePuzzle(s, "One", "5", "3", {"123"});
   Choose(s, 7);
   ExpectMessage(s, " Only one number has been entered so far! ", 4);
-  EXPECT_EQ(ReadFile(fs::path(s.WorkDir()) / "p.prn"), "");
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
 }
 
 struct NoPrinterCase {
@@ -327,7 +253,7 @@ TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
   }
   TmuxSession s(options);
   ToHomeScreen(s);
-  Create(s, "Sums", "5", "3", SumsEntries);
+  CreatePuzzle(s, "Sums", "5", "3", SumsEntries);
   Choose(s, 7);
   ExpectMessage(s, NoPrinter, 7);
   EXPECT_EQ(s.Screen().find(BlankQuestion), std::string::npos);
@@ -347,11 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeScreen(s);
-  Create(s, "Long", "", "", {"123456789012345678901234", "345"});
+  CreatePuzzle(s, "Long", "", "", {"123456789012345678901234", "345"});
   Choose(s, 7);
   // Cut to 40 characters: a blank, the 24 digits and " does not have ".
   ExpectMessage(s, "║ 123456789012345678901234 does not have  ║", 3);
-  EXPECT_EQ(ReadFile(fs::path(s.WorkDir()) / "p.prn"), " ");
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), " ");
 }
 
 TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyTheSolution) {
@@ -360,7 +286,7 @@ TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyT
   ToHomeScreen(s);
   CreateSumsWithClues(s);
   Print(s, "n", "N");
-  EXPECT_EQ(ReadFile(file), " ");
+  EXPECT_EQ(ReadBytes(file), " ");
   Print(s, "N", "y");
   EXPECT_EQ(Utf8Printout(file), "  " + SumsSolution);
 }
@@ -370,7 +296,7 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
   ToHomeScreen(s);
   // 12345 across on row 3, 64 down from (4, 2), 99 left out.
   const std::vector<std::string> entries = {"12345", "64", "99"};
-  Create(s, "Order", "5", "5", entries);
+  CreatePuzzle(s, "Order", "5", "5", entries);
   GiveClues(s, entries, {"Count up from one to five, counting every number on the way without a gap", "Eight eights"});
   Print(s, "Y", "N");
   const std::string printout = Utf8Printout(fs::path(s.WorkDir()) / "p.prn");
@@ -388,21 +314,21 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon: "));
   Reply(s, "order");
-  ASSERT_TRUE(WaitForMenu(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
   const std::string expected =
       "5\r\n5\r\n3\r\n2\r\nORDER.TT\r\nOrder\r\n"
       "99\r\n0\r\n0\r\nN\r\n0\r\n\r\n"
       "64\r\n4\r\n2\r\nD\r\n1\r\nEight eights\r\n"
       "12345\r\n1\r\n3\r\nA\r\n2\r\nCount up from one to five, counting every number on the way without a gap\r\n"
       "     \r\n   6 \r\n12345\r\n     \r\n     \r\n";
-  EXPECT_EQ(ReadFile(fs::path(s.WorkDir()) / "ORDER.GWF"), expected);
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "ORDER.GWF"), expected);
 }
 
 TEST_F(PrintingRoadTest, AWordTooLongIsToldAndThePageIsPrintedWithTheClueCut) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeScreen(s);
   const std::vector<std::string> entries = {"123456789012345678901234", "345"};
-  Create(s, "Long", "", "", entries);
+  CreatePuzzle(s, "Long", "", "", entries);
   GiveClues(s, entries, {"Onetwothreefourfivesixseveneightnine and so on", "Three more"});
   Choose(s, 7);
   Answer(s, BlankQuestion, "Y");
@@ -412,7 +338,7 @@ TEST_F(PrintingRoadTest, AWordTooLongIsToldAndThePageIsPrintedWithTheClueCut) {
   EXPECT_EQ(s.Row(5), Blanks(80)) << "the screen is cleared while the page is printed";
   s.Type("x");
   Answer(s, SolutionQuestion, "N");
-  ASSERT_TRUE(WaitForMenu(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
   const std::string printout = Utf8Printout(fs::path(s.WorkDir()) / "p.prn");
   // 24 by 14 squares: a picture of 74 characters by 44 lines, between the title and the clues.
   std::vector<std::string> lines;

@@ -19,7 +19,7 @@ class TmuxTest : public ::testing::Test {
   void SetUp() override;
 };
 
-// From the start box, the colour key (a tmux key name), up to the home screen's menu.
+// From the start box, the colour key (a tmux key name), up to the home screen's menu on item 1.
 void ToHomeScreen(TmuxSession& s, const std::string& key = "x");
 
 // Whether the menu highlights the tag of item (1 to 7), white on cyan.
