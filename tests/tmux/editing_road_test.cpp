@@ -56,7 +56,7 @@ void EnterClues(TmuxSession& s, const std::vector<std::string>& clues) {
 TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   TmuxSession s;
   const std::string seventeen = "12345678901234567";
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Road test", "", "", {"1357", seventeen, "246802"});
 
   Choose(s, 2);
@@ -126,7 +126,7 @@ TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
 TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   TmuxSession s;
   // 9999 shares no digit with the others, so it stays out of the grid.
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "sums for 7b", "", "", {"24680", "9999", "123456"});
   EnterClues(s, {"first", "second", "third"});
 
@@ -225,7 +225,7 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
 
 TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize) {
   TmuxSession s;
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Mixed", "12", "10", {"24680", "9999", "123456"});
 
   Choose(s, 4);
@@ -343,7 +343,7 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
 
 TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
   TmuxSession s;
-  ToHomeScreen(s, "b");
+  ToHomeMenu(s, "b");
   CreatePuzzle(s, "Mono", "", "", {"1234", "2345"});
   Choose(s, 4);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
@@ -362,7 +362,7 @@ TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
 
 TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
   TmuxSession s;
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Gone", "", "", {"1234", "2345"});
   Choose(s, 4);
   for (int i = 0; i < 2; ++i) {
@@ -391,7 +391,7 @@ TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
 
 TEST_F(EditingTerminalRoadTest, AGridTooSmallForAnyEntryLeadsBackToItemFour) {
   TmuxSession s;
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Small", "", "", {"1234", "2345"});
   Choose(s, 4);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));

@@ -141,7 +141,7 @@ void CreateSumsWithClues(TmuxSession& s) {
 TEST_F(PrintingRoadTest, BothPagesGoToAFileThatEachPrintoutIsAppendedTo) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "sums.prn"));
   const fs::path file = fs::path(s.WorkDir()) / "sums.prn";
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   EXPECT_TRUE(fs::exists(file)) << "opened at start-up";
   CreateSumsWithClues(s);
   Print(s, "y", "Y");
@@ -160,7 +160,7 @@ TEST_F(PrintingRoadTest, BothPagesGoToAFileThatEachPrintoutIsAppendedTo) {
 TEST_F(PrintingRoadTest, ACommandGetsOneJobForEachPrintCommand) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "|cat > other.prn"));
   const fs::path file = fs::path(s.WorkDir()) / "other.prn";
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreateSumsWithClues(s);
   Choose(s, 7);
   Answer(s, BlankQuestion, "Y");
@@ -185,7 +185,7 @@ constexpr char SumsFile[] =
 TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "sums.prn"));
   std::ofstream(fs::path(s.WorkDir()) / "SUMS.GWF", std::ios::binary) << SumsFile;
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   Choose(s, 5);
   ASSERT_TRUE(s.WaitFor("Input the filename"));
   Reply(s, "sums");
@@ -217,7 +217,7 @@ TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
 
 TEST_F(PrintingRoadTest, WithoutEntriesTheMenuLeadsToCreate) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   Choose(s, 7);
   ExpectMessage(s, " No numbers have been entered yet! ", 1);
   EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
@@ -225,7 +225,7 @@ TEST_F(PrintingRoadTest, WithoutEntriesTheMenuLeadsToCreate) {
 
 TEST_F(PrintingRoadTest, WithOneEntryTheMenuLeadsToTheEntries) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "One", "5", "3", {"123"});
   Choose(s, 7);
   ExpectMessage(s, " Only one number has been entered so far! ", 4);
@@ -252,7 +252,7 @@ TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
     options.WithEnv("GRIDWISE_PRINTER", setting);
   }
   TmuxSession s(options);
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Sums", "5", "3", SumsEntries);
   Choose(s, 7);
   ExpectMessage(s, NoPrinter, 7);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreatePuzzle(s, "Long", "", "", {"123456789012345678901234", "345"});
   Choose(s, 7);
   // Cut to 40 characters: a blank, the 24 digits and " does not have ".
@@ -283,7 +283,7 @@ TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
 TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyTheSolution) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   const fs::path file = fs::path(s.WorkDir()) / "p.prn";
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   CreateSumsWithClues(s);
   Print(s, "n", "N");
   EXPECT_EQ(ReadBytes(file), " ");
@@ -293,7 +293,7 @@ TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyT
 
 TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndNumbers) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   // 12345 across on row 3, 64 down from (4, 2), 99 left out.
   const std::vector<std::string> entries = {"12345", "64", "99"};
   CreatePuzzle(s, "Order", "5", "5", entries);
@@ -326,7 +326,7 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
 
 TEST_F(PrintingRoadTest, AWordTooLongIsToldAndThePageIsPrintedWithTheClueCut) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
-  ToHomeScreen(s);
+  ToHomeMenu(s);
   const std::vector<std::string> entries = {"123456789012345678901234", "345"};
   CreatePuzzle(s, "Long", "", "", entries);
   GiveClues(s, entries, {"Onetwothreefourfivesixseveneightnine and so on", "Three more"});

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
 
@@ -13,19 +14,7 @@ constexpr char StartPrompt[] = "  Press B if you have a monochrome (B/W) screen,
 constexpr char Title[] = "Gridwise (Crossnumber Constructor)";
 constexpr char PlainQuit[] = "   Are you really sure that you want to QUIT?   ";
 
-class ProgramTerminalTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
-
-// Past the start box with the colour choice, on the home screen.
-void ToHomeScreen(TmuxSession& s, const std::string& key = "x") {
-  ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  s.Press({key});
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
-}
+class ProgramTerminalTest : public TmuxTest {};
 
 bool Restored(TmuxSession& s) {
   const std::string modes = s.TerminalModes();
@@ -95,17 +84,17 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   TmuxSession s;
   ToHomeScreen(s);
   s.Type("3");
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(12, 23) == CellColours{White, Cyan}; }));
+  ASSERT_TRUE(MenuOn(s, 3));
   s.Press({"Up"});
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(10, 23) == CellColours{White, Cyan}; }));
+  ASSERT_TRUE(MenuOn(s, 2));
   s.Press({"M-n"});  // Alt+N: extended code 49, like the digit 1
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(8, 23) == CellColours{White, Cyan}; }));
+  ASSERT_TRUE(MenuOn(s, 1));
   s.Press({"Up"});
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(20, 23) == CellColours{White, Cyan}; }));
+  ASSERT_TRUE(MenuOn(s, 7));
   // Ctrl+C is a key like the others, not the end of the program.
   s.Press({"C-c"});
   s.Press({"Down"});
-  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(8, 23) == CellColours{White, Cyan}; }));
+  ASSERT_TRUE(MenuOn(s, 1));
   EXPECT_GT(s.ProgramPid(), 0);
 }
 

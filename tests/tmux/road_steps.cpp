@@ -11,7 +11,13 @@ void TmuxTest::SetUp() {
 void ToHomeScreen(TmuxSession& s, const std::string& key) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Press({key});
-  ASSERT_TRUE(WaitForMenuOn(s, 1));
+  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(20, "PRINT crossnumber"));
+}
+
+void ToHomeMenu(TmuxSession& s, const std::string& key) {
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s, key));
+  ASSERT_TRUE(MenuOn(s, 1));
 }
 
 bool MenuHighlights(TmuxSession& s, int item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }

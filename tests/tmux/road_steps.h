@@ -19,8 +19,10 @@ class TmuxTest : public ::testing::Test {
   void SetUp() override;
 };
 
-// From the start box, the colour key (a tmux key name), up to the home screen's menu on item 1.
+// From the start box, the colour key (a tmux key name), up to the home screen's whole menu.
 void ToHomeScreen(TmuxSession& s, const std::string& key = "x");
+// The same, until the menu highlights item 1 (a terminal with colours).
+void ToHomeMenu(TmuxSession& s, const std::string& key = "x");
 
 // Whether the menu highlights the tag of item (1 to 7), white on cyan.
 bool MenuHighlights(TmuxSession& s, int item);
