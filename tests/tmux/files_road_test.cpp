@@ -73,6 +73,14 @@ class FilesRoadTest : public TmuxTest {
     ASSERT_TRUE(WaitForMenuOn(s, 2));
   }
 
+  // Item 5 with the name typed at its prompt.
+  static void Load(TmuxSession& s, const std::string& name) {
+    s.Press({"5", "Enter"});
+    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+    s.Type(name);
+    s.Press({"Enter"});
+  }
+
   // Item 6 refits the two entries: a change to save.
   static void Refit(TmuxSession& s) {
     s.Press({"6", "Enter"});
@@ -150,10 +158,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   }
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
-  s.Press({"5", "Enter"});
-  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
-  s.Type("music");
-  s.Press({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(Load(s, "music"));
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   EXPECT_EQ(s.Row(2), std::string(9, ' ') + "Your Crossword: " + TypedTitle + std::string(41, ' '));
   EXPECT_EQ(s.ColourAt(2, 10), (CellColours{LightGreen, Blue}));
@@ -202,10 +207,7 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   for (const char* quit : {"quit", "Quit"}) {
     s.Press({"1"});
     ASSERT_TRUE(MenuOn(s, 1));
-    s.Press({"5", "Enter"});
-    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
-    s.Type(quit);
-    s.Press({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(Load(s, quit));
     ASSERT_TRUE(s.WaitForRow(8, Home)) << quit;
     EXPECT_TRUE(MenuOn(s, 5)) << quit;
   }
@@ -338,10 +340,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   {
     TmuxSession s(InDir());
     ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
-    s.Press({"5", "Enter"});
-    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
-    s.Type("RESCUE");
-    s.Press({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(Load(s, "RESCUE"));
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
     EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
     s.Press({"x"});
@@ -358,10 +357,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     // Nothing changed since the load: nothing to rescue.
     TmuxSession s(InDir());
     ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
-    s.Press({"5", "Enter"});
-    ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
-    s.Type("rescue1");
-    s.Press({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(Load(s, "rescue1"));
     ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
     s.Press({"x"});
     ASSERT_TRUE(MenuOn(s, 7));
