@@ -159,6 +159,15 @@ TEST_F(FilesTest, LoadScreenAndARefusedReplyDrawnAgain) {
   EXPECT_EQ(CursorScreenX(), 45);
   EXPECT_EQ(CursorScreenY(), 6);
   EXPECT_TRUE(CursorVisible());
+
+  // The reply is echoed in light magenta on the screen's background, over the black field.
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Type("ab"));
+    RunLoad();
+  }));
+  EXPECT_EQ(Text(45, 6, 2), "ab");
+  EXPECT_TRUE(Colours(45, 46, 6, LightMagenta, Blue));
+  EXPECT_TRUE(Colours(47, 52, 6, LightMagenta, Black));
 }
 
 // Before: the files present and the puzzle; after: the endings of the save table.
@@ -243,8 +252,10 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
   EXPECT_EQ(Text(58, 6, 8), "<------>");
   EXPECT_TRUE(Colours(58, 65, 6, LightMagenta, Blue));
   EXPECT_TRUE(Colours(58, 65, 7, LightMagenta, Black));
+  EXPECT_TRUE(Colours(2, 57, 7, LightGrey, Blue));
   EXPECT_EQ(CursorScreenX(), 58);
   EXPECT_EQ(CursorScreenY(), 7);
+  EXPECT_TRUE(CursorVisible());
 
   Named("MUSIC.TT");
   EXPECT_TRUE(RunOutOfKeys([&] {
@@ -255,6 +266,8 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
   EXPECT_EQ(Text(2, 6, 42), "Input the new file name (8 letters max.), ");
   EXPECT_EQ(Text(2, 7, 55), "<RETURN> only to accept current name, QUIT to abandon: ");
   EXPECT_EQ(Text(58, 7, 8), "xycdef.g");  // the refused reply stays beyond the new one
+  EXPECT_TRUE(Colours(58, 65, 7, LightMagenta, Blue));
+  EXPECT_TRUE(Colours(2, 57, 4, LightGrey, Blue));
 }
 
 TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
