@@ -12,6 +12,14 @@ unsigned char ReadWholeKey() {
   return key == 0 ? ReadKey() : key;
 }
 
+// A box text kept to the lengths whose box fits on the screen with its frame and its
+// second line: a longer one keeps its first characters, a shorter one gets blanks after it.
+std::string FittedText(const std::string& text, std::size_t shortest, std::size_t longest) {
+  if (text.size() > longest) return text.substr(0, longest);
+  if (text.size() < shortest) return text + std::string(shortest - text.size(), ' ');
+  return text;
+}
+
 void FrameEdge(int left, int right, int row, char leftCorner) {
   MoveCursor(left, row);
   WriteText(leftCorner);
@@ -50,7 +58,8 @@ void ClearArea(int left, int top, int width, int height, int colour) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
-void MessageBox(const std::string& msg) {
+void MessageBox(const std::string& text) {
+  const std::string msg = FittedText(text, 16, 75);
   CursorOff();
   const int w = static_cast<int>(msg.size()) + 4;
   const int left = 40 - w / 2;
@@ -65,7 +74,8 @@ void MessageBox(const std::string& msg) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
-char AskYesNo(int row, const std::string& question) {
+char AskYesNo(int row, const std::string& text) {
+  const std::string question = FittedText(text, 13, 72);
   const int w = static_cast<int>(question.size()) + 7;
   const int left = 40 - w / 2;
   CursorOff();

@@ -37,6 +37,61 @@ TEST_F(BoxesTest, MessageBoxOfSeventyFiveCharactersFillsTheWidth) {
   EXPECT_EQ(CursorScreenY(), 1);
 }
 
+// A message built from a long typed name must not push the box off the screen.
+TEST_F(BoxesTest, MessageBoxKeepsTooLongAndTooShortTextsInsideTheScreen) {
+  struct Case {
+    std::string msg, shown;
+    int left;
+  } cases[] = {
+      {" File " + std::string(70, 'n') + " not found!", " File " + std::string(69, 'n'), 1},
+      {"short", "short           ", 30},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    SetBackColour(Blue);
+    ClearWindow();
+    ScriptedTerminal terminal(Type("x"));
+    UseTerminal(&terminal);
+    MessageBox(c.msg);
+    const int w = static_cast<int>(c.shown.size()) + 4;
+    EXPECT_EQ(Text(c.left + 2, 11, static_cast<int>(c.shown.size())), c.shown) << Dump();
+    EXPECT_EQ(Text(c.left, 10, w + 1), " \xC9" + std::string(static_cast<std::size_t>(w - 3), '\xCD') + "\xBB ");
+    EXPECT_EQ(Text(c.left + w / 2 - 8, 13, 14), "Hit any key...");
+    EXPECT_EQ(Text(c.left, 14, w + 1), " \xC8" + std::string(static_cast<std::size_t>(w - 3), '\xCD') + "\xBC ");
+    EXPECT_EQ(Bg(c.left, 9), Blue);
+    EXPECT_EQ(Bg(c.left, 15), Blue);
+  }
+  UseTerminal(&Terminal());
+}
+
+TEST_F(BoxesTest, AskYesNoKeepsTooLongAndTooShortQuestionsInsideTheScreen) {
+  struct Case {
+    std::string question, shown;
+    int left;
+  } cases[] = {
+      {std::string(80, 'q'), std::string(72, 'q'), 1},
+      {"Ok?", "Ok?          ", 30},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    SetBackColour(Blue);
+    ClearWindow();
+    ScriptedTerminal terminal(Type("y"));
+    UseTerminal(&terminal);
+    EXPECT_EQ(AskYesNo(8, c.question), 'Y');
+    const int w = static_cast<int>(c.shown.size()) + 7;
+    EXPECT_EQ(Text(c.left + 4, 9, static_cast<int>(c.shown.size())), c.shown) << Dump();
+    EXPECT_EQ(Text(c.left + w / 2 - 7, 11, 16), "Yes or No (Y/N)?");
+    EXPECT_EQ(Ch(c.left + 1, 11), '\xBA');
+    EXPECT_EQ(Ch(c.left + w - 1, 11), '\xBA');
+    EXPECT_EQ(Text(c.left, 8, w + 1), " \xC9" + std::string(static_cast<std::size_t>(w - 3), '\xCD') + "\xBB ");
+    EXPECT_EQ(Text(c.left, 13, w + 1), " \xC8" + std::string(static_cast<std::size_t>(w - 3), '\xCD') + "\xBC ");
+    EXPECT_EQ(Bg(c.left, 7), Blue);
+    EXPECT_EQ(Bg(c.left, 14), Blue);
+  }
+  UseTerminal(&Terminal());
+}
+
 TEST_F(BoxesTest, AskYesNoIsSizedFromItsQuestion) {
   const std::string question = " Unsaved changes made! Do you still want to QUIT? ";
   Keys(Type("y"));
