@@ -79,6 +79,11 @@ TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {
   Puzzle.Entries[2].Clue = "Second";
   Keys(Type("y") + Return + Type("y"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  // The finishing question is still on the screen, as the box leaves it.
+  const std::string question = "Have you finished entering clues? ";
+  EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
+  EXPECT_TRUE(Colours(QuestionColumn(question), QuestionColumn(question) + 33, 9, Yellow, Green));
+  EXPECT_EQ(static_cast<unsigned char>(Ch(60, 8)), 187);  // the box is sized by the trailing blank too
   EXPECT_EQ(Puzzle.Entries[1].Clue, "First");
   EXPECT_EQ(Puzzle.Entries[2].Clue, "Second");
   EXPECT_FALSE(Puzzle.Unsaved);
