@@ -1,6 +1,7 @@
 #include "files/load_save.h"
 
 #include <fstream>
+#include <string_view>
 
 #include "construction/display.h"
 #include "files/file_host.h"
@@ -74,7 +75,11 @@ std::string ReadNamedFile(bool& found) {
   return fault;
 }
 
-std::string NotFoundMessage() { return " File " + MakeFileName("", Puzzle.FileName) + " not found!"; }
+// A long typed name is cut so that the message keeps its ending inside the box.
+std::string NotFoundMessage() {
+  constexpr std::size_t Room = MessageBoxRoom - std::string_view(" File  not found!").size();
+  return " File " + MakeFileName("", Puzzle.FileName).substr(0, Room) + " not found!";
+}
 
 void DrawSavePrompts() {
   DrawHeading("Saving the Crossword");

@@ -59,7 +59,7 @@ void ClearArea(int left, int top, int width, int height, int colour) {
 }
 
 void MessageBox(const std::string& text) {
-  const std::string msg = FittedText(text, 16, 75);
+  const std::string msg = FittedText(text, 16, MessageBoxRoom);
   CursorOff();
   const int w = static_cast<int>(msg.size()) + 4;
   const int left = 40 - w / 2;
@@ -75,7 +75,7 @@ void MessageBox(const std::string& text) {
 }
 
 char AskYesNo(int row, const std::string& text) {
-  const std::string question = FittedText(text, 13, 72);
+  const std::string question = FittedText(text, 13, QuestionBoxRoom);
   const int w = static_cast<int>(question.size()) + 7;
   const int left = 40 - w / 2;
   CursorOff();

@@ -1,6 +1,7 @@
 // Writing at a position, frames, coloured rectangles, and the two dialogs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gw {
@@ -19,6 +20,9 @@ void WriteAt(int x, int y, const std::string& s);
 void DrawFrame(int left, int top, int right, int height);
 // Clears the screen rectangle (left, top)-(left + width, top + height) to colour.
 void ClearArea(int left, int top, int width, int height, int colour);
+// The longest message and question that fit their boxes on the screen; longer ones are cut.
+inline constexpr std::size_t MessageBoxRoom = 75;
+inline constexpr std::size_t QuestionBoxRoom = 72;
 // A white-on-red box in the middle of the screen; waits for any key.
 void MessageBox(const std::string& msg);
 // A yellow-on-green question whose top edge is on screen row row; returns 'Y' or 'N'.
