@@ -107,6 +107,18 @@ TEST_F(ConstructionTest, SingleEntryLiesAcrossRowThreeAfterOneDot) {
   EXPECT_EQ(GridRows()[2], "4711......");
 }
 
+TEST_F(ConstructionTest, EntryAsWideAsTheGridStartsOnTheBottomRowButIsNeverAddedAcross) {
+  // Three rows high, so start row 3 is the last; 54321 is too long to go down.
+  SetGrid(5, 3);
+  SetEntries({"12345", "54321"});
+  ConstructPuzzle();
+  EXPECT_FALSE(Puzzle.FitFailed);
+  EXPECT_EQ(Dots(), "......");
+  EXPECT_EQ(GridRows(), (Rows{".....", ".....", "12345"}));
+  EXPECT_EQ(Placement(1), "A 1 3");
+  EXPECT_EQ(Placement(2), "N");
+}
+
 TEST_F(ConstructionTest, WithoutEntriesReportsTheErrorInTheBoxAndWaitsForEnter) {
   SetGrid(10, 5);
   SetEntries({});

@@ -187,7 +187,11 @@ TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {
   Puzzle.Title = "Old";
   Puzzle.Unsaved = true;
   Create(Type("N"));
-  EXPECT_NE(Dump().find(" Existing crossnumber will be lost! Do you want to continue?"), std::string::npos);
+  // The question box stands on row 6, so its text is on row 7, centred with the box.
+  const std::string question = " Existing crossnumber will be lost! Do you want to continue?";
+  const int left = 40 - static_cast<int>(question.size() + 7) / 2;
+  EXPECT_EQ(Text(left + 4, 7, static_cast<int>(question.size())), question) << Dump();
+  EXPECT_TRUE(Colours(left + 4, left + 3 + static_cast<int>(question.size()), 7, Yellow, Green));
   EXPECT_EQ(Puzzle.Title, "Old");
   EXPECT_EQ(Puzzle.EntryCount, 2);
   EXPECT_TRUE(Puzzle.Unsaved);
