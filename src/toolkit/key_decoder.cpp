@@ -53,7 +53,12 @@ std::optional<KeyPress> DecodeEscape(InputSource& more) {
     SwallowControlSequence(more);
     return std::nullopt;
   }
-  if (ch == 'O' && ImmediateCharacter(more)) return std::nullopt;  // an unknown SS3 key
+  if (ch == 'O') {
+    const std::optional<char32_t> final = ImmediateCharacter(more);
+    // Keypad Enter in application keypad mode, on terminals whose terminfo lacks kent (tmux, vte).
+    if (final == U'M') return Plain(KeyReturn);
+    if (final) return std::nullopt;  // an unknown SS3 key
+  }
   if (IsLetter(ch)) return Extended(AltLetterCode(static_cast<char>(ch)));
   return std::nullopt;
 }

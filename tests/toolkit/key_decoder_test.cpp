@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {C(27), C('['), C('1'), C(';'), C('5'), C('A'), C('x')},
                    {Plain('x')}},
         DecodeCase{"an unknown SS3 key is swallowed", {C(27), C('O'), C('Z'), C('x')}, {Plain('x')}},
+        DecodeCase{"keypad Enter as SS3 M, where terminfo does not know it",
+                   {C(27), C('O'), C('M'), C('x')},
+                   {Plain(13), Plain('x')}},
         DecodeCase{"Alt+O alone", {C(27), C('O')}, {Ext(24)}}));
 
 }  // namespace
