@@ -254,6 +254,13 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   }
   set_term(s.screen);
   s.active = true;
+  // A terminal that cannot place the cursor (TERM=dumb) would show nothing at all.
+  if (Capability("cup").empty()) {
+    terminal->Restore();
+    const char* type = std::getenv("TERM");
+    error = "the terminal type \"" + std::string(type != nullptr ? type : "") + "\" cannot place the cursor";
+    return nullptr;
+  }
   raw();
   noecho();
   nonl();

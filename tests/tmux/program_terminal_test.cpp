@@ -199,6 +199,12 @@ TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
   EXPECT_TRUE(s.ReverseAt(25, 2));   // the status bar, on magenta
 }
 
+TEST_F(ProgramTerminalTest, TerminalThatCannotPlaceTheCursorIsRefused) {
+  TmuxSession s(TmuxOptions().WithTerm("dumb"));
+  ASSERT_TRUE(s.WaitFor("cannot place the cursor"));
+  EXPECT_EQ(s.WaitForExit(), 1);
+}
+
 TEST_F(ProgramTerminalTest, LocaleWithoutUtf8DrawsLinesWithTheLineDrawingSet) {
   TmuxSession s(TmuxOptions().WithEnv("LANG", "C"));
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
