@@ -23,33 +23,6 @@ class ConstructionCommandsTest : public test::ScreenTest {
   static bool Shows(const std::string& text) { return Dump().find(text) != std::string::npos; }
 };
 
-struct GuardCase {
-  int code, entries;
-  const char* message;
-  int menuChoice;
-};
-
-TEST_F(ConstructionCommandsTest, TooFewEntriesShowAMessageAndMoveTheMenu) {
-  const GuardCase cases[] = {
-      {6, 0, " No numbers have been entered yet! ", 1},
-      {6, 1, " Only one number has been entered! ", 4},
-      {ShowCode, 0, " No numbers have been entered yet! ", 1},
-      {ShowCode, 1, " Only one word entered so far! ", 4},
-      {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
-  };
-  for (const GuardCase& c : cases) {
-    test::StartState();
-    SetGrid(8, 8);
-    SetEntries(std::vector<std::string>(static_cast<std::size_t>(c.entries), "123"));
-    Keys(Return);
-    RunCommand(c.code);
-    EXPECT_EQ(KeysLeft(), 0U);
-    EXPECT_TRUE(Shows(c.message)) << c.code << Dump();
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.code;
-    EXPECT_EQ(Puzzle.RefitStart, 0);
-  }
-}
-
 TEST_F(ConstructionCommandsTest, RefitShowsTheNextTrialOfTheRotation) {
   SetGrid(8, 8);
   SetEntries({"1235", "3534", "1884", "87", "21"});

@@ -48,6 +48,7 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
     EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.code << "/" << c.entries;
     EXPECT_EQ(terminal.KeysLeft(), 0u);
     EXPECT_FALSE(Puzzle.Unsaved);
+    EXPECT_EQ(Puzzle.RefitStart, 0) << "a refused Refit does not advance the rotation";
   }
 }
 
