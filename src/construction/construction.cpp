@@ -31,7 +31,7 @@ void DrawProgressBox() {
 int PlacedCount() {
   int count = 0;
   for (int i = 1; i <= Puzzle.EntryCount; ++i)
-    if (Puzzle.Entries[i].Dir == 'A' || Puzzle.Entries[i].Dir == 'D') ++count;
+    if (Puzzle.Entries[i].Placed()) ++count;
   return count;
 }
 

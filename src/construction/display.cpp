@@ -61,7 +61,7 @@ void WriteSidePanel(int placed) {
   WriteLine();
   for (int j = 1; j <= Puzzle.EntryCount; ++j) {
     const Entry& entry = Puzzle.Entries[j];
-    if (entry.Dir != 'A' && entry.Dir != 'D') WriteLine(entry.Text.str());
+    if (!entry.Placed()) WriteLine(entry.Text.str());
   }
 }
 
@@ -76,7 +76,7 @@ void ShowPuzzle() {
   const int placed = PlacedCount();
   WriteSummary(placed);
   WriteSidePanel(placed);
-  if (ReadKey() == 0) ReadKey();
+  ReadWholeKey();
 }
 
 }  // namespace gw

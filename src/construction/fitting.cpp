@@ -130,7 +130,6 @@ bool Fit(int e, bool acrossFirst) {
   return FitEntry(g, e, acrossFirst);
 }
 
-bool Placed(int e) { return Puzzle.Entries[e].Dir == 'A' || Puzzle.Entries[e].Dir == 'D'; }
 int NextEntry(int i) { return i == Puzzle.EntryCount ? 1 : i + 1; }
 
 // Lays the first entry from start on that fits across, from column 1; 0 when none does.
@@ -192,7 +191,7 @@ void FITwords(int start, int row) {
   int toggle = 0;
   int i = NextEntry(laid);
   for (int idle = 0; idle <= Puzzle.EntryCount; ++idle, i = NextEntry(i)) {
-    if (Placed(i)) continue;
+    if (Puzzle.Entries[i].Placed()) continue;
     toggle = 1 - toggle;
     const bool acrossFirst = toggle == 0;
     Failure& failure = state.failures[static_cast<std::size_t>(i)];

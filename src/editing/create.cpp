@@ -4,6 +4,7 @@
 
 #include "construction/construction.h"
 #include "construction/display.h"
+#include "editing/edit_screen.h"
 #include "shell/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -36,7 +37,7 @@ bool AskSize(const std::string& prompt, int max, int& size) {
     }
     if (IsQuit(reply)) return false;
     int value = 0;
-    if (ParseInteger(reply, value) && value >= 3 && value <= max) {
+    if (ParseInteger(reply, value) && value >= MinGridSize && value <= max) {
       size = value;
       return true;
     }
@@ -45,7 +46,7 @@ bool AskSize(const std::string& prompt, int max, int& size) {
 
 bool AskDownSize(int& height) {
   WriteLine();
-  return AskSize("Number of squares down, max: " + std::to_string(MaxGridHeight) + "...", MaxGridHeight, height);
+  return AskSize(DownSizePrompt(), MaxGridHeight, height);
 }
 
 // Title and grid size; false when the user abandoned.
@@ -65,7 +66,7 @@ bool AskTitleAndSize() {
   WriteLine();
   int width = 0, height = 0;
   const bool sized =
-      AskSize("Number of squares across, max: " + std::to_string(MaxGridWidth) + "... ", MaxGridWidth, width) &&
+      AskSize(AcrossSizePrompt(), MaxGridWidth, width) &&
       AskDownSize(height);
   if (!sized) {
     Puzzle.Title = "";

@@ -17,7 +17,6 @@ namespace {
 constexpr ScreenBox InputBox{22, 12, 59, 14};
 constexpr std::size_t ReplyLength = 80;
 constexpr std::size_t LabelLength = 15;
-constexpr int MinGridSize = 3;
 
 void DrawFixedPart() {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
@@ -83,9 +82,9 @@ int ReadGridSize(const std::string& prompt, int largest) {
 void ChangeGridSize() {
   OpenInputBox(InputBox);
   WriteLine("Input the grid size:");
-  Puzzle.GridWidth = ReadGridSize("Number of squares across, max: " + std::to_string(MaxGridWidth) + "... ", MaxGridWidth);
+  Puzzle.GridWidth = ReadGridSize(AcrossSizePrompt(), MaxGridWidth);
   WriteLine();
-  Puzzle.GridHeight = ReadGridSize("Number of squares down, max: " + std::to_string(MaxGridHeight) + "...", MaxGridHeight);
+  Puzzle.GridHeight = ReadGridSize(DownSizePrompt(), MaxGridHeight);
 }
 
 void Reconstruct() {

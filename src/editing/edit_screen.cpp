@@ -43,6 +43,9 @@ ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char lett
   }
 }
 
+std::string AcrossSizePrompt() { return "Number of squares across, max: " + std::to_string(MaxGridWidth) + "... "; }
+std::string DownSizePrompt() { return "Number of squares down, max: " + std::to_string(MaxGridHeight) + "..."; }
+
 std::string CapitaliseFirst(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;

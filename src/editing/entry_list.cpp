@@ -11,10 +11,8 @@ namespace {
 
 constexpr int ListTop = 4;
 
-bool Placed(int i) {
-  const Entry& entry = Puzzle.Entries[i];
-  return i <= Puzzle.EntryCount && (entry.Dir == 'A' || entry.Dir == 'D');
-}
+// The spare slot shows as unplaced whatever it holds.
+bool Placed(int i) { return i <= Puzzle.EntryCount && Puzzle.Entries[i].Placed(); }
 
 void WriteListLine(int i) {
   SetTextColour(Placed(i) ? Yellow : LightCyan);

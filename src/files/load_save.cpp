@@ -65,10 +65,9 @@ std::string AskLoadName() {
 }
 
 // Reads the named file into the puzzle; the message that refuses it, or empty.
-std::string ReadNamedFile(bool& found) {
+std::string ReadNamedFile() {
   std::ifstream in;
-  found = OpenPuzzleFile(FindPuzzleFile(MakeFileName(Extension, Puzzle.FileName)), in);
-  if (!found) return "";
+  if (!OpenPuzzleFile(FindPuzzleFile(MakeFileName(Extension, Puzzle.FileName)), in)) return "";
   PuzzleState record;
   const std::string fault = ReadPuzzleFile(in, record);
   if (fault.empty()) TakePuzzleFile(record, Puzzle);
@@ -139,8 +138,7 @@ void LoadPuzzle() {
   }
   Puzzle.FileName = reply + NameMarker;
   CursorOff();
-  bool found = false;
-  const std::string fault = ReadNamedFile(found);
+  const std::string fault = ReadNamedFile();
   Puzzle.Unsaved = false;
   Puzzle.MenuChoice = 7;
   if (!fault.empty()) {

@@ -38,7 +38,7 @@ void WriteToTerminal(const std::string& bytes) {
 
 void WaitForKeyAfter(const std::string& message) {
   WriteText(message);
-  if (ReadKey() == 0) ReadKey();
+  ReadWholeKey();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 bool CluesComplete() {
   for (int i = 1; i <= Puzzle.EntryCount; ++i) {
     const Entry& entry = Puzzle.Entries[i];
-    if ((entry.Dir != 'A' && entry.Dir != 'D') || !entry.Clue.empty()) continue;
+    if (!entry.Placed() || !entry.Clue.empty()) continue;
     MessageBox((" " + entry.Text.str() + " does not have a clue. ").substr(0, 40));
     SetBackColour(Puzzle.BackColour);
     Puzzle.MenuChoice = 3;

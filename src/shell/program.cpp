@@ -20,6 +20,8 @@
 namespace gw {
 namespace {
 
+constexpr const char* ClosingLine = "Gridwise 1.07";
+
 // Clears the screen to blue; the rectangle leaves the screen, so the whole screen is cleared.
 void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 
@@ -131,7 +133,7 @@ bool CommandLoopStep() {
   return !Puzzle.QuitAsked;
 }
 
-std::string ClosingText() { return "\n\n" + TrimRight(CentreText("Gridwise 1.07", 80)) + "\n\n\n\n"; }
+std::string ClosingText() { return "\n\n" + TrimRight(CentreText(ClosingLine, 80)) + "\n\n\n\n"; }
 
 void ShutDown() {
   SetWindow(1, 1, 80, 25);
@@ -141,7 +143,7 @@ void ShutDown() {
   ClearWindow();
   WriteLine();
   WriteLine();
-  WriteLine(CentreText("Gridwise 1.07", 80));
+  WriteLine(CentreText(ClosingLine, 80));
   WriteLine();
   WriteLine();
   WriteLine();

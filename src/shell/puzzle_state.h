@@ -50,6 +50,7 @@ struct Entry {
   char Dir = 0;  // 'A' across, 'D' down, 'N' not placed
   std::uint8_t ClueNo = 0;
   BoundedText<MaxClue> Clue;
+  bool Placed() const { return Dir == 'A' || Dir == 'D'; }
   bool operator==(const Entry&) const = default;
 };
 

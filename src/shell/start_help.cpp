@@ -43,8 +43,7 @@ unsigned char StartBox(const std::string& banner) {
   WriteLineAt(33, 17, "Hit a key...");
   SetTextColour(Black);
   DrawFrame(2, 1, 79, 17);
-  unsigned char key = ReadKey();
-  if (key == 0) key = ReadKey();
+  const unsigned char key = ReadWholeKey();
   SetWindow(1, 1, 80, 25);
   return key;
 }
@@ -60,8 +59,7 @@ void HelpScreen() {
   WriteLineAt(1, 1, CentreText("Gridwise Cross" + Puzzle.Noun.str() + " Constructor - HELP!", HelpWidth));
   SetTextColour(Puzzle.TextColour);
   for (const HelpLine& line : HelpLines) WriteLineAt(1, line.row, CentreText(line.text, HelpWidth));
-  Puzzle.Answer = static_cast<char>(ReadKey());
-  if (Puzzle.Answer == 0) Puzzle.Answer = static_cast<char>(ReadKey());
+  Puzzle.Answer = static_cast<char>(ReadWholeKey());
 }
 
 }  // namespace gw

@@ -6,12 +6,6 @@
 namespace gw {
 namespace {
 
-// Reads one key; an extended key counts as its second code.
-unsigned char ReadWholeKey() {
-  const unsigned char key = ReadKey();
-  return key == 0 ? ReadKey() : key;
-}
-
 // A box text kept to the lengths whose box fits on the screen with its frame and its
 // second line: a longer one keeps its first characters, a shorter one gets blanks after it.
 std::string FittedText(const std::string& text, std::size_t shortest, std::size_t longest) {

@@ -163,6 +163,11 @@ unsigned char ReadKey() {
   return key.code;
 }
 
+unsigned char ReadWholeKey() {
+  const unsigned char key = ReadKey();
+  return key == 0 ? ReadKey() : key;
+}
+
 void PresentScreen() {
   CurrentTerminal().Present(console.cells, CursorScreenX(), CursorScreenY(), console.cursorVisible);
 }

@@ -34,6 +34,8 @@ void WriteLine();
 std::string ReadLine(std::size_t maxLength);
 // Reads one key without echo; an extended key comes as 0, then its code.
 unsigned char ReadKey();
+// Reads one key press whole: an extended key counts as its second code.
+unsigned char ReadWholeKey();
 
 // Shows the screen now: used where the program shows progress without waiting.
 void PresentScreen();
