@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "printing/printer.h"
-#include "printing/sigpipe_guard.h"
+#include "toolkit/child_process.h"
 #include "toolkit/cp437.h"
 
 extern char** environ;
@@ -21,7 +21,7 @@ constexpr std::size_t MaxMessage = 75;
 
 // Writes bytes in full; a command that stops reading early is left to say by its status.
 void Feed(int fd, const std::string& bytes) {
-  const SigpipeGuard guard;
+  const IgnoredSignal brokenPipe(SIGPIPE);  // a reader that has gone fails the write instead
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -72,14 +72,6 @@ std::string FailureMessage(int status, int output) {
   return message.substr(0, MaxMessage);
 }
 
-int Wait(pid_t child) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return status;
-}
-
 // Runs command with bytes on its standard input; its output is kept for the message.
 std::string RunCommand(const std::string& command, const std::string& bytes) {
   const char* const cannotStart = "The print command could not be started!";
@@ -94,24 +86,16 @@ std::string RunCommand(const std::string& command, const std::string& bytes) {
   posix_spawn_file_actions_adddup2(&actions, input[0], 0);
   posix_spawn_file_actions_adddup2(&actions, output, 1);
   posix_spawn_file_actions_adddup2(&actions, output, 2);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t signals;
-  sigfillset(&signals);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  sigemptyset(&signals);
-  posix_spawnattr_setsigmask(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  const ChildSignals signals;
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
   pid_t child = 0;
   const int spawned =
-      ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+      ::posix_spawn(&child, "/bin/sh", &actions, signals.Get(), const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
   ::close(input[0]);
   if (spawned == 0) Feed(input[1], bytes);
   ::close(input[1]);
-  const int status = spawned == 0 ? Wait(child) : -1;
+  const int status = spawned == 0 ? WaitForChild(child) : -1;
   std::string failure;
   if (status == -1) {
     failure = cannotStart;

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "printing/printer.h"
-#include "printing/sigpipe_guard.h"
+#include "toolkit/child_process.h"
 
 namespace gw {
 namespace {
@@ -28,7 +28,7 @@ class PathPrinter : public PrinterPort {
 
   bool Test() override {
     if (!Open()) return false;
-    const SigpipeGuard guard;
+    const IgnoredSignal brokenPipe(SIGPIPE);
     ssize_t n;
     do n = ::write(fd_, " ", 1);
     while (n < 0 && errno == EINTR);
@@ -39,7 +39,7 @@ class PathPrinter : public PrinterPort {
 
   bool Write(const std::string& bytes) override {
     if (fd_ < 0) return false;
-    const SigpipeGuard guard;
+    const IgnoredSignal brokenPipe(SIGPIPE);
     std::size_t done = 0;
     auto lastProgress = Clock::now();
     while (done < bytes.size()) {
