@@ -129,30 +129,15 @@ class FileReader {
     return value;
   }
 
-  static bool Blank(char ch) { return ch == ' ' || ch == '\t'; }
-
+  // Blanks and tabs may stand around the number; the rest is the program's own integer rule.
   static int ParseNumber(const std::string& s, int& value) {
-    std::size_t i = 0;
-    while (i < s.size() && Blank(s[i])) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t digits = i;
-    long number = 0;
-    bool tooLarge = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-      number = number * 10 + (s[i] - '0');
-      if (number > 32768) {
-        tooLarge = true;
-        number = 32768;
-      }
-    }
-    if (i == digits) return NotANumber;
-    while (i < s.size() && Blank(s[i])) ++i;
-    if (i != s.size()) return NotANumber;
-    if (negative) number = -number;
-    if (tooLarge || number > 32767) return TooLarge;
-    value = static_cast<int>(number);
-    return Parsed;
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return NotANumber;
+    const std::string number = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    if (ParseInteger(number, value)) return Parsed;
+    const std::size_t sign = number[0] == '+' || number[0] == '-' ? 1 : 0;
+    const bool digits = number.size() > sign && number.find_first_not_of("0123456789", sign) == std::string::npos;
+    return digits ? TooLarge : NotANumber;
   }
 
   LineSource lines_;
