@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "construction/construction.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "support/plain_fit.h"
 #include "toolkit/console.h"
 #include "toolkit/terminal.h"

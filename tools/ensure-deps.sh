@@ -10,9 +10,19 @@ need cmake cmake
 need ninja-build ninja
 need g++ g++
 need libncurses-dev /usr/include/ncursesw/curses.h
+need pkg-config pkg-config
+need libcairo2-dev /usr/include/cairo/cairo-pdf.h
+need fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+need libpaper-dev /usr/include/paper.h
+need nlohmann-json3-dev /usr/include/nlohmann/json.hpp
+need libcsv-dev /usr/include/csv.h
 need libgtest-dev /usr/include/gtest/gtest.h
 need libbenchmark-dev /usr/include/benchmark/benchmark.h
 need tmux tmux
+need poppler-utils pdftotext
+need chromium chromium
+need chromium-driver chromedriver
+need python3-selenium "/usr/lib/python3/dist-packages/selenium"
 need clang clang++
 need libclang-rt-14-dev "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
 (( ${#missing[@]} == 0 )) && exit 0

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "construction/construction.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"

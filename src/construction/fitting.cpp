@@ -17,7 +17,7 @@
 #include "construction/construction.h"
 #include "construction/grid_index.h"
 #include "construction/placement.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"

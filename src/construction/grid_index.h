@@ -7,7 +7,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw {
 

@@ -5,7 +5,7 @@
 #include "construction/construction.h"
 #include "construction/display.h"
 #include "editing/edit_screen.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"

@@ -4,7 +4,7 @@
 
 #include "editing/edit_screen.h"
 #include "editing/entry_list.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"

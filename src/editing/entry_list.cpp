@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 

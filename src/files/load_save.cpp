@@ -6,7 +6,7 @@
 #include "construction/display.h"
 #include "files/file_host.h"
 #include "files/puzzle_file.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw {
 

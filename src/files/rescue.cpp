@@ -4,7 +4,7 @@
 
 #include "files/file_host.h"
 #include "files/puzzle_file.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw {
 namespace {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "files/command_runner.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/cp437.h"

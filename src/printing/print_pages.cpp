@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw {
 namespace {

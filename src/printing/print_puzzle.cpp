@@ -5,7 +5,7 @@
 #include "printing/clue_lists.h"
 #include "printing/print_pages.h"
 #include "printing/printer.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/commands.h"
 #include "files/rescue.h"
 #include "shell/program.h"
+#include "shell/usage.h"
 #include "toolkit/console.h"
 #include "toolkit/curses_terminal.h"
 
@@ -130,21 +132,30 @@ int RunOnTerminal() {
   return 0;
 }
 
+// Writes text to standard output; false when it could not be written whole (a full disk).
+bool WriteOut(const char* text) {
+  return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+}
+
+int RunCommandLine(int argc, char** argv) {
+  const std::string first = argv[1];
+  const Arguments rest(argv + 2, argv + argc);
+  if (first == "export") return RunExportCommand(rest);
+  if (first == "clues") return RunCluesCommand(rest);
+  if (first == "new") return RunNewCommand(rest);
+  if ((first == "--help" || first == "--version") && argc == 2) {
+    if (WriteOut(first == "--help" ? HelpText : VersionText)) return 0;
+    std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, std::strerror(errno));
+    return 1;
+  }
+  std::fputs(UsageLine, stderr);
+  return 2;
+}
+
 }  // namespace
 
 int ProgramMain(int argc, char** argv) {
-  if (argc > 1) {
-    if (std::strcmp(argv[1], "--help") == 0 && argc == 2) {
-      std::puts("Usage: gridwise\nBuilds crossnumber puzzles in the terminal.");
-      return 0;
-    }
-    if (std::strcmp(argv[1], "--version") == 0 && argc == 2) {
-      std::puts("Gridwise 1.07");
-      return 0;
-    }
-    std::fprintf(stderr, "usage: gridwise [--help | --version]\n");
-    return 2;
-  }
+  if (argc > 1) return RunCommandLine(argc, argv);
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fprintf(stderr, "gridwise: needs a terminal: start it in a terminal window\n");
     return 1;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/keys.h"

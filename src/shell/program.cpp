@@ -11,7 +11,7 @@
 #include "printing/print_puzzle.h"
 #include "printing/printer.h"
 #include "shell/main_menu.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "shell/start_help.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"

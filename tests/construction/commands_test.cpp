@@ -7,7 +7,7 @@
 #include "construction/construction.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 

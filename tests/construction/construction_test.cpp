@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 #include "toolkit/boxes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construction/construction.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "support/plain_fit.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"

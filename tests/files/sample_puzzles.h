@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw::test {
 

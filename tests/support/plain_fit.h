@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "construction/placement.h"
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw::plain {
 

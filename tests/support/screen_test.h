@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 #include "toolkit/console.h"
 #include "toolkit/scripted_terminal.h"
 

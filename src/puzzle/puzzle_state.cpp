@@ -1,4 +1,4 @@
-#include "shell/puzzle_state.h"
+#include "puzzle/puzzle_state.h"
 
 namespace gw {
 

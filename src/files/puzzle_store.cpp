@@ -1,0 +1,54 @@
+#include "files/puzzle_store.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "files/file_host.h"
+#include "files/puzzle_file.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+constexpr const char* Extension = ".GWF";
+
+// Message boxes pad their texts with blanks; a line on standard error does not.
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool HasGwfExtension(const std::string& name) {
+  return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == Extension;
+}
+
+}  // namespace
+
+std::string FindPuzzleByName(const std::string& name) {
+  if (name.empty()) return "";
+  if (name.find('/') != std::string::npos) return FindPuzzleFile(name);
+  if (HasGwfExtension(name)) return FindPuzzleFile(name);
+  return FindPuzzleFile(name + Extension);
+}
+
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
+  std::ifstream in;
+  if (!OpenPuzzleFile(path, in)) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
+  PuzzleState record;
+  const std::string fault = ReadPuzzleFile(in, record);
+  if (!fault.empty()) return Trimmed(fault);
+  TakePuzzleFile(record, puzzle);
+  return "";
+}
+
+std::string SaveFileNameFor(const std::string& name) { return UpperCase(name) + Extension; }
+
+std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
+  errno = 0;
+  if (ReplaceFile(path, PuzzleFileText(puzzle))) return "";
+  return "cannot write " + path + ": " + std::strerror(errno ? errno : EIO);
+}
+
+}  // namespace gw

@@ -1,0 +1,26 @@
+// Puzzle files by name for the commands that run without a screen, found, read and written
+// exactly as the Load and Save commands do it.
+#pragma once
+
+#include <string>
+
+#include "puzzle/puzzle_state.h"
+
+namespace gw {
+
+// The file a typed name stands for: "music", "MUSIC" or "music.gwf" is MUSIC.GWF in the current
+// folder, any case; a name with a folder in it is taken as it is. Empty when there is none.
+std::string FindPuzzleByName(const std::string& name);
+
+// Reads the puzzle file at path into puzzle. Returns an empty text on success, else one line for
+// the user: Load's own message for a damaged file, or that the file cannot be read.
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle);
+
+// The file name Save makes of a typed name: upper case, with ".GWF".
+std::string SaveFileNameFor(const std::string& name);
+
+// Writes puzzle to path as Save writes it (beside, flushed, renamed over); an empty text on
+// success, else one line for the user.
+std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle);
+
+}  // namespace gw

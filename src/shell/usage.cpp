@@ -1,0 +1,54 @@
+#include "shell/usage.h"
+
+namespace gw {
+
+const char* const HelpText =
+    "Usage: gridwise\n"
+    "       gridwise export PUZZLE OUTPUT [--no-solution]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution]\n"
+    "       gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n"
+    "       gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n"
+    "       gridwise --help | --version\n"
+    "Builds crossnumber puzzles in the terminal.\n"
+    "\n"
+    "Without arguments Gridwise is the full-screen program (a terminal of at least 80x25).\n"
+    "Keys: 1-7 and the arrows choose a menu item, Return runs it; F1 help, F2 save, F4 show,\n"
+    "F6 files (a command, or Return alone for a shell), F8 fit again, Esc quit.\n"
+    "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n"
+    "gives the next one.\n"
+    "\n"
+    "Commands:\n"
+    "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
+    "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
+    "                        --no-solution leaves the answers out\n"
+    "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
+    "                        (--all: every placed entry; --dry-run: only shows them)\n"
+    "  new NAME ... LIST     builds NAME.GWF from a CSV list of answers and clues\n"
+    "                        (LIST - reads standard input)\n"
+    "PUZZLE is found as Load finds it: music, MUSIC or music.gwf is MUSIC.GWF.\n"
+    "\n"
+    "Environment:\n"
+    "  GRIDWISE_PRINTER     where Print sends its printouts:\n"
+    "                         unset or empty  the parallel printer /dev/lp0\n"
+    "                         /dev/...        a printer device\n"
+    "                         FILE            a file, each printout appended (code page 437)\n"
+    "                         |COMMAND        a command fed the text printout, e.g. '|lp -o raw'\n"
+    "                         FILE.pdf        a PDF file, written anew by each Print\n"
+    "                         pdf|COMMAND     a command fed the PDF, e.g. 'pdf|lp'\n"
+    "  PAPERSIZE            the paper of PDF pages (a4, letter); else /etc/papersize; else A4\n"
+    "  GRIDWISE_CLUE_LEVEL  the level of suggested clues: 1 (ages 7-9), 2 (9-11, the default)\n"
+    "                       or 3 (11-14)\n"
+    "  COMSPEC, SHELL       the command interpreter of F6, else /bin/sh\n"
+    "\n"
+    "Files:\n"
+    "  NAME.GWF             a puzzle, in the current folder\n"
+    "  RESCUE.GWF           the unsaved puzzle kept when the program is hung up, terminated\n"
+    "                       or crashes (RESCUE1.GWF, ... where taken; where the folder cannot\n"
+    "                       be written, in $HOME, then $TMPDIR or /tmp)\n";
+
+const char* const VersionText = "Gridwise 1.07\n";
+
+const char* const UsageLine =
+    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST]\n";
+
+}  // namespace gw
