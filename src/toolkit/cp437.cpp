@@ -81,4 +81,27 @@ std::string Cp437ToUtf8(const std::string& text) {
   return out;
 }
 
+// A first version: only the characters the code page holds; the nearest texts come later.
+std::string TransliterateToCp437(char32_t ch) {
+  unsigned char byte = 0;
+  if (ch >= 0x20 && ch < 0x7F) return std::string(1, static_cast<char>(ch));
+  if (UnicodeToCp437(ch, byte)) return std::string(1, static_cast<char>(byte));
+  return "";
+}
+
+std::string Utf8ToCp437(const std::string& utf8, int* dropped) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t ch = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
+    i += length;
+    const std::string part = TransliterateToCp437(ch);
+    if (part.empty() && dropped != nullptr) ++*dropped;
+    text += part;
+  }
+  return text;
+}
+
 }  // namespace gw
