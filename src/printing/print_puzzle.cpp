@@ -5,6 +5,7 @@
 #include "printing/clue_lists.h"
 #include "printing/print_pages.h"
 #include "printing/printer.h"
+#include "printing/typeset_printout.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -62,7 +63,7 @@ void PrintPuzzle() {
     return;
   }
   if (!PrinterTest()) {
-    MessageBox(NoPrinterMessage);
+    MessageBox(PrinterTestFailure());
     return;
   }
   bool printed = false;
@@ -86,6 +87,7 @@ bool PrintBlankPuzzle() {
   SetTextColour(Puzzle.TextColour);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
+  if (PrintTypeset(Printout::Blank)) return true;
   GridPicture picture = BuildGridPicture();
   OrderEntries();
   NumberClues();
@@ -99,6 +101,7 @@ bool PrintBlankPuzzle() {
 bool PrintSolution() {
   SetBackColour(Puzzle.BackColour);
   SetTextColour(Puzzle.TextColour);
+  if (PrintTypeset(Printout::Solution)) return true;
   return PrintPage(SolutionPage());
 }
 
