@@ -1,0 +1,291 @@
+// The PDF as a user's tools read it: pages and paper, the text layer, and the rendered pixels.
+#include "printing/pdf_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+
+#include "printing/pdf_fonts.h"
+#include "printing/pdf_test_support.h"
+#include "printing/print_test_support.h"
+#include "toolkit/cp437.h"
+#include "support/pdf_reader.h"
+#include "support/screen_test.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const PaperSize A4{"a4", 595.276, 841.89};
+const PaperSize Letter{"letter", 612, 792};
+
+class PdfPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartState(); }
+
+  fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
+    const PdfResult pdf = RenderPdf(PrintedModel(), options);
+    EXPECT_TRUE(pdf.Ok) << pdf.Error;
+    return Saved(dir_.Path(name), pdf.Bytes);
+  }
+
+  TempDir dir_;
+};
+
+struct PaperCase {
+  const char* name;
+  PaperSize paper;
+  const char* shownAs;  // by pdfinfo
+};
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfPaperTest : public PdfPagesTest, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
+  SumsPuzzle();
+  Puzzle.Title = Cp437("Café ½ of π²");
+  const PdfInfo info = ReadPdfInfo(Render({GetParam().paper, true, true}));
+  EXPECT_EQ(info.Pages, 2);
+  EXPECT_NEAR(info.Width, GetParam().paper.Width, 0.01);
+  EXPECT_NEAR(info.Height, GetParam().paper.Height, 0.01);
+  EXPECT_EQ(info.Title, "Café ½ of π²");
+  EXPECT_EQ(info.Creator, "Gridwise 1.07");
+  EXPECT_NE(CommandOutput("pdfinfo '" + dir_.Path("out.pdf") + "'").find(GetParam().shownAs), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
+                         ::testing::Values(PaperCase{"A4", A4, "(A4)"}, PaperCase{"Letter", Letter, "(letter)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
+  SumsPuzzle();
+  EXPECT_EQ(ReadPdfInfo(Render({A4, true, false})).Pages, 1);
+  const fs::path solution = Render({A4, false, true});
+  EXPECT_EQ(ReadPdfInfo(solution).Pages, 1);
+  EXPECT_EQ(PageText(ReadPdfWords(solution), 1).substr(0, 18), "Solution for: Sums");
+  const PdfResult none = RenderPdf(PrintedModel(), {A4, false, false});
+  EXPECT_FALSE(none.Ok);
+  EXPECT_TRUE(none.Bytes.empty());
+}
+
+TEST_F(PdfPagesTest, DejaVuSansIsEmbedded) {
+  SumsPuzzle();
+  const std::string fonts = CommandOutput("pdffonts '" + Render({A4, true, true}).string() + "'");
+  std::istringstream lines(fonts);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("DejaVuSans") == std::string::npos) continue;
+    ++count;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"( yes +yes +yes )"))) << line;
+  }
+  EXPECT_GE(count, 2) << fonts;
+}
+
+TEST_F(PdfPagesTest, AccentedCharactersAreTheirUnicodeForms) {
+  SumsPuzzle();
+  Puzzle.Title = Cp437("Straße");
+  Puzzle.Entries[2].Clue = Cp437("Café: ½ of π ÷ 2² ±1 ÷ 3");
+  const std::vector<PdfWord> words = ReadPdfWords(Render({A4, true, false}));
+  const std::string text = PageText(words, 1);
+  EXPECT_EQ(text.substr(0, 6 + 1), "Straße");
+  EXPECT_NE(text.find("Café: ½ of π ÷ 2² ±1 ÷ 3"), std::string::npos) << text;
+}
+
+// The word of page whose box has its centre in the box, if any.
+std::optional<PdfWord> WordAt(const std::vector<PdfWord>& words, int page, double x0, double y0, double x1, double y1) {
+  for (const PdfWord& w : words) {
+    const double cx = (w.XMin + w.XMax) / 2, cy = (w.YMin + w.YMax) / 2;
+    if (w.Page == page && cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1) return w;
+  }
+  return std::nullopt;
+}
+
+// The grid as it was drawn: the shaded frame found in the pixels, and the square size from it.
+struct DrawnGrid {
+  FoundBox Frame;
+  double Square = 0;
+  double Left(int x) const { return Frame.Left + Square / 3 + (x - 1) * Square; }
+  double Top(int y) const { return Frame.Top + Square / 3 + (y - 1) * Square; }
+};
+
+DrawnGrid FindGrid(const PdfImage& image, const PageModel& model) {
+  DrawnGrid grid;
+  grid.Frame = ShadedFrame(image);
+  grid.Square = (grid.Frame.Right - grid.Frame.Left) / (model.Width + 2.0 / 3);
+  return grid;
+}
+
+// Renders each page of the puzzle and checks every square's centre: white where used, grey elsewhere.
+void ExpectSquaresDrawn(const fs::path& pdf, int page, const PageModel& model) {
+  const PdfImage image = RenderPdfPage(pdf, page, 100);
+  ASSERT_GT(image.Width, 0);
+  const DrawnGrid grid = FindGrid(image, model);
+  ASSERT_TRUE(grid.Frame.Found);
+  EXPECT_NEAR(grid.Frame.Bottom - grid.Frame.Top, (model.Height + 2.0 / 3) * grid.Square, 2) << "square squares";
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double cx = grid.Left(x) + grid.Square / 2, cy = grid.Top(y) + grid.Square / 2;
+      // A little left of the centre and above it, clear of a solution character.
+      const int pixel = image.AtPoint(cx - grid.Square * 0.4, cy - grid.Square * 0.05);
+      if (model.At(x, y).Used) {
+        EXPECT_GE(pixel, 250) << "used square " << x << "," << y << " on page " << page;
+      } else {
+        EXPECT_NEAR(pixel, 184, 8) << "unused square " << x << "," << y << " on page " << page;
+      }
+    }
+  }
+}
+
+// Each clue number in the top-left quarter of its start square, and no other number in the grid.
+void ExpectNumbersAtStartSquares(const fs::path& pdf, int page, const PageModel& model) {
+  const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, page, 100), model);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), half = grid.Square / 2;
+      const std::optional<PdfWord> corner = WordAt(words, page, left, top, left + half, top + half);
+      const int number = model.At(x, y).ClueNo;
+      EXPECT_EQ(corner ? corner->Text : "", number == 0 ? "" : std::to_string(number)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PdfPagesTest, UsedSquaresAreWhiteUnusedGreyAndTheNumbersStandAtTheirStartSquares) {
+  SumsPuzzle();
+  const fs::path pdf = Render({A4, true, true});
+  const PageModel model = PrintedModel();
+  ExpectSquaresDrawn(pdf, 1, model);
+  ExpectNumbersAtStartSquares(pdf, 1, model);
+  ExpectSquaresDrawn(pdf, 2, model);
+  ExpectNumbersAtStartSquares(pdf, 2, model);
+}
+
+TEST_F(PdfPagesTest, TheLargestGridIsDrawnSquareBySquareToo) {
+  FortyEntryPuzzle();
+  const fs::path pdf = Render({Letter, true, false});
+  const PageModel model = PrintedModel();
+  ExpectSquaresDrawn(pdf, 1, model);
+  ExpectNumbersAtStartSquares(pdf, 1, model);
+}
+
+TEST_F(PdfPagesTest, TheSolutionShowsEachCharacterInItsSquare) {
+  SumsPuzzle();
+  Puzzle.Grid[1][1] = static_cast<char>(0xE3);  // π stands for whatever the grid holds
+  const fs::path pdf = Render({A4, false, true});
+  const PageModel model = PrintedModel();
+  const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, 1, 100), model);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), s = grid.Square;
+      const std::optional<PdfWord> middle = WordAt(words, 1, left + s / 4, top + s / 4, left + s * 3 / 4, top + s * 3 / 4);
+      const PageSquare& square = model.At(x, y);
+      EXPECT_EQ(middle ? middle->Text : "", square.Used ? Cp437ToUtf8(std::string(1, square.Character)) : "")
+          << x << "," << y;
+    }
+  }
+}
+
+// The words of the clue lists, side by side: the left column's and the right column's, over the
+// blank puzzle's pages, without the clue numbers, the headings and what is above the lists.
+struct ListWords {
+  std::string Left, Right;
+};
+
+ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double listTop) {
+  static const std::regex number(R"(\d+\.)");
+  ListWords lists;
+  for (const PdfWord& w : ReadPdfWords(pdf)) {
+    if (w.Page > pages || (w.Page == 1 && w.YMin < listTop)) continue;
+    if (std::regex_match(w.Text, number) || w.Text == "Across" || w.Text == "Down") continue;
+    (w.XMin < pageWidth / 2 ? lists.Left : lists.Right) += w.Text + " ";
+  }
+  return lists;
+}
+
+TEST_F(PdfPagesTest, FortyFourLineCluesNeedASecondPageAndNoneIsCutOrLeftOut) {
+  FortyEntryPuzzle();
+  for (const PaperSize& paper : {A4, Letter}) {
+    const fs::path pdf = Render({paper, true, true});
+    const PdfInfo info = ReadPdfInfo(pdf);
+    ASSERT_GE(info.Pages, 3) << paper.Name;
+    const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
+    const ListWords lists = ReadLists(pdf, info.Pages - 1, paper.Width, frame.Bottom);
+    std::string across, down;
+    for (int k = 1; k <= 20; ++k) across += FortyClue('A', k) + " ";
+    for (int k = 1; k <= 20; ++k) down += FortyClue('D', k) + " ";
+    EXPECT_EQ(lists.Left, across) << paper.Name;
+    EXPECT_EQ(lists.Right, down) << paper.Name;
+    EXPECT_EQ(PageText(ReadPdfWords(pdf), info.Pages).substr(0, 19), "Solution for: Forty");
+  }
+}
+
+// PAPERSIZE and PAPERCONF set (or unset) for one test.
+class PaperSetting {
+ public:
+  PaperSetting(const char* papersize, const std::string& paperconf) {
+    Set("PAPERSIZE", papersize);
+    Set("PAPERCONF", paperconf.c_str());
+  }
+  ~PaperSetting() {
+    for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+
+ private:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct SystemPaperCase {
+  const char* name;
+  const char* papersize;   // nullptr: unset
+  const char* fileHolds;   // the paper file's text, nullptr: no such file
+  const char* paper;
+  double width, height;
+};
+void PrintTo(const SystemPaperCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemPaperTest : public ::testing::TestWithParam<SystemPaperCase> {};
+
+TEST_P(SystemPaperTest, IsPapersizeThenThePaperFileThenA4) {
+  const SystemPaperCase& c = GetParam();
+  TempDir dir;
+  const std::string file = dir.Path("papersize");
+  if (c.fileHolds != nullptr) Saved(file, c.fileHolds);
+  const PaperSetting setting(c.papersize, file);
+  const PaperSize paper = SystemPaper();
+  EXPECT_EQ(paper.Name, c.paper);
+  EXPECT_NEAR(paper.Width, c.width, 0.01);
+  EXPECT_NEAR(paper.Height, c.height, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemPaperTest,
+    ::testing::Values(SystemPaperCase{"PapersizeLetter", "letter", "a4\n", "letter", 612, 792},
+                      SystemPaperCase{"PapersizeInCapitals", "A4", "letter\n", "a4", 595.276, 841.89},
+                      SystemPaperCase{"TheFileWithoutPapersize", nullptr, "letter\n", "letter", 612, 792},
+                      SystemPaperCase{"NeitherIsA4", nullptr, nullptr, "a4", 595.276, 841.89},
+                      SystemPaperCase{"AnUnknownPaperIsA4", "quarto-ish", nullptr, "a4", 595.276, 841.89}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PdfFontsTest, AFontconfigWithoutDejaVuSansHasNoFonts) {
+  FcConfig* empty = FcConfigCreate();
+  EXPECT_EQ(DejaVuFonts(empty), nullptr);
+  FcConfigDestroy(empty);
+  const LoadedFonts* fonts = DejaVuFonts();
+  ASSERT_NE(fonts, nullptr);
+  // Real widths: an M is wider than an i, and bold wider than regular.
+  EXPECT_GT(fonts->Metrics.Regular.Width("M", 10), 2 * fonts->Metrics.Regular.Width("i", 10));
+  EXPECT_GT(fonts->Metrics.Bold.Width("Across", 10), fonts->Metrics.Regular.Width("Across", 10));
+}
+
+}  // namespace
+}  // namespace gw::test
