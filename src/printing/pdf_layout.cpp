@@ -19,8 +19,8 @@ constexpr double FieldGap = 5 * PointsPerMm;
 constexpr double GapBelowHeader = 14;
 constexpr double GapBelowGrid = 20;
 constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
-constexpr double ClueNumberShare = 0.3;
-constexpr double CharacterShare = 0.55;
+constexpr double ClueNumberShare = 0.28;
+constexpr double CharacterShare = 0.5;
 
 double Descent(double size) { return 0.24 * size; }
 
@@ -73,7 +73,7 @@ PdfText SquareCharacter(const PdfRect& square, char ch, const PdfFonts& fonts) {
   const double size = CharacterShare * square.W;
   const std::string text(1, ch);
   const double x = square.X + (square.W - fonts.Regular.Width(text, size)) / 2;
-  const double y = square.Y + 0.56 * square.H + fonts.Regular.DigitHeight * size / 2;
+  const double y = square.Y + 0.6 * square.H + fonts.Regular.DigitHeight * size / 2;
   return {x, y, size, false, text};
 }
 
