@@ -72,6 +72,14 @@ TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
   EXPECT_TRUE(none.Bytes.empty());
 }
 
+TEST_F(PdfPagesTest, APuzzleWithoutSquaresOrCluesStillGivesItsPages) {
+  for (const PageModel& model : {PageModel{}, PageModel{"", 3, 3, std::vector<PageSquare>(9), {}, {}}}) {
+    const PdfResult pdf = RenderPdf(model, {A4, true, true});
+    ASSERT_TRUE(pdf.Ok) << pdf.Error;
+    EXPECT_EQ(ReadPdfInfo(Saved(dir_.Path("empty.pdf"), pdf.Bytes)).Pages, 2);
+  }
+}
+
 TEST_F(PdfPagesTest, DejaVuSansIsEmbedded) {
   SumsPuzzle();
   const std::string fonts = CommandOutput("pdffonts '" + Render({A4, true, true}).string() + "'");
