@@ -137,11 +137,22 @@ TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
 }
 
 TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any folder";
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  PrintSums(pdf_, Return);
+  // Read-only for everyone; tried by a child that is not root, since root may write anywhere.
+  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    const bool told = printer->TestFailure() == " The folder of the PDF file is missing or may not be written! ";
+    ::_exit(!printer->Test() && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
   fs::permissions(folder_, fs::perms::owner_all);
-  EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_TRUE(Names().empty());
 }
 
