@@ -8,6 +8,7 @@
 #include "support/golden_screen.h"
 #include "support/screen_test.h"
 #include "toolkit/boxes.h"
+#include "toolkit/console.h"
 
 namespace gw {
 namespace {
@@ -482,6 +483,20 @@ TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
   ToHomeScreen(Type("b"), 7);
   EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
   EXPECT_TRUE(test::ScreenIs(HomeMono));
+}
+
+TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
+  ToHomeScreen(Type("x"), 3);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  test::SeenScreen screen = test::Seen(ScreenContents());
+  ASSERT_EQ(test::DifferingCells(screen, HomeColour), 0);
+  for (auto& row : screen)
+    for (test::SeenCell& cell : row) {
+      const std::string was = cell.ch;
+      cell.ch = was == "." ? "," : ".";
+      ASSERT_EQ(test::DifferingCells(screen, HomeColour), 1) << test::Matches(screen, HomeColour).message();
+      cell.ch = was;
+    }
 }
 
 TEST_F(ShellGoldenTest, HelpPageInBothColourChoices) {

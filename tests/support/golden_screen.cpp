@@ -211,6 +211,28 @@ SeenScreen Seen(const ScreenCells& cells) {
   return screen;
 }
 
+int DifferingCells(const SeenScreen& screen, const Golden& golden) {
+  // The last golden read is kept, so that a test may compare many screens with one golden.
+  static std::string lastText, lastColours, lastLegend;
+  static Expected expected;
+  static bool faulty = true;
+  std::string legend;
+  for (const Paint& paint : golden.legend) legend += {paint.letter, char(paint.fg), char(paint.bg)};
+  if (golden.text != lastText || golden.colours != lastColours || legend != lastLegend) {
+    lastText = golden.text;
+    lastColours = golden.colours;
+    lastLegend = legend;
+    expected = Expected{};
+    faulty = Read(golden, expected).has_value();
+  }
+  if (faulty || screen.size() != Height) return -1;
+  int count = 0;
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x)
+      if (!SameCell(screen[y][x], expected.chars[y][x], *PaintOf(golden.legend, expected.letters[y][x]))) ++count;
+  return count;
+}
+
 ::testing::AssertionResult Matches(const SeenScreen& screen, const Golden& golden) {
   if (screen.size() != Height) return ::testing::AssertionFailure() << "the screen has " << screen.size() << " rows";
   for (std::size_t y = 0; y < screen.size(); ++y)

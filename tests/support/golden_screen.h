@@ -49,6 +49,8 @@ using SeenScreen = std::vector<std::vector<SeenCell>>;  // rows of cells
 // The cells of the in-memory screen, each byte as its Unicode form.
 SeenScreen Seen(const ScreenCells& cells);
 
+// The number of cells in which the screen differs from the golden; -1 for a faulty golden.
+int DifferingCells(const SeenScreen& screen, const Golden& golden);
 ::testing::AssertionResult Matches(const SeenScreen& screen, const Golden& golden);
 // The console's screen now against the golden.
 ::testing::AssertionResult ScreenIs(const Golden& golden);
