@@ -76,15 +76,12 @@ bool SameCell(const SeenCell& seen, const std::string& ch, const Paint& paint) {
   return ch == " " || seen.fg == paint.fg;
 }
 
-// The letter that the screen's cell would have in the map: '?' for colours not in the legend.
+// The letter that the screen's cell would have in the map: for a blank the first letter of its
+// background, '?' for colours not in the legend.
 char LetterOf(const SeenCell& seen, const Legend& legend) {
-  const Paint* sameBackground = nullptr;
-  for (const Paint& paint : legend) {
-    if (paint.bg != seen.bg) continue;
-    if (paint.fg == seen.fg) return paint.letter;
-    if (sameBackground == nullptr) sameBackground = &paint;
-  }
-  return seen.ch == " " && sameBackground != nullptr ? sameBackground->letter : '?';
+  for (const Paint& paint : legend)
+    if (paint.bg == seen.bg && (seen.ch == " " || paint.fg == seen.fg)) return paint.letter;
+  return '?';
 }
 
 const char* ColourName(int colour) {
