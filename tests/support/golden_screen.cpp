@@ -195,6 +195,13 @@ class Report {
   std::vector<std::vector<bool>> differs_;
 };
 
+bool WholeScreen(const SeenScreen& screen) {
+  if (screen.size() != Height) return false;
+  for (const auto& row : screen)
+    if (row.size() != Width) return false;
+  return true;
+}
+
 }  // namespace
 
 SeenScreen Seen(const ScreenCells& cells) {
@@ -222,7 +229,7 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
     expected = Expected{};
     faulty = Read(golden, expected).has_value();
   }
-  if (faulty || screen.size() != Height) return -1;
+  if (faulty || !WholeScreen(screen)) return -1;
   int count = 0;
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x)
@@ -231,10 +238,12 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
 }
 
 ::testing::AssertionResult Matches(const SeenScreen& screen, const Golden& golden) {
-  if (screen.size() != Height) return ::testing::AssertionFailure() << "the screen has " << screen.size() << " rows";
-  for (std::size_t y = 0; y < screen.size(); ++y)
-    if (screen[y].size() != Width)
-      return ::testing::AssertionFailure() << "row " << y + 1 << " of the screen has " << screen[y].size() << " cells";
+  if (!WholeScreen(screen)) {
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "the screen is not 80 by 25: it has " << screen.size() << " rows, of";
+    for (const auto& row : screen) failure << " " << row.size();
+    return failure << " cells";
+  }
   if (golden.text.empty()) {  // a golden not yet written: show the screen to start it from
     std::ostringstream out;
     WriteAsGolden(out, screen, golden.legend);
