@@ -41,7 +41,7 @@ TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
 TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
   ToHomeScreen(Type("x"), 3);
   EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
-  test::SeenScreen screen = test::Seen(ScreenContents());
+  test::SeenScreen screen = test::Seen(test::ConsoleCells());
   ASSERT_EQ(test::DifferingCells(screen, test::HomeColour), 0);
   for (auto& row : screen)
     for (test::SeenCell& cell : row) {

@@ -204,6 +204,13 @@ bool WholeScreen(const SeenScreen& screen) {
 
 }  // namespace
 
+ScreenCells ConsoleCells() {
+  ScreenCells cells;
+  for (int y = 1; y <= Height; ++y)
+    for (int x = 1; x <= Width; ++x) cells[(y - 1) * Width + x - 1] = ScreenCell(x, y);
+  return cells;
+}
+
 SeenScreen Seen(const ScreenCells& cells) {
   SeenScreen screen(Height, std::vector<SeenCell>(Width));
   for (int y = 0; y < Height; ++y)
@@ -256,6 +263,6 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
   return ::testing::AssertionFailure() << report;
 }
 
-::testing::AssertionResult ScreenIs(const Golden& golden) { return Matches(Seen(ScreenContents()), golden); }
+::testing::AssertionResult ScreenIs(const Golden& golden) { return Matches(Seen(ConsoleCells()), golden); }
 
 }  // namespace gw::test

@@ -46,6 +46,8 @@ struct SeenCell {
 };
 using SeenScreen = std::vector<std::vector<SeenCell>>;  // rows of cells
 
+// The console's screen now, cell by cell.
+ScreenCells ConsoleCells();
 // The cells of the in-memory screen, each byte as its Unicode form.
 SeenScreen Seen(const ScreenCells& cells);
 

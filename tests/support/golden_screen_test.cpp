@@ -31,7 +31,7 @@ class GoldenScreenTest : public ScreenTest {
     WriteAt(1, 2, " \x7F 12 \xC9\xCD");
   }
   static ScreenCells Changed(int x, int y, void (*change)(Cell&)) {
-    ScreenCells cells = ScreenContents();
+    ScreenCells cells = ConsoleCells();
     change(cells[(y - 1) * ScreenWidth + x - 1]);
     return cells;
   }
