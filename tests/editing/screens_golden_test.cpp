@@ -959,6 +959,61 @@ PPPPPPPPPPPPPPPPP..............CCCC.CCCCC.CC.CC.CC..............PPPPPPPPPPPPPPPP
 PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
 )",
                      Colour};
+const Golden EditEntriesForty{R"(
+
+                         Editing the numbers for: Forty
+
+ 1: 1001                                                         22: 1022
+ 2: 1002                                                         23: 1023
+ 3: 1003                                                         24: 1024
+ 4: 1004                                                         25: 1025
+ 5: 1005                                                         26: 1026
+ 6: 1006                                                         27: 1027
+ 7: 1007            Enter number, 0 to finish:                   28: 1028
+ 8: 1008                                                         29: 1029
+ 9: 1009                                                         30: 1030
+ 10: 1010                                                        31: 1031
+ 11: 1011                                                        32: 1032
+ 12: 1012                                                        33: 1033
+ 13: 1013                                                        34: 1034
+ 14: 1014                                                        35: 1035
+ 15: 1015                                                        36: 1036
+ 16: 1016                                                        37: 1037
+ 17: 1017                                                        38: 1038
+ 18: 1018                                                        39: 1039
+ 19: 1019           The blue numbers are currently not used      40: 1040
+ 20: 1020               Type "G" to change the grid size
+ 21: 1021                      Grid size: 24 by 14
+
+)",
+                     R"(
+................................................................................
+.........................ggggggg.ggg.ggggggg.gggg.ggggg.........................
+................................................................................
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP..PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP..PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP....GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG.....PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP....GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG.....PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP....GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG.....PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...CCC.CCCC.CCCCCCC.CCC.CCCCCCCCC.CCC.CCCC.....PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP.......CCCC.CCC.CC.CCCCCC.CCC.CCCC.CCCC........PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP..............CCCC.CCCCC.CC.CC.CC..............PPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPP...............................................PPPPPPPPPPPPPPPP
+)",
+                     Colour};
 const Golden EditEntriesMono{R"(
 
                          Editing the numbers for: Sums
@@ -1106,6 +1161,12 @@ TEST_F(EditingGoldenTest, EditEntriesStages) {
   SetUp();
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditEntries, Line("g") + Line("25") + Line("9"), EditEntriesGrid));
+}
+
+TEST_F(EditingGoldenTest, FortyEntriesFillBothColumnsWithoutASpareSlot) {
+  SetNumberedEntries(40);
+  Puzzle.Title = "Forty";
+  EXPECT_TRUE(WaitsOn(EditEntries, {}, EditEntriesForty));
 }
 
 TEST_F(EditingGoldenTest, EditEntriesInMonochromeHasNoBlueLine) {
