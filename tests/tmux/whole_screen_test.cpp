@@ -29,6 +29,11 @@ TEST_F(WholeScreenTest, AtEightyByTwentyFiveEveryCellIsTheProgramsScreen) {
   EXPECT_TRUE(ShowsGolden(s, HomeColour));
   s.Press({"F1"});
   EXPECT_TRUE(ShowsGolden(s, HelpColour));
+  s.Type("x");
+  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  s.Type("2");
+  s.Press({"Escape"});
+  EXPECT_TRUE(ShowsGolden(s, QuitPlain));
 }
 
 TEST_F(WholeScreenTest, MonochromeChoiceInTheTerminal) {
