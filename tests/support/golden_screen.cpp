@@ -76,6 +76,36 @@ bool SameCell(const SeenCell& seen, const std::string& ch, const Paint& paint) {
   return ch == " " || seen.fg == paint.fg;
 }
 
+using CellFlags = std::vector<std::vector<bool>>;
+
+// Which cells of the screen differ from the golden, row by row.
+CellFlags Differences(const SeenScreen& screen, const Expected& expected, const Legend& legend) {
+  CellFlags differs(Height, std::vector<bool>(Width, false));
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x)
+      differs[y][x] = !SameCell(screen[y][x], expected.chars[y][x], *PaintOf(legend, expected.letters[y][x]));
+  return differs;
+}
+
+// The golden read into cells, or null with the fault. The last golden read is kept, so that a
+// test may compare many screens with one golden.
+const Expected* ReadOnce(const Golden& golden, std::string& fault) {
+  static std::string lastText, lastColours, lastLegend, lastFault = "no golden read";
+  static Expected expected;
+  std::string legend;
+  for (const Paint& paint : golden.legend)
+    legend += {paint.letter, static_cast<char>(paint.fg), static_cast<char>(paint.bg)};
+  if (golden.text != lastText || golden.colours != lastColours || legend != lastLegend) {
+    lastText = golden.text;
+    lastColours = golden.colours;
+    lastLegend = legend;
+    expected = Expected{};
+    lastFault = Read(golden, expected).value_or("");
+  }
+  fault = lastFault;
+  return fault.empty() ? &expected : nullptr;
+}
+
 // The letter that the screen's cell would have in the map: for a blank the first letter of its
 // background, '?' for colours not in the legend.
 char LetterOf(const SeenCell& seen, const Legend& legend) {
@@ -85,9 +115,9 @@ char LetterOf(const SeenCell& seen, const Legend& legend) {
 }
 
 const char* ColourName(int colour) {
-  static const char* const names[] = {"black",     "blue",       "green",      "cyan",       "red",        "magenta",
-                                      "brown",     "light grey", "dark grey",  "light blue", "light green",
-                                      "light cyan", "light red", "light magenta", "yellow",  "white"};
+  static const char* const names[] = {
+      "black",     "blue",       "green",      "cyan",      "red",       "magenta",       "brown",  "light grey",
+      "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
   return colour >= 0 && colour < 16 ? names[colour] : "default";
 }
 
@@ -138,13 +168,10 @@ class Report {
   };
 
   void FindDifferences() {
-    differs_.assign(Height, std::vector<bool>(Width, false));
+    differs_ = Differences(screen_, expected_, legend_);
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < Width; ++x)
-        if (!SameCell(screen_[y][x], expected_.chars[y][x], *PaintOf(legend_, expected_.letters[y][x]))) {
-          differences_.push_back({x, y});
-          differs_[y][x] = true;
-        }
+        if (differs_[y][x]) differences_.push_back({x, y});
   }
 
   void ListDifferences(std::ostream& out) const {
@@ -192,7 +219,7 @@ class Report {
   const SeenScreen& screen_;
   const Legend& legend_;
   std::vector<Difference> differences_;
-  std::vector<std::vector<bool>> differs_;
+  CellFlags differs_;
 };
 
 bool WholeScreen(const SeenScreen& screen) {
@@ -223,24 +250,12 @@ SeenScreen Seen(const ScreenCells& cells) {
 }
 
 int DifferingCells(const SeenScreen& screen, const Golden& golden) {
-  // The last golden read is kept, so that a test may compare many screens with one golden.
-  static std::string lastText, lastColours, lastLegend;
-  static Expected expected;
-  static bool faulty = true;
-  std::string legend;
-  for (const Paint& paint : golden.legend) legend += {paint.letter, char(paint.fg), char(paint.bg)};
-  if (golden.text != lastText || golden.colours != lastColours || legend != lastLegend) {
-    lastText = golden.text;
-    lastColours = golden.colours;
-    lastLegend = legend;
-    expected = Expected{};
-    faulty = Read(golden, expected).has_value();
-  }
-  if (faulty || !WholeScreen(screen)) return -1;
+  std::string fault;
+  const Expected* expected = ReadOnce(golden, fault);
+  if (expected == nullptr || !WholeScreen(screen)) return -1;
   int count = 0;
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x)
-      if (!SameCell(screen[y][x], expected.chars[y][x], *PaintOf(golden.legend, expected.letters[y][x]))) ++count;
+  for (const auto& row : Differences(screen, *expected, golden.legend))
+    for (bool differs : row) count += differs ? 1 : 0;
   return count;
 }
 
@@ -256,9 +271,10 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
     WriteAsGolden(out, screen, golden.legend);
     return ::testing::AssertionFailure() << out.str();
   }
-  Expected expected;
-  if (const auto fault = Read(golden, expected)) return ::testing::AssertionFailure() << *fault;
-  const std::string report = Report(expected, screen, golden.legend).Text();
+  std::string fault;
+  const Expected* expected = ReadOnce(golden, fault);
+  if (expected == nullptr) return ::testing::AssertionFailure() << fault;
+  const std::string report = Report(*expected, screen, golden.legend).Text();
   if (report.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << report;
 }
