@@ -1084,7 +1084,9 @@ class EditingGoldenTest : public EditingTest {
     SetBackColour(Puzzle.BackColour);
     ClearWindow();
   }
-  // Ten entries as Edit and Enter clues show them: the third not placed.
+  // Three entries for Enter clues, the last longer than the room before the replies.
+  static void ThreeEntries() { SetEntries({"123", "4567", "12345678901234567"}); }
+  // Ten entries as the list screens show them: the third not placed.
   static void TenEntries() {
     SetNumberedEntries(10);
     Unplace(3);
@@ -1097,11 +1099,13 @@ TEST_F(EditingGoldenTest, CreateAsksBeforeLosingAPuzzle) {
   EXPECT_TRUE(WaitsOn(CreatePuzzle, {}, CreateQuestion));
 }
 
-TEST_F(EditingGoldenTest, CreatePromptStages) {
-  EXPECT_TRUE(WaitsOn(CreatePuzzle, {}, CreateTitle));
-  SetUp();
+TEST_F(EditingGoldenTest, CreateTitlePrompt) { EXPECT_TRUE(WaitsOn(CreatePuzzle, {}, CreateTitle)); }
+
+TEST_F(EditingGoldenTest, CreateSizePromptsWithARefusedReply) {
   EXPECT_TRUE(WaitsOn(CreatePuzzle, Line("Sums") + Line("25") + Line("8"), CreateSizes));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, CreateEntryListWithARefusedEntry) {
   EXPECT_TRUE(WaitsOn(CreatePuzzle, Line("Sums") + Line("8") + Line("6") + Line("123") + Line("7") + Line("45 6"),
                       CreateEntries));
 }
@@ -1113,32 +1117,40 @@ TEST_F(EditingGoldenTest, CreateEntryListScrollsInItsWindow) {
   EXPECT_TRUE(WaitsOn(CreatePuzzle, keys, CreateEntriesScrolled));
 }
 
-TEST_F(EditingGoldenTest, EnterCluesStages) {
-  SetEntries({"123", "4567", "12345678901234567"});
+TEST_F(EditingGoldenTest, EnterCluesAsksBeforeStartingAgain) {
+  ThreeEntries();
   Puzzle.Entries[2].Clue = "Old";
   EXPECT_TRUE(WaitsOn(EnterClues, {}, CluesAgain));
-  SetUp();
-  SetEntries({"123", "4567", "12345678901234567"});
+}
+
+TEST_F(EditingGoldenTest, EnterCluesScreen) {
+  ThreeEntries();
   EXPECT_TRUE(WaitsOn(EnterClues, Line("Count up"), CluesScreen));
-  SetUp();
-  SetEntries({"123", "4567", "12345678901234567"});
+}
+
+TEST_F(EditingGoldenTest, EnterCluesAsksWhetherFinished) {
+  ThreeEntries();
   EXPECT_TRUE(WaitsOn(EnterClues, Line("Count up") + Return, CluesFinished));
 }
 
 TEST_F(EditingGoldenTest, EnterCluesRedrawsAfterNotFinished) {
   Monochrome();
-  SetEntries({"123", "4567", "12345678901234567"});
+  ThreeEntries();
   EXPECT_TRUE(WaitsOn(EnterClues, Line("Count up") + Line("Four digits") + Return + Type("n"), CluesRedrawn));
 }
 
-TEST_F(EditingGoldenTest, EditCluesAndTitleStages) {
+TEST_F(EditingGoldenTest, EditCluesList) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditCluesAndTitle, {}, EditCluesList));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, EditCluesOneClueAfterARefusedNumber) {
   TenEntries();
   Puzzle.Entries[2].Clue = "The old clue";
   EXPECT_TRUE(WaitsOn(EditCluesAndTitle, Line("11") + Line("2"), EditCluesClue));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, EditCluesAfterAClue) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditCluesAndTitle, Line("2") + Line("a new clue"), EditCluesNext));
 }
@@ -1149,16 +1161,22 @@ TEST_F(EditingGoldenTest, EditTheTitleInMonochrome) {
   EXPECT_TRUE(WaitsOn(EditCluesAndTitle, Line("t"), EditCluesTitle));
 }
 
-TEST_F(EditingGoldenTest, EditEntriesStages) {
+TEST_F(EditingGoldenTest, EditEntriesList) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditEntries, {}, EditEntriesList));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, EditEntriesOneEntryAfterARefusedReply) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditEntries, Line("4") + Line("12a"), EditEntriesEntry));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, EditEntriesTheSpareSlot) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditEntries, Line("11"), EditEntriesSpare));
-  SetUp();
+}
+
+TEST_F(EditingGoldenTest, EditEntriesGridSizeAfterARefusedReply) {
   TenEntries();
   EXPECT_TRUE(WaitsOn(EditEntries, Line("g") + Line("25") + Line("9"), EditEntriesGrid));
 }

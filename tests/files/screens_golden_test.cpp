@@ -3,12 +3,12 @@
 // and the F6 screen before and after the interpreter failed to start.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "files/sample_puzzles.h"
 #include "shell/program.h"
 #include "support/golden_screen.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 #include "toolkit/boxes.h"
@@ -640,64 +640,63 @@ class FilesGoldenTest : public ScreenTest {
     if (!RunOutOfKeys([] { CommandLoopStep(); })) return ::testing::AssertionFailure() << "the loop went on";
     return ScreenIs(golden);
   }
+  // Sums, with the colours of a monochrome start-up where asked.
   static void Sums(bool monochrome = false) {
     MakeSumsPuzzle();
-    if (monochrome) StartStateColours(true);
-  }
-  // The colours of a start-up with the other choice, the puzzle kept.
-  static void StartStateColours(bool monochrome) {
-    Puzzle.TextColour = monochrome ? White : LightGrey;
-    Puzzle.BackColour = monochrome ? Black : Blue;
+    if (!monochrome) return;
+    Puzzle.TextColour = White;
+    Puzzle.BackColour = Black;
   }
 };
 
-TEST_F(FilesGoldenTest, LoadQuestions) {
+TEST_F(FilesGoldenTest, LoadAsksAboutUnsavedChanges) {
   Sums();
   EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadUnsavedQuestion));
-  SetUp();
+}
+
+TEST_F(FilesGoldenTest, LoadAsksAboutTheLoadedPuzzle) {
   Sums(true);
   Puzzle.Unsaved = false;
   EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadLoadedQuestion));
 }
 
-TEST_F(FilesGoldenTest, LoadPromptAndItsMessage) {
-  EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadPrompt));
-  SetUp();
+TEST_F(FilesGoldenTest, LoadPrompt) { EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadPrompt)); }
+
+TEST_F(FilesGoldenTest, LoadPromptDrawnAgainAfterADottedName) {
   EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("MUSIC.GWF"), LoadPromptAgain));
-  SetUp();
+}
+
+TEST_F(FilesGoldenTest, LoadOfAMissingFile) {
   EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music"), LoadNotFound));
 }
 
-TEST_F(FilesGoldenTest, SavePrompts) {
+TEST_F(FilesGoldenTest, SavePromptsWithoutANameAndARefusedReply) {
   Sums();
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("a.b"), SaveWithoutName));
-  SetUp();
+}
+
+TEST_F(FilesGoldenTest, SavePromptsWithAName) {
   Sums(true);
   Puzzle.FileName = "MUSIC.TT";
   EXPECT_TRUE(WaitsOn(Fn(2), SaveWithName));
 }
 
-TEST_F(FilesGoldenTest, SaveQuestionAndFailure) {
+TEST_F(FilesGoldenTest, SaveAsksBeforeReplacingAFile) {
   WriteBytes("MUSIC.GWF", "old");
   Sums();
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
-  SetUp();
+}
+
+TEST_F(FilesGoldenTest, SaveThatFails) {
   Sums();
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir/x"), SaveFailed));
 }
 
-TEST_F(FilesGoldenTest, FilesScreenBeforeAndAfterAFailedStart) {
-  const char* old = std::getenv("COMSPEC");
-  const std::string kept = old != nullptr ? old : "";
-  ::setenv("COMSPEC", "/no/such/shell", 1);
-  EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen));
-  SetUp();
+TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen)); }
+
+TEST_F(FilesGoldenTest, FilesScreenAfterTheInterpreterFailedToStart) {
+  const ScopedEnv comspec("COMSPEC", "/no/such/shell");
   EXPECT_TRUE(WaitsOn(Fn(6) + Return, FilesCannotStart));
-  if (old != nullptr) {
-    ::setenv("COMSPEC", kept.c_str(), 1);
-  } else {
-    ::unsetenv("COMSPEC");
-  }
 }
 
 }  // namespace

@@ -312,19 +312,23 @@ class PrintGoldenTest : public PrintTest {
   }
 };
 
-TEST_F(PrintGoldenTest, Questions) {
+TEST_F(PrintGoldenTest, BlankQuestion) {
   SumsPuzzle();
   EXPECT_TRUE(WaitsOn({}, BlankQuestion));
-  SetUp();
+}
+
+TEST_F(PrintGoldenTest, SolutionQuestionOverTheBlankOne) {
   SumsPuzzle();
   EXPECT_TRUE(WaitsOn(Type("n"), SolutionQuestion));
 }
 
-TEST_F(PrintGoldenTest, MessagesThatStopIt) {
+TEST_F(PrintGoldenTest, APlacedEntryWithoutAClue) {
   SumsPuzzle();
   Puzzle.Entries[2].Clue = "";
   EXPECT_TRUE(WaitsOn({}, NoClue));
-  SetUp();
+}
+
+TEST_F(PrintGoldenTest, NoPrinter) {
   SumsPuzzle();
   UsePrinter(std::make_unique<NoPrinterPort>());
   EXPECT_TRUE(WaitsOn({}, NoPrinter));

@@ -244,35 +244,24 @@ class BoxesGoldenTest : public test::ScreenTest {
   }
 };
 
-TEST_F(BoxesGoldenTest, MessageBoxes) {
-  struct Case {
-    std::string message;
-    const test::Golden& golden;
-  } cases[] = {
-      {" No numbers have been entered yet! ", NoEntriesMessage},
-      {std::string(75, 'M'), WidestMessage},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    EXPECT_TRUE(RunOutOfKeys([&] { MessageBox(c.message); }));
-    EXPECT_TRUE(test::ScreenIs(c.golden)) << c.message;
-  }
+TEST_F(BoxesGoldenTest, MessageBoxOfTheNoEntriesMessage) {
+  EXPECT_TRUE(RunOutOfKeys([] { MessageBox(" No numbers have been entered yet! "); }));
+  EXPECT_TRUE(test::ScreenIs(NoEntriesMessage));
 }
 
-TEST_F(BoxesGoldenTest, YesNoBoxes) {
-  struct Case {
-    int row;
-    std::string question;
-    const test::Golden& golden;
-  } cases[] = {
-      {8, " Unsaved changes made! Do you still want to QUIT? ", UnsavedQuestion},
-      {19, std::string(72, 'Q'), WidestQuestion},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    EXPECT_TRUE(RunOutOfKeys([&] { AskYesNo(c.row, c.question); }));
-    EXPECT_TRUE(test::ScreenIs(c.golden)) << c.question;
-  }
+TEST_F(BoxesGoldenTest, MessageBoxAsWideAsTheScreen) {
+  EXPECT_TRUE(RunOutOfKeys([] { MessageBox(std::string(75, 'M')); }));
+  EXPECT_TRUE(test::ScreenIs(WidestMessage));
+}
+
+TEST_F(BoxesGoldenTest, YesNoBoxOfTheUnsavedQuit) {
+  EXPECT_TRUE(RunOutOfKeys([] { AskYesNo(8, " Unsaved changes made! Do you still want to QUIT? "); }));
+  EXPECT_TRUE(test::ScreenIs(UnsavedQuestion));
+}
+
+TEST_F(BoxesGoldenTest, YesNoBoxAsWideAsTheScreen) {
+  EXPECT_TRUE(RunOutOfKeys([] { AskYesNo(19, std::string(72, 'Q')); }));
+  EXPECT_TRUE(test::ScreenIs(WidestQuestion));
 }
 
 }  // namespace
