@@ -98,10 +98,10 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   EXPECT_GT(s.ProgramPid(), 0);
 }
 
-TEST_F(ProgramTerminalTest, CharacterOutsideTheCodePageIsIgnored) {
+TEST_F(ProgramTerminalTest, CharacterWithoutACodePageTextIsIgnored) {
   TmuxSession s;
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  s.Type("€");  // would choose colour if it were a key
+  s.Type("日");  // would choose colour if it were a key
   s.Type("b");
   ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{White, Black}));
