@@ -175,6 +175,7 @@ void PresentScreen() {
 void SetCursorVisible(bool visible) { console.cursorVisible = visible; }
 bool CursorVisible() { return console.cursorVisible; }
 bool MonochromeScreen() { return !CurrentTerminal().HasColour(); }
+bool ColourScreenReadable() { return CurrentTerminal().HasColour() || CurrentTerminal().HasBold(); }
 
 const ScreenCells& ScreenContents() { return console.cells; }
 const Cell& ScreenCell(int x, int y) { return At(x, y); }

@@ -45,6 +45,9 @@ void SetCursorVisible(bool visible);
 bool CursorVisible();
 // True when the screen is a monochrome one (a terminal without colours).
 bool MonochromeScreen();
+// False on a terminal with neither colours nor bold, where every part of the colour screen
+// would look alike: the colour choice is shown as the monochrome screen there.
+bool ColourScreenReadable();
 
 // Read-back, for the back ends and the tests.
 const ScreenCells& ScreenContents();

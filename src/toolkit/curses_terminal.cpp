@@ -99,7 +99,7 @@ struct CursesTerminal::State : InputSource {
   SCREEN* screen = nullptr;
   termios shellModes{};
   std::atomic<bool> active{false}, suspended{false};  // read by the crash handler
-  bool colour = false, sixteenColours = false, utf8 = false;
+  bool colour = false, sixteenColours = false, bold = false, utf8 = false;
   std::array<wchar_t, 256> shown{};       // the character each byte is shown as (UTF-8)
   std::array<std::array<short, 8>, 16> pairs{};  // colour pair of each ANSI foreground and background
   short nextPair = 1;
@@ -282,6 +282,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   s.colour = has_colors();
   if (s.colour) start_color();
   s.sixteenColours = s.colour && COLORS >= 16;
+  s.bold = (termattrs() & A_BOLD) != 0;
   s.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int b = 0; b < 256; ++b) {
     const auto wide = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)));
@@ -328,6 +329,7 @@ KeyPress CursesTerminal::WaitKey() {
 }
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
+bool CursesTerminal::HasBold() const { return state_->bold; }
 
 void CursesTerminal::Suspend() {
   State& s = *state_;

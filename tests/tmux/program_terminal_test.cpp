@@ -199,6 +199,15 @@ TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
   EXPECT_TRUE(s.ReverseAt(25, 2));   // the status bar, on magenta
 }
 
+TEST_F(ProgramTerminalTest, WithoutColoursAndBoldTheColourChoiceIsShownInMonochrome) {
+  TmuxSession s(TmuxOptions().WithTerm("sun"));
+  ToHomeScreen(s, "x");  // colour chosen
+  EXPECT_NE(s.Row(3).find(Title), std::string::npos);
+  EXPECT_FALSE(s.ReverseAt(3, 30));  // the screen on black, as the monochrome one is
+  EXPECT_TRUE(s.ReverseAt(8, 23));   // so the highlighted tag stands out
+  EXPECT_FALSE(s.ReverseAt(10, 23));
+}
+
 TEST_F(ProgramTerminalTest, TerminalThatCannotPlaceTheCursorIsRefused) {
   TmuxSession s(TmuxOptions().WithTerm("dumb"));
   ASSERT_TRUE(s.WaitFor("cannot place the cursor"));
