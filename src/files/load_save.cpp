@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "construction/command_guard.h"
 #include "construction/display.h"
 #include "files/file_host.h"
 #include "files/file_names.h"
@@ -169,11 +170,7 @@ void LoadPuzzle() {
 }
 
 void SavePuzzle() {
-  if (Puzzle.EntryCount == 0) {
-    MessageBox(NoEntriesMessage());
-    Puzzle.MenuChoice = 1;
-    return;
-  }
+  if (RefusedWithoutEntries()) return;
   if (!Puzzle.Unsaved) {
     MessageBox(" No changes have been made! ");
     Puzzle.MenuChoice = 1;
