@@ -155,6 +155,7 @@ TerminalInput CursesTerminal::State::NextInput() {
   int emptyWakes = 0;
   for (;;) {
     if (std::optional<TerminalInput> input = Read(0)) return *input;
+    if (bytes.TakeDropped() > 0) beep();  // said before the wait, not after the next key
     AwaitInput(emptyWakes);
   }
 }

@@ -37,6 +37,9 @@ TEST_F(InputRoadTest, InAUtf8LocaleAnInvalidByteLosesOnlyItself) {
   s.TypeBytes("A\xFFxyzB");
   s.TypeBytes(" \xC3x");  // a lead byte whose character never comes
   EXPECT_TRUE(Echoes(s, "AxyzB x"));
+  s.RecordOutput();
+  s.TypeBytes("\xFF");  // alone, it is still answered by the bell, at once
+  EXPECT_TRUE(s.WaitUntil([&] { return s.RecordedOutput().find('\a') != std::string::npos; }));
 }
 
 TEST_F(InputRoadTest, CharactersOutsideTheCodePageBecomeTheirNearestText) {
