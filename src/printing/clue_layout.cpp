@@ -39,7 +39,8 @@ double ColumnWidth(double pageWidth) { return (pageWidth - 2 * PageMargin - Gutt
 std::vector<ClueBlock> Blocks(const std::vector<PageClue>& clues, double textWidth, const PdfFonts& fonts) {
   const auto measure = [&](const std::string& s) { return fonts.Regular.Width(s, ClueSize); };
   std::vector<ClueBlock> blocks;
-  for (const PageClue& clue : clues) blocks.push_back({std::to_string(clue.Number) + ".", WrapText(clue.Text, textWidth, measure)});
+  for (const PageClue& clue : clues)
+    blocks.push_back({std::to_string(clue.Number) + ".", WrapText(clue.Text, textWidth, measure)});
   return blocks;
 }
 

@@ -39,8 +39,8 @@ bool Feed(int fd, const std::string& bytes) {
 // For a job that must be read whole: a pipe with room for all of it, so that feeding it never
 // waits on a command that has gone, and a read end kept here to find what the command left.
 int KeepReadEnd(const int pipe[2], std::size_t bytes) {
-  if (::fcntl(pipe[1], F_SETPIPE_SZ, static_cast<int>(std::min<std::size_t>(bytes, 1 << 30))) < static_cast<long>(bytes))
-    return -1;
+  const int room = static_cast<int>(std::min<std::size_t>(bytes, 1 << 30));
+  if (::fcntl(pipe[1], F_SETPIPE_SZ, room) < room) return -1;
   return ::fcntl(pipe[0], F_DUPFD_CLOEXEC, 0);
 }
 

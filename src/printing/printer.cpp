@@ -35,7 +35,8 @@ std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
   if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
   if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
-  if (setting.size() >= 4 && EndsWithAnyCase(setting.substr(0, 4), "pdf|")) return MakePdfCommandPrinter(setting.substr(4));
+  if (setting.size() >= 4 && EndsWithAnyCase(setting.substr(0, 4), "pdf|"))
+    return MakePdfCommandPrinter(setting.substr(4));
   if (EndsWithAnyCase(setting, ".pdf")) return MakePdfFilePrinter(setting);
   // A device that is missing (a USB printer unplugged) is no printer, never a new file in /dev.
   return MakePathPrinter(setting, !setting.starts_with("/dev/"));

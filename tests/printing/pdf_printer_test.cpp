@@ -96,7 +96,8 @@ TEST_F(PdfPrinterTest, APathEndingInPdfOrACommandAfterPdfBarIsTypeset) {
   const SettingCase cases[] = {{"x.pdf", true},        {"X.PDF", true},  {"pdf|cat > y", true}, {"PDF|lp", true},
                                {"x.prn", false},       {"|cat", false},  {"x.pdf.prn", false},  {"pdfcat", false}};
   for (const SettingCase& c : cases) {
-    const std::string setting = std::string(c.setting).find('|') != std::string::npos ? c.setting : (folder_ / c.setting).string();
+    const bool command = std::string(c.setting).find('|') != std::string::npos;
+    const std::string setting = command ? c.setting : (folder_ / c.setting).string();
     EXPECT_EQ(MakePrinter(setting)->Typesets(), c.typesets) << c.setting;
   }
 }
