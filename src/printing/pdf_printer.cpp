@@ -67,10 +67,8 @@ class PdfFilePrinter : public PdfPrinter {
   }
 
   std::string Deliver(const std::string& pdf) override {
-    // As Save: a file that the user may not write is left alone.
-    if (::access(path_.c_str(), F_OK) == 0 && ::access(path_.c_str(), W_OK) != 0)
-      return " The PDF file may not be written! ";
     if (ReplaceFile(path_, pdf)) return "";
+    if (errno == EACCES || errno == EPERM) return " The PDF file may not be written! ";
     if (errno == EISDIR) return " A folder has the name of the PDF file: it could not be written! ";
     if (errno == ENOSPC || errno == EDQUOT) return " The disk is full: the PDF file could not be written! ";
     return " The PDF file could not be written! ";

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "printing/pdf_test_support.h"
 #include "printing/print_puzzle.h"
@@ -137,24 +138,49 @@ TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
-TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
-  // Read-only for everyone; tried by a child that is not root, since root may write anywhere.
-  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                               fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+// Whether check holds in a child that is not root (nobody, where the test runs as root), since
+// root may write anywhere.
+bool HoldsForAUser(const std::function<bool()>& check) {
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return false;
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
-    const bool told = printer->TestFailure() == " The folder of the PDF file is missing or may not be written! ";
-    ::_exit(!printer->Test() && told ? 0 : 1);
+    ::_exit(check() ? 0 : 1);
   }
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
+TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
+  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder_, ReadOnly);
+  EXPECT_TRUE(HoldsForAUser([&] {
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    return !printer->Test() &&
+           printer->TestFailure() == " The folder of the PDF file is missing or may not be written! ";
+  }));
   fs::permissions(folder_, fs::perms::owner_all);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
+  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder_, fs::perms::all);
+  WriteBytes(pdf_, "the old printout");
+  fs::permissions(pdf_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  SumsPuzzle();
+  const PageModel model = PrintedModel();
+  EXPECT_TRUE(HoldsForAUser([&] {
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    if (!printer->Test()) return false;
+    printer->TakePrintout(model, Printout::Blank);
+    return printer->EndJob(true) == " The PDF file may not be written! ";
+  }));
+  EXPECT_EQ(ReadFile(pdf_), "the old printout");
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
 
 TEST_F(PdfPrinterTest, AFolderOfThatNameIsToldAndNothingIsLeftBehind) {
