@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/puzzle_file.h"
+#include "printing/pdf_checks.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
 #include "support/pdf_reader.h"
@@ -76,7 +77,7 @@ TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
   EXPECT_NEAR(ReadPdfInfo(pdf).Height, 841.89, 0.01);
 }
 
-TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClue) {
+TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndEverySquare) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "forty.pdf").WithEnv("PAPERSIZE", "a4"));
   FortyEntryPuzzle();
   Puzzle.FileName = "FORTY.TT";
@@ -91,18 +92,14 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClue) {
   Print(s, "Y", "Y");
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
   ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages >= 3; })) << ReadPdfInfo(pdf).Pages;
-  std::string text;
-  const std::vector<PdfWord> words = ReadPdfWords(pdf);
-  for (int page = 1; page < ReadPdfInfo(pdf).Pages; ++page) text += PageText(words, page) + " ";
-  for (const char dir : {'A', 'D'}) {
-    std::size_t at = 0;
-    for (int k = 1; k <= 20; ++k) {
-      const std::string clue = FortyClue(dir, k);
-      const std::size_t found = text.find(clue, at);
-      EXPECT_NE(found, std::string::npos) << clue;
-      if (found != std::string::npos) at = found;
-    }
-  }
+  ExpectFortyCluesInTheirColumns(pdf);
+  // The pages drawn from the puzzle as the program ordered and numbered it.
+  const PageModel model = PrintedModel();
+  ExpectSquaresDrawn(pdf, 1, model);
+  ExpectNumbersAtStartSquares(pdf, 1, model);
+  const int solution = ReadPdfInfo(pdf).Pages;
+  ExpectSquaresDrawn(pdf, solution, model);
+  ExpectCharactersInSquares(pdf, solution, model);
 }
 
 struct FailureCase {
