@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -236,6 +237,17 @@ void TmuxSession::Type(const std::string& text) {
   Tmux({"send-keys", "-t", "gw", "-l", "--", EscapeSemicolon(text)});
 }
 
+void TmuxSession::TypeBytes(const std::string& bytes) {
+  PauseAfterEscape();
+  std::vector<std::string> args = {"send-keys", "-t", "gw", "-H"};
+  for (char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    args.emplace_back(hex);
+  }
+  Tmux(args);
+}
+
 void TmuxSession::Press(std::initializer_list<std::string> keys) {
   for (const std::string& key : keys) {
     PauseAfterEscape();
@@ -297,6 +309,15 @@ std::string TmuxSession::Screen() {
   return screen;
 }
 
+
+SeenScreen TmuxSession::Cells() {
+  SeenScreen screen;
+  for (const auto& cells : Capture()) {
+    std::vector<SeenCell>& row = screen.emplace_back();
+    for (const Cell& cell : cells) row.push_back(SeenCell{cell.ch, cell.colours.fg, cell.colours.bg});
+  }
+  return screen;
+}
 
 TmuxSession::Cell TmuxSession::CellAt(int row, int col) {
   const auto rows = Capture();

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/golden_screen.h"
+
 namespace gw::test {
 
 using namespace std::chrono_literals;
@@ -67,6 +69,8 @@ class TmuxSession {
 
   // Text typed literally, byte by byte as the terminal sends it (UTF-8).
   void Type(const std::string& text);
+  // Bytes sent exactly as they are, valid characters or not.
+  void TypeBytes(const std::string& bytes);
   // tmux key names: "Enter", "Escape", "Tab", "BSpace", "F1".."F12", "Up", "Down", "Left",
   // "Right", "Home", "End", "PPage", "NPage", "IC", "DC", "C-a", "M-n", or a single character.
   // An Escape is followed by a pause longer than the program's escape delay, so that it is
@@ -84,6 +88,8 @@ class TmuxSession {
   std::vector<std::string> Rows();
   std::string Row(int row);
   std::string Screen();  // all rows, one per line
+  // Every cell, character and colours, for a whole-screen golden.
+  SeenScreen Cells();
   // The character and colours of one cell, from a fresh capture; the terminal's own
   // line-drawing characters come as their Unicode forms.
   std::string CharAt(int row, int col);
