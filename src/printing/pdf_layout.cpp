@@ -49,12 +49,35 @@ double PlaceField(PdfPage& page, const char* label, double right, double rule, d
   return labelLeft;
 }
 
-// The title at the left, "Name:" and "Form:" with lines at the right; returns the header's bottom.
+double FieldsWidth(const PdfFonts& fonts) {
+  return fonts.Regular.Width("Name:", LabelSize) + fonts.Regular.Width("Form:", LabelSize) + 2 * LabelGap +
+         NameRule + FormRule + FieldGap;
+}
+
+// "Name:" and "Form:" with their lines, ending at the right margin, the lines shortened where the
+// page is too narrow for them; returns the left of the whole.
+double PlaceFields(PdfPage& page, double pageWidth, double baseline, const PdfFonts& fonts) {
+  const double content = pageWidth - 2 * PageMargin;
+  const double labels = FieldsWidth(fonts) - NameRule - FormRule;
+  const double shorter = std::min(1.0, std::max(0.0, content - labels) / (NameRule + FormRule));
+  const double form = PlaceField(page, "Form:", pageWidth - PageMargin, FormRule * shorter, baseline, fonts);
+  return PlaceField(page, "Name:", form - FieldGap, NameRule * shorter, baseline, fonts);
+}
+
+// The title at the left, "Name:" and "Form:" with lines at the right of the same line; where that
+// leaves the title too little room (narrow paper), the fields go on a line of their own below it.
+// Returns the header's bottom.
 double BlankHeader(PdfPage& page, const std::string& title, double pageWidth, const PdfFonts& fonts) {
+  const double content = pageWidth - 2 * PageMargin;
+  const double room = content - FieldsWidth(fonts) - FieldGap;
   const double baseline = PageMargin + fonts.Bold.Ascent * TitleSize;
-  const double form = PlaceField(page, "Form:", pageWidth - PageMargin, FormRule, baseline, fonts);
-  const double name = PlaceField(page, "Name:", form - FieldGap, NameRule, baseline, fonts);
-  return PlaceTitle(page, title, name - FieldGap - PageMargin, fonts) + Descent(TitleSize);
+  if (room >= content / 3) {
+    const double fields = PlaceFields(page, pageWidth, baseline, fonts);
+    return PlaceTitle(page, title, fields - FieldGap - PageMargin, fonts) + Descent(TitleSize);
+  }
+  const double below = PlaceTitle(page, title, content, fonts) + 2 * LabelSize;
+  PlaceFields(page, pageWidth, below, fonts);
+  return below + Descent(LabelSize);
 }
 
 double SolutionHeader(PdfPage& page, const std::string& title, double pageWidth, const PdfFonts& fonts) {

@@ -18,6 +18,10 @@ constexpr double LetterWidth = 612, LetterHeight = 792;
 
 const PdfFonts Fonts{EvenMetrics(0.55), EvenMetrics(0.6)};
 
+// A4, Letter, and the narrow A5 and A6, on which the header's fields need a line of their own.
+const std::pair<double, double> Papers[] = {
+    {A4Width, A4Height}, {LetterWidth, LetterHeight}, {419.528, 595.276}, {297.638, 419.528}};
+
 struct GridCase {
   const char* name;
   int width, height;
@@ -133,7 +137,7 @@ std::string ColumnText(const std::vector<PdfPage>& pages, double left, double ri
 
 TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothingOffThePage) {
   FortyEntryPuzzle();
-  for (const auto& [width, height] : {std::pair{A4Width, A4Height}, std::pair{LetterWidth, LetterHeight}}) {
+  for (const auto& [width, height] : Papers) {
     const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), width, height, Fonts, true, true);
     ASSERT_GE(pages.size(), 3u) << "at least two pages of the blank puzzle and the solution";
     for (const PdfPage& page : pages) {
@@ -169,25 +173,40 @@ TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheirHeadingsOnTheNextPage) {
   EXPECT_TRUE(WhiteSquares(pages[1]).empty()) << "the grid is on the first page only";
 }
 
+// The box of a text: from its left to its advance, from a size above the baseline to the baseline.
+PdfRect Box(const PdfText& text) {
+  const FontMetrics& metrics = text.Bold ? Fonts.Bold : Fonts.Regular;
+  return {text.X, text.Y - text.Size, metrics.Width(text.Text, text.Size), text.Size};
+}
+
+bool Overlap(const PdfRect& a, const PdfRect& b) {
+  return a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+}
+
 TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
   SumsPuzzle();
-  for (const std::string& title : {std::string(38, 'W'), std::string("Numbers of the week and of the year!!")}) {
-    Puzzle.Title = title;
-    const PdfPage page = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, false)[0];
-    double nameLeft = 0;
-    std::string shown;
-    for (const PdfText& text : page.Texts) {
-      if (text.Text == "Name:") nameLeft = text.X;
-      if (text.Bold && text.Y < 100 && text.Text != "Across") {
+  for (const auto& [width, height] : Papers) {
+    for (const std::string& title : {std::string(38, 'W'), std::string("Numbers of the week and of the year!!")}) {
+      SCOPED_TRACE(std::to_string(width) + " " + title);
+      Puzzle.Title = title;
+      const PdfPage page = LayOutPages(PrintedModel(), width, height, Fonts, true, false)[0];
+      std::vector<PdfRect> fields;
+      for (const PdfText& text : page.Texts)
+        if (text.Text == "Name:" || text.Text == "Form:") fields.push_back(Box(text));
+      for (const PdfRule& rule : page.Rules) fields.push_back({rule.X1, rule.Y1 - 1, rule.X2 - rule.X1, 1});
+      ASSERT_EQ(fields.size(), 4u);
+      std::string shown;
+      for (const PdfText& text : page.Texts) {
+        if (!text.Bold || text.Y > fields[0].Y + 2 * LargestSquare || text.Text == "Across") continue;
         shown += text.Text;
-        EXPECT_LE(text.X + Fonts.Bold.Width(text.Text, text.Size), nameLeft + 1e-9) << text.Text;
         EXPECT_GE(text.Size, 10);
+        for (const PdfRect& field : fields) EXPECT_FALSE(Overlap(Box(text), field)) << text.Text;
       }
+      std::string expected = title;
+      std::erase(expected, ' ');
+      std::erase(shown, ' ');
+      EXPECT_EQ(shown, expected);
     }
-    std::string expected = title;
-    std::erase(expected, ' ');
-    std::erase(shown, ' ');
-    EXPECT_EQ(shown, expected);
   }
 }
 
