@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <regex>
 
@@ -14,6 +12,7 @@
 #include "printing/print_test_support.h"
 #include "toolkit/cp437.h"
 #include "support/pdf_reader.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 
 namespace gw::test {
@@ -139,26 +138,6 @@ TEST_F(PdfPagesTest, FortyFourLineCluesNeedASecondPageAndNoneIsCutOrLeftOut) {
   }
 }
 
-// PAPERSIZE and PAPERCONF set (or unset) for one test.
-class PaperSetting {
- public:
-  PaperSetting(const char* papersize, const std::string& paperconf) {
-    Set("PAPERSIZE", papersize);
-    Set("PAPERCONF", paperconf.c_str());
-  }
-  ~PaperSetting() {
-    for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-
- private:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
 struct SystemPaperCase {
   const char* name;
   const char* papersize;   // nullptr: unset
@@ -175,7 +154,8 @@ TEST_P(SystemPaperTest, IsPapersizeThenThePaperFileThenA4) {
   TempDir dir;
   const std::string file = dir.Path("papersize");
   if (c.fileHolds != nullptr) Saved(file, c.fileHolds);
-  const PaperSetting setting(c.papersize, file);
+  const ScopedEnv papersize("PAPERSIZE", c.papersize ? std::optional<std::string>(c.papersize) : std::nullopt);
+  const ScopedEnv paperconf("PAPERCONF", file);
   const PaperSize paper = SystemPaper();
   EXPECT_EQ(paper.Name, c.paper);
   EXPECT_NEAR(paper.Width, c.width, 0.01);
