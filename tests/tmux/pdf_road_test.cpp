@@ -102,11 +102,15 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndE
   ExpectCharactersInSquares(pdf, solution, model);
 }
 
+// What stands in the way before the program starts.
+enum class Obstacle { None, AFolderNamedClassPdf, NoFonts };
+
 struct FailureCase {
   const char* name;
   const char* printer;
   const char* message;
   bool beforeTheQuestions;  // the printer test fails
+  Obstacle obstacle = Obstacle::None;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -116,12 +120,12 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
   const FailureCase& c = GetParam();
   TmuxOptions options = TmuxOptions().WithEnv("GRIDWISE_PRINTER", c.printer);
   TempDir dir;
-  if (std::string(c.name) == "FontMissing") {
+  if (c.obstacle == Obstacle::NoFonts) {
     WriteBytes(dir.Path("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     options.WithEnv("FONTCONFIG_FILE", dir.Path("fonts.conf"));
   }
   TmuxSession s(options);
-  if (std::string(c.name) == "AFolderOfThatName") fs::create_directory(fs::path(s.WorkDir()) / "class.pdf");
+  if (c.obstacle == Obstacle::AFolderNamedClassPdf) fs::create_directory(fs::path(s.WorkDir()) / "class.pdf");
   ToHomeMenu(s);
   CreateWithClues(s);
   Choose(s, 7);
@@ -149,14 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFolder", "nowhere/class.pdf",
                     " The folder of the PDF file is missing or may not be written! ", true},
         FailureCase{"AFolderOfThatName", "class.pdf",
-                    " A folder has the name of the PDF file: it could not be written! ", false},
+                    " A folder has the name of the PDF file: it could not be written! ", false,
+                    Obstacle::AFolderNamedClassPdf},
         FailureCase{"CommandFails",
                     "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
                     "Print command failed: lp: Error - no default destination available.", false},
         FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
                     "The print command stopped reading before the end of the printout!", false},
         FailureCase{"FontMissing", "class.pdf",
-                    " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false}),
+                    " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
+                    Obstacle::NoFonts}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
