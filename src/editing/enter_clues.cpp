@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/clue_reply.h"
 #include "editing/edit_screen.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -75,7 +76,7 @@ void EnterClues() {
   do {
     ++k;
     WriteCluePrompt(k);
-    const std::string reply = ReadLine(ReplyLength);
+    const std::string reply = ReadClueReply(Puzzle.Entries[k].Text, ReplyLength);
     if (!reply.empty()) {
       Puzzle.Entries[k].Clue = reply;
       Puzzle.Unsaved = true;

@@ -39,12 +39,14 @@ class ScriptedTerminal : public Terminal {
   bool HasColour() const override { return colour_; }
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
+  void Bell() override { ++bells_; }
 
   void Add(const KeyScript& more);
   std::size_t KeysLeft() const { return script_.keys.size() - next_; }
   int Presents() const { return presents_; }
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
+  int Bells() const { return bells_; }
   // The screen as it was last shown, before each key and each progress step.
   const std::vector<ScreenCells>& Shown() const { return shown_; }
   void KeepShownScreens(bool keep) { keepShown_ = keep; }
@@ -53,7 +55,7 @@ class ScriptedTerminal : public Terminal {
   KeyScript script_;
   std::size_t next_ = 0;
   bool colour_;
-  int presents_ = 0, suspends_ = 0, resumes_ = 0;
+  int presents_ = 0, suspends_ = 0, resumes_ = 0, bells_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;
 };
