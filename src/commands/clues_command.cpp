@@ -6,6 +6,7 @@
 #include "files/puzzle_store.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
+#include "toolkit/cp437.h"
 
 namespace gw {
 namespace {
@@ -81,7 +82,7 @@ int RunCluesCommand(const Arguments& args) {
   if (!request->dryRun && !outcome.written.empty()) {
     if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
   }
-  for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + entry);
+  for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }

@@ -42,7 +42,7 @@ bool ParseClueLevel(const std::string& text, int& level) {
   return true;
 }
 
-void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Cp437ToUtf8(message).c_str()); }
+void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", message.c_str()); }
 
 int Fail(const std::string& message) {
   Warn(message);
@@ -50,7 +50,7 @@ int Fail(const std::string& message) {
 }
 
 int UsageError(const std::string& problem, const char* usage) {
-  std::fprintf(stderr, "gridwise: %s\n%s", Cp437ToUtf8(problem).c_str(), usage);
+  std::fprintf(stderr, "gridwise: %s\n%s", problem.c_str(), usage);
   return 2;
 }
 

@@ -37,11 +37,11 @@ class ArgumentWalk {
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);
 
-// "gridwise: message" on standard error.
+// "gridwise: message" on standard error; the message is UTF-8, as the terminal shows it.
 void Warn(const std::string& message);
 // The same, for a failure; returns 1.
 int Fail(const std::string& message);
-// "gridwise: problem" and the command's usage line on standard error; returns 2.
+// "gridwise: problem" (UTF-8) and the command's usage line on standard error; returns 2.
 int UsageError(const std::string& problem, const char* usage);
 // A line of code page 437 text as the user's terminal shows it (UTF-8), with its line end.
 std::string OutputLine(const std::string& cp437Text);

@@ -69,7 +69,7 @@ void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string
     if (!entry.Clue.empty()) continue;
     const std::vector<std::string> clues = SuggestClues(entry.Text, level);
     if (clues.empty()) {
-      warnings.push_back("no clue to suggest for " + entry.Text.str());
+      warnings.push_back("no clue to suggest for " + Cp437ToUtf8(entry.Text));
     } else {
       entry.Clue = clues.front();
     }
@@ -96,16 +96,18 @@ int RunNewCommand(const Arguments& args) {
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);
-  const std::string path = SaveFileNameFor(request->name);
+  const std::optional<SaveNames> names = SaveNamesFor(request->name);
+  if (!names) return Fail("no puzzle file can be named " + request->name + " here");
+  const std::string& path = names->path;
   if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
 
   std::string bytes, why;
   if (!ReadAll(request->list, bytes, why)) return Fail("cannot read " + ListName(*request) + ": " + why);
   AnswerList list = ReadAnswerList(bytes);
-  if (!list.error.empty()) return Fail(ListName(*request) + ", " + list.error);
+  if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;
-  for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + warning);
+  for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
 
   PuzzleState puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
   // Create constructs only a list of two or more.
@@ -115,7 +117,7 @@ int RunNewCommand(const Arguments& args) {
       return Fail("no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide");
   }
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
-  puzzle.FileName = Utf8ToCp437(UpperCase(request->name)) + ".TT";
+  puzzle.FileName = names->fileName;
   puzzle.ScreenMode = 2;
   if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
 

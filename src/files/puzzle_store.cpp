@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <istream>
+#include <memory>
 
 #include "files/file_host.h"
+#include "files/file_names.h"
 #include "files/puzzle_file.h"
+#include "toolkit/cp437.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
@@ -34,16 +37,25 @@ std::string FindPuzzleByName(const std::string& name) {
 }
 
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
-  std::ifstream in;
-  if (!OpenPuzzleFile(path, in)) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
+  errno = 0;
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path);
+  if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
-  const std::string fault = ReadPuzzleFile(in, record);
+  const std::string fault = ReadPuzzleFile(*in, record);
   if (!fault.empty()) return Trimmed(fault);
   TakePuzzleFile(record, puzzle);
   return "";
 }
 
-std::string SaveFileNameFor(const std::string& name) { return UpperCase(name) + Extension; }
+std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
+  int dropped = 0;
+  const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
+  if (dropped > 0) return std::nullopt;
+  const std::string fileName = name + ".TT";
+  const std::optional<std::string> path = LocaleFileName(MakeFileName(Extension, fileName));
+  if (!path) return std::nullopt;
+  return SaveNames{fileName, *path};
+}
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
   errno = 0;

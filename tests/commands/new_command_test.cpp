@@ -160,6 +160,21 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   EXPECT_EQ(lines[6], std::string(24, '9'));
 }
 
+TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
+  // Upper case for a to z only; the accented letter in code page 437 in the file, in the
+  // locale's encoding on disk.
+  const CommandOutcome run =
+      RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
+  EXPECT_EQ(Lines(Saved("M\xC3\xBCSIK.GWF")).at(4), "M\x81SIK.TT");
+  // A locale whose names have no form for it.
+  const CommandOutcome refused = RunGridwise({"new", "w\xC3\xBC", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "gridwise: no puzzle file can be named w\xC3\xBC here\n");
+  EXPECT_EQ(dir_.Names().size(), 1u);
+}
+
 TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
   WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
   const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
