@@ -2,7 +2,6 @@
 // one after the other round the list, echoed as if typed, to be edited or taken with Return.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "editing/editing_test.h"
 #include "editing/enter_clues.h"
 #include "suggestions/clue_suggestions.h"
+#include "support/scoped_env.h"
 #include "toolkit/boxes.h"
 
 namespace gw::test {
@@ -19,26 +19,12 @@ const KeyPress F3 = Fn(3);
 
 class ClueReplyTest : public EditingTest {
  protected:
-  void SetUp() override {
-    EditingTest::SetUp();
-    const char* level = std::getenv("GRIDWISE_CLUE_LEVEL");
-    savedLevel_ = level ? std::optional<std::string>(level) : std::nullopt;
-    ::unsetenv("GRIDWISE_CLUE_LEVEL");
-  }
-  void TearDown() override {
-    if (savedLevel_) {
-      ::setenv("GRIDWISE_CLUE_LEVEL", savedLevel_->c_str(), 1);
-    } else {
-      ::unsetenv("GRIDWISE_CLUE_LEVEL");
-    }
-    EditingTest::TearDown();
-  }
   // The reply of Enter clues for entry 1, from column 22 of row 5, as long as text.
   static std::string EnterReply(const std::string& text) { return Text(22, 5, static_cast<int>(text.size()) + 3); }
   static std::string Shown(const std::string& text) { return text + "   "; }
 
  private:
-  std::optional<std::string> savedLevel_;
+  ScopedEnv level_{"GRIDWISE_CLUE_LEVEL", std::nullopt};
 };
 
 TEST_F(ClueReplyTest, EnterCluesTakesTheSuggestionsInTurnRoundTheList) {
@@ -95,7 +81,7 @@ TEST_F(ClueReplyTest, TheLevelComesFromTheEnvironment) {
   for (const char* level : {"1", "3"}) {
     ResetConsole();
     StartState();
-    ::setenv("GRIDWISE_CLUE_LEVEL", level, 1);
+    const ScopedEnv chosen("GRIDWISE_CLUE_LEVEL", level);
     SetEntries({"4096", "57"});
     Keys(F3 + Return);
     EXPECT_TRUE(RunOutOfKeys(EnterClues));

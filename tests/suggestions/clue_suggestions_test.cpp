@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "suggestions/clue_evaluator.h"
+#include "support/scoped_env.h"
 
 namespace gw::test {
 namespace {
@@ -191,20 +191,9 @@ TEST(ClueSuggestionsTest, TheLevelComesFromTheEnvironmentAndIsTwoOtherwise) {
     const char* value;
     int level;
   } cases[] = {{nullptr, 2}, {"1", 1}, {"2", 2}, {"3", 3}, {"", 2}, {"4", 2}, {"0", 2}, {" 3", 2}, {"three", 2}};
-  const char* saved = std::getenv("GRIDWISE_CLUE_LEVEL");
-  const std::string keep = saved ? saved : "";
   for (const auto& c : cases) {
-    if (c.value == nullptr) {
-      ::unsetenv("GRIDWISE_CLUE_LEVEL");
-    } else {
-      ::setenv("GRIDWISE_CLUE_LEVEL", c.value, 1);
-    }
+    const ScopedEnv level("GRIDWISE_CLUE_LEVEL", c.value ? std::optional<std::string>(c.value) : std::nullopt);
     EXPECT_EQ(ClueLevelFromEnvironment(), c.level) << (c.value ? c.value : "unset");
-  }
-  if (saved) {
-    ::setenv("GRIDWISE_CLUE_LEVEL", keep.c_str(), 1);
-  } else {
-    ::unsetenv("GRIDWISE_CLUE_LEVEL");
   }
 }
 
