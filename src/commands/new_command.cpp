@@ -17,6 +17,10 @@
 namespace gw {
 namespace {
 
+// Far more than 40 answers with their clues and further fields; a stream without end (a device,
+// a pipe left open) stops here instead of filling the memory.
+constexpr std::size_t MaxListBytes = 1 << 20;
+
 // The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
 bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
   std::FILE* in = list == "-" ? stdin : std::fopen(list.c_str(), "rb");
@@ -27,9 +31,13 @@ bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
   char buffer[4096];
   std::size_t n;
   errno = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
-  const bool ok = std::ferror(in) == 0;
+  while (bytes.size() <= MaxListBytes && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  bool ok = std::ferror(in) == 0;
   if (!ok) why = std::strerror(errno ? errno : EIO);
+  if (ok && bytes.size() > MaxListBytes) {
+    why = "more than 1 MB, too long for a list of 40 answers";
+    ok = false;
+  }
   if (in != stdin) std::fclose(in);
   return ok;
 }

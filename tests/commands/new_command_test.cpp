@@ -206,6 +206,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
       {{"-"}, "answer,clue\n", 1, "gridwise: standard input holds no answers"},
       {{"missing.csv"}, "", 1, "gridwise: cannot read missing.csv: No such file or directory"},
       {{"folder.csv"}, "", 1, "gridwise: cannot read folder.csv: Is a directory"},
+      {{"/dev/zero"}, "", 1, "gridwise: cannot read /dev/zero: more than 1 MB"},
       {{"--size", "3x3", "-"}, "1234\n5678\n", 1, "gridwise: no answer is short enough to lie across a grid 3 wide"},
       {{"--size", "2x3", "-"}, "12\n34\n", 2, "gridwise: --size takes WxH"},
       {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
