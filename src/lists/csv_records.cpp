@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace gw {
@@ -62,7 +63,10 @@ std::string LineError(int line, const std::string& why) { return "line " + std::
 char CsvSeparator(const std::string& bytes) {
   int commas = 0, semicolons = 0;
   bool quoted = false;
-  for (char c : WithoutMark(bytes)) {
+  std::string_view text = WithoutMark(bytes);
+  // Blank lines give no record, so the first line is the first that holds something.
+  text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
+  for (char c : text) {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n' || c == '\r') break;

@@ -18,8 +18,9 @@ struct CsvText {
 };
 
 // The records of bytes. A byte order mark at the start is skipped. The separator is the comma,
-// or the semicolon where the first line holds more of them than commas outside quotes (as
-// spreadsheets write where the comma is the decimal sign). Blank lines give no record.
+// or the semicolon where the first line that holds something has more of them than commas
+// outside quotes (as spreadsheets write where the comma is the decimal sign). Blank lines give
+// no record.
 CsvText ReadCsvRecords(const std::string& bytes);
 
 // The separator ReadCsvRecords takes for bytes (after any byte order mark).

@@ -35,6 +35,7 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
       {"a clue over lines: a blank for each break", "12,\"one\ntwo\r\nthree\tfour\"\n34,x\n",
        {{"12", "one two three four"}, {"34", "x"}}},
       {"semicolons, more than commas on the first line", "12;\"a;b\"\n34;5,6\n", {{"12", "a;b"}, {"34", "5,6"}}},
+      {"semicolons after blank lines", "\r\n\n12;\"a,b\"\n", {{"12", "a,b"}}},
       {"semicolons inside quotes do not count", "12,\"a;b;c\"\n", {{"12", "a;b;c"}}},
       {"commas inside quotes do not count", "12;\"a,b,c\"\n", {{"12", "a,b,c"}}},
       {"a header", "Answer,Clue\n12,a\n", {{"12", "a"}}},
