@@ -68,6 +68,20 @@ TEST_F(ClueReplyTest, ASuggestionReplacesWhatIsTypedAndBackspaceEditsIt) {
   EXPECT_EQ(Terminal().Bells(), 0);
 }
 
+TEST_F(ClueReplyTest, ASuggestionTakesTheWholeOfAWrappedReplyOff) {
+  const std::string entry = "123456789012345678901234";
+  SetEntries({entry, "57"});
+  const std::string clue = SuggestClues(entry, 2).at(0);
+  // The reply starts in column 30 of the window from column 2: 51 characters on row 5.
+  Keys(Type(std::string(70, 'a')) + F3);
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  const std::string shown = Text(30, 5, 51) + Text(2, 6, 79);
+  std::string expected = clue;
+  expected.resize(shown.size(), ' ');
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(CursorScreenY(), clue.size() < 51 ? 5 : 6);
+}
+
 TEST_F(ClueReplyTest, AnEntryWithoutSuggestionsRingsTheBellAndKeepsTheReply) {
   SetEntries({"0123", "57"});
   Keys(Type("ab") + F3 + F3 + Type("c"));
