@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -21,6 +25,7 @@
 #include "toolkit/cp437.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/terminal_mapping.h"
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
@@ -32,6 +37,27 @@ constexpr int WakeEveryMs = 200;
 constexpr int EscapeDelayMs = 25;
 // A terminal that keeps saying it is readable without giving input is gone.
 constexpr int MaxEmptyWakes = 100;
+
+// Ctrl+Q, the way out of the notice of a terminal too small to use.
+constexpr unsigned char QuitKey = 17;
+
+// Holds off the signals that may come at any moment while curses writes to the terminal, so
+// that a signal handler's own bytes never land inside one of its sequences.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    pthread_sigmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 NamedKey NamedKeyOf(wint_t code) {
   if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(12)))
@@ -105,16 +131,17 @@ struct CursesTerminal::State : InputSource {
   ScreenCells cells{};
   int cursorX = 1, cursorY = 1;
   bool cursorVisible = false;
-  int endFd = -1;
   EndHandler onEnd;
   std::deque<TerminalInput> putBack;
 
   std::optional<TerminalInput> Read(int timeoutMs);
   std::optional<TerminalInput> Immediate() override { return Read(0); }
   void PutBack(const TerminalInput& input) override { putBack.push_front(input); }
-  TerminalInput NextInput();
-  void AwaitInput(int& emptyWakes);
+  std::optional<KeyPress> NextKey(int timeoutMs);
+  std::optional<KeyPress> TakeInput(const TerminalInput& input);
+  void AwaitInput(int& emptyWakes, int timeoutMs);
   [[noreturn]] void End(EndCause cause);
+  std::string ShownText(const std::string& cp437) const;
 
   bool TooSmall() const { return COLS < ScreenWidth || LINES < ScreenHeight; }
   void Redraw(bool full);
@@ -140,20 +167,41 @@ std::optional<TerminalInput> CursesTerminal::State::Read(int timeoutMs) {
   return TerminalInput::Character(static_cast<char32_t>(ch));
 }
 
-TerminalInput CursesTerminal::State::NextInput() {
+// The next key, waiting up to timeoutMs for it (for ever when negative).
+std::optional<KeyPress> CursesTerminal::State::NextKey(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   int emptyWakes = 0;
   for (;;) {
-    if (std::optional<TerminalInput> input = Read(0)) return *input;
-    AwaitInput(emptyWakes);
+    if (const std::optional<TerminalInput> input = Read(0)) {
+      emptyWakes = 0;
+      if (const std::optional<KeyPress> key = TakeInput(*input)) return key;
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (timeoutMs >= 0 && left <= 0) return std::nullopt;
+    AwaitInput(emptyWakes, timeoutMs < 0 ? WakeEveryMs : static_cast<int>(std::min<long long>(left, WakeEveryMs)));
   }
 }
 
-void CursesTerminal::State::AwaitInput(int& emptyWakes) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {endFd, POLLIN, 0}};
-  const int ready = poll(fds, endFd >= 0 ? 2 : 1, WakeEveryMs);
+// The key of one input, if the program is to have it: a resize only redraws, and keys typed
+// blind while the notice hides the screen are not taken, but for Ctrl+Q, which ends the program.
+std::optional<KeyPress> CursesTerminal::State::TakeInput(const TerminalInput& input) {
+  if (input.named && input.key == NamedKey::Resize) {
+    Redraw(true);
+    return std::nullopt;
+  }
+  const std::optional<KeyPress> key = DecodeKey(input, *this);
+  if (!key || !TooSmall()) return key;
+  if (*key == KeyPress{false, QuitKey}) End(EndCause::QuitKey);
+  return std::nullopt;
+}
+
+void CursesTerminal::State::AwaitInput(int& emptyWakes, int timeoutMs) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&fd, 1, timeoutMs);
   if (ready <= 0) return;  // timeout or a signal: look again
-  if (endFd >= 0 && (fds[1].revents & POLLIN) != 0) End(EndCause::Signalled);
-  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(EndCause::TerminalGone);
+  if ((fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(EndCause::TerminalGone);
   if (++emptyWakes > MaxEmptyWakes) End(EndCause::TerminalGone);
 }
 
@@ -163,6 +211,7 @@ void CursesTerminal::State::End(EndCause cause) {
 }
 
 void CursesTerminal::State::Redraw(bool full) {
+  const SignalsHeld held;
   if (full) clearok(curscr, TRUE);
   werase(stdscr);
   if (TooSmall()) {
@@ -184,8 +233,9 @@ void CursesTerminal::State::DrawScreen() {
 void CursesTerminal::State::DrawNotice() {
   curs_set(0);
   const std::string lines[] = {"Gridwise needs a terminal of 80 x 25.",
-                               "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")."};
-  const int count = LINES >= 2 ? 2 : 1;
+                               "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").",
+                               "Ctrl+Q ends Gridwise; unsaved work goes to a rescue file."};
+  const int count = std::clamp(LINES, 1, 3);
   for (int i = 0; i < count; ++i) {
     const std::string text = lines[i].substr(0, static_cast<std::size_t>(COLS));
     mvwaddstr(stdscr, LINES / 2 - count / 2 + i, (COLS - static_cast<int>(text.size())) / 2, text.c_str());
@@ -293,16 +343,13 @@ void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY,
 KeyPress CursesTerminal::WaitKey() {
   State& s = *state_;
   if (!s.active) throw std::logic_error("the terminal is not in use");
-  for (;;) {
-    const TerminalInput input = s.NextInput();
-    if (input.named && input.key == NamedKey::Resize) {
-      s.Redraw(true);
-      continue;
-    }
-    const std::optional<KeyPress> key = DecodeKey(input, s);
-    // Keys typed blind, while the notice hides the screen, are not taken.
-    if (key && !s.TooSmall()) return *key;
-  }
+  return *s.NextKey(-1);
+}
+
+std::optional<KeyPress> CursesTerminal::KeyWithin(int ms) {
+  State& s = *state_;
+  if (!s.active || s.suspended) return std::nullopt;
+  return s.NextKey(ms);
 }
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
@@ -310,6 +357,7 @@ bool CursesTerminal::HasColour() const { return state_->colour; }
 void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.active || s.suspended) return;
+  const SignalsHeld held;
   def_prog_mode();
   endwin();
   s.suspended = true;
@@ -324,13 +372,56 @@ void CursesTerminal::Resume() {
   s.Redraw(true);
 }
 
-void CursesTerminal::WatchForEnd(int fd, EndHandler onEnd) {
-  state_->endFd = fd;
-  state_->onEnd = std::move(onEnd);
+// What a cell's byte is shown as, in the locale's encoding.
+std::string CursesTerminal::State::ShownText(const std::string& cp437) const {
+  std::string text;
+  std::mbstate_t state{};
+  char bytes[MB_LEN_MAX];
+  for (const char ch : cp437) {
+    const std::size_t n = std::wcrtomb(bytes, shown[static_cast<unsigned char>(ch)], &state);
+    if (n != static_cast<std::size_t>(-1)) text.append(bytes, n);
+  }
+  return text;
 }
+
+void CursesTerminal::WriteNormalScreen(const std::vector<std::string>& rows) {
+  const State& s = *state_;
+  if (!s.active || !s.suspended) return;
+  std::string text = Capability("clear");
+  for (const std::string& row : rows) text += s.ShownText(row) + "\r\n";
+  WriteAll(STDOUT_FILENO, text.data(), text.size());
+}
+
+void CursesTerminal::WaitOnNormalScreen(const std::string& text) {
+  const State& s = *state_;
+  if (!s.active || !s.suspended) return;
+  const std::string line = "\r\n" + s.ShownText(text);
+  WriteAll(STDOUT_FILENO, line.data(), line.size());
+  termios normal{};
+  if (tcgetattr(STDIN_FILENO, &normal) != 0) return;
+  // One key, unseen; Ctrl+C and Ctrl+Z are keys like the others here.
+  termios single = normal;
+  single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  single.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  single.c_cc[VMIN] = 1;
+  single.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &single);
+  // The rest of a key that sends a sequence follows at once; it is read with the key.
+  for (int waitMs = -1;; waitMs = EscapeDelayMs) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&fd, 1, waitMs);
+    if (ready < 0 && errno == EINTR) continue;
+    char buffer[64];
+    if (ready <= 0 || read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &normal);
+}
+
+void CursesTerminal::OnEnd(EndHandler onEnd) { state_->onEnd = std::move(onEnd); }
 
 void CursesTerminal::Restore() {
   State& s = *state_;
+  const SignalsHeld held;
   if (!s.active.exchange(false)) return;
   if (!s.suspended) {
     // Without a screen of its own to leave, the program's screen would stay behind the shell.
@@ -346,9 +437,8 @@ void CursesTerminal::Restore() {
 
 void CursesTerminal::EmergencyRestore() const noexcept {
   const State& s = *state_;
-  if (!s.active || s.suspended) return;
-  ssize_t written = write(STDOUT_FILENO, s.restoreBytes.data(), s.restoreBytes.size());
-  (void)written;
+  if (!s.active) return;
+  if (!s.suspended) WriteAll(STDOUT_FILENO, s.restoreBytes.data(), s.restoreBytes.size());
   tcsetattr(STDIN_FILENO, TCSANOW, &s.shellModes);
 }
 

@@ -74,7 +74,9 @@ TEST_F(PrinterTest, AnExistingFileKeepsWhatItHeld) {
   { std::ofstream(file) << "earlier\r\n"; }
   const PrinterSetting setting(file);
   PrintSums(Type("nn"));
-  EXPECT_EQ(ReadFile(file), "earlier\r\n ");
+  PrintSums(Type("ny"));
+  // Nothing from the Print that printed nothing; the test blank leads the next printout.
+  EXPECT_EQ(ReadFile(file).substr(0, 30), "earlier\r\n Solution for: Sums\r\n");
 }
 
 TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
@@ -86,7 +88,8 @@ TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
   EXPECT_EQ(KeysLeft(), 0u);
   std::filesystem::create_directory(dir_.Path("later"));
   PrintSums(Type("nn"));
-  EXPECT_EQ(ReadFile(file), " ");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadFile(file), "");
 }
 
 TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
@@ -177,9 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "Print command failed: lp: no default destination"},
         CommandFailure{"LongOutputIsCutToTheBox", "|echo $(printf 'x%.0s' $(seq 90)) >&2; exit 1",
                        "Print command failed: " + std::string(53, 'x')},
-        CommandFailure{"OutputInUtf8", "|echo 'lp: caf\xC3\xA9 \xE2\x98\x83' >&2; exit 1",
-                       "Print command failed: lp: caf\x82 ?"},
-        CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: sh: ", false},
+        CommandFailure{"OutputInUtf8", "|echo 'lp: caf\xC3\xA9 \xE2\x98\x83 ok' >&2; exit 1",
+                       "Print command failed: lp: caf\x82  ok"},
+        CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: /bin/sh: ", false},
         CommandFailure{"Killed", "|kill -9 $$", "The print command was stopped by signal 9!"},
         CommandFailure{"ReadingNothingIsNoFailure", "|exec 0<&-; sleep 0.1", ""}),
     [](const auto& info) { return std::string(info.param.name); });
