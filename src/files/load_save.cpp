@@ -6,6 +6,7 @@
 #include "construction/display.h"
 #include "files/file_host.h"
 #include "files/puzzle_file.h"
+#include "files/rescue.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -138,8 +139,10 @@ void LoadPuzzle() {
   }
   Puzzle.FileName = reply + NameMarker;
   CursorOff();
+  // A rescue file is no home of the puzzle: it is still to be saved under its own name.
+  const bool rescued = IsRescueFileName(MakeFileName(Extension, Puzzle.FileName));
   const std::string fault = ReadNamedFile();
-  Puzzle.Unsaved = false;
+  Puzzle.Unsaved = rescued && fault.empty() && Puzzle.EntryCount > 0;
   Puzzle.MenuChoice = 7;
   if (!fault.empty()) {
     MessageBox(fault);
