@@ -87,7 +87,11 @@ int StartChild(pid_t& child, char* const argv[], posix_spawn_file_actions_t* act
   if (giveTerminal) posix_spawn_file_actions_addtcsetpgrp_np(actions, STDIN_FILENO);
   const int error = ::posix_spawnp(&child, argv[0], actions, attributes.Get(), argv, environ);
   posix_spawn_file_actions_destroy(&own);
-  if (error != 0) return error;
+  if (error != 0) {
+    // The child may have taken the terminal before its exec failed.
+    if (giveTerminal) SetForeground(::getpgrp());
+    return error;
+  }
   runningChild = child;
   terminalGiven = giveTerminal;
   return 0;
