@@ -104,6 +104,7 @@ class RescuingTerminal : public Terminal {
   KeyPress WaitKey() override { return shown_.WaitKey(); }
   std::optional<KeyPress> KeyWithin(int ms) override { return shown_.KeyWithin(ms); }
   bool HasColour() const override { return shown_.HasColour(); }
+  bool HasBold() const override { return shown_.HasBold(); }
   void Suspend() override { shown_.Suspend(); }
   void Resume() override { shown_.Resume(); }
   void WriteNormalScreen(const std::vector<std::string>& rows) override { shown_.WriteNormalScreen(rows); }

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "construction/command_guard.h"
 #include "construction/construction.h"
 #include "construction/display.h"
 #include "editing/create.h"
@@ -28,17 +29,7 @@ void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 
 // True, after showing its message, when a command that needs entries has too few.
 bool TooFewEntries(const char* oneEntryMessage) {
-  if (Puzzle.EntryCount == 0) {
-    MessageBox(NoEntriesMessage());
-    Puzzle.MenuChoice = 1;
-    return true;
-  }
-  if (Puzzle.EntryCount == 1 && oneEntryMessage != nullptr) {
-    MessageBox(oneEntryMessage);
-    Puzzle.MenuChoice = 4;
-    return true;
-  }
-  return false;
+  return RefusedWithoutEntries() || (oneEntryMessage != nullptr && RefusedWithOneEntry(oneEntryMessage));
 }
 
 void Refit() {
@@ -96,7 +87,7 @@ void StartUp() {
   OpenPrinter();
   ClearStartScreen();
   Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version 1.07)"));
-  if (UpperCase(std::string(1, Puzzle.Answer)) == "B") {
+  if (UpperCase(std::string(1, Puzzle.Answer)) == "B" || !ColourScreenReadable()) {
     Puzzle.TextColour = White;
     Puzzle.BackColour = Black;
     Puzzle.ScreenMode = 1;

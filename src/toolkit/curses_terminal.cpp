@@ -37,6 +37,8 @@ constexpr int WakeEveryMs = 200;
 constexpr int EscapeDelayMs = 25;
 // A terminal that keeps saying it is readable without giving input is gone.
 constexpr int MaxEmptyWakes = 100;
+// How long the rest of a character that came in several bytes may take.
+constexpr int CharacterDelayMs = 25;
 
 // Ctrl+Q, the way out of the notice of a terminal too small to use.
 constexpr unsigned char QuitKey = 17;
@@ -123,7 +125,7 @@ struct CursesTerminal::State : InputSource {
   SCREEN* screen = nullptr;
   termios shellModes{};
   std::atomic<bool> active{false}, suspended{false};  // read by the crash handler
-  bool colour = false, sixteenColours = false, utf8 = false;
+  bool colour = false, sixteenColours = false, bold = false, utf8 = false;
   std::array<wchar_t, 256> shown{};       // the character each byte is shown as (UTF-8)
   std::array<std::array<short, 8>, 16> pairs{};  // colour pair of each ANSI foreground and background
   short nextPair = 1;
@@ -132,13 +134,15 @@ struct CursesTerminal::State : InputSource {
   int cursorX = 1, cursorY = 1;
   bool cursorVisible = false;
   EndHandler onEnd;
-  std::deque<TerminalInput> putBack;
+  std::deque<TerminalInput> waiting;  // decoded or given back, to be read first
+  ByteDecoder bytes;
+  std::deque<KeyPress> keys;  // the rest of a character typed as several keys
 
   std::optional<TerminalInput> Read(int timeoutMs);
   std::optional<TerminalInput> Immediate() override { return Read(0); }
-  void PutBack(const TerminalInput& input) override { putBack.push_front(input); }
+  void PutBack(const TerminalInput& input) override { waiting.push_front(input); }
+  std::optional<TerminalInput> NextInput(int timeoutMs);
   std::optional<KeyPress> NextKey(int timeoutMs);
-  std::optional<KeyPress> TakeInput(const TerminalInput& input);
   void AwaitInput(int& emptyWakes, int timeoutMs);
   [[noreturn]] void End(EndCause cause);
   std::string ShownText(const std::string& cp437) const;
@@ -153,48 +157,38 @@ struct CursesTerminal::State : InputSource {
   void SyncSize();
 };
 
+// Bytes are read one by one and decoded here rather than by curses, so that a byte the locale
+// cannot read is lost alone instead of taking the rest of what was typed with it.
 std::optional<TerminalInput> CursesTerminal::State::Read(int timeoutMs) {
-  if (!putBack.empty()) {
-    const TerminalInput input = putBack.front();
-    putBack.pop_front();
-    return input;
+  for (;;) {
+    if (!waiting.empty()) {
+      const TerminalInput input = waiting.front();
+      waiting.pop_front();
+      return input;
+    }
+    wtimeout(stdscr, bytes.Waiting() ? std::max(timeoutMs, CharacterDelayMs) : timeoutMs);
+    const int code = wgetch(stdscr);
+    if (code == ERR || code >= KEY_MIN) bytes.Abandon();
+    if (code == ERR) return std::nullopt;
+    if (code >= KEY_MIN) return TerminalInput::Named(NamedKeyOf(static_cast<wint_t>(code)));
+    std::vector<char32_t> characters;
+    bytes.Push(static_cast<unsigned char>(code), characters);
+    for (char32_t ch : characters) waiting.push_back(TerminalInput::Character(ch));
   }
-  wtimeout(stdscr, timeoutMs);
-  wint_t ch = 0;
-  const int result = wget_wch(stdscr, &ch);
-  if (result == ERR) return std::nullopt;
-  if (result == KEY_CODE_YES) return TerminalInput::Named(NamedKeyOf(ch));
-  return TerminalInput::Character(static_cast<char32_t>(ch));
 }
 
-// The next key, waiting up to timeoutMs for it (for ever when negative).
-std::optional<KeyPress> CursesTerminal::State::NextKey(int timeoutMs) {
+// The next input, waiting up to timeoutMs for it (for ever when negative).
+std::optional<TerminalInput> CursesTerminal::State::NextInput(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   int emptyWakes = 0;
   for (;;) {
-    if (const std::optional<TerminalInput> input = Read(0)) {
-      emptyWakes = 0;
-      if (const std::optional<KeyPress> key = TakeInput(*input)) return key;
-      continue;
-    }
+    if (std::optional<TerminalInput> input = Read(0)) return input;
+    if (bytes.TakeDropped() > 0) beep();  // said before the wait, not after the next key
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (timeoutMs >= 0 && left <= 0) return std::nullopt;
     AwaitInput(emptyWakes, timeoutMs < 0 ? WakeEveryMs : static_cast<int>(std::min<long long>(left, WakeEveryMs)));
   }
-}
-
-// The key of one input, if the program is to have it: a resize only redraws, and keys typed
-// blind while the notice hides the screen are not taken, but for Ctrl+Q, which ends the program.
-std::optional<KeyPress> CursesTerminal::State::TakeInput(const TerminalInput& input) {
-  if (input.named && input.key == NamedKey::Resize) {
-    Redraw(true);
-    return std::nullopt;
-  }
-  const std::optional<KeyPress> key = DecodeKey(input, *this);
-  if (!key || !TooSmall()) return key;
-  if (*key == KeyPress{false, QuitKey}) End(EndCause::QuitKey);
-  return std::nullopt;
 }
 
 void CursesTerminal::State::AwaitInput(int& emptyWakes, int timeoutMs) {
@@ -321,6 +315,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   s.colour = has_colors();
   if (s.colour) start_color();
   s.sixteenColours = s.colour && COLORS >= 16;
+  s.bold = (termattrs() & A_BOLD) != 0;
   s.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int b = 0; b < 256; ++b) {
     const auto wide = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)));
@@ -340,19 +335,54 @@ void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY,
   if (s.active && !s.suspended) s.Redraw(false);
 }
 
+// The key of the next input that comes within timeoutMs, if the program is to have it: a
+// resize only redraws, and keys typed blind while the notice hides the screen are not taken,
+// but for Ctrl+Q, which ends the program.
+std::optional<KeyPress> CursesTerminal::State::NextKey(int timeoutMs) {
+  if (!keys.empty()) {
+    const KeyPress key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  const std::optional<TerminalInput> input = NextInput(timeoutMs);
+  if (!input) return std::nullopt;
+  if (input->named && input->key == NamedKey::Resize) {
+    Redraw(true);
+    return std::nullopt;
+  }
+  DecodedInput decoded = DecodeKey(*input, *this);
+  if (decoded.refused || bytes.TakeDropped() > 0) beep();
+  if (decoded.keys.empty()) return std::nullopt;
+  if (TooSmall()) {
+    if (std::find(decoded.keys.begin(), decoded.keys.end(), KeyPress{false, QuitKey}) != decoded.keys.end())
+      End(EndCause::QuitKey);
+    return std::nullopt;
+  }
+  keys.insert(keys.end(), decoded.keys.begin() + 1, decoded.keys.end());
+  return decoded.keys.front();
+}
+
 KeyPress CursesTerminal::WaitKey() {
   State& s = *state_;
   if (!s.active) throw std::logic_error("the terminal is not in use");
-  return *s.NextKey(-1);
+  for (;;)
+    if (const std::optional<KeyPress> key = s.NextKey(-1)) return *key;
 }
 
 std::optional<KeyPress> CursesTerminal::KeyWithin(int ms) {
   State& s = *state_;
   if (!s.active || s.suspended) return std::nullopt;
-  return s.NextKey(ms);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (const std::optional<KeyPress> key = s.NextKey(static_cast<int>(std::max<long long>(left.count(), 0))))
+      return key;
+    if (left.count() <= 0) return std::nullopt;
+  }
 }
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
+bool CursesTerminal::HasBold() const { return state_->bold; }
 
 void CursesTerminal::Suspend() {
   State& s = *state_;

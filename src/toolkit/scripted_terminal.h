@@ -37,6 +37,8 @@ class ScriptedTerminal : public Terminal {
   void Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) override;
   KeyPress WaitKey() override;  // throws KeysExhausted when the script is used up
   bool HasColour() const override { return colour_; }
+  bool HasBold() const override { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
   // The keys of KeysWhileBusy, one each call; else waits ms and gives none.
   std::optional<KeyPress> KeyWithin(int ms) override;
   void Suspend() override { ++suspends_; }
@@ -62,6 +64,7 @@ class ScriptedTerminal : public Terminal {
   KeyScript script_;
   std::size_t next_ = 0;
   bool colour_;
+  bool bold_ = true;
   int presents_ = 0, suspends_ = 0, resumes_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;

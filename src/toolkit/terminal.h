@@ -40,6 +40,8 @@ class Terminal {
   virtual KeyPress WaitKey() = 0;
   // False for a terminal without colours, which stands for the monochrome adapter.
   virtual bool HasColour() const = 0;
+  // Whether bright text can be shown bold, on a terminal without colours.
+  virtual bool HasBold() const { return true; }
   // Waits up to ms for a key, for work that runs on while the user may stop it; empty when
   // none came. Present has been called just before.
   virtual std::optional<KeyPress> KeyWithin(int) { return std::nullopt; }
