@@ -15,7 +15,7 @@ class ScreenJobWatch : public JobWatch {
  public:
   void Started() override {
     const std::string text = "Printing...";
-    const int w = static_cast<int>(text.size()) + 4;
+    const int w = static_cast<int>(text.size()) + 5;
     const int left = 40 - w / 2;
     SetWindow(left, 11, left + w, 13);
     SetBackColour(Puzzle.BackColour);
@@ -23,7 +23,7 @@ class ScreenJobWatch : public JobWatch {
     ClearWindow();
     DrawFrame(2, 1, w, 2);
     SetTextColour(Yellow);
-    WriteAt(3, 2, text);
+    WriteAt(4, 2, text);
     SetTextColour(Puzzle.TextColour);
     SetWindow(1, 1, ScreenWidth, ScreenHeight);
     PresentScreen();
