@@ -77,7 +77,7 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
     if (std::chrono::steady_clock::now() - start >= limit) {
       ended = "The print command was still running after " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
-              " seconds and has been ended!";
+              " s and has been ended!";
     } else if (watch.StopAsked(WatchEveryMs)) {
       ended = "The print command has been ended with Esc!";
     }

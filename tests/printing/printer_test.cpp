@@ -1,11 +1,14 @@
 #include "printing/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +194,92 @@ TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {
   const PrinterSetting setting("|  ");
   PrintSums(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+}
+
+// A watch that records the start and asks to stop after a number of looks (never: -1).
+class StubWatch : public JobWatch {
+ public:
+  explicit StubWatch(int stopAfter = -1) : stopAfter_(stopAfter) {}
+  void Started() override { ++started; }
+  bool StopAsked(int ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return stopAfter_ >= 0 && ++looks > stopAfter_;
+  }
+  int started = 0, looks = 0;
+
+ private:
+  int stopAfter_;
+};
+
+bool Gone(int pid) {
+  for (int i = 0; i < 100; ++i) {
+    if (kill(pid, 0) != 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+class PrintCommandTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  int ChildPid() { return std::atoi(ReadFile(dir_.Path("child.pid")).c_str()); }
+};
+
+TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
+  StubWatch watch(2);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string said =
+      RunPrintCommand("sleep 30 & echo $! > " + dir_.Path("child.pid") + "; wait", "page", watch);
+  EXPECT_EQ(said, "The print command has been ended with Esc!");
+  EXPECT_EQ(watch.started, 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_GT(ChildPid(), 0);
+  EXPECT_TRUE(Gone(ChildPid())) << "the command's own child is ended with it";
+}
+
+TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
+  StubWatch watch;
+  const std::string said = RunPrintCommand("trap '' TERM; echo $$ > " + dir_.Path("child.pid") + "; sleep 30", "page",
+                                           watch, std::chrono::milliseconds(1000));
+  EXPECT_EQ(said, "The print command was still running after 1 s and has been ended!");
+  ASSERT_GT(ChildPid(), 0);
+  EXPECT_TRUE(Gone(ChildPid())) << "killed when it does not hear the termination";
+}
+
+TEST_F(PrintCommandTest, ACommandThatReadsNothingOfALargeJobEndsWithoutAWait) {
+  StubWatch watch;
+  const std::string job(1 << 20, 'j');  // far more than a pipe holds
+  EXPECT_EQ(RunPrintCommand("exec 0<&-; sleep 0.2", job, watch), "");
+  EXPECT_EQ(watch.started, 1);
+}
+
+// A PDF is bytes of every value, and larger than a text page.
+TEST_F(PrintCommandTest, EveryByteOfALargeBinaryJobArrives) {
+  std::string job;
+  for (int i = 0; i < 300000; ++i) job.push_back(static_cast<char>(i * 7 % 256));
+  StubWatch watch;
+  EXPECT_EQ(RunPrintCommand("cat > " + dir_.Path("job.pdf"), job, watch), "");
+  EXPECT_EQ(ReadFile(dir_.Path("job.pdf")), job);
+}
+
+// A serial printer is a terminal device; a pty stands in for it.
+TEST(TerminalDevicePrinterTest, GetsEachLineEndAsPrinted) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  auto printer = MakePathPrinter(ptsname(master), false);
+  ASSERT_TRUE(printer->Test());
+  ASSERT_TRUE(printer->Write("a\r\nb\n\f\r\n"));
+  std::string received;
+  char buffer[256];
+  for (pollfd fd{master, POLLIN, 0}; poll(&fd, 1, 200) > 0;) {
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(master);
+  EXPECT_EQ(received, " a\r\nb\n\f\r\n");
 }
 
 // A FIFO stands for a device: its reader is the printer.
