@@ -29,14 +29,13 @@ struct Prepared {
   char bytes[PuzzleFileCapacity];
   std::size_t length = 0;
   std::size_t nameAt = NoName;  // where line 5 goes when the puzzle has no name of its own
+  // The folders tried after the current one, read from the environment beforehand.
+  char home[PATH_MAX];
+  char temp[PATH_MAX];
 };
 Prepared prepared[2];
 std::atomic<int> ready{-1};  // the set to write, or -1: nothing to rescue
 static_assert(std::atomic<int>::is_always_lock_free);
-
-// The folders tried after the current one, read from the environment beforehand.
-char homeFolder[PATH_MAX];
-char tempFolder[PATH_MAX];
 
 char filePath[PATH_MAX + 32];
 char fileBytes[PuzzleFileCapacity + 32];
@@ -95,14 +94,14 @@ bool WriteInFolder(const Prepared& set, const char* folder) {
 }  // namespace
 
 void PrepareRescue() {
-  KeepFolder("HOME", nullptr, homeFolder);
-  KeepFolder("TMPDIR", "/tmp", tempFolder);
   if (!Puzzle.Unsaved) {
     ready = -1;
     return;
   }
   const int next = ready == 0 ? 1 : 0;
   Prepared& set = prepared[next];
+  KeepFolder("HOME", nullptr, set.home);
+  KeepFolder("TMPDIR", "/tmp", set.temp);
   const std::string& own = Puzzle.FileName.str();
   set.length = FormatPuzzleFile(Puzzle, own, set.bytes, sizeof set.bytes);
   set.nameAt = NoName;
@@ -119,10 +118,11 @@ void PrepareRescue() {
 const char* WriteRescueFile() {
   const int which = ready;
   if (which < 0) return nullptr;
-  const char* const folders[] = {"", homeFolder, tempFolder};
+  const Prepared& set = prepared[which];
+  const char* const folders[] = {"", set.home, set.temp};
   for (const char* folder : folders) {
     if (folder != folders[0] && *folder == '\0') continue;  // no $HOME
-    if (WriteInFolder(prepared[which], folder)) {
+    if (WriteInFolder(set, folder)) {
       std::strcat(std::strcat(std::strcpy(report, "gridwise: the unsaved puzzle was written to "), filePath), "\n");
       return report;
     }
