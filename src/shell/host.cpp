@@ -27,9 +27,9 @@ namespace {
 // The signals whose default ends the process and that can be caught. Each ends the program
 // at once, from its handler: the rescue file, the child that runs, the terminal, then the
 // signal's own end (status 128 + n).
-constexpr int FatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGALRM, SIGXCPU,
-                                SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS, SIGPOLL, SIGPWR,  SIGSTKFLT,
-                                SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
+constexpr int FatalSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,  SIGPOLL, SIGPWR,
+                                SIGSTKFLT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
 
 // The terminal to give back; null while there is none.
 CursesTerminal* volatile endTerminal = nullptr;
