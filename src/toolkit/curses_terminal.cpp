@@ -228,7 +228,7 @@ void CursesTerminal::State::DrawNotice() {
   curs_set(0);
   const std::string lines[] = {"Gridwise needs a terminal of 80 x 25.",
                                "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").",
-                               "Ctrl+Q ends Gridwise; unsaved work goes to a rescue file."};
+                               "Ctrl+Q quits; unsaved work is kept."};
   const int count = std::clamp(LINES, 1, 3);
   for (int i = 0; i < count; ++i) {
     const std::string text = lines[i].substr(0, static_cast<std::size_t>(COLS));

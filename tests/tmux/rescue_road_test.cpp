@@ -150,7 +150,7 @@ TEST_F(RescueTest, CtrlQInTheTooSmallNoticeEndsAsAHangup) {
   TmuxSession s(InFolder());
   ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
   s.Resize(60, 20);
-  ASSERT_TRUE(s.WaitFor("Ctrl+Q ends Gridwise; unsaved work goes to a rescue file."));
+  ASSERT_TRUE(s.WaitFor("Ctrl+Q quits; unsaved work is kept."));
   s.Type("q");  // other keys are still not taken
   s.Press({"Escape"});
   EXPECT_FALSE(s.WaitForExit(std::chrono::milliseconds(300)).has_value());
