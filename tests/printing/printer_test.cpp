@@ -190,6 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandFailure{"ReadingNothingIsNoFailure", "|exec 0<&-; sleep 0.1", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PrinterTest, ARunningCommandIsShownAndOnlyEscEndsIt) {
+  const PrinterSetting setting("|sleep 30");
+  Terminal().KeysWhileBusy(Type("y") + Ext(27) + Escape);  // not a letter, nor an extended key of code 27
+  PrintSums(Type("ny") + Return);
+  EXPECT_TRUE(Showed("\xBA Printing... \xBA")) << Dump();
+  EXPECT_TRUE(ShowedMessage("The print command has been ended with Esc!"));
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
 TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {
   const PrinterSetting setting("|  ");
   PrintSums(Return);
