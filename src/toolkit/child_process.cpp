@@ -150,7 +150,15 @@ int EndChild(pid_t child, int signal) {
 
 void EndRunningChild(int signal) {
   const pid_t child = runningChild.exchange(0);
+  // A job that an interactive interpreter put in the foreground holds the terminal: it goes too.
+  const pid_t holder = terminalGiven ? ::tcgetpgrp(STDIN_FILENO) : -1;
+  const bool otherHolder = holder > 0 && holder != child && holder != ::getpgrp();
+  if (otherHolder) {
+    ::kill(-holder, signal);
+    ::kill(-holder, SIGCONT);
+  }
   if (child > 0) EndChild(child, signal);
+  if (otherHolder) ::kill(-holder, SIGKILL);
   TakeTerminal();
 }
 

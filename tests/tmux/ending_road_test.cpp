@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-enum class Moment { Menu, Dialog, Construction, Shell, Printing };
+enum class Moment { Menu, Dialog, Construction, Shell, ShellJob, Printing };
 
 struct EndCase {
   Moment moment;
@@ -35,6 +35,7 @@ std::string MomentName(Moment moment) {
     case Moment::Dialog: return "InTheSaveDialog";
     case Moment::Construction: return "DuringConstruction";
     case Moment::Shell: return "DuringTheInterpreter";
+    case Moment::ShellJob: return "DuringAJobOfTheInterpreter";
     case Moment::Printing: return "DuringAPrintCommand";
   }
   return "";
@@ -98,7 +99,7 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
  protected:
   TmuxOptions Options(Moment moment) {
     TmuxOptions options = InFolder();
-    if (moment == Moment::Shell) {
+    if (moment == Moment::Shell || moment == Moment::ShellJob) {
       // An interactive shell that does not hear a termination.
       const fs::path shell = dir_ / "deaf-shell";
       WriteBytes(shell, "#!/bin/sh\ntrap '' TERM\necho $$ > child.pid\nexec /bin/sh -i\n");
@@ -124,10 +125,17 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
         return throttle;
       }
       case Moment::Shell:
+      case Moment::ShellJob:
         s.Press({"F6"});
         EXPECT_TRUE(s.WaitForRow(7, "or type  EXIT <ENTER>  to return to Gridwise: "));
         s.Press({"Enter"});
         EXPECT_TRUE(s.WaitForRow(17, "deaf$ "));
+        if (moment == Moment::ShellJob) {
+          // A job in the foreground, in a process group of its own.
+          s.Type("sh -c 'echo $$ > job.pid; exec sleep 31'");
+          s.Press({"Enter"});
+          EXPECT_TRUE(s.WaitUntil([&] { return !ReadBytes(dir_ / "job.pid").empty(); }));
+        }
         break;
       case Moment::Printing:
         Choose(s, 7);
@@ -164,10 +172,14 @@ TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
   } else {
     EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF"), SumsRescue);
   }
-  if (moment == Moment::Shell || moment == Moment::Printing) {
-    const int child = std::atoi(ReadBytes(dir_ / "child.pid").c_str());
+  for (const char* file : {"child.pid", "job.pid"}) {
+    if (!fs::exists(dir_ / file)) continue;
+    const int child = std::atoi(ReadBytes(dir_ / file).c_str());
     ASSERT_GT(child, 0);
-    EXPECT_TRUE(Gone(child)) << "the child outlived the program";
+    EXPECT_TRUE(Gone(child)) << "the child of " << file << " outlived the program";
+  }
+  if (moment == Moment::Shell || moment == Moment::Printing) {
+    EXPECT_TRUE(fs::exists(dir_ / "child.pid"));
   }
 }
 
@@ -179,6 +191,7 @@ std::vector<EndCase> Cases() {
   for (int signal : {SIGHUP, SIGQUIT, SIGUSR1}) cases.push_back({Moment::Dialog, signal});
   for (int signal : {SIGHUP, SIGTERM, SIGSEGV}) cases.push_back({Moment::Construction, signal});
   for (int signal : {SIGHUP, SIGTERM}) cases.push_back({Moment::Shell, signal});
+  for (int signal : {SIGHUP, SIGTERM}) cases.push_back({Moment::ShellJob, signal});
   for (int signal : {SIGHUP, SIGTERM, SIGALRM}) cases.push_back({Moment::Printing, signal});
   return cases;
 }
