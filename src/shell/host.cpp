@@ -93,27 +93,6 @@ void InstallSignals() {
   sigaction(SIGXFSZ, &other, nullptr);
 }
 
-// The screen is shown wherever the puzzle is whole: the moment to keep its bytes ready.
-class RescuingTerminal : public Terminal {
- public:
-  explicit RescuingTerminal(Terminal& shown) : shown_(shown) {}
-  void Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) override {
-    PrepareRescue();
-    shown_.Present(cells, cursorX, cursorY, cursorVisible);
-  }
-  KeyPress WaitKey() override { return shown_.WaitKey(); }
-  std::optional<KeyPress> KeyWithin(int ms) override { return shown_.KeyWithin(ms); }
-  bool HasColour() const override { return shown_.HasColour(); }
-  bool HasBold() const override { return shown_.HasBold(); }
-  void Suspend() override { shown_.Suspend(); }
-  void Resume() override { shown_.Resume(); }
-  void WriteNormalScreen(const std::vector<std::string>& rows) override { shown_.WriteNormalScreen(rows); }
-  void WaitOnNormalScreen(const std::string& text) override { shown_.WaitOnNormalScreen(text); }
-
- private:
-  Terminal& shown_;
-};
-
 void RestoreTerminal(CursesTerminal& terminal) {
   endTerminal = nullptr;
   UseTerminal(nullptr);
@@ -133,8 +112,9 @@ int RunOnTerminal() {
   endTerminal = terminal.get();
   // The terminal gone without a hangup, or Ctrl+Q in the too-small notice: as a hangup.
   terminal->OnEnd([](CursesTerminal::EndCause) { EndBySignal(SIGHUP); });
-  RescuingTerminal rescuing(*terminal);
-  UseTerminal(&rescuing);
+  // The screen is shown wherever the puzzle is whole: the moment to keep its bytes ready.
+  terminal->OnPresent(PrepareRescue);
+  UseTerminal(terminal.get());
   try {
     RunProgram();
   } catch (const std::exception& e) {
@@ -156,6 +136,8 @@ bool WriteOut(const char* text) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+  // Names on disk are in the locale's encoding; numbers are left in the C locale's form.
+  std::setlocale(LC_CTYPE, "");
   const std::string first = argv[1];
   const Arguments rest(argv + 2, argv + argc);
   if (first == "export") return RunExportCommand(rest);

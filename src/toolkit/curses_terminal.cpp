@@ -134,6 +134,7 @@ struct CursesTerminal::State : InputSource {
   int cursorX = 1, cursorY = 1;
   bool cursorVisible = false;
   EndHandler onEnd;
+  std::function<void()> onPresent;
   std::deque<TerminalInput> waiting;  // decoded or given back, to be read first
   ByteDecoder bytes;
   std::deque<KeyPress> keys;  // the rest of a character typed as several keys
@@ -327,6 +328,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
 
 void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) {
   State& s = *state_;
+  if (s.onPresent) s.onPresent();
   // Kept also while suspended: Resume shows the screen as it is by then.
   s.cells = cells;
   s.cursorX = std::clamp(cursorX, 1, ScreenWidth);
@@ -383,6 +385,10 @@ std::optional<KeyPress> CursesTerminal::KeyWithin(int ms) {
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
 bool CursesTerminal::HasBold() const { return state_->bold; }
+
+void CursesTerminal::Bell() {
+  if (state_->active && !state_->suspended) beep();
+}
 
 void CursesTerminal::Suspend() {
   State& s = *state_;
@@ -448,6 +454,8 @@ void CursesTerminal::WaitOnNormalScreen(const std::string& text) {
 }
 
 void CursesTerminal::OnEnd(EndHandler onEnd) { state_->onEnd = std::move(onEnd); }
+
+void CursesTerminal::OnPresent(std::function<void()> onPresent) { state_->onPresent = std::move(onPresent); }
 
 void CursesTerminal::Restore() {
   State& s = *state_;

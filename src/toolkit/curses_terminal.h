@@ -33,9 +33,12 @@ class CursesTerminal : public Terminal {
   void Resume() override;
   void WriteNormalScreen(const std::vector<std::string>& rows) override;
   void WaitOnNormalScreen(const std::string& text) override;
+  void Bell() override;
 
   // Called when a key wait ends for good; must not return.
   void OnEnd(EndHandler onEnd);
+  // Called each time the program shows its screen, before it is shown.
+  void OnPresent(std::function<void()> onPresent);
   // Gives the terminal back as it was found (normal mode, cursor shown, the user's screen).
   // Later calls do nothing.
   void Restore();

@@ -46,6 +46,7 @@ class ScriptedTerminal : public Terminal {
   void WriteNormalScreen(const std::vector<std::string>& rows) override { normalScreen_ = rows; }
   // Takes one key of the script, as the real one waits for one.
   void WaitOnNormalScreen(const std::string& text) override;
+  void Bell() override { ++bells_; }
 
   void Add(const KeyScript& more);
   // Keys pressed while the program works on (KeyWithin), apart from the script.
@@ -56,6 +57,7 @@ class ScriptedTerminal : public Terminal {
   int Presents() const { return presents_; }
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
+  int Bells() const { return bells_; }
   // The screen as it was last shown, before each key and each progress step.
   const std::vector<ScreenCells>& Shown() const { return shown_; }
   void KeepShownScreens(bool keep) { keepShown_ = keep; }
@@ -65,7 +67,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t next_ = 0;
   bool colour_;
   bool bold_ = true;
-  int presents_ = 0, suspends_ = 0, resumes_ = 0;
+  int presents_ = 0, suspends_ = 0, resumes_ = 0, bells_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;
   KeyScript busy_;

@@ -54,6 +54,8 @@ class Terminal {
   // While suspended: writes text on a line of its own below what the normal screen shows
   // and waits for one key.
   virtual void WaitOnNormalScreen(const std::string&) {}
+  // Rings the bell: a key that cannot do what it is for.
+  virtual void Bell() {}
 };
 
 // The back end in use; the console talks only to this one.
