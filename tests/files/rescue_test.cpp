@@ -10,34 +10,12 @@
 
 #include "files/puzzle_file.h"
 #include "files/sample_puzzles.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {
 namespace {
-
-// An environment variable set (or removed, for null) for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  void Set(const char* value) {
-    if (value != nullptr) {
-      ::setenv(name_, value, 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Line 5 of a puzzle file.
 std::string StoredName(const std::string& file) {
@@ -96,8 +74,8 @@ TEST_P(RescueFallbackTest, AFolderThatCannotTakeItPassesItOn) {
   std::filesystem::create_directories(dir.Path() / "tmp");
   const std::string home = c.home ? (dir.Path() / c.home).string() : "";
   const std::string tmpdir = (dir.Path() / c.tmpdir).string();
-  const ScopedVariable homeVariable("HOME", c.home ? home.c_str() : nullptr);
-  const ScopedVariable tmpVariable("TMPDIR", tmpdir.c_str());
+  const ScopedEnv homeVariable("HOME", c.home ? std::optional<std::string>(home) : std::nullopt);
+  const ScopedEnv tmpVariable("TMPDIR", tmpdir);
   const auto gone = dir.Path() / "gone";
   std::filesystem::create_directory(gone);
   std::filesystem::current_path(gone);
