@@ -17,6 +17,7 @@
 
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "support/processes.h"
 
 namespace gw::test {
 namespace {
@@ -221,14 +222,6 @@ class StubWatch : public JobWatch {
   int stopAfter_;
 };
 
-bool Gone(int pid) {
-  for (int i = 0; i < 100; ++i) {
-    if (kill(pid, 0) != 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
 class PrintCommandTest : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -244,7 +237,7 @@ TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
   EXPECT_EQ(watch.started, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   ASSERT_GT(ChildPid(), 0);
-  EXPECT_TRUE(Gone(ChildPid())) << "the command's own child is ended with it";
+  EXPECT_TRUE(ProcessGone(ChildPid())) << "the command's own child is ended with it";
 }
 
 TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
@@ -253,7 +246,7 @@ TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
                                            watch, std::chrono::milliseconds(1000));
   EXPECT_EQ(said, "The print command was still running after 1 s and has been ended!");
   ASSERT_GT(ChildPid(), 0);
-  EXPECT_TRUE(Gone(ChildPid())) << "killed when it does not hear the termination";
+  EXPECT_TRUE(ProcessGone(ChildPid())) << "killed when it does not hear the termination";
 }
 
 TEST_F(PrintCommandTest, ACommandThatReadsNothingOfALargeJobEndsWithoutAWait) {

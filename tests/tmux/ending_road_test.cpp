@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/processes.h"
 #include "support/temp_directory.h"
 #include "tmux/rescue_steps.h"
 
@@ -85,15 +86,6 @@ class Throttle {
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
-
-bool Gone(int pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(2);
-  while (Clock::now() < deadline) {
-    if (::kill(pid, 0) != 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterface<EndCase> {
  protected:
@@ -176,7 +168,7 @@ TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
     if (!fs::exists(dir_ / file)) continue;
     const int child = std::atoi(ReadBytes(dir_ / file).c_str());
     ASSERT_GT(child, 0);
-    EXPECT_TRUE(Gone(child)) << "the child of " << file << " outlived the program";
+    EXPECT_TRUE(ProcessGone(child)) << "the child of " << file << " outlived the program";
   }
   if (moment == Moment::Shell || moment == Moment::Printing) {
     EXPECT_TRUE(fs::exists(dir_ / "child.pid"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "support/processes.h"
 #include "support/temp_directory.h"
 #include "tmux/rescue_steps.h"
 #include "toolkit/boxes.h"
@@ -26,15 +27,6 @@ void Print(TmuxSession& s, const std::string& blank, const std::string& solution
   s.Type(blank);
   ASSERT_TRUE(s.WaitFor("Do you want to print the crossnumber solution?"));
   s.Type(solution);
-}
-
-bool Gone(int pid) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::kill(pid, 0) != 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 TEST_F(PrintCommandRoadTest, AHangingCommandIsShownAndEscEndsIt) {
@@ -58,7 +50,7 @@ TEST_F(PrintCommandRoadTest, AHangingCommandIsShownAndEscEndsIt) {
   EXPECT_EQ(s.ColourAt(12, 40), (CellColours{White, Red}));
   const int child = std::atoi(ReadBytes(dir_ / "child.pid").c_str());
   ASSERT_GT(child, 0);
-  EXPECT_TRUE(Gone(child));
+  EXPECT_TRUE(ProcessGone(child));
   s.Type("x");
   ASSERT_TRUE(WaitForMenuOn(s, 7));
 }
