@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/processes.h"
+
 extern char** environ;
 
 namespace gw::test {
@@ -193,7 +195,10 @@ TmuxSession::TmuxSession(TmuxOptions options) {
                         << "set -g remain-on-exit on\n"
                         << "set -g default-terminal " << options.term << "\n";
 
-  std::map<std::string, std::string> env = {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}};
+  // A home of its own, so that a rescue file never lands in the home of whoever runs the tests.
+  const std::string home = tempDir_ + "/home";
+  fs::create_directories(home);
+  std::map<std::string, std::string> env = {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"HOME", home}};
   for (const auto& [name, value] : options.env) env[name] = value;
 
   std::vector<std::string> args = {"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-s", "gw",
@@ -215,7 +220,15 @@ TmuxSession::TmuxSession(TmuxOptions options) {
 }
 
 TmuxSession::~TmuxSession() {
+  int pid = 0;
+  try {
+    pid = ProgramPid();
+  } catch (const std::exception&) {
+  }
   Run({"tmux", "-S", socket_, "kill-server"});
+  // The hangup may make the program write a rescue file where it runs: its folder stays
+  // until the program has ended, or the file would go to the home folder instead.
+  if (pid > 0) ProcessGone(pid, 5s);
   std::error_code ignored;
   fs::remove_all(tempDir_, ignored);
 }

@@ -32,7 +32,8 @@ struct TmuxOptions {
   std::string program;
   // Where the program runs; empty: a new empty directory, removed with the session.
   std::string workDir;
-  // Extra environment of the program (LANG is C.UTF-8 unless given here).
+  // Extra environment of the program (LANG is C.UTF-8 and HOME an empty folder of the
+  // session's unless given here).
   std::map<std::string, std::string> env;
   std::vector<std::string> args;
   // The terminal type tmux gives the program: "tmux-256color" has 16 colours and more,

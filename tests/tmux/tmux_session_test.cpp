@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include "support/temp_directory.h"
 
 namespace gw::test {
 namespace {
@@ -29,6 +33,25 @@ TEST(TmuxSessionTest, RunsTheProgramWhereAndHowItIsAsked) {
     EXPECT_EQ(s.ProgramPid(), 0);
   }
   EXPECT_TRUE(std::filesystem::exists(dir)) << "a directory given to the session is the caller's";
+  std::filesystem::remove_all(dir);
+}
+
+// The program may still write on its hangup (a rescue file): the session waits for its end,
+// and what it writes goes to its own folder, never to the tester's home.
+TEST(TmuxSessionTest, TheProgramEndsBeforeTheSessionIsGone) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gw-harness-end-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const char* testerHome = std::getenv("HOME");
+  {
+    TmuxSession s(TmuxOptions()
+                      .Running("/bin/sh")
+                      .WithArgs({"-c", "echo \"[$HOME]\"; trap 'sleep 0.5; echo kept > ended; exit 1' HUP; while :; do sleep 0.1; done"})
+                      .InDirectory(dir.string()));
+    ASSERT_TRUE(s.WaitForRow(1, "[/"));
+    EXPECT_EQ(s.Row(1).find("[" + std::string(testerHome != nullptr ? testerHome : "") + "]"), std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(dir / "ended"), "kept\n");
   std::filesystem::remove_all(dir);
 }
 
