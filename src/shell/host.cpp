@@ -34,6 +34,8 @@ constexpr int FatalSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, S
 // The terminal to give back; null while there is none.
 CursesTerminal* volatile endTerminal = nullptr;
 volatile std::sig_atomic_t ending = 0;
+// The fatal signals, held while the program ends (as a handler's mask holds them).
+sigset_t fatalSet;
 std::vector<char> alternateStack;
 
 [[noreturn]] void DieBy(int signal) {
@@ -51,6 +53,9 @@ std::vector<char> alternateStack;
 
 // Async-signal-safe throughout: it runs in the handler, whatever the program was doing.
 [[noreturn]] void EndBySignal(int signal) {
+  // Reached without a signal too (the terminal gone): a hangup that follows must not cut
+  // the rescue file short.
+  sigprocmask(SIG_BLOCK, &fatalSet, nullptr);
   if (ending != 0) DieBy(signal);  // a fault on the way out: no second try
   ending = 1;
   const char* report = WriteRescueFile();
@@ -82,6 +87,7 @@ void InstallSignals() {
   sigemptyset(&action.sa_mask);
   for (int signal : FatalSignals) sigaddset(&action.sa_mask, signal);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&action.sa_mask, signal);
+  fatalSet = action.sa_mask;
   for (int signal : FatalSignals) sigaction(signal, &action, nullptr);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaction(signal, &action, nullptr);
   struct sigaction other {};

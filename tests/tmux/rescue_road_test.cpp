@@ -146,6 +146,23 @@ TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
   ASSERT_TRUE(s.WaitFor(" Unsaved changes made! Do you still want to QUIT? "));
 }
 
+// A closed window hangs the terminal up first and sends the hangup signal a moment later: the
+// signal waits until the rescue file, slowed down here by many names already taken, is whole.
+TEST_F(RescueTest, AClosedWindowKeepsThePuzzleWhileTheRescueTakesAMoment) {
+  constexpr int Taken = 3000;
+  const auto older = fs::last_write_time(dir_ / "RESCUE.GWF") - std::chrono::hours(1);
+  for (int n = 1; n <= Taken; ++n) {
+    const fs::path taken = dir_ / ("RESCUE" + std::to_string(n) + ".GWF");
+    WriteBytes(taken, "");
+    fs::last_write_time(taken, older);  // RESCUE.GWF stays the newest
+  }
+  {
+    TmuxSession s(InFolder());
+    ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
+  }  // the window closes: the session waits for the program's end
+  EXPECT_EQ(ReadBytes(dir_ / ("RESCUE" + std::to_string(Taken + 1) + ".GWF")), SumsRescue);
+}
+
 TEST_F(RescueTest, CtrlQInTheTooSmallNoticeEndsAsAHangup) {
   TmuxSession s(InFolder());
   ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
