@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "toolkit/utilities.h"
@@ -53,6 +55,21 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
+// The file a name stands for, through any symbolic links, so that a link keeps pointing at the
+// replaced file instead of being replaced itself. A dangling link gives the name it points at.
+std::string LinkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr int MaxLinks = 40;  // as the kernel allows; a loop fails in the rename instead
+  fs::path target = path;
+  std::error_code error;
+  for (int hops = 0; hops < MaxLinks && fs::is_symlink(target, error); ++hops) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.string();
+}
+
 std::vector<std::string> NamesMatching(const std::string& name) {
   std::vector<std::string> names;
   DIR* dir = ::opendir(".");
@@ -90,7 +107,8 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+bool ReplaceFile(const std::string& name, const std::string& bytes) {
+  const std::string path = LinkTarget(name);
   std::string temp = path + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
@@ -103,6 +121,19 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
   }
   SyncDirectory(path);
   return true;
+}
+
+std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
+  errno = 0;
+  if (ReplaceFile(path, bytes)) return "";
+  return "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 CreateResult CreateNewFile(const char* path, const char* bytes, std::size_t length) {

@@ -46,9 +46,7 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
 std::string SaveFileNameFor(const std::string& name) { return UpperCase(name) + Extension; }
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
-  errno = 0;
-  if (ReplaceFile(path, PuzzleFileText(puzzle))) return "";
-  return "cannot write " + path + ": " + std::strerror(errno ? errno : EIO);
+  return TryReplaceFile(path, PuzzleFileText(puzzle));
 }
 
 }  // namespace gw
