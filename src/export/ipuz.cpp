@@ -1,8 +1,59 @@
-// Placeholder until the ipuz export is built.
 #include "export/ipuz.h"
 
-namespace gw {
+#include <algorithm>
+#include <string>
 
-nlohmann::json IpuzDocument(const PageModel&, bool) { return nlohmann::json::object(); }
+#include "toolkit/cp437.h"
+
+namespace gw {
+namespace {
+
+using nlohmann::json;
+
+const char* const Block = "#";
+
+// Row by row, as ipuz lays out its grids; cell gives the value of one used square.
+template <typename Cell>
+json Rows(const PageModel& model, Cell cell) {
+  json rows = json::array();
+  for (int y = 1; y <= model.Height; ++y) {
+    json row = json::array();
+    for (int x = 1; x <= model.Width; ++x) {
+      const PageSquare& square = model.At(x, y);
+      row.push_back(square.Used ? cell(square) : json(Block));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+json ClueList(std::vector<PageClue> clues) {
+  std::stable_sort(clues.begin(), clues.end(),
+                   [](const PageClue& a, const PageClue& b) { return a.Number < b.Number; });
+  json list = json::array();
+  for (const PageClue& clue : clues) list.push_back(json::array({clue.Number, Cp437ToUtf8(clue.Text)}));
+  return list;
+}
+
+}  // namespace
+
+json IpuzDocument(const PageModel& model, bool withSolution) {
+  json doc = {
+      {"version", "http://ipuz.org/v2"},
+      {"kind", json::array({"http://ipuz.org/crossword#1"})},
+      {"title", Cp437ToUtf8(model.Title)},
+      {"dimensions", {{"width", model.Width}, {"height", model.Height}}},
+      {"block", Block},
+      {"empty", 0},
+      {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.ClueNo); })},
+      {"clues", {{"Across", ClueList(model.Across)}, {"Down", ClueList(model.Down)}}},
+  };
+  if (withSolution) {
+    doc["solution"] = Rows(model, [](const PageSquare& square) {
+      return json(Cp437ToUtf8(std::string(1, square.Character)));
+    });
+  }
+  return doc;
+}
 
 }  // namespace gw

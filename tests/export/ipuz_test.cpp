@@ -1,0 +1,94 @@
+#include "export/ipuz.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/print_test_support.h"
+#include "support/screen_test.h"
+
+namespace gw::test {
+namespace {
+
+using nlohmann::json;
+
+class IpuzTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartState(); }
+  // The document as a reader gets it: written out and parsed again.
+  static json ReadBack(bool withSolution) {
+    PuzzleState copy = Puzzle;
+    PreparePrintOrder(copy);
+    return json::parse(IpuzDocument(BuildPageModel(copy), withSolution).dump());
+  }
+};
+
+TEST_F(IpuzTest, SumsIsTheWholeDocument) {
+  SumsPuzzle();
+  const json expected = json::parse(R"({
+    "version": "http://ipuz.org/v2",
+    "kind": ["http://ipuz.org/crossword#1"],
+    "title": "Sums",
+    "dimensions": {"width": 5, "height": 3},
+    "block": "#",
+    "empty": 0,
+    "puzzle": [[1, 0, 2, "#", "#"], ["#", "#", 0, "#", "#"], ["#", "#", 0, "#", "#"]],
+    "solution": [["1", "2", "3", "#", "#"], ["#", "#", "4", "#", "#"], ["#", "#", "5", "#", "#"]],
+    "clues": {"Across": [[1, "Count up"]], "Down": [[2, "Three more"]]}
+  })");
+  EXPECT_EQ(ReadBack(true), expected);
+}
+
+TEST_F(IpuzTest, WithoutTheSolutionNoAnswerIsLeft) {
+  SumsPuzzle();
+  const json doc = ReadBack(false);
+  EXPECT_FALSE(doc.contains("solution"));
+  const std::string bytes = doc.dump();
+  for (const char* answer : {"\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\"", "123", "345"})
+    EXPECT_EQ(bytes.find(answer), std::string::npos) << answer;
+}
+
+TEST_F(IpuzTest, TextIsUtf8AndMarkupStaysText) {
+  SumsPuzzle();
+  Puzzle.Title = "Caf\x82 \x9C";           // code page 437 e acute, pound sign
+  Puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" \xAB";  // one half
+  Puzzle.Grid[3][3] = '\xFD';              // superscript two
+  const json doc = ReadBack(true);
+  EXPECT_EQ(doc["title"], "Café £");
+  EXPECT_EQ(doc["clues"]["Across"][0][1], "</script><b>5</b> & \"6\" ½");
+  EXPECT_EQ(doc["solution"][2][2], "²");
+}
+
+TEST_F(IpuzTest, NumbersFollowThePrintOrder) {
+  Puzzle.GridWidth = 5;
+  Puzzle.GridHeight = 4;
+  Puzzle.Title = "Order";
+  // Typed out of order: a shared start square, a later across, and an entry not placed.
+  PutEntry(1, "77", 4, 3, 'A', "Sevens");
+  PutEntry(2, "4567", 1, 1, 'A', "Four up");
+  PutEntry(3, "999", 0, 0, 'N', "Never placed");
+  PutEntry(4, "456", 1, 1, 'D', "Four down");
+  PutEntry(5, "59", 3, 1, 'D', "Five nine");
+  const json doc = ReadBack(true);
+  EXPECT_EQ(doc["clues"]["Across"], json::parse(R"([[1, "Four up"], [3, "Sevens"]])"));
+  EXPECT_EQ(doc["clues"]["Down"], json::parse(R"([[1, "Four down"], [2, "Five nine"]])"));
+  EXPECT_EQ(doc["puzzle"][0], json::parse(R"([1, 0, 2, 0, "#"])"));
+  EXPECT_EQ(doc["puzzle"][2], json::parse(R"([0, "#", "#", 3, 0])"));
+  EXPECT_EQ(doc.dump().find("Never placed"), std::string::npos);
+}
+
+TEST_F(IpuzTest, FullGridHasEveryRowAndColumn) {
+  Puzzle.GridWidth = MaxGridWidth;
+  Puzzle.GridHeight = MaxGridHeight;
+  Puzzle.Title = "Full";
+  PutEntry(1, std::string(MaxGridWidth, '8'), 1, MaxGridHeight, 'A', "Last row");
+  PutEntry(2, std::string(MaxGridHeight, '9'), MaxGridWidth, 1, 'D', "Last column");
+  const json doc = ReadBack(true);
+  ASSERT_EQ(doc["puzzle"].size(), static_cast<std::size_t>(MaxGridHeight));
+  for (const json& row : doc["puzzle"]) ASSERT_EQ(row.size(), static_cast<std::size_t>(MaxGridWidth));
+  EXPECT_EQ(doc["puzzle"][0][MaxGridWidth - 1], 1);
+  EXPECT_EQ(doc["puzzle"][MaxGridHeight - 1][0], 2);
+  EXPECT_EQ(doc["solution"][MaxGridHeight - 1][MaxGridWidth - 1], "9");  // written last, by the down entry
+  EXPECT_EQ(doc["solution"][MaxGridHeight - 1][MaxGridWidth - 2], "8");
+}
+
+}  // namespace
+}  // namespace gw::test
