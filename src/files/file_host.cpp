@@ -56,15 +56,19 @@ void SyncDirectory(const std::string& path) {
 }
 
 // The file a name stands for, through any symbolic links, so that a link keeps pointing at the
-// replaced file instead of being replaced itself. A dangling link gives the name it points at.
+// replaced file instead of being replaced itself. A dangling link gives the name it points at;
+// a loop of links gives nothing, with errno set as open would set it.
 std::string LinkTarget(const std::string& path) {
   namespace fs = std::filesystem;
-  constexpr int MaxLinks = 40;  // as the kernel allows; a loop fails in the rename instead
+  constexpr int MaxLinks = 40;  // as the kernel follows
   fs::path target = path;
   std::error_code error;
-  for (int hops = 0; hops < MaxLinks && fs::is_symlink(target, error); ++hops) {
+  for (int hops = 0; fs::is_symlink(target, error); ++hops) {
     const fs::path next = fs::read_symlink(target, error);
-    if (error) break;
+    if (hops == MaxLinks || error) {
+      errno = hops == MaxLinks ? ELOOP : error.value();
+      return "";
+    }
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   return target.string();
@@ -109,6 +113,7 @@ bool FileExists(const std::string& path) {
 
 bool ReplaceFile(const std::string& name, const std::string& bytes) {
   const std::string path = LinkTarget(name);
+  if (path.empty()) return false;
   std::string temp = path + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
