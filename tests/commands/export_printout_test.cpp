@@ -73,5 +73,22 @@ TEST_F(ExportPrintoutTest, TextWithoutTheSolutionIsTheBlankPageAlone) {
   EXPECT_EQ(run.Out.find("Solution for:"), std::string::npos);
 }
 
+class ExportWarningTest : public ExportFixture {};
+
+TEST_F(ExportWarningTest, AClueCutInTheTextPrintoutIsToldButTheExportIsMade) {
+  if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
+  PuzzleState puzzle = SumsState();
+  puzzle.Entries[2].Clue = "Count " + std::string(40, '1');
+  Save("LONG.GWF", puzzle);
+  const ProgramRun text = RunExport({"long", "long.txt"});
+  EXPECT_EQ(text.Status, 0);
+  EXPECT_EQ(text.Err, "gridwise: warning: LONG.GWF: Clue contains a word which is too long!\n");
+  EXPECT_NE(Read("long.txt").find("Three more"), std::string::npos);
+  // the other formats have room for the whole clue
+  const ProgramRun ipuz = RunExport({"long", "long.ipuz"});
+  EXPECT_EQ(ipuz.Status, 0);
+  EXPECT_EQ(ipuz.Err, "");
+}
+
 }  // namespace
 }  // namespace gw::test

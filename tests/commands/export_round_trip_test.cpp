@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -27,6 +29,28 @@ std::map<Square, int> StartNumbers(const PuzzleState& puzzle) {
   for (const auto& [y, x] : starts) numbers[{x, y}] = static_cast<int>(numbers.size()) + 1;
   return numbers;
 }
+
+// What a command prints on its standard output (poppler's tools on our own file names).
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* in = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(in), 0) << command;
+  }
+  return text;
+}
+
+int PdfPages(const std::string& path) {
+  std::smatch pages;
+  const std::string info = CommandOutput("pdfinfo '" + path + "'");
+  return std::regex_search(info, pages, std::regex("Pages: +([0-9]+)")) ? std::stoi(pages[1]) : -1;
+}
+
+std::string PdfText(const std::string& path) { return CommandOutput("pdftotext -layout '" + path + "' -"); }
+
+// The placeholder renderers say so; their formats are checked once they are built.
+bool NotBuilt(const ProgramRun& run) { return run.Err.find("not built yet") != std::string::npos; }
 
 class ExportRoundTripTest : public ExportFixture {
  protected:
@@ -103,6 +127,45 @@ TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswer
   EXPECT_FALSE(blank.contains("solution"));
   whole.erase("solution");
   EXPECT_EQ(blank, whole);
+}
+
+TEST_F(ExportRoundTripTest, PdfIsTheBlankPuzzleAndTheSolutionPage) {
+  const ProgramRun whole = ExportClass({"class.pdf"});
+  if (NotBuilt(whole)) GTEST_SKIP() << whole.Err;
+  ASSERT_EQ(whole.Status, 0) << whole.Err;
+  EXPECT_EQ(whole.Err, "");
+  ASSERT_EQ(ExportClass({"blank.pdf", "--no-solution"}).Status, 0);
+  const int blankPages = PdfPages("blank.pdf");
+  EXPECT_GE(blankPages, 1);
+  EXPECT_EQ(PdfPages("class.pdf"), blankPages + 1);
+  const std::string text = PdfText("class.pdf");
+  for (const char* shown : {"Class 5 \u00E9 sums", "Across", "Down", "Caf\u00E9 bill in pence", "<b>5</b> & \"6\"",
+                            "Clue 40: a number of 5 digits"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+  EXPECT_EQ(PdfText("blank.pdf"), text.substr(0, PdfText("blank.pdf").size()));
+
+  const ProgramRun piped = ExportClass({"-", "--format", "pdf", "--no-solution"});
+  ASSERT_EQ(piped.Status, 0) << piped.Err;
+  WriteBytes(folder_.Path() / "piped.pdf", piped.Out);
+  EXPECT_EQ(PdfText("piped.pdf"), PdfText("blank.pdf"));
+}
+
+TEST_F(ExportRoundTripTest, AnEntryThatIsNotPlacedIsLeftOutOfEveryFormat) {
+  PuzzleState puzzle = SumsState();
+  puzzle.Entries[3] = Entry{"99", 0, 0, 'N', 0, "Ninety-nine"};
+  puzzle.Entries[4] = Entry{"98", 0, 0, 'N', 0, ""};  // needs no clue
+  puzzle.EntryCount = 4;
+  Save("SPARE.GWF", puzzle);
+  for (const char* output : {"spare.ipuz", "spare.txt", "spare.html", "spare.pdf"}) {
+    const ProgramRun run = RunExport({"spare", output});
+    if (NotBuilt(run)) continue;
+    ASSERT_EQ(run.Status, 0) << output << run.Err;
+    const std::string bytes = std::string(output) == "spare.pdf" ? PdfText(output) : Read(output);
+    EXPECT_EQ(bytes.find("Ninety"), std::string::npos) << output;
+  }
+  const json doc = json::parse(Read("spare.ipuz"));
+  EXPECT_EQ(doc["clues"]["Across"], json::parse(R"([[1, "Count up"]])"));
+  EXPECT_EQ(doc["clues"]["Down"], json::parse(R"([[2, "Three more"]])"));
 }
 
 TEST_F(ExportRoundTripTest, StandardOutputGetsTheBytesOfTheFile) {
