@@ -38,14 +38,4 @@ TextExport TextPrintout(const PageModel& model, bool withSolution) {
   return {PrintoutAsUtf8(printout), std::move(blank.Problems)};
 }
 
-std::string LayoutProblemText(LayoutProblem problem) {
-  switch (problem) {
-    case LayoutProblem::WordTooLong:
-      return "Clue contains a word which is too long!";
-    case LayoutProblem::ColumnFull:
-      return "The clue list is longer than its column: its last lines are left out.";
-  }
-  return "";
-}
-
 }  // namespace gw

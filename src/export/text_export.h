@@ -20,7 +20,4 @@ struct TextExport {
 // The blank puzzle page, then the solution page unless it is left out; no test blank.
 TextExport TextPrintout(const PageModel& model, bool withSolution);
 
-// What the user is told of a layout problem, as the Print command tells it.
-std::string LayoutProblemText(LayoutProblem problem);
-
 }  // namespace gw

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "commands/export_fixture.h"
+#include "files/puzzle_file.h"
 #include "files/puzzle_store.h"
 #include "printing/page_model.h"
 #include "printing/print_puzzle.h"
@@ -34,7 +35,7 @@ class ExportPrintoutTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    ClassroomPuzzle();
+    TakePuzzleFile(ClassroomPuzzle(), Puzzle);
     ASSERT_EQ(WritePuzzleAt("CLASS.GWF", Puzzle), "");
     saved_ = ReadBytes("CLASS.GWF");
   }

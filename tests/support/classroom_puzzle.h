@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "construction/construction.h"
+#include "construction/search.h"
 #include "puzzle/puzzle_state.h"
 #include "support/plain_fit.h"
 
@@ -34,22 +34,22 @@ inline std::string ClassroomClue(int i) {
   }
 }
 
-// The puzzle as construction leaves it (longest entries first, no clue numbers yet). It is built
-// in the global Puzzle, which is left holding it with its other settings as they were.
+// The puzzle as construction leaves it: longest entries first, no clue numbers yet.
 inline PuzzleState ClassroomPuzzle() {
-  Puzzle.GridWidth = MaxGridWidth;
-  Puzzle.GridHeight = MaxGridHeight;
-  Puzzle.EntryCount = MaxEntries;
-  Puzzle.Title = "Class 5 \x82 sums";
-  Puzzle.FileName = "CLASS.TT";
-  Puzzle.ScreenMode = 2;
+  PuzzleState puzzle;
+  puzzle.GridWidth = MaxGridWidth;
+  puzzle.GridHeight = MaxGridHeight;
+  puzzle.EntryCount = MaxEntries;
+  puzzle.Title = "Class 5 \x82 sums";
+  puzzle.FileName = "CLASS.TT";
+  puzzle.ScreenMode = 2;
   for (int i = 1; i <= MaxEntries; ++i) {
-    Puzzle.Entries[i].Text = ClassroomEntries[i - 1];
-    Puzzle.Entries[i].Clue = ClassroomClue(i);
+    puzzle.Entries[i].Text = ClassroomEntries[i - 1];
+    puzzle.Entries[i].Clue = ClassroomClue(i);
   }
-  SortEntries();
-  plain::Construct();
-  return Puzzle;
+  SortEntries(puzzle);
+  plain::Construct(puzzle);
+  return puzzle;
 }
 
 }  // namespace gw::test
