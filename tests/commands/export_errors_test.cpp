@@ -33,6 +33,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
        }));
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
+  WriteBytes(folder_.Path() / "kept.txt", "an export made before");
   const std::pair<std::string, std::string> cases[] = {
       {"missing", "gridwise: File missing not found!\n"},
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
@@ -43,12 +44,13 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"hollow", "gridwise: HOLLOW.GWF: Damaged file: the file is empty!\n"},
   };
   for (const auto& [puzzle, message] : cases) {
-    for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html"}) {
+    for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {
       const ProgramRun run = Refused({puzzle, output});
       EXPECT_EQ(run.Status, 1) << puzzle << " " << output;
       EXPECT_EQ(run.Err, message) << output;
     }
   }
+  EXPECT_EQ(Read("kept.txt"), "an export made before");
 }
 
 TEST_F(ExportErrorsTest, OutputsThatCannotBeWrittenLeaveNothingBehind) {
