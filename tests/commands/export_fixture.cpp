@@ -25,9 +25,10 @@ std::string ExportFixture::Save(const std::string& name, const PuzzleState& puzz
   return Read(name);
 }
 
-ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile) {
+ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile,
+                     const std::vector<std::string>& environment) {
   args.insert(args.begin(), "export");
-  return RunProgram(args, stdoutFile);
+  return RunProgram(args, stdoutFile, environment);
 }
 
 ::testing::AssertionResult IsUsageError(const ProgramRun& run, const std::string& problem) {

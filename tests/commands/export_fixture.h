@@ -13,7 +13,8 @@
 namespace gw::test {
 
 // gridwise export with these arguments.
-ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile = "");
+ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile = "",
+                     const std::vector<std::string>& environment = {});
 
 // A small puzzle: 123 across from (1, 1), 345 down from (3, 1), with their clues.
 PuzzleState SumsState();

@@ -195,6 +195,13 @@ TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
   }
 }
 
+TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCaseInAUtf8Locale) {
+  Save("CAF\u00C9.GWF", SumsState());
+  const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"}, "", {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(json::parse(Read("caf\u00E9.ipuz"))["title"], "Sums");
+}
+
 TEST_F(ExportRoundTripTest, AnOldExportIsReplacedWholeWithItsModeKept) {
   WriteBytes(folder_.Path() / "class.txt", std::string(100000, 'x'));
   ::chmod("class.txt", 0600);

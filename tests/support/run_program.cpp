@@ -15,14 +15,22 @@ namespace {
 
 constexpr auto Limit = std::chrono::seconds(60);
 
-[[noreturn]] void StartChild(const std::vector<std::string>& args, int out, int err, const std::string& stdoutFile) {
+struct Child {
+  const std::vector<std::string>& args;
+  const std::string& stdoutFile;
+  const std::vector<std::string>& environment;
+};
+
+[[noreturn]] void StartChild(const Child& child, int out, int err) {
+  const std::string& stdoutFile = child.stdoutFile;
   const int input = ::open("/dev/null", O_RDONLY);
   const int output = stdoutFile.empty() ? out : ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (input < 0 || output < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+  for (const std::string& setting : child.environment) ::putenv(const_cast<char*>(setting.c_str()));
   std::vector<char*> argv;
   const char* binary = std::getenv("GRIDWISE_BINARY");
   argv.push_back(const_cast<char*>(binary));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : child.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   ::execv(binary, argv.data());
   ::_exit(127);
@@ -55,12 +63,13 @@ bool Collect(int out, int err, ProgramRun& run) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile) {
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
+                      const std::vector<std::string>& environment) {
   if (std::getenv("GRIDWISE_BINARY") == nullptr) throw std::runtime_error("GRIDWISE_BINARY is not set");
   int out[2], err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
   const pid_t child = ::fork();
-  if (child == 0) StartChild(args, out[1], err[1], stdoutFile);
+  if (child == 0) StartChild({args, stdoutFile, environment}, out[1], err[1]);
   ::close(out[1]);
   ::close(err[1]);
   ProgramRun run;

@@ -14,7 +14,9 @@ struct ProgramRun {
 };
 
 // Runs GRIDWISE_BINARY with these arguments (no shell: each argument as it is). Where
-// stdoutFile is given, standard output goes to that file instead of being collected.
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile = "");
+// stdoutFile is given, standard output goes to that file instead of being collected; the
+// environment is the test's with these NAME=value settings over it.
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile = "",
+                      const std::vector<std::string>& environment = {});
 
 }  // namespace gw::test
