@@ -28,7 +28,10 @@ std::string ExportFixture::Save(const std::string& name, const PuzzleState& puzz
 ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile,
                      const std::vector<std::string>& environment) {
   args.insert(args.begin(), "export");
-  return RunProgram(args, stdoutFile, environment);
+  // The system's messages in English whatever the machine's language; settings given win.
+  std::vector<std::string> settings = {"LC_ALL=C.UTF-8"};
+  settings.insert(settings.end(), environment.begin(), environment.end());
+  return RunProgram(args, stdoutFile, settings);
 }
 
 ::testing::AssertionResult IsUsageError(const ProgramRun& run, const std::string& problem) {

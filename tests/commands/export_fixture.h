@@ -12,7 +12,7 @@
 
 namespace gw::test {
 
-// gridwise export with these arguments.
+// gridwise export with these arguments, in a UTF-8 locale with English messages.
 ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFile = "",
                      const std::vector<std::string>& environment = {});
 

@@ -195,9 +195,9 @@ TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
   }
 }
 
-TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCaseInAUtf8Locale) {
+TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCase) {
   Save("CAF\u00C9.GWF", SumsState());
-  const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"}, "", {"LC_ALL=C.UTF-8"});
+  const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(json::parse(Read("caf\u00E9.ipuz"))["title"], "Sums");
 }
