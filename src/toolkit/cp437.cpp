@@ -51,7 +51,6 @@ const std::unordered_map<char32_t, unsigned char>& Reverse() {
   static const std::unordered_map<char32_t, unsigned char> reverse = [] {
     std::unordered_map<char32_t, unsigned char> map;
     for (int b = 255; b >= 32; --b) map[Unicode[b]] = static_cast<unsigned char>(b);
-    map.erase(U'\u2302');  // 127 is the Delete key, never typed text
     return map;
   }();
   return reverse;

@@ -11,6 +11,7 @@
 #include "files/command_runner.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 #include "toolkit/boxes.h"
@@ -18,29 +19,6 @@
 
 namespace gw::test {
 namespace {
-
-// Sets an environment variable (or removes it, for nullopt) for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name_, value->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class SystemShellTest : public ScreenTest {
  protected:

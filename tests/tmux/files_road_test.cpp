@@ -177,6 +177,43 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 }
 
+TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+  ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+  s.Press({"Enter"});  // item 2, Enter clues
+  ASSERT_TRUE(s.WaitForRow(5, "1. 123"));
+  s.Type("Room ⌂ 7");
+  ASSERT_TRUE(s.WaitForRow(5, "Room ⌂ 7"));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(6, "2. 345"));
+  s.Type("Next");
+  s.Press({"Enter"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  s.Type("house");
+  s.Press({"Enter"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  EXPECT_NE(ReadBytes(dir_ / "HOUSE.GWF").find("\r\nRoom \x7F 7\r\n"), std::string::npos);
+  // Loaded again, the clue shows the sign where Edit clues shows the old clue.
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  s.Type("house");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  s.Press({"x"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  s.Press({"3", "Enter"});
+  ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
+  s.Type("1");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(12, "Old clue..."));
+  EXPECT_EQ(ColumnOf(s.Row(13), "Room ⌂ 7"), 23);
+}
+
 TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   std::ofstream(dir_ / "MUSIC.GWF", std::ios::binary) << MusicFile("MUSIC.TT");
   TmuxSession s(InDir());

@@ -310,6 +310,15 @@ std::string TmuxSession::Screen() {
 }
 
 
+SeenScreen TmuxSession::Cells() {
+  SeenScreen screen;
+  for (const auto& cells : Capture()) {
+    std::vector<SeenCell>& row = screen.emplace_back();
+    for (const Cell& cell : cells) row.push_back(SeenCell{cell.ch, cell.colours.fg, cell.colours.bg});
+  }
+  return screen;
+}
+
 TmuxSession::Cell TmuxSession::CellAt(int row, int col) {
   const auto rows = Capture();
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
