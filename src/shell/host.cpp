@@ -138,8 +138,8 @@ bool WriteOut(const char* text) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-  // Names on disk are matched in the locale's encoding, as on the screen.
-  std::setlocale(LC_ALL, "");
+  // Names on disk are in the locale's encoding; numbers are left in the C locale's form.
+  std::setlocale(LC_CTYPE, "");
   const std::string first = argv[1];
   const Arguments rest(argv + 2, argv + argc);
   if (first == "export") return RunExportCommand(rest);

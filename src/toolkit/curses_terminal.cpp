@@ -332,6 +332,10 @@ KeyPress CursesTerminal::WaitKey() {
 bool CursesTerminal::HasColour() const { return state_->colour; }
 bool CursesTerminal::HasBold() const { return state_->bold; }
 
+void CursesTerminal::Bell() {
+  if (state_->active && !state_->suspended) beep();
+}
+
 void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.active || s.suspended) return;

@@ -29,6 +29,7 @@ class CursesTerminal : public Terminal {
   bool HasBold() const override;
   void Suspend() override;
   void Resume() override;
+  void Bell() override;
 
   // While waiting for a key, also watches fd (a signal handler writes to it): when it
   // becomes readable, or the terminal goes away, onEnd is called and must not return.

@@ -41,12 +41,14 @@ class ScriptedTerminal : public Terminal {
   void SetBold(bool bold) { bold_ = bold; }
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
+  void Bell() override { ++bells_; }
 
   void Add(const KeyScript& more);
   std::size_t KeysLeft() const { return script_.keys.size() - next_; }
   int Presents() const { return presents_; }
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
+  int Bells() const { return bells_; }
   // The screen as it was last shown, before each key and each progress step.
   const std::vector<ScreenCells>& Shown() const { return shown_; }
   void KeepShownScreens(bool keep) { keepShown_ = keep; }
@@ -56,7 +58,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t next_ = 0;
   bool colour_;
   bool bold_ = true;
-  int presents_ = 0, suspends_ = 0, resumes_ = 0;
+  int presents_ = 0, suspends_ = 0, resumes_ = 0, bells_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;
 };

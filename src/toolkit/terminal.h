@@ -42,6 +42,8 @@ class Terminal {
   // Hands the terminal to a child program in its normal mode, and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // Rings the bell: a key that cannot do what it is for.
+  virtual void Bell() {}
 };
 
 // The back end in use; the console talks only to this one.
