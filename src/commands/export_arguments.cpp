@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "commands/command_line.h"
+
 namespace gw {
 namespace {
 
@@ -14,24 +16,21 @@ struct Reading {
   std::optional<std::string> format;  // as given to --format
 };
 
-// Takes the option at args[i] (advancing i past a separate value); false on a usage error.
-bool TakeOption(const Arguments& args, std::size_t& i, Reading& reading) {
-  const std::string& arg = args[i];
-  std::string& error = reading.parsed.Error;
-  if (arg == "--no-solution") {
+// Takes one option into reading; false, with the problem, when it cannot.
+bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
+  if (option.name == "--no-solution" && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Request.WithSolution = false;
-  } else if (arg == "--help" || arg == "-h") {
+  } else if ((option.name == "--help" || option.name == "-h") && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Help = true;
-  } else if (arg == "--format" || arg == "-f") {
-    if (i + 1 == args.size()) {
-      error = arg + " needs a format: " + FormatChoices;
+  } else if (option.name == "--format" || option.name == "-f") {
+    std::string value;
+    if (!walk.ValueOf(option, value)) {
+      reading.parsed.Error = option.name + " needs a format: " + FormatChoices;
       return false;
     }
-    reading.format = args[++i];
-  } else if (arg.rfind("--format=", 0) == 0) {
-    reading.format = arg.substr(9);
+    reading.format = value;
   } else {
-    error = "unknown option " + arg;
+    reading.parsed.Error = "unknown option " + word;
     return false;
   }
   return true;
@@ -41,19 +40,34 @@ bool TakeOption(const Arguments& args, std::size_t& i, Reading& reading) {
 void SettleFormat(Reading& reading) {
   ExportRequest& request = reading.parsed.Request;
   std::string& error = reading.parsed.Error;
-  if (reading.format) {
-    const auto format = FormatNamed(*reading.format);
-    if (!format) error = "unknown format '" + *reading.format + "': choose " + FormatChoices;
-    if (format) request.Format = *format;
-    return;
-  }
-  if (request.Output == StandardOutputName) {
+  if (!reading.format && request.Output == StandardOutputName) {
     error = "standard output (-) needs --format with " + std::string(FormatChoices);
     return;
   }
-  const auto format = FormatOfFileName(request.Output);
-  if (!format) error = "cannot tell the format of " + request.Output + ": name it .pdf, .ipuz, .txt or .html, or give --format";
-  if (format) request.Format = *format;
+  const auto format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.Output);
+  if (format) {
+    request.Format = *format;
+  } else if (reading.format) {
+    error = "unknown format '" + *reading.format + "': choose " + FormatChoices;
+  } else {
+    error = "cannot tell the format of " + request.Output + ": name it .pdf, .ipuz, .txt or .html, or give --format";
+  }
+}
+
+// The two operands in their places; false, with the problem, when they are not two or empty.
+bool TakeOperands(Reading& reading) {
+  ParsedExport& parsed = reading.parsed;
+  if (reading.operands.size() != 2) {
+    parsed.Error = reading.operands.empty()      ? "missing PUZZLE and OUTPUT"
+                   : reading.operands.size() == 1 ? "missing OUTPUT"
+                                                  : "unexpected argument " + reading.operands[2];
+    return false;
+  }
+  parsed.Request.Puzzle = reading.operands[0];
+  parsed.Request.Output = reading.operands[1];
+  if (parsed.Request.Puzzle.empty() || parsed.Request.Output.empty())
+    parsed.Error = parsed.Request.Puzzle.empty() ? "PUZZLE is empty" : "OUTPUT is empty";
+  return parsed.Error.empty();
 }
 
 }  // namespace
@@ -64,36 +78,18 @@ const char* const ExportUsage =
 
 ParsedExport ParseExportArguments(const Arguments& args) {
   Reading reading;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool option = !optionsEnded && arg.size() > 1 && arg[0] == '-';
-    if (option && arg == "--") {
-      optionsEnded = true;
-    } else if (option) {
-      if (!TakeOption(args, i, reading)) return reading.parsed;
-    } else {
-      reading.operands.push_back(arg);
+  ArgumentWalk walk(args);
+  std::string word;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option)) {
+    if (!option) {
+      reading.operands.push_back(word);
+    } else if (!TakeOption(*option, word, walk, reading)) {
+      return reading.parsed;
     }
   }
-  ParsedExport& parsed = reading.parsed;
-  if (parsed.Help) return parsed;
-  if (reading.operands.size() < 2) {
-    parsed.Error = reading.operands.empty() ? "missing PUZZLE and OUTPUT" : "missing OUTPUT";
-    return parsed;
-  }
-  if (reading.operands.size() > 2) {
-    parsed.Error = "unexpected argument " + reading.operands[2];
-    return parsed;
-  }
-  parsed.Request.Puzzle = reading.operands[0];
-  parsed.Request.Output = reading.operands[1];
-  if (parsed.Request.Puzzle.empty() || parsed.Request.Output.empty()) {
-    parsed.Error = parsed.Request.Puzzle.empty() ? "PUZZLE is empty" : "OUTPUT is empty";
-    return parsed;
-  }
-  SettleFormat(reading);
-  return parsed;
+  if (!reading.parsed.Help && TakeOperands(reading)) SettleFormat(reading);
+  return reading.parsed;
 }
 
 }  // namespace gw

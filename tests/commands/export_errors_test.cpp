@@ -35,7 +35,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder_.Path() / "kept.txt", "an export made before");
   const std::pair<std::string, std::string> cases[] = {
-      {"missing", "gridwise: File missing not found!\n"},
+      {"missing", "gridwise: puzzle missing not found\n"},
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
       {"one", "gridwise: ONE.GWF: Only one number has been entered so far!\n"},
       {"noclue", "gridwise: NOCLUE.GWF: 123 does not have a clue.\n"},
@@ -85,7 +85,7 @@ TEST_F(ExportErrorsTest, AFullStandardOutputIsAFailure) {
   Save("SUMS.GWF", SumsState());
   const ProgramRun run = RunExport({"sums", "-", "--format", "ipuz"}, "/dev/full");
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "gridwise: cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(run.Err, "gridwise: cannot write standard output: No space left on device\n");
 }
 
 TEST_F(ExportErrorsTest, UsageErrorsComeBeforeThePuzzleIsLookedFor) {

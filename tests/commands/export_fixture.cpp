@@ -31,11 +31,11 @@ ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFil
   // The system's messages in English whatever the machine's language; settings given win.
   std::vector<std::string> settings = {"LC_ALL=C.UTF-8"};
   settings.insert(settings.end(), environment.begin(), environment.end());
-  return RunProgram(args, stdoutFile, settings);
+  return RunProgram(args, {"", stdoutFile, settings});
 }
 
 ::testing::AssertionResult IsUsageError(const ProgramRun& run, const std::string& problem) {
-  const std::string first = "gridwise: export: " + problem + "\n";
+  const std::string first = "gridwise: " + problem + "\n";
   if (run.Status != 2) return ::testing::AssertionFailure() << "status " << run.Status << ", stderr " << run.Err;
   if (run.Err.rfind(first, 0) != 0) return ::testing::AssertionFailure() << "stderr " << run.Err;
   if (run.Err.find("usage: gridwise export PUZZLE OUTPUT") == std::string::npos)

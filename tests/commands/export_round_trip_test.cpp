@@ -191,7 +191,7 @@ TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
   for (const auto& [name, found] : names) {
     const ProgramRun run = RunExport({name, "out.ipuz"});
     EXPECT_EQ(run.Status, found ? 0 : 1) << name << run.Err;
-    EXPECT_EQ(run.Err, found ? "" : "gridwise: File " + name + " not found!\n") << name;
+    EXPECT_EQ(run.Err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -15,22 +17,38 @@ namespace {
 
 constexpr auto Limit = std::chrono::seconds(60);
 
-struct Child {
-  const std::vector<std::string>& args;
-  const std::string& stdoutFile;
-  const std::vector<std::string>& environment;
-};
+// Standard input as a file in memory, read from its start; -1 when it cannot be made.
+int InputFile(const std::string& input) {
+  const int fd = ::memfd_create("gridwise-input", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  for (std::size_t done = 0; done < input.size();) {
+    const ssize_t n = ::write(fd, input.data() + done, input.size() - done);
+    if (n <= 0) {
+      ::close(fd);
+      return -1;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
 
-[[noreturn]] void StartChild(const Child& child, int out, int err) {
-  const std::string& stdoutFile = child.stdoutFile;
-  const int input = ::open("/dev/null", O_RDONLY);
-  const int output = stdoutFile.empty() ? out : ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (input < 0 || output < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
-  for (const std::string& setting : child.environment) ::putenv(const_cast<char*>(setting.c_str()));
-  std::vector<char*> argv;
+[[noreturn]] void StartChild(const std::vector<std::string>& args, const RunOptions& options, int input, int out,
+                             int err) {
+  const int output =
+      options.StdoutFile.empty() ? out : ::open(options.StdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (output < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+  for (const std::string& setting : options.Environment) {
+    const auto equals = setting.find('=');
+    if (equals == std::string::npos) {
+      ::unsetenv(setting.c_str());
+    } else {
+      ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+    }
+  }
   const char* binary = std::getenv("GRIDWISE_BINARY");
-  argv.push_back(const_cast<char*>(binary));
-  for (const std::string& arg : child.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  std::vector<char*> argv = {const_cast<char*>(binary)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   ::execv(binary, argv.data());
   ::_exit(127);
@@ -63,13 +81,15 @@ bool Collect(int out, int err, ProgramRun& run) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
-                      const std::vector<std::string>& environment) {
+ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options) {
   if (std::getenv("GRIDWISE_BINARY") == nullptr) throw std::runtime_error("GRIDWISE_BINARY is not set");
+  const int input = InputFile(options.Input);
   int out[2], err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  if (input < 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+    throw std::runtime_error("cannot set up the program's input and outputs");
   const pid_t child = ::fork();
-  if (child == 0) StartChild({args, stdoutFile, environment}, out[1], err[1]);
+  if (child == 0) StartChild(args, options, input, out[1], err[1]);
+  ::close(input);
   ::close(out[1]);
   ::close(err[1]);
   ProgramRun run;

@@ -1,5 +1,6 @@
-// The real program run as a child process in the current directory, its input from /dev/null,
-// its output and errors collected; a run that does not end within a minute is killed.
+// The real program run as a child process in the current directory, the way a script runs it:
+// no shell between, standard input given, both outputs collected; a run that does not end
+// within a minute is killed.
 #pragma once
 
 #include <string>
@@ -13,10 +14,13 @@ struct ProgramRun {
   std::string Err;
 };
 
-// Runs GRIDWISE_BINARY with these arguments (no shell: each argument as it is). Where
-// stdoutFile is given, standard output goes to that file instead of being collected; the
-// environment is the test's with these NAME=value settings over it.
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdoutFile = "",
-                      const std::vector<std::string>& environment = {});
+struct RunOptions {
+  std::string Input;                     // the bytes of standard input
+  std::string StdoutFile;                // where standard output goes, instead of being collected
+  std::vector<std::string> Environment;  // over the test's: NAME=value sets, NAME alone unsets
+};
+
+// Runs GRIDWISE_BINARY with these arguments, each as it is.
+ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options = {});
 
 }  // namespace gw::test
