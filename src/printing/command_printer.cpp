@@ -2,10 +2,12 @@
 // handed to one run of the command on its standard input, so that each Print is one job.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "printing/printer.h"
@@ -19,8 +21,8 @@ namespace {
 
 constexpr std::size_t MaxMessage = 75;
 
-// Writes bytes in full; a command that stops reading early is left to say by its status.
-void Feed(int fd, const std::string& bytes) {
+// Writes bytes in full; false when the command stopped reading first.
+bool Feed(int fd, const std::string& bytes) {
   const IgnoredSignal brokenPipe(SIGPIPE);  // a reader that has gone fails the write instead
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -28,9 +30,23 @@ void Feed(int fd, const std::string& bytes) {
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno != EINTR) {
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+// For a job that must be read whole: a pipe with room for all of it, so that feeding it never
+// waits on a command that has gone, and a read end kept here to find what the command left.
+int KeepReadEnd(const int pipe[2], std::size_t bytes) {
+  const int room = static_cast<int>(std::min<std::size_t>(bytes, 1 << 30));
+  if (::fcntl(pipe[1], F_SETPIPE_SZ, room) < room) return -1;
+  return ::fcntl(pipe[0], F_DUPFD_CLOEXEC, 0);
+}
+
+bool LeftUnread(int readEnd) {
+  int unread = 0;
+  return readEnd >= 0 && ::ioctl(readEnd, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 // UTF-8 text as code page 437; characters it has no byte for, and controls, become '?'.
@@ -73,7 +89,7 @@ std::string FailureMessage(int status, int output) {
 }
 
 // Runs command with bytes on its standard input; its output is kept for the message.
-std::string RunCommand(const std::string& command, const std::string& bytes) {
+std::string RunCommand(const std::string& command, const std::string& bytes, bool whole = false) {
   const char* const cannotStart = "The print command could not be started!";
   const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
   int input[2];
@@ -92,8 +108,9 @@ std::string RunCommand(const std::string& command, const std::string& bytes) {
   const int spawned =
       ::posix_spawn(&child, "/bin/sh", &actions, signals.Get(), const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
+  const int kept = whole ? KeepReadEnd(input, bytes.size()) : -1;
   ::close(input[0]);
-  if (spawned == 0) Feed(input[1], bytes);
+  const bool fed = spawned == 0 && Feed(input[1], bytes);
   ::close(input[1]);
   const int status = spawned == 0 ? WaitForChild(child) : -1;
   std::string failure;
@@ -101,7 +118,10 @@ std::string RunCommand(const std::string& command, const std::string& bytes) {
     failure = cannotStart;
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     failure = FailureMessage(status, output);
+  } else if (whole && (!fed || LeftUnread(kept))) {
+    failure = "The print command stopped reading before the end of the printout!";
   }
+  if (kept >= 0) ::close(kept);
   ::close(output);
   return failure;
 }
@@ -133,6 +153,10 @@ class CommandPrinter : public PrinterPort {
 };
 
 }  // namespace
+
+std::string RunPrintCommand(const std::string& command, const std::string& bytes, bool whole) {
+  return RunCommand(command, bytes, whole);
+}
 
 std::unique_ptr<PrinterPort> MakeCommandPrinter(const std::string& command) {
   return std::make_unique<CommandPrinter>(command);

@@ -1,6 +1,9 @@
 #include "printing/printer.h"
 
+#include <cctype>
 #include <cstdlib>
+
+#include "printing/print_puzzle.h"
 
 namespace gw {
 namespace {
@@ -15,11 +18,26 @@ PrinterPort& CurrentPort() {
   return *Port();
 }
 
+// Whether text ends in ending, whatever the case of either.
+bool EndsWithAnyCase(const std::string& text, const std::string& ending) {
+  if (text.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[text.size() - ending.size() + i]);
+    if (std::tolower(a) != std::tolower(static_cast<unsigned char>(ending[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
 
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
   if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
   if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
+  if (setting.size() >= 4 && EndsWithAnyCase(setting.substr(0, 4), "pdf|"))
+    return MakePdfCommandPrinter(setting.substr(4));
+  if (EndsWithAnyCase(setting, ".pdf")) return MakePdfFilePrinter(setting);
   // A device that is missing (a USB printer unplugged) is no printer, never a new file in /dev.
   return MakePathPrinter(setting, !setting.starts_with("/dev/"));
 }
@@ -36,5 +54,11 @@ bool PrinterTest() { return CurrentPort().Test(); }
 bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
 
 std::string EndPrintJob(bool printed) { return CurrentPort().EndJob(printed); }
+
+std::string PrinterTestFailure() { return CurrentPort().TestFailure(); }
+
+bool PrinterTypesets() { return CurrentPort().Typesets(); }
+
+void TypesetPrintout(const PageModel& model, Printout printout) { CurrentPort().TakePrintout(model, printout); }
 
 }  // namespace gw

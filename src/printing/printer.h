@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "printing/page_model.h"
+
 namespace gw {
+
+// The two printouts of the Print command.
+enum class Printout { Blank, Solution };
 
 // Where printouts go. Bytes pass unchanged.
 class PrinterPort {
@@ -20,6 +25,12 @@ class PrinterPort {
   // The end of one Print command; printed tells whether a page went out. Returns the message
   // for the user when handing the job on failed, or an empty text.
   virtual std::string EndJob(bool printed) = 0;
+  // A typeset printer (PDF) takes each printout as its page model instead of its text, and draws
+  // the whole job at its end.
+  virtual bool Typesets() const { return false; }
+  virtual void TakePrintout(const PageModel&, Printout) {}
+  // What the user is told when the printer test failed.
+  virtual std::string TestFailure() const;
 };
 
 // How long a busy device may accept nothing before a printout counts as failed.
@@ -31,8 +42,17 @@ std::unique_ptr<PrinterPort> MakePathPrinter(const std::string& path, bool creat
                                              std::chrono::milliseconds stallLimit = DeviceStallLimit);
 // A command run by /bin/sh -c once for each Print command that printed a page, fed every byte.
 std::unique_ptr<PrinterPort> MakeCommandPrinter(const std::string& command);
-// The printer that a GRIDWISE_PRINTER value names: empty for /dev/lp0, "|command", or a path.
+// The pages of each Print command that printed, as a PDF file written anew (as Save writes) ...
+std::unique_ptr<PrinterPort> MakePdfFilePrinter(const std::string& path);
+// ... or as a PDF fed to one run of a command, as MakeCommandPrinter runs it.
+std::unique_ptr<PrinterPort> MakePdfCommandPrinter(const std::string& command);
+// The printer that a GRIDWISE_PRINTER value names: empty for /dev/lp0, "|command", "pdf|command",
+// a path ending in .pdf, or another path.
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting);
+
+// Runs command by /bin/sh -c with bytes on its standard input and waits for it: the message for
+// the user when it failed, or an empty text. whole: stopping before the last byte is a failure too.
+std::string RunPrintCommand(const std::string& command, const std::string& bytes, bool whole);
 
 // Opens the printer for the run; a printer that cannot be opened now is tried again later.
 void OpenPrinter();
@@ -42,5 +62,8 @@ void UsePrinter(std::unique_ptr<PrinterPort> port);
 bool PrinterTest();
 bool PrintText(const std::string& text);
 std::string EndPrintJob(bool printed);
+std::string PrinterTestFailure();
+bool PrinterTypesets();
+void TypesetPrintout(const PageModel& model, Printout printout);
 
 }  // namespace gw
