@@ -76,11 +76,12 @@ void ExportAsProcess(benchmark::State& state) {
 
 void EachFormat(benchmark::internal::Benchmark* b) {
   for (int i = 0; i < static_cast<int>(std::size(Formats)); ++i) b->Arg(i);
-  b->Unit(benchmark::kMillisecond);
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(ExportInProcess)->Apply(EachFormat)->UseRealTime();
-BENCHMARK(ExportAsProcess)->Apply(EachFormat)->UseRealTime();
+// Real time: the output is flushed to disk, as Save flushes it, and that is waiting, not work.
+BENCHMARK(ExportInProcess)->Apply(EachFormat);
+BENCHMARK(ExportAsProcess)->Apply(EachFormat);
 
 }  // namespace
 }  // namespace gw
