@@ -32,18 +32,18 @@ class PdfPrinter : public PrinterPort {
     (printout == Printout::Blank ? blank_ : solution_) = true;
   }
 
-  std::string EndJob(bool printed) override {
+  std::string EndJob(bool printed, JobWatch& watch) override {
     const std::optional<PageModel> job = std::move(job_);
     job_.reset();
     if (!printed || !job) return "";
     const PdfResult pdf = RenderPdf(*job, {SystemPaper(), blank_, solution_});
-    return pdf.Ok ? Deliver(pdf.Bytes) : pdf.Error;
+    return pdf.Ok ? Deliver(pdf.Bytes, watch) : pdf.Error;
   }
 
  protected:
   virtual bool Ready() const = 0;
   // Hands the PDF on; the message for the user when that failed, or an empty text.
-  virtual std::string Deliver(const std::string& pdf) = 0;
+  virtual std::string Deliver(const std::string& pdf, JobWatch& watch) = 0;
 
  private:
   std::optional<PageModel> job_;
@@ -66,7 +66,7 @@ class PdfFilePrinter : public PdfPrinter {
     return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
   }
 
-  std::string Deliver(const std::string& pdf) override {
+  std::string Deliver(const std::string& pdf, JobWatch&) override {
     if (ReplaceFile(path_, pdf)) return "";
     if (errno == EACCES || errno == EPERM) return " The PDF file may not be written! ";
     if (errno == EISDIR) return " A folder has the name of the PDF file: it could not be written! ";
@@ -86,7 +86,9 @@ class PdfCommandPrinter : public PdfPrinter {
   // Nothing to ask of a command before it runs; only a setting without one has no printer.
   bool Ready() const override { return command_.find_first_not_of(" \t") != std::string::npos; }
 
-  std::string Deliver(const std::string& pdf) override { return RunPrintCommand(command_, pdf, true); }
+  std::string Deliver(const std::string& pdf, JobWatch& watch) override {
+    return RunPrintCommand(command_, pdf, watch, true);
+  }
 
  private:
   std::string command_;

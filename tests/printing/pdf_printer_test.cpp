@@ -21,6 +21,13 @@
 namespace gw::test {
 namespace {
 
+// A job watch with no user: the job is never stopped.
+class QuietWatch : public JobWatch {
+ public:
+  void Started() override {}
+  bool StopAsked(int) override { return false; }
+};
+
 namespace fs = std::filesystem;
 
 class PdfPrinterTest : public PrintTest {
@@ -177,7 +184,8 @@ TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
     const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
     if (!printer->Test()) return false;
     printer->TakePrintout(model, Printout::Blank);
-    return printer->EndJob(true) == " The PDF file may not be written! ";
+    QuietWatch watch;
+    return printer->EndJob(true, watch) == " The PDF file may not be written! ";
   }));
   EXPECT_EQ(ReadFile(pdf_), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
@@ -205,7 +213,7 @@ class FileSizeLimit {
   ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
 
  private:
-  const IgnoredSignal tooLarge_{SIGXFSZ};  // the write fails instead
+  const ScopedSignal tooLarge_{SIGXFSZ, SIG_IGN};  // the write fails instead
   rlimit saved_{};
 };
 
@@ -260,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCommandFailure{"ExitStatus", "pdf|cat > /dev/null; exit 3", "The print command failed with exit status 3!"},
         PdfCommandFailure{"ItsOwnWords", "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
                           "Print command failed: lp: The printer or class does not exist."},
-        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command", "Print command failed: sh: ", false},
+        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command", "Print command failed: /bin/sh: ", false},
         PdfCommandFailure{"ReadsNothing", "pdf|exec 0<&-; sleep 0.1",
                           "The print command stopped reading before the end of the printout!"},
         PdfCommandFailure{"StopsReadingEarly", "pdf|head -c 100 > /dev/null",

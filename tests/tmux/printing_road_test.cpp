@@ -227,18 +227,20 @@ TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   Choose(s, 7);
   // Cut to 40 characters: a blank, the 24 digits and " does not have ".
   ExpectMessage(s, "║ 123456789012345678901234 does not have  ║", 3);
-  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), " ");
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "") << "the test blank waits for a page";
 }
 
-TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyTheSolution) {
+// A file or command keeps the test blank until a page follows, so a Print that prints nothing
+// leaves no stray blank before the next printout.
+TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsNothingAndNoToTheBlankOnlyTheSolution) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   const fs::path file = fs::path(s.WorkDir()) / "p.prn";
   ToHomeMenu(s);
   CreateSumsWithClues(s);
   Print(s, "n", "N");
-  EXPECT_EQ(ReadBytes(file), " ");
+  EXPECT_EQ(ReadBytes(file), "");
   Print(s, "N", "y");
-  EXPECT_EQ(Utf8Printout(file), "  " + SumsSolution);
+  EXPECT_EQ(Utf8Printout(file), " " + SumsSolution);
 }
 
 TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndNumbers) {
