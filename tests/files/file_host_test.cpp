@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -93,6 +94,22 @@ TEST_F(ReplaceFileTest, ASymbolicLinkIsFollowedAndStays) {
   EXPECT_EQ(ReadBytes("real/A.GWF"), "new");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"A.GWF", "B.GWF", "real"}));
   EXPECT_EQ(fs::directory_iterator("real")->path().filename(), "A.GWF");  // nothing left beside it
+}
+
+// What a save killed on the way leaves: its name, ".tmp-" and six letters or digits.
+TEST_F(ReplaceFileTest, ALeftoverTemporaryOfItsOwnIsTakenAwayAndNothingElse) {
+  const std::vector<std::string> others = {"MUSIC.GWF.tmp-short", "MUSIC.GWF.tmp-Ab3dE9x", "MUSIC.GWF.tmp-ab!de9",
+                                           "OTHER.GWF.tmp-Ab3dE9", "music.gwf.tmp-Ab3dE9"};
+  WriteBytes("MUSIC.GWF.tmp-Ab3dE9", "half a puzzle");
+  for (const std::string& name : others) WriteBytes(name, "keep");
+  fs::create_directory("MUSIC.GWF.tmp-DIRxyz");
+  ASSERT_TRUE(ReplaceFile("MUSIC.GWF", "new"));
+  std::vector<std::string> expected = others;
+  expected.push_back("MUSIC.GWF");
+  expected.push_back("MUSIC.GWF.tmp-DIRxyz");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(ReadBytes("MUSIC.GWF"), "new");
 }
 
 TEST_F(ReplaceFileTest, ALinkToNothingYetCreatesItsTarget) {

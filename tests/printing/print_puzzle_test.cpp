@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SumsPuzzle();
                  Puzzle.Entries[1].Clue = "";
                },
-               Return, 3, " 345 does not have a clue. ", " "},
+               Return, 3, " 345 does not have a clue. ", ""},
         // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
         Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
                [] {
@@ -184,14 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                  PutEntry(1, Digits24, 1, 1, 'A');
                  PutEntry(2, "12", 1, 1, 'D', "Down");
                },
-               Return, 3, " " + Digits24 + " does not have ", " "},
+               Return, 3, " " + Digits24 + " does not have ", ""},
         Ending{"UnplacedEntryNeedsNoClue",
                [] {
                  SumsPuzzle();
                  PutEntry(3, "999", 0, 0, 'N');
                },
-               Type("nn"), 7, "", " "},
-        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", " "},
+               Type("nn"), 7, "", ""},
+        // A file keeps the test blank until a page follows it.
+        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", ""},
         Ending{"SolutionOnly", [] { SumsPuzzle(); }, Type("nY"), 7, "", " " + SumsSolutionPage},
         Ending{"BlankOnly", [] { SumsPuzzle(); }, Type("yn"), 7, "", " " + SumsBlankPage}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -201,7 +202,7 @@ class FailingAfterTest : public PrinterPort {
  public:
   bool Test() override { return true; }
   bool Write(const std::string&) override { return false; }
-  std::string EndJob(bool) override { return ""; }
+  std::string EndJob(bool, JobWatch&) override { return ""; }
 };
 
 TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {

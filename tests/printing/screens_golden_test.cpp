@@ -298,7 +298,7 @@ class NoPrinterPort : public PrinterPort {
  public:
   bool Test() override { return false; }
   bool Write(const std::string&) override { return false; }
-  std::string EndJob(bool) override { return ""; }
+  std::string EndJob(bool, JobWatch&) override { return ""; }
 };
 
 class PrintGoldenTest : public PrintTest {

@@ -110,6 +110,8 @@ class TmuxSession {
   // After the end: the terminal's modes (`stty -a`) as the program left them, and
   // whether the terminal still showed the program's own (alternate) screen.
   std::string TerminalModes();
+  // The terminal's modes just before the program started, to compare with.
+  std::string TerminalModesAtStart();
   bool AlternateScreen();
   // Whether the terminal shows its cursor now.
   bool CursorShown();

@@ -17,6 +17,7 @@ std::vector<std::string> NoticeRows() {
   std::vector<std::string> rows(24, std::string(80, ' '));
   rows[11] = Line({{22, "Gridwise needs a terminal of 80 x 25."}});
   rows[12] = Line({{22, "Please enlarge this one (now 80 x 24)."}});
+  rows[13] = Line({{23, "Ctrl+Q quits; unsaved work is kept."}});
   return rows;
 }
 
