@@ -2,6 +2,7 @@
 
 #include "commands/command_line.h"
 #include "commands/new_command.h"
+#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -15,9 +16,11 @@ bool ParseSide(const std::string& text, int& side) {
   return true;
 }
 
-// A puzzle name as Save takes it: something, with no full stop and no folder.
+// A puzzle name as Save takes it: something, with no full stop and no folder, and not QUIT,
+// which Load and Save take as abandoning, so that such a file could never be loaded.
 bool IsPuzzleName(const std::string& name) {
-  return !name.empty() && name.find('.') == std::string::npos && name.find('/') == std::string::npos;
+  return !name.empty() && name.find('.') == std::string::npos && name.find('/') == std::string::npos &&
+         UpperCase(name) != "QUIT";
 }
 
 // Reads one option of the command into request; false, with the problem, when it cannot.
@@ -83,7 +86,7 @@ std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& 
     return std::nullopt;
   }
   if (!IsPuzzleName(operands[0])) {
-    problem = "NAME is the puzzle's name, without a full stop or a folder: " + operands[0];
+    problem = "NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0];
     return std::nullopt;
   }
   request.name = operands[0];

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -105,7 +106,7 @@ bool MayReplace(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode)) {
-    errno = EISDIR;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;  // a pipe or device is never written into
     return false;
   }
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
@@ -171,6 +172,19 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
   }
   SyncDirectory(path);
   return true;
+}
+
+std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
+  errno = 0;
+  if (ReplaceFile(path, bytes)) return "";
+  return "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 CreateResult CreateNewFile(const char* path, const char* bytes, std::size_t length) {

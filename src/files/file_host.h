@@ -24,9 +24,16 @@ bool FileExists(const std::string& path);
 
 // Puts a file with exactly these bytes in the place of path: written beside it, flushed to
 // disk, then renamed over it. A symbolic link is followed: its target gets the bytes and the
-// link stays. A file the user may not write, or one that is no regular file, is refused. On
-// any failure the old file is as it was and nothing is left.
+// link stays. A file the user may not write, or one that is no regular file, is refused (errno
+// EISDIR for a folder, ENOTSUP for a pipe or device). On any failure the old file is as it was
+// and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
+
+// ReplaceFile, telling why it failed: empty on success, else one line for the user.
+std::string TryReplaceFile(const std::string& path, const std::string& bytes);
+
+// True when both names lead to one file (links followed).
+bool SameFile(const std::string& a, const std::string& b);
 
 enum class CreateResult { Created, Exists, Failed };
 // Creates path with these bytes only where no file of that name exists. Allocates nothing,

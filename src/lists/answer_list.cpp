@@ -27,9 +27,11 @@ bool IsHeader(const CsvRecord& record) {
 std::string Converted(const std::string& field, int line, const char* what, AnswerList& list) {
   int dropped = 0;
   std::string text = OneLineText(field, dropped);
+  const std::string why = IsUtf8(field) ? "code page 437 has no form for them"
+                                         : "the list is not UTF-8 text (save it as CSV UTF-8)";
   if (dropped > 0)
     list.warnings.push_back(AtLine(line, std::to_string(dropped) + " character" + (dropped == 1 ? "" : "s") +
-                                             " of the " + what + " left out: code page 437 has no form for them"));
+                                             " of the " + what + " left out: " + why));
   return text;
 }
 

@@ -203,4 +203,16 @@ std::string Utf8ToCp437(const std::string& utf8, int* dropped) {
   return text;
 }
 
+bool IsUtf8(const std::string& text) {
+  Converter converter(Utf32, "UTF-8");
+  if (!converter.Ok()) return false;
+  const char* in = text.data();
+  std::size_t inLeft = text.size();
+  char32_t ch = 0;
+  int invalid = 0;
+  while (NextCharacter(converter, in, inLeft, ch, invalid)) {
+  }
+  return invalid == 0;
+}
+
 }  // namespace gw

@@ -50,6 +50,8 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
       {{"w", "l", "--title", "T", "--colour"}, false},
       {{"w.gwf", "l", "--title", "T"}, false},
       {{"dir/w", "l", "--title", "T"}, false},
+      {{"Quit", "l", "--title", "T"}, false},
+      {{"quits", "l", "--title", "T"}, true, "quits", "T", "l"},
       {{"", "l", "--title", "T"}, false},
   };
   for (const Case& c : cases) {

@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <future>
+#include <utility>
 
 #include "files/file_names.h"
 #include "support/temp_directory.h"
@@ -121,7 +124,13 @@ TEST_F(ReplaceFileTest, WhatIsNoRegularFileIsRefusedAndKept) {
   fs::create_symlink("LOOP.GWF", "LOOP.GWF");
   fs::create_directory("DIR.GWF");
   ASSERT_EQ(::mkfifo("PIPE.GWF", 0644), 0);
-  for (const char* name : {"LOOP.GWF", "DIR.GWF", "PIPE.GWF"}) EXPECT_FALSE(ReplaceFile(name, "new")) << name;
+  // The reason, which the commands print, names what stands there.
+  const std::pair<const char*, int> refusals[] = {{"LOOP.GWF", ELOOP}, {"DIR.GWF", EISDIR}, {"PIPE.GWF", ENOTSUP}};
+  for (const auto& [name, reason] : refusals) {
+    errno = 0;
+    EXPECT_FALSE(ReplaceFile(name, "new")) << name;
+    EXPECT_EQ(errno, reason) << name << ": " << std::strerror(errno);
+  }
   EXPECT_TRUE(fs::is_symlink("LOOP.GWF"));
   EXPECT_TRUE(fs::is_directory("DIR.GWF"));
   EXPECT_TRUE(fs::is_fifo("PIPE.GWF"));

@@ -101,6 +101,17 @@ TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
                            }));
 }
 
+// Spreadsheets on Windows save CSV in their own code page unless told to use UTF-8.
+TEST(AnswerListTest, AListThatIsNotUtf8IsToldAsSuch) {
+  const AnswerList list = ReadAnswerList("12,Caf\xE9 \xE0 la carte\n34,ok\n");
+  ASSERT_EQ(list.error, "");
+  EXPECT_EQ(AnswersAndClues(list), (Pairs{{"12", "Caf  la carte"}, {"34", "ok"}}));
+  EXPECT_EQ(list.warnings, (std::vector<std::string>{
+                               "line 1: 2 characters of the clue left out: the list is not UTF-8 text "
+                               "(save it as CSV UTF-8)",
+                           }));
+}
+
 TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {
   for (const char* csv : {"", "\xEF\xBB\xBF", "answer,clue\n", "\n\n"}) {
     const AnswerList list = ReadAnswerList(csv);
