@@ -5,14 +5,17 @@ TESTBUILD  := $(BUILD)/test
 BENCHBUILD := $(BUILD)/bench
 FUZZBUILD  := $(BUILD)/fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
 
-.PHONY: all run build test bench fuzz deps clean
+.PHONY: all run build test bench fuzz install package deps test-deps clean
 
 all: build
 
-# Debian packages the build needs; installed when run as root, named otherwise.
+# Debian packages each part needs; installed when run as root, named otherwise.
 deps:
-	@bash tools/ensure-deps.sh
+	@bash tools/ensure-deps.sh program
+test-deps:
+	@bash tools/ensure-deps.sh test
 
 $(RELEASE)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWISE_TESTS=OFF
@@ -23,15 +26,25 @@ build: $(RELEASE)/build.ninja
 run: build
 	$(RELEASE)/gridwise
 
-$(TESTBUILD)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDWISE_SANITIZE=ON
+# The program and its manual page under PREFIX (bin/gridwise, share/man/man1/gridwise.1).
+install: build
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
+# A Debian package of the same files, with its runtime dependencies: build/gridwise_*.deb.
+package: build
+	@bash tools/ensure-deps.sh package
+	cd $(RELEASE) && cpack -G DEB
+	cp $(RELEASE)/gridwise_*.deb $(BUILD)/
+
+$(TESTBUILD)/build.ninja: CMakeLists.txt | test-deps
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDWISE_SANITIZE=ON -DGRIDWISE_WERROR=ON
 
 test: $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
 	@bash tools/run-fuzz.sh $(FUZZBUILD)
 
-$(BENCHBUILD)/build.ninja: CMakeLists.txt | deps
+$(BENCHBUILD)/build.ninja: CMakeLists.txt | test-deps
 	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWISE_TESTS=OFF -DGRIDWISE_BENCH=ON
 
 bench: $(BENCHBUILD)/build.ninja

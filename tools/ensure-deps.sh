@@ -1,30 +1,40 @@
 #!/usr/bin/env bash
-# Checks the Debian packages that the build and the tests need; installs the missing ones as root.
+# Checks the Debian packages that one part of the work needs; installs the missing ones as root,
+# names them otherwise.   usage: ensure-deps.sh program|test|package
 set -euo pipefail
+what=${1:-program}
 missing=()
 need() { # package, file (a pattern) or command that proves it is there
   if [[ "$2" == /* ]]; then compgen -G "$2" >/dev/null || missing+=("$1")
   else command -v "$2" >/dev/null 2>&1 || missing+=("$1"); fi
 }
+# The program: compiler, build tools and the libraries it links.
 need cmake cmake
 need ninja-build ninja
 need g++ g++
-need libncurses-dev /usr/include/ncursesw/curses.h
 need pkg-config pkg-config
+need libncurses-dev /usr/include/ncursesw/curses.h
 need libcairo2-dev /usr/include/cairo/cairo-pdf.h
 need fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 need libpaper-dev /usr/include/paper.h
 need nlohmann-json3-dev /usr/include/nlohmann/json.hpp
 need libcsv-dev /usr/include/csv.h
-need libgtest-dev /usr/include/gtest/gtest.h
-need libbenchmark-dev /usr/include/benchmark/benchmark.h
-need tmux tmux
-need poppler-utils pdftotext
-need chromium chromium
-need chromium-driver chromedriver
-need python3-selenium "/usr/lib/python3/dist-packages/selenium"
-need clang clang++
-need libclang-rt-14-dev "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
+if [[ $what == test ]]; then
+  need libgtest-dev /usr/include/gtest/gtest.h
+  need libbenchmark-dev /usr/include/benchmark/benchmark.h
+  need tmux tmux
+  need poppler-utils pdftotext
+  need chromium chromium
+  need chromium-driver chromedriver
+  need python3-selenium "/usr/lib/python3/dist-packages/selenium"
+  need clang clang++
+  # clang's fuzzer runtime, of whichever clang version the distribution has
+  need libclang-rt-dev "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
+fi
+if [[ $what == package ]]; then
+  need dpkg-dev dpkg-shlibdeps
+  need file file
+fi
 (( ${#missing[@]} == 0 )) && exit 0
 if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
   echo "Installing missing packages: ${missing[*]}"
