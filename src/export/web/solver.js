@@ -247,17 +247,28 @@
     return cellAt(Number(square.dataset.col), Number(square.dataset.row));
   }
 
-  // A press on the selected square turns the selection to the crossing entry.
+  // A press on the square that was already selected turns the selection to the crossing entry.
+  // The browser focuses the pressed input itself, so that a tablet shows its keyboard.
+  let turnOnClick = false;
+
   function onPointerDown(event) {
     const cell = cellOfEvent(event);
+    turnOnClick = cell !== null && cell === current;
+  }
+
+  function onClick(event) {
+    const cell = cellOfEvent(event);
     if (!cell) return;
-    event.preventDefault();
-    moveTo(cell, cell === current ? (direction === "A" ? "D" : "A") : direction);
+    if (cell !== current) select(cell, direction);
+    else if (turnOnClick) select(cell, direction === "A" ? "D" : "A");
+    turnOnClick = false;
+    focusCurrent();
   }
 
   function onFocusIn(event) {
     const cell = cellOfEvent(event);
     if (cell && cell !== current) select(cell, direction);
+    if (cell) cell.input.select();
   }
 
   // ---- Check, Clear and the status ----------------------------------------------------------
@@ -368,6 +379,7 @@
   gridElement.addEventListener("keydown", onKeyDown);
   gridElement.addEventListener("input", onInput);
   gridElement.addEventListener("pointerdown", onPointerDown);
+  gridElement.addEventListener("click", onClick);
   gridElement.addEventListener("focusin", onFocusIn);
   entries.forEach(function (entry) {
     entry.item.addEventListener("click", function () { moveTo(entry.cells[0], entry.dir); });

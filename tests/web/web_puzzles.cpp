@@ -1,0 +1,118 @@
+// Writes the puzzle files that the browser tests export and solve:
+//   SUMS.GWF    the 5 by 3 puzzle Sums
+//   MARKUP.GWF  Sums with a title in accents and clues that look like markup
+//   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
+// With --pages it also writes each puzzle's web page, with and without the solution, as
+// NAME.html and NAME-blank.html.
+//   web_puzzles [--pages] FOLDER
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "construction/construction.h"
+#include "export/html_page.h"
+#include "files/puzzle_file.h"
+#include "printing/page_model.h"
+#include "puzzle/puzzle_state.h"
+#include "toolkit/console.h"
+#include "toolkit/scripted_terminal.h"
+
+namespace {
+
+using gw::Puzzle;
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out.flush());
+}
+
+void Place(int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
+  gw::Entry& entry = Puzzle.Entries[i];
+  entry.Text = text;
+  entry.Col = col;
+  entry.Row = row;
+  entry.Dir = dir;
+  entry.Clue = clue;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const int offset = static_cast<int>(k);
+    Puzzle.Grid[dir == 'A' ? col + offset : col][dir == 'D' ? row + offset : row] = text[k];
+  }
+  Puzzle.EntryCount = std::max(Puzzle.EntryCount, i);
+}
+
+void Start(int width, int height, const std::string& title, const std::string& name) {
+  gw::ResetPuzzle();
+  Puzzle.GridWidth = width;
+  Puzzle.GridHeight = height;
+  Puzzle.Title = title;
+  Puzzle.FileName = name + ".TT";
+  Puzzle.ScreenMode = 2;
+}
+
+void Sums(const std::string& name, const std::string& title, const std::string& across, const std::string& down) {
+  Start(5, 3, title, name);
+  Place(1, "345", 3, 1, 'D', down);
+  Place(2, "123", 1, 1, 'A', across);
+}
+
+// Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
+// all 40 wins, so the puzzle is the same on every run.
+bool Forty() {
+  for (unsigned seed = 1; seed <= 500; ++seed) {
+    Start(gw::MaxGridWidth, gw::MaxGridHeight, "Forty numbers", "FORTY");
+    std::mt19937 random(seed);
+    Puzzle.EntryCount = gw::MaxEntries;
+    for (int i = 1; i <= gw::MaxEntries; ++i) {
+      std::string text(2 + random() % 6, '0');
+      for (char& ch : text) ch = static_cast<char>('0' + random() % 10);
+      Puzzle.Entries[i].Text = text;
+      Puzzle.Entries[i].Clue = "Number " + std::to_string(i) + " of forty";
+    }
+    gw::SortEntries();
+    gw::ConstructPuzzle();
+    if (gw::PlacedCount() == gw::MaxEntries) return true;
+  }
+  return false;
+}
+
+bool Save(const std::string& folder, const std::string& name, bool pages) {
+  const std::string base = folder + "/" + name;
+  if (!WriteFile(base + ".GWF", gw::PuzzleFileText(Puzzle))) return false;
+  if (!pages) return true;
+  gw::PuzzleState copy = Puzzle;
+  gw::PreparePrintOrder(copy);
+  const gw::PageModel model = gw::BuildPageModel(copy);
+  return WriteFile(base + ".html", gw::HtmlPage(model, true)) &&
+         WriteFile(base + "-blank.html", gw::HtmlPage(model, false));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool pages = !args.empty() && args[0] == "--pages";
+  if (args.size() != (pages ? 2u : 1u)) {
+    std::fputs("usage: web_puzzles [--pages] FOLDER\n", stderr);
+    return 2;
+  }
+  const std::string& folder = args.back();
+  gw::ScriptedTerminal terminal;  // construction shows its progress on a screen
+  gw::UseTerminal(&terminal);
+  gw::ResetConsole();
+
+  Sums("SUMS", "Sums", "Count up", "Three more");
+  bool ok = Save(folder, "SUMS", pages);
+  Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"", "<img src=x onerror=alert(1)> \xAB");
+  ok = ok && Save(folder, "MARKUP", pages);
+  if (!Forty()) {
+    std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
+    return 1;
+  }
+  ok = ok && Save(folder, "FORTY", pages);
+  if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
+  return ok ? 0 : 1;
+}
