@@ -169,6 +169,30 @@ class SolvingTest(PageTest):
         self.assertEqual(self.check(), "Solved! Every square is right.")
         self.assertEqual(self.marked("wrong"), [])
 
+    def test_one_wrong_character_marks_that_square(self):
+        self.open(export("SUMS"))
+        self.click(1, 1)
+        self.keys("123")
+        self.click(3, 2)
+        self.keys("95")
+        self.assertEqual(self.check(), "1 square is wrong.")
+        self.assertEqual(self.marked("wrong"), [(3, 2)])
+        self.click(3, 2)
+        self.keys("4")
+        self.assertEqual(self.marked("wrong"), [], "a corrected square loses its mark")
+        self.assertEqual(self.check(), "Solved! Every square is right.")
+
+    def test_wrong_and_empty_counted_together(self):
+        self.open(export("SUMS"))
+        self.click(1, 1)
+        self.keys("77")
+        self.assertEqual(self.check(), "2 squares are wrong. 3 squares are still empty.")
+        self.assertEqual(self.marked("wrong"), [(1, 1), (2, 1)])
+
+
+class FortyTest(PageTest):
+    """The largest puzzle, solved as a pupil would."""
+
     def test_forty_solved_with_the_mouse(self):
         """Each entry chosen by clicking its start square, twice where it crosses."""
         self.open(export("FORTY"))
@@ -195,26 +219,6 @@ class SolvingTest(PageTest):
             self.keys(by_clue[clue], Keys.TAB)
         self.assertEqual(self.selected_clue(), [first])  # round to the first again
         self.assertEqual(self.check(), "Solved! Every square is right.")
-
-    def test_one_wrong_character_marks_that_square(self):
-        self.open(export("SUMS"))
-        self.click(1, 1)
-        self.keys("123")
-        self.click(3, 2)
-        self.keys("95")
-        self.assertEqual(self.check(), "1 square is wrong.")
-        self.assertEqual(self.marked("wrong"), [(3, 2)])
-        self.click(3, 2)
-        self.keys("4")
-        self.assertEqual(self.marked("wrong"), [], "a corrected square loses its mark")
-        self.assertEqual(self.check(), "Solved! Every square is right.")
-
-    def test_wrong_and_empty_counted_together(self):
-        self.open(export("SUMS"))
-        self.click(1, 1)
-        self.keys("77")
-        self.assertEqual(self.check(), "2 squares are wrong. 3 squares are still empty.")
-        self.assertEqual(self.marked("wrong"), [(1, 1), (2, 1)])
 
 
 class MovingTest(PageTest):
