@@ -1,5 +1,6 @@
-// Times ConstructPuzzle against the plain scan on seeded sets of entries, sorted as
+// Times the construction search against the plain scan on seeded sets of entries, sorted as
 // Create leaves them, on a 24 by 14 grid; prints the medians and their ratio at the end.
+// The search runs on a puzzle value of its own, with no screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,22 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "construction/construction.h"
+#include "construction/search.h"
 #include "puzzle/puzzle_state.h"
 #include "support/plain_fit.h"
-#include "toolkit/console.h"
-#include "toolkit/terminal.h"
 
 namespace gw {
 namespace {
-
-// The progress dots go to the in-memory screen and no further.
-class SilentTerminal : public Terminal {
- public:
-  void Present(const ScreenCells&, int, int, bool) override {}
-  KeyPress WaitKey() override { return KeyPress{false, 13}; }
-  bool HasColour() const override { return true; }
-};
 
 struct EntrySet {
   const char* name;
@@ -42,9 +33,18 @@ constexpr int PuzzlesPerSet = 16;
 
 using Texts = std::vector<std::string>;
 
-void LoadEntries(const Texts& texts) {
-  Puzzle.EntryCount = static_cast<int>(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) Puzzle.Entries[i + 1].Text = texts[i];
+// An empty 24 by 14 puzzle.
+PuzzleState EmptyPuzzle() {
+  PuzzleState puzzle;
+  puzzle.GridWidth = MaxGridWidth;
+  puzzle.GridHeight = MaxGridHeight;
+  ClearFit(puzzle);
+  return puzzle;
+}
+
+void LoadEntries(PuzzleState& puzzle, const Texts& texts) {
+  puzzle.EntryCount = static_cast<int>(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) puzzle.Entries[i + 1].Text = texts[i];
 }
 
 // The entries in the order SortEntries gives them.
@@ -56,9 +56,10 @@ Texts SortedEntries(const EntrySet& set, std::uint32_t seed) {
     t.resize(static_cast<std::size_t>(std::uniform_int_distribution<int>(set.shortest, set.longest)(random)));
     for (char& ch : t) ch = digits[std::uniform_int_distribution<std::size_t>(0, digits.size() - 1)(random)];
   }
-  LoadEntries(texts);
-  SortEntries();
-  for (int i = 1; i <= Puzzle.EntryCount; ++i) texts[static_cast<std::size_t>(i - 1)] = Puzzle.Entries[i].Text;
+  PuzzleState puzzle = EmptyPuzzle();
+  LoadEntries(puzzle, texts);
+  SortEntries(puzzle);
+  for (int i = 1; i <= puzzle.EntryCount; ++i) texts[static_cast<std::size_t>(i - 1)] = puzzle.Entries[i].Text;
   return texts;
 }
 
@@ -68,26 +69,17 @@ std::vector<Texts> Puzzles(const EntrySet& set) {
   return puzzles;
 }
 
-void Prepare() {
-  static SilentTerminal terminal;
-  UseTerminal(&terminal);
-  ResetConsole();
-  Puzzle.Noun = "number";
-  ResetPuzzle();
-  Puzzle.TextColour = 7;
-  Puzzle.BackColour = 1;
-}
-
 // Both searches must leave the same grid and placements for every puzzle of the set.
 bool SameResults(const std::vector<Texts>& puzzles) {
   for (const Texts& texts : puzzles) {
-    LoadEntries(texts);
-    plain::Construct();
-    const PuzzleState expected = Puzzle;
-    ConstructPuzzle();
-    if (expected.Grid != Puzzle.Grid) return false;
+    PuzzleState expected = EmptyPuzzle();
+    LoadEntries(expected, texts);
+    PuzzleState puzzle = expected;
+    plain::Construct(expected);
+    ConstructPuzzle(puzzle);
+    if (expected.Grid != puzzle.Grid) return false;
     for (int i = 1; i <= MaxEntries; ++i)
-      if (!(expected.Entries[i] == Puzzle.Entries[i])) return false;
+      if (!(expected.Entries[i] == puzzle.Entries[i])) return false;
   }
   return true;
 }
@@ -95,20 +87,20 @@ bool SameResults(const std::vector<Texts>& puzzles) {
 template <bool Optimised>
 void Construct(benchmark::State& state) {
   const EntrySet& set = Sets[state.range(0)];
-  Prepare();
   const std::vector<Texts> puzzles = Puzzles(set);
   if (!SameResults(puzzles)) {
     state.SkipWithError("the searches disagree");
     return;
   }
+  PuzzleState puzzle = EmptyPuzzle();
   std::size_t k = 0;
   for (auto _ : state) {
-    LoadEntries(puzzles[k++ % puzzles.size()]);
+    LoadEntries(puzzle, puzzles[k++ % puzzles.size()]);
     if (Optimised)
-      ConstructPuzzle();
+      ConstructPuzzle(puzzle);
     else
-      plain::Construct();
-    benchmark::DoNotOptimize(Puzzle.Grid);
+      plain::Construct(puzzle);
+    benchmark::DoNotOptimize(puzzle.Grid);
   }
   state.SetLabel(set.name);
 }

@@ -1,9 +1,9 @@
 #include "construction/construction.h"
 
 #include <string>
-#include <utility>
 
 #include "construction/display.h"
+#include "construction/search.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -26,53 +26,34 @@ void DrawProgressBox() {
   SetBackColour(Black);
 }
 
+// Tells the user what a fit that did not fit reports, at the cursor or in a message box.
+void ShowFitResult(FitResult result) {
+  CursorOff();
+  Puzzle.FitFailed = result == FitResult::NothingFits;
+  if (result == FitResult::StartBeyondEntries) {
+    WriteLine("error!! in FITwords");
+    ReadLine(255);
+  } else if (result == FitResult::NothingFits) {
+    MessageBox(" No words fit across the square! ");
+    Puzzle.MenuChoice = 4;
+  }
+}
+
 }  // namespace
 
-int PlacedCount() {
-  int count = 0;
-  for (int i = 1; i <= Puzzle.EntryCount; ++i)
-    if (Puzzle.Entries[i].Placed()) ++count;
-  return count;
-}
+void SortEntries() { SortEntries(Puzzle); }
 
-void SortEntries() {
-  for (int k = 1;; ++k) {
-    bool exchanged = false;
-    for (int i = 1; i <= Puzzle.EntryCount - k; ++i) {
-      Entry& a = Puzzle.Entries[i];
-      Entry& b = Puzzle.Entries[i + 1];
-      if (a.Text.size() < b.Text.size()) {
-        std::swap(a.Text, b.Text);
-        std::swap(a.Clue, b.Clue);
-        exchanged = true;
-      }
-    }
-    if (!exchanged) return;
-  }
-}
+void FITwords(int start, int row) { ShowFitResult(FITwords(Puzzle, start, row)); }
 
 void ConstructPuzzle() {
-  int bestStart = 1, bestRow = 3, bestCount = 1;
   DrawProgressBox();
-  for (int row = 3; row >= 1; --row) {
-    for (int start = 1; start <= Puzzle.EntryCount; ++start) {
-      // The dot reaches the screen before the trial, so a slow search visibly moves.
-      WriteText('.');
-      PresentScreen();
-      ClearFit();
-      FITwords(start, row);
-      if (Puzzle.FitFailed) return;
-      const int count = PlacedCount();
-      if (count == Puzzle.EntryCount) return;
-      if (count > bestCount) {
-        bestStart = start;
-        bestRow = row;
-        bestCount = count;
-      }
-    }
-  }
-  ClearFit();
-  FITwords(bestStart, bestRow);
+  // Each dot reaches the screen before its trial, so a slow search visibly moves; every
+  // fit hides the cursor, as FITwords does.
+  ShowFitResult(ConstructPuzzle(Puzzle, [](int, int) {
+    WriteText('.');
+    PresentScreen();
+    CursorOff();
+  }));
 }
 
 void RefitPuzzle(int start, int row) {

@@ -1,16 +1,15 @@
-// Fitting the entries into the grid: the passes and the construction search.
+// The construction as the screens use it, on the one Puzzle: the search with its progress
+// box and its messages, and the Refit command's fit with the display.
 #pragma once
 
 namespace gw {
 
 void SortEntries();
-bool FitAcrossFirst(int e);
-bool FitDownFirst(int e);
+// One fit, with "error!! in FITwords" or the no-fit message shown; sets FitFailed (and
+// MenuChoice 4 when nothing fits).
 void FITwords(int start, int row);
+// The search with a progress dot per trial; sets FitFailed and MenuChoice as FITwords does.
 void ConstructPuzzle();
 void RefitPuzzle(int start, int row);
-
-// Entries among 1 to EntryCount that lie in the grid.
-int PlacedCount();
 
 }  // namespace gw

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "construction/construction.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -73,7 +72,7 @@ void ShowPuzzle() {
   CursorOff();
   ClearWindow();
   WriteHeadingAndGrid();
-  const int placed = PlacedCount();
+  const int placed = PlacedCount(Puzzle);
   WriteSummary(placed);
   WriteSidePanel(placed);
   ReadWholeKey();

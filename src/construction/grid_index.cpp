@@ -6,22 +6,23 @@
 
 namespace gw {
 
-void GridIndex::Build() {
+void GridIndex::Build(const PuzzleState& puzzle) {
   for (std::size_t c = 0; c < used_.size(); ++c)
     if (used_[c]) holding_[c].fill(0);
   used_.reset();
   occupied_.fill(0);
-  active_ = Bits(1, Puzzle.GridWidth);
+  active_ = Bits(1, puzzle.GridWidth);
+  height_ = puzzle.GridHeight;
   auto& blank = holding_[static_cast<unsigned char>(' ')];
-  for (int y = 1; y <= Puzzle.GridHeight; ++y) blank[static_cast<std::size_t>(y)] = active_;
+  for (int y = 1; y <= height_; ++y) blank[static_cast<std::size_t>(y)] = active_;
   used_.set(static_cast<unsigned char>(' '));
-  for (int y = 1; y <= Puzzle.GridHeight; ++y)
-    for (int x = 1; x <= Puzzle.GridWidth; ++x) Set(x, y, Puzzle.Grid[x][y]);
+  for (int y = 1; y <= height_; ++y)
+    for (int x = 1; x <= puzzle.GridWidth; ++x) Set(x, y, puzzle.Grid[x][y]);
   UpdateFree();
 }
 
 void GridIndex::UpdateFree() {
-  for (std::size_t y = 1; y <= static_cast<std::size_t>(Puzzle.GridHeight); ++y) {
+  for (std::size_t y = 1; y <= static_cast<std::size_t>(height_); ++y) {
     const Mask occupied = occupied_[y];
     freeAcross_[y] = active_ & ~occupied & ~occupied_[y - 1] & ~occupied_[y + 1];
     freeDown_[y] = active_ & ~occupied & ~(occupied << 1) & ~(occupied >> 1);
@@ -40,14 +41,14 @@ void GridIndex::Set(int x, int y, char c) {
   used_.set(u);
 }
 
-void GridIndex::Place(int e, int p, int x, int y, bool across) {
-  PlaceEntry(e, p, x, y, across);
-  const std::string& t = Puzzle.Entries[e].Text;
+void GridIndex::Place(PuzzleState& puzzle, int e, int p, int x, int y, bool across) {
+  PlaceEntry(puzzle, e, p, x, y, across);
+  const std::string& t = puzzle.Entries[e].Text;
   for (int k = 1; k <= static_cast<int>(t.size()); ++k) {
     if (across)
-      Set(x - p + k, y, Puzzle.Grid[x - p + k][y]);
+      Set(x - p + k, y, puzzle.Grid[x - p + k][y]);
     else
-      Set(x, y - p + k, Puzzle.Grid[x][y - p + k]);
+      Set(x, y - p + k, puzzle.Grid[x][y - p + k]);
   }
   UpdateFree();
 }

@@ -20,10 +20,10 @@ constexpr Mask Bits(int from, int to) {
 
 class GridIndex {
  public:
-  // Takes in the active part of the grid as it stands.
-  void Build();
-  // PlaceEntry, with the masks brought up to date.
-  void Place(int e, int p, int x, int y, bool across);
+  // Takes in the active part of the puzzle's grid as it stands.
+  void Build(const PuzzleState& puzzle);
+  // PlaceEntry on the puzzle last built, with the masks brought up to date.
+  void Place(PuzzleState& puzzle, int e, int p, int x, int y, bool across);
 
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }
@@ -47,6 +47,7 @@ class GridIndex {
   std::array<std::array<Mask, MaxGridHeight + 2>, 256> holding_{};
   std::bitset<256> used_;  // characters with a mask to clear on the next Build
   Mask active_ = 0;
+  int height_ = 0;
 };
 
 }  // namespace gw

@@ -7,18 +7,17 @@
 namespace gw {
 namespace {
 
-char Square(int x, int y) { return Puzzle.Grid[x][y]; }
-
 // The squares of a line test, with the line turned so that "along" is the entry's direction.
 struct Line {
+  const PuzzleState& puzzle;
   bool across;
   int x, y;  // the crossing square
-  int AlongLimit() const { return across ? Puzzle.GridWidth : Puzzle.GridHeight; }
-  int SideLimit() const { return across ? Puzzle.GridHeight : Puzzle.GridWidth; }
+  int AlongLimit() const { return across ? puzzle.GridWidth : puzzle.GridHeight; }
+  int SideLimit() const { return across ? puzzle.GridHeight : puzzle.GridWidth; }
   int Along() const { return across ? x : y; }
   int Side() const { return across ? y : x; }
   // The square offset n along the entry from the crossing square, and d to its side.
-  char At(int n, int d = 0) const { return across ? Square(x + n, y + d) : Square(x + d, y + n); }
+  char At(int n, int d = 0) const { return across ? puzzle.Grid[x + n][y + d] : puzzle.Grid[x + d][y + n]; }
   bool BlankAt(int n) const { return At(n) == ' '; }
 };
 
@@ -31,7 +30,7 @@ bool SquareAgrees(const Line& line, int n, char c) {
 }
 
 bool CanPlace(int e, int p, const Line& line) {
-  const std::string& t = Puzzle.Entries[e].Text;
+  const std::string& t = line.puzzle.Entries[e].Text;
   const int length = static_cast<int>(t.size());
   const int after = length - p;
   const int here = line.Along();
@@ -48,22 +47,26 @@ bool CanPlace(int e, int p, const Line& line) {
 
 }  // namespace
 
-void PlaceEntry(int e, int p, int x, int y, bool across) {
-  Entry& entry = Puzzle.Entries[e];
+void PlaceEntry(PuzzleState& puzzle, int e, int p, int x, int y, bool across) {
+  Entry& entry = puzzle.Entries[e];
   const std::string& t = entry.Text;
   const int length = static_cast<int>(t.size());
   for (int k = 1; k <= length; ++k) {
     if (across)
-      Puzzle.Grid[x - p + k][y] = t[k - 1];
+      puzzle.Grid[x - p + k][y] = t[k - 1];
     else
-      Puzzle.Grid[x][y - p + k] = t[k - 1];
+      puzzle.Grid[x][y - p + k] = t[k - 1];
   }
   entry.Col = across ? x - p + 1 : x;
   entry.Row = across ? y : y - p + 1;
   entry.Dir = across ? 'A' : 'D';
 }
 
-bool CanPlaceAcross(int e, int p, int x, int y) { return CanPlace(e, p, Line{true, x, y}); }
-bool CanPlaceDown(int e, int p, int x, int y) { return CanPlace(e, p, Line{false, x, y}); }
+bool CanPlaceAcross(const PuzzleState& puzzle, int e, int p, int x, int y) {
+  return CanPlace(e, p, Line{puzzle, true, x, y});
+}
+bool CanPlaceDown(const PuzzleState& puzzle, int e, int p, int x, int y) {
+  return CanPlace(e, p, Line{puzzle, false, x, y});
+}
 
 }  // namespace gw

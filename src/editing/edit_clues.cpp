@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "construction/command_guard.h"
 #include "editing/edit_screen.h"
 #include "editing/entry_list.h"
 #include "puzzle/puzzle_state.h"
@@ -66,7 +67,7 @@ void EditTitle() {
 }  // namespace
 
 void EditCluesAndTitle() {
-  if (RefusedWithoutEntries(NoEntriesMessage())) return;
+  if (RefusedWithoutEntries()) return;
   LabelSpareSlot("(Available)");
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   SetBackColour(Puzzle.BackColour);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/command_guard.h"
 #include "construction/construction.h"
 #include "construction/display.h"
 #include "editing/edit_screen.h"
@@ -119,7 +120,7 @@ void DeleteEntry(int k) {
 }
 
 void EditEntries() {
-  if (RefusedWithoutEntries(NoEntriesMessage())) return;
+  if (RefusedWithoutEntries()) return;
   LabelSpareSlot(NewEntryLabel());
   bool changed = false;
   DrawFixedPart();

@@ -7,13 +7,6 @@
 
 namespace gw {
 
-bool RefusedWithoutEntries(const std::string& message) {
-  if (Puzzle.EntryCount > 0) return false;
-  MessageBox(message);
-  Puzzle.MenuChoice = 1;
-  return true;
-}
-
 void WriteCentredLine(int row, int colour, const std::string& text) {
   SetTextColour(colour);
   WriteLineAt(1, row, CentreText(text, ScreenWidth));

@@ -11,9 +11,6 @@ struct ScreenBox {
   int x1, y1, x2, y2;
 };
 
-// Shows message and leads the menu back to Create when there are no entries.
-bool RefusedWithoutEntries(const std::string& message);
-
 // On the full screen, in the current background.
 void WriteCentredLine(int row, int colour, const std::string& text);
 // Makes the full screen active and writes text at (x, y) in the given colours.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "construction/command_guard.h"
 #include "editing/edit_screen.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "construction/command_guard.h"
 #include "construction/display.h"
 #include "files/file_host.h"
 #include "files/puzzle_file.h"
@@ -153,11 +154,7 @@ void LoadPuzzle() {
 }
 
 void SavePuzzle() {
-  if (Puzzle.EntryCount == 0) {
-    MessageBox(NoEntriesMessage());
-    Puzzle.MenuChoice = 1;
-    return;
-  }
+  if (RefusedWithoutEntries()) return;
   if (!Puzzle.Unsaved) {
     MessageBox(" No changes have been made! ");
     Puzzle.MenuChoice = 1;

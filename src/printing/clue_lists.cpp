@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "puzzle/puzzle_state.h"
-#include "toolkit/boxes.h"
-
 namespace gw {
 namespace {
 
@@ -12,8 +9,6 @@ constexpr int FirstLineEnd = 31;  // characters of a clue on its first line
 constexpr int LineRoom = 32;      // and on each further line
 constexpr int MaxLinesPerClue = 4;
 constexpr int TextStart = 5;      // position of the clue's text on every line
-
-int TableSize() { return std::clamp(Puzzle.EntryCount, 0, MaxEntries); }
 
 // Copies characters from..to (from 1) of clue to the line's positions from TextStart on.
 void PutText(std::string& line, const std::string& clue, int from, int to) {
@@ -35,66 +30,44 @@ int BreakPosition(const std::string& clue, int start, int end) {
   return 0;
 }
 
-// True when the column has room for one more line; tells the user once when it has none.
-bool HasRoom(ClueColumn& column) {
-  if (column.Count < ClueLines) return true;
-  if (!column.Full) {
-    column.Full = true;
-    MessageBox(ClueListFullMessage);
-  }
-  return false;
+// A clue that finds no room; the list is reported full only the first time.
+std::optional<LayoutProblem> NoRoom(ClueColumn& column) {
+  if (column.Full) return std::nullopt;
+  column.Full = true;
+  return LayoutProblem::ColumnFull;
 }
 
 }  // namespace
-
-void OrderEntries() {
-  const auto first = Puzzle.Entries.begin() + 1;
-  std::stable_sort(first, first + TableSize(), [](const Entry& a, const Entry& b) {
-    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
-  });
-}
-
-void NumberClues() {
-  int next = 1;
-  for (int i = 1; i <= TableSize(); ++i) {
-    Entry& entry = Puzzle.Entries[i];
-    if (entry.Col == 0 || entry.Row == 0) continue;
-    const Entry& before = Puzzle.Entries[i - 1];
-    if (next > 1 && before.Col == entry.Col && before.Row == entry.Row) {
-      entry.ClueNo = before.ClueNo;
-    } else {
-      entry.ClueNo = static_cast<std::uint8_t>(next++);
-    }
-  }
-}
 
 void ClearClueColumn(ClueColumn& column) {
   for (int l = 1; l <= ClueLines; ++l) column.Lines[l] = std::string(ClueWidth, ' ');
 }
 
-void AddClue(int i, ClueColumn& column) {
-  if (!HasRoom(column)) return;
-  const std::string& clue = Puzzle.Entries[i].Clue.str();
-  const int length = static_cast<int>(clue.size());
-  PutNumber(column.Lines[column.Count + 1], Puzzle.Entries[i].ClueNo);
+std::optional<LayoutProblem> AddClue(const PageClue& clue, ClueColumn& column) {
+  if (column.Count >= ClueLines) return NoRoom(column);
+  const std::string& text = clue.Text;
+  const int length = static_cast<int>(text.size());
+  PutNumber(column.Lines[column.Count + 1], clue.Number);
   int start = 1;
   int end = FirstLineEnd;
   for (int used = 0; used < MaxLinesPerClue; ++used) {
-    if (!HasRoom(column)) return;
+    if (column.Count >= ClueLines) return NoRoom(column);
     std::string& line = column.Lines[++column.Count];
     if (length <= end) {
-      PutText(line, clue, start, length);
-      return;
+      PutText(line, text, start, length);
+      return std::nullopt;
     }
-    const int cut = BreakPosition(clue, start, end);
-    if (cut == 0) {
-      MessageBox(ClueTooLongMessage);
-      return;
-    }
-    PutText(line, clue, start, cut);
+    const int cut = BreakPosition(text, start, end);
+    if (cut == 0) return LayoutProblem::WordTooLong;
+    PutText(line, text, start, cut);
     start = cut + 1;
     end = cut + LineRoom;
   }
+  return std::nullopt;
+}
+
+const char* LayoutProblemMessage(LayoutProblem problem) {
+  return problem == LayoutProblem::WordTooLong ? ClueTooLongMessage : ClueListFullMessage;
 }
 
 }  // namespace gw

@@ -1,8 +1,11 @@
-// Clue numbers in reading order of the start squares, and the printed Across and Down lists.
+// The printed Across and Down lists: each clue's number and text, word-wrapped on its lines.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "printing/page_model.h"
 
 namespace gw {
 
@@ -13,18 +16,21 @@ constexpr int ClueWidth = 36;
 struct ClueColumn {
   std::array<std::string, ClueLines + 1> Lines;  // 0 unused
   int Count = 0;                                 // lines used so far
-  bool Full = false;                             // a clue found no room; told once per list
+  bool Full = false;                             // a clue found no room; reported once per list
 };
 
-// Sorts Entries 1 to EntryCount, stably, by Row and then Col; unplaced entries come first.
-void OrderEntries();
-// Numbers the distinct start squares 1, 2, ... in table order; unplaced entries keep their ClueNo.
-void NumberClues();
+// What the clue layout could not do.
+enum class LayoutProblem { WordTooLong, ColumnFull };
+
 void ClearClueColumn(ClueColumn& column);
-// Lays entry i's number and clue, word-wrapped on up to four lines, onto the next lines of column.
-void AddClue(int i, ClueColumn& column);
+// Lays the clue's number and text, word-wrapped on up to four lines, onto the next lines of
+// column. A word too long for a line ends the clue there; a full column is reported for the
+// first clue that finds no room.
+std::optional<LayoutProblem> AddClue(const PageClue& clue, ClueColumn& column);
 
 inline const char* const ClueTooLongMessage = "Clue contains a word which is too long!";
 inline const char* const ClueListFullMessage = " The clue list is full: the clues that follow are left out! ";
+// The message that tells the user of a problem.
+const char* LayoutProblemMessage(LayoutProblem problem);
 
 }  // namespace gw

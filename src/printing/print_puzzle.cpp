@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "printing/clue_lists.h"
-#include "printing/print_pages.h"
+#include "construction/command_guard.h"
+#include "printing/page_model.h"
 #include "printing/printer.h"
+#include "printing/text_pages.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -12,17 +13,12 @@
 namespace gw {
 namespace {
 
-// False, after telling the user and leading the menu to the clues, when a placed entry has no clue.
-bool CluesComplete() {
-  for (int i = 1; i <= Puzzle.EntryCount; ++i) {
-    const Entry& entry = Puzzle.Entries[i];
-    if (!entry.Placed() || !entry.Clue.empty()) continue;
-    MessageBox((" " + entry.Text.str() + " does not have a clue. ").substr(0, 40));
-    SetBackColour(Puzzle.BackColour);
-    Puzzle.MenuChoice = 3;
-    return false;
-  }
-  return true;
+constexpr int EditCluesItem = 3;
+
+// The first placed entry without a clue, named in the message; the menu goes to the clues.
+void RefuseMissingClue(int entry) {
+  RefuseCommand((" " + Puzzle.Entries[entry].Text.str() + " does not have a clue. ").substr(0, 40), EditCluesItem);
+  SetBackColour(Puzzle.BackColour);
 }
 
 bool WantsPrintout(const char* what) {
@@ -37,28 +33,21 @@ bool PrintPage(const std::string& page) {
   return false;
 }
 
-void BuildClueLists(ClueColumn& across, ClueColumn& down) {
-  across.Count = 0;
-  down.Count = 0;
-  ClearClueColumn(across);
-  ClearClueColumn(down);
-  for (int i = 1; i <= Puzzle.EntryCount; ++i) {
-    if (Puzzle.Entries[i].Dir == 'A') AddClue(i, across);
-    if (Puzzle.Entries[i].Dir == 'D') AddClue(i, down);
-  }
+void UsePrintColours() {
+  SetBackColour(Puzzle.BackColour);
+  SetTextColour(Puzzle.TextColour);
 }
 
 }  // namespace
 
 void PrintPuzzle() {
-  if (Puzzle.EntryCount == 0) {
-    MessageBox(NoEntriesMessage());
-    Puzzle.MenuChoice = 1;
+  const PrintCheck check = CheckPrintable(Puzzle);
+  if (check.Refusal == PrintRefusal::NoEntries) {
+    RefusedWithoutEntries();
     return;
   }
-  if (Puzzle.EntryCount == 1) {
-    MessageBox(" Only one " + Puzzle.Noun.str() + " has been entered so far! ");
-    Puzzle.MenuChoice = 4;
+  if (check.Refusal == PrintRefusal::OneEntry) {
+    RefusedWithOneEntry(" Only one " + Puzzle.Noun.str() + " has been entered so far! ");
     return;
   }
   if (!PrinterTest()) {
@@ -66,7 +55,10 @@ void PrintPuzzle() {
     return;
   }
   bool printed = false;
-  if (CluesComplete()) {
+  if (check.Refusal == PrintRefusal::MissingClue) {
+    RefuseMissingClue(check.Entry);
+  } else {
+    // A puzzle with nothing placed prints too: an empty grid and no clues.
     bool working = true;
     if (WantsPrintout("blank")) {
       printed = true;
@@ -81,25 +73,20 @@ void PrintPuzzle() {
   if (!failure.empty()) MessageBox(failure);
 }
 
+// Printing the blank puzzle orders and numbers the puzzle itself: later saves keep both.
 bool PrintBlankPuzzle() {
-  SetBackColour(Puzzle.BackColour);
-  SetTextColour(Puzzle.TextColour);
+  UsePrintColours();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  GridPicture picture = BuildGridPicture();
-  OrderEntries();
-  NumberClues();
-  WriteClueNumbers(picture);
-  ClueColumn across;
-  ClueColumn down;
-  BuildClueLists(across, down);
-  return PrintPage(BlankPuzzlePage(picture, across, down));
+  PreparePrintOrder(Puzzle);
+  const TextPage page = BlankPuzzleText(BuildPageModel(Puzzle));
+  for (const LayoutProblem problem : page.Problems) MessageBox(LayoutProblemMessage(problem));
+  return PrintPage(page.Bytes);
 }
 
 bool PrintSolution() {
-  SetBackColour(Puzzle.BackColour);
-  SetTextColour(Puzzle.TextColour);
-  return PrintPage(SolutionPage());
+  UsePrintColours();
+  return PrintPage(SolutionText(BuildPageModel(Puzzle)));
 }
 
 }  // namespace gw

@@ -4,9 +4,9 @@ namespace gw {
 
 PuzzleState Puzzle;
 
-void ClearPlacements() {
+void ClearPlacements(PuzzleState& puzzle) {
   for (int i = 1; i <= MaxEntries; ++i) {
-    Entry& e = Puzzle.Entries[i];
+    Entry& e = puzzle.Entries[i];
     e.Col = 0;
     e.Row = 0;
     e.Dir = 'N';
@@ -14,14 +14,25 @@ void ClearPlacements() {
   }
 }
 
-void ClearGrid() {
-  for (auto& column : Puzzle.Grid) column.fill(' ');
+void ClearGrid(PuzzleState& puzzle) {
+  for (auto& column : puzzle.Grid) column.fill(' ');
 }
 
-void ClearFit() {
-  ClearPlacements();
-  ClearGrid();
+void ClearFit(PuzzleState& puzzle) {
+  ClearPlacements(puzzle);
+  ClearGrid(puzzle);
 }
+
+int PlacedCount(const PuzzleState& puzzle) {
+  int count = 0;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (puzzle.Entries[i].Placed()) ++count;
+  return count;
+}
+
+void ClearPlacements() { ClearPlacements(Puzzle); }
+void ClearGrid() { ClearGrid(Puzzle); }
+void ClearFit() { ClearFit(Puzzle); }
 
 void ResetPuzzle() {
   Puzzle.MenuChoice = 1;

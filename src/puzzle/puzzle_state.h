@@ -80,10 +80,19 @@ struct PuzzleState {
 
 extern PuzzleState Puzzle;
 
+// The resets of the one Puzzle.
 void ClearPlacements();
 void ClearGrid();
 void ClearFit();
 void ResetPuzzle();
+
+// The same resets on any puzzle value: all 40 records and all 24 x 14 squares.
+void ClearPlacements(PuzzleState& puzzle);
+void ClearGrid(PuzzleState& puzzle);
+void ClearFit(PuzzleState& puzzle);
+
+// Entries among 1 to EntryCount that lie in the grid.
+int PlacedCount(const PuzzleState& puzzle);
 
 // The message for a command that needs entries: " No numbers have been entered yet! ".
 std::string NoEntriesMessage();

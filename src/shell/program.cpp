@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "construction/command_guard.h"
 #include "construction/construction.h"
 #include "construction/display.h"
 #include "editing/create.h"
@@ -27,17 +28,7 @@ void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 
 // True, after showing its message, when a command that needs entries has too few.
 bool TooFewEntries(const char* oneEntryMessage) {
-  if (Puzzle.EntryCount == 0) {
-    MessageBox(NoEntriesMessage());
-    Puzzle.MenuChoice = 1;
-    return true;
-  }
-  if (Puzzle.EntryCount == 1 && oneEntryMessage != nullptr) {
-    MessageBox(oneEntryMessage);
-    Puzzle.MenuChoice = 4;
-    return true;
-  }
-  return false;
+  return RefusedWithoutEntries() || (oneEntryMessage != nullptr && RefusedWithOneEntry(oneEntryMessage));
 }
 
 void Refit() {

@@ -174,15 +174,12 @@ void PresentScreen() {
 
 void SetCursorVisible(bool visible) { console.cursorVisible = visible; }
 bool CursorVisible() { return console.cursorVisible; }
-bool MonochromeScreen() { return !CurrentTerminal().HasColour(); }
 
-const ScreenCells& ScreenContents() { return console.cells; }
 const Cell& ScreenCell(int x, int y) { return At(x, y); }
 int CursorScreenX() { return console.window.x1 + console.cx - 1; }
 int CursorScreenY() { return console.window.y1 + console.cy - 1; }
 int WhereX() { return console.cx; }
 int WhereY() { return console.cy; }
-int TextAttribute() { return Attribute(); }
 
 void ResetConsole() {
   Terminal* keep = terminal;

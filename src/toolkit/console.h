@@ -43,17 +43,13 @@ void PresentScreen();
 // Cursor visibility, for CursorOff and CursorOn.
 void SetCursorVisible(bool visible);
 bool CursorVisible();
-// True when the screen is a monochrome one (a terminal without colours).
-bool MonochromeScreen();
 
 // Read-back, for the back ends and the tests.
-const ScreenCells& ScreenContents();
 const Cell& ScreenCell(int x, int y);  // screen coordinates
 int CursorScreenX();
 int CursorScreenY();
 int WhereX();  // window-relative
 int WhereY();
-int TextAttribute();  // current colours as an attribute byte
 
 // Puts the console back to its power-on state (blank grey-on-black screen,
 // full-screen window), for the start of the program and for tests.

@@ -72,7 +72,7 @@ TEST_F(ConstructionCommandsTest, AutoFitConstructsWithoutSortingAndKeepsUnsaved)
   Keys(Return);
   RunCommand(AutoFitCode);
   EXPECT_EQ(Puzzle.Entries[1].Text, "21") << "no sort";
-  EXPECT_EQ(PlacedCount(), 5);
+  EXPECT_EQ(PlacedCount(Puzzle), 5);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
   EXPECT_FALSE(Puzzle.Unsaved);
   EXPECT_EQ(Puzzle.MenuChoice, 7);
@@ -107,7 +107,7 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   EXPECT_EQ(Puzzle.MenuChoice, 2);
   EXPECT_TRUE(Puzzle.Unsaved);
   const auto created = GridRows();
-  const int placed = PlacedCount();
+  const int placed = PlacedCount(Puzzle);
   EXPECT_GE(placed, 2);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
   EXPECT_EQ(Text(60, 4, 7), "12 by 8");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/fit_orders.h"
 #include "puzzle/puzzle_state.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
@@ -29,7 +30,7 @@ class ConstructionTest : public test::ScreenTest {
       for (int start = 1; start <= Puzzle.EntryCount; ++start) {
         ClearFit();
         FITwords(start, row);
-        counts.push_back(PlacedCount());
+        counts.push_back(PlacedCount(Puzzle));
       }
     }
     return counts;
@@ -216,11 +217,11 @@ TEST_F(ConstructionTest, ConstructsTheSameGridTwiceAndRefitMatchesItsTrial) {
   ClearFit();
   FITwords(3, 1);
   const Rows trial = GridRows();
-  const int count = PlacedCount();
+  const int count = PlacedCount(Puzzle);
   Keys(Return);
   RefitPuzzle(3, 1);
   EXPECT_EQ(GridRows(), trial);
-  EXPECT_EQ(PlacedCount(), count);
+  EXPECT_EQ(PlacedCount(Puzzle), count);
   EXPECT_TRUE(Puzzle.Unsaved);
   EXPECT_EQ(Text(10, 2, 16), "Your Crossword: ") << "Refit shows the puzzle";
 }
@@ -268,7 +269,7 @@ TEST_F(ConstructionTest, FitsByFirstAcceptedSquareInScanOrder) {
   for (const FitCase& c : FitCases) {
     SetGrid(c.width, c.height, c.grid);
     SetEntries({c.text});
-    const bool added = c.acrossFirst ? FitAcrossFirst(1) : FitDownFirst(1);
+    const bool added = c.acrossFirst ? FitAcrossFirst(Puzzle, 1) : FitDownFirst(Puzzle, 1);
     EXPECT_EQ(Placement(1), c.placement) << c.what;
     EXPECT_EQ(added, std::string(c.placement) != "N") << c.what;
   }

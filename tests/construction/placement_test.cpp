@@ -64,7 +64,7 @@ TEST_F(PlacementTest, AcceptsAndRefusesByTheRules) {
   for (const PlacementCase& c : PlacementCases) {
     SetGrid(8, static_cast<int>(c.grid->size()), *c.grid);
     Puzzle.Entries[1].Text = c.text;
-    const bool accepted = c.across ? CanPlaceAcross(1, c.p, c.x, c.y) : CanPlaceDown(1, c.p, c.x, c.y);
+    const bool accepted = c.across ? CanPlaceAcross(Puzzle, 1, c.p, c.x, c.y) : CanPlaceDown(Puzzle, 1, c.p, c.x, c.y);
     EXPECT_EQ(accepted, c.accepted) << c.what;
     EXPECT_EQ(GridRows(), *c.grid) << c.what << ": a test changed the grid";
   }
@@ -76,9 +76,9 @@ TEST_F(PlacementTest, LooksOnlyInsideTheActiveGrid) {
   Puzzle.Grid[6][2] = '9';
   Puzzle.Grid[1][4] = '9';
   Puzzle.Entries[1].Text = "178";
-  EXPECT_TRUE(CanPlaceAcross(1, 2, 4, 2));
+  EXPECT_TRUE(CanPlaceAcross(Puzzle, 1, 2, 4, 2));
   Puzzle.Entries[1].Text = "67";
-  EXPECT_TRUE(CanPlaceDown(1, 2, 1, 3));
+  EXPECT_TRUE(CanPlaceDown(Puzzle, 1, 2, 1, 3));
 }
 
 TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
@@ -86,7 +86,7 @@ TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
   Puzzle.Entries[1].Text = "589";
   Puzzle.Entries[1].Clue = "a clue";
   Puzzle.Entries[1].ClueNo = 7;
-  PlaceEntry(1, 1, 1, 3, true);
+  PlaceEntry(Puzzle, 1, 1, 1, 3, true);
   EXPECT_EQ(test::Placement(1), "A 1 3");
   EXPECT_EQ(GridRows()[2], "589.....");
   EXPECT_EQ(Puzzle.Entries[1].Text, "589");
@@ -95,11 +95,11 @@ TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
 
   SetGrid(8, 6);
   Puzzle.Entries[2].Text = "12345";
-  PlaceEntry(2, 3, 5, 2, true);
+  PlaceEntry(Puzzle, 2, 3, 5, 2, true);
   EXPECT_EQ(test::Placement(2), "A 3 2");
   EXPECT_EQ(GridRows()[1], "..12345.");
   SetGrid(8, 6);
-  PlaceEntry(2, 3, 5, 4, false);
+  PlaceEntry(Puzzle, 2, 3, 5, 4, false);
   EXPECT_EQ(test::Placement(2), "D 5 2");
   EXPECT_EQ(GridRows(), (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...",
                                                   "....5..."}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "construction/construction.h"
+#include "construction/fit_orders.h"
 #include "puzzle/puzzle_state.h"
 #include "support/plain_fit.h"
 #include "support/puzzle_grid.h"
@@ -85,7 +86,7 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
   int complete = 0, partial = 0, failed = 0;
   for (std::uint32_t seed = 1; seed <= Puzzles; ++seed) {
     RandomPuzzle(seed);
-    plain::Construct();
+    plain::Construct(Puzzle);
     const Outcome expected = Take();
     Keys(Return);  // for the message of a failed search
     ConstructPuzzle();
@@ -95,7 +96,7 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
     }
     if (Puzzle.FitFailed)
       ++failed;
-    else if (PlacedCount() == Puzzle.EntryCount)
+    else if (PlacedCount(Puzzle) == Puzzle.EntryCount)
       ++complete;
     else
       ++partial;
@@ -110,14 +111,14 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridOnNarrowGrids) {
   int partial = 0;
   for (std::uint32_t seed = 501; seed <= 600; ++seed) {
     RandomPuzzle(seed, true);
-    plain::Construct();
+    plain::Construct(Puzzle);
     const Outcome expected = Take();
     Keys(Return);
     ConstructPuzzle();
     ASSERT_TRUE(Take() == expected) << Describe(seed);
     if (!Puzzle.FitFailed) {
       ASSERT_TRUE(GridMatchesPlacements()) << Describe(seed);
-      partial += PlacedCount() < Puzzle.EntryCount;
+      partial += PlacedCount(Puzzle) < Puzzle.EntryCount;
     }
   }
   EXPECT_GT(partial, 20);
@@ -129,7 +130,7 @@ TEST_F(SearchPropertyTest, GivesThePlainScansFitForEveryTrial) {
     for (int row = 1; row <= 3; ++row) {
       for (int start = 1; start <= Puzzle.EntryCount; ++start) {
         ClearFit();
-        plain::FitWords(start, row);
+        plain::FitWords(Puzzle, start, row);
         const Outcome expected = Take();
         ClearFit();
         Keys(Return);
@@ -144,7 +145,7 @@ TEST_F(SearchPropertyTest, EachOrderGivesThePlainScansPlacementOnAPartlyFilledGr
   for (std::uint32_t seed = 2001; seed <= 2200; ++seed) {
     RandomPuzzle(seed);
     ClearFit();
-    plain::FitWords(1, 2);
+    plain::FitWords(Puzzle, 1, 2);
     if (Puzzle.FitFailed) continue;
     const auto grid = Puzzle.Grid;
     const std::vector<Entry> entries(Puzzle.Entries.begin(), Puzzle.Entries.end());
@@ -153,12 +154,12 @@ TEST_F(SearchPropertyTest, EachOrderGivesThePlainScansPlacementOnAPartlyFilledGr
         Puzzle.Grid = grid;
         std::copy(entries.begin(), entries.end(), Puzzle.Entries.begin());
         Puzzle.Entries[e].Dir = 'N';
-        const bool plainAdded = acrossFirst ? plain::FitAcrossFirst(e) : plain::FitDownFirst(e);
+        const bool plainAdded = acrossFirst ? plain::FitAcrossFirst(Puzzle, e) : plain::FitDownFirst(Puzzle, e);
         const Outcome expected = Take();
         Puzzle.Grid = grid;
         std::copy(entries.begin(), entries.end(), Puzzle.Entries.begin());
         Puzzle.Entries[e].Dir = 'N';
-        const bool added = acrossFirst ? FitAcrossFirst(e) : FitDownFirst(e);
+        const bool added = acrossFirst ? FitAcrossFirst(Puzzle, e) : FitDownFirst(Puzzle, e);
         ASSERT_EQ(added, plainAdded) << Describe(seed) << ", entry " << e;
         ASSERT_TRUE(Take() == expected) << Describe(seed) << ", entry " << e;
       }

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "printing/page_model.h"
 #include "printing/print_test_support.h"
+#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {
@@ -18,24 +20,23 @@ struct Placed {
 struct OrderCase {
   const char* name;
   std::vector<Placed> typed;
-  std::vector<std::string> ordered;  // texts after OrderEntries
-  std::vector<int> numbers;          // ClueNo after NumberClues, in the new order
+  std::vector<std::string> ordered;  // texts after PreparePrintOrder
+  std::vector<int> numbers;          // ClueNo given, in the new order
 };
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
-class OrderEntriesTest : public ::testing::TestWithParam<OrderCase> {
+class PrintOrderTest : public ::testing::TestWithParam<OrderCase> {
  protected:
   void SetUp() override { StartState(); }
 };
 
-TEST_P(OrderEntriesTest, SortsByStartSquareAndNumbersDistinctSquares) {
+TEST_P(PrintOrderTest, SortsByStartSquareAndNumbersDistinctSquares) {
   const OrderCase& c = GetParam();
   for (std::size_t i = 0; i < c.typed.size(); ++i) {
     const Placed& p = c.typed[i];
     PutEntry(static_cast<int>(i) + 1, p.text, p.col, p.row, p.dir, "clue of " + p.text);
   }
-  OrderEntries();
-  NumberClues();
+  PreparePrintOrder(Puzzle);
   for (std::size_t i = 0; i < c.ordered.size(); ++i) {
     const Entry& e = Puzzle.Entries[i + 1];
     SCOPED_TRACE("entry " + std::to_string(i + 1));
@@ -46,7 +47,7 @@ TEST_P(OrderEntriesTest, SortsByStartSquareAndNumbersDistinctSquares) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OrderEntriesTest,
+    Cases, PrintOrderTest,
     ::testing::Values(
         OrderCase{"DownBeforeAcross", {{"345", 3, 1, 'D'}, {"123", 1, 1, 'A'}}, {"123", "345"}, {1, 2}},
         OrderCase{"SharedStartSquare",
@@ -63,17 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NumberCluesTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
+TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
   StartState();
   PutEntry(1, "55", 0, 0, 'N');
   Puzzle.Entries[1].ClueNo = 9;
   PutEntry(2, "12", 1, 1, 'A');
-  NumberClues();
+  PreparePrintOrder(Puzzle);
   EXPECT_EQ(Puzzle.Entries[1].ClueNo, 9);
   EXPECT_EQ(Puzzle.Entries[2].ClueNo, 1);
 }
 
 // ---- AddClue ----
+
+// Entry i's clue laid out as the Print command lays it, its problem shown in a message box.
+void AddEntryClue(int i, ClueColumn& column) {
+  const Entry& entry = Puzzle.Entries[i];
+  if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
+    MessageBox(LayoutProblemMessage(*problem));
+}
 
 std::string Letters(int n, char ch = 'x') { return std::string(n, ch); }
 // A clue of length n with blanks at the given positions (from 1).
@@ -103,7 +111,7 @@ TEST_P(AddClueTest, LaysTheClueOutOnItsLines) {
   ClearClueColumn(column);
   column.Count = 2;  // the clue goes after two lines already there
   Keys(Return);
-  AddClue(1, column);
+  AddEntryClue(1, column);
   EXPECT_EQ(KeysLeft(), c.tooLong ? 0u : 1u);
   if (c.tooLong) {
     EXPECT_NE(Dump().find(ClueTooLongMessage), std::string::npos) << Dump();
@@ -145,7 +153,7 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
   ClueColumn column;
   ClearClueColumn(column);
   Keys(Return + Return);
-  for (int i = 1; i <= MaxEntries; ++i) AddClue(i, column);
+  for (int i = 1; i <= MaxEntries; ++i) AddEntryClue(i, column);
   EXPECT_EQ(KeysLeft(), 1u);  // told once, not for every clue left out
   EXPECT_NE(Dump().find("The clue list is full"), std::string::npos) << Dump();
   EXPECT_EQ(column.Count, ClueLines);
@@ -160,7 +168,7 @@ TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
   ClearClueColumn(column);
   column.Count = ClueLines - 1;
   Keys(Return);
-  AddClue(1, column);
+  AddEntryClue(1, column);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_EQ(column.Count, ClueLines);
   EXPECT_EQ(column.Lines[ClueLines], Wide("40. " + Word19));

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "printing/print_pages.h"
+#include "printing/page_model.h"
+#include "printing/text_pages.h"
 #include "printing/print_test_support.h"
 
 namespace gw::test {
@@ -216,10 +217,9 @@ TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbe
   Puzzle.GridWidth = 24;
   Puzzle.GridHeight = 14;
   for (int row = 1; row <= 13; ++row) PutEntry(row, "123", row % 2 == 0 ? 22 : 1, row, 'A', "Clue");
-  OrderEntries();
-  NumberClues();
-  GridPicture picture = BuildGridPicture();
-  WriteClueNumbers(picture);
+  PreparePrintOrder(Puzzle);
+  const PageModel model = BuildPageModel(Puzzle);
+  const GridPicture picture = BuildGridPicture(model);
   ASSERT_EQ(picture.size(), 44u);
   for (const std::string& row : picture) ASSERT_EQ(row.size(), 74u);
   EXPECT_EQ(picture[0], std::string(74, '\xB1'));
@@ -231,7 +231,7 @@ TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbe
   EXPECT_EQ(picture[35].substr(63, 11), "\xB1\xB3 \xB3\xB3 \xB3\xB3 \xB3\xB1");
   EXPECT_EQ(picture[42].substr(0, 4), "\xB1\xB1\xB1\xB1");  // row 14 is empty
 
-  const std::string page = BlankPuzzlePage(picture, ClueColumn{}, ClueColumn{});
+  const std::string page = BlankPuzzlePage(model, ClueColumn{}, ClueColumn{});
   std::size_t at = page.find("\r\n \r\n") + 5;
   for (int row = 0; row < 44; ++row) {
     const std::size_t end = page.find("\r\n", at);

@@ -12,89 +12,92 @@
 
 namespace gw::plain {
 
-inline int Length(int e) { return static_cast<int>(Puzzle.Entries[e].Text.size()); }
-inline char Char(int e, int p) { return Puzzle.Entries[e].Text[static_cast<std::size_t>(p - 1)]; }
+inline int Length(const PuzzleState& puzzle, int e) { return static_cast<int>(puzzle.Entries[e].Text.size()); }
+inline char Char(const PuzzleState& puzzle, int e, int p) {
+  return puzzle.Entries[e].Text[static_cast<std::size_t>(p - 1)];
+}
 
-inline bool AcrossScan(int e, int p) {
-  const int tail = Length(e) - p;
-  for (int y = 1; y <= Puzzle.GridHeight; ++y)
-    for (int x = p; x <= Puzzle.GridWidth - tail - 1; ++x)
-      if (Puzzle.Grid[x][y] == Char(e, p) && CanPlaceAcross(e, p, x, y)) {
-        PlaceEntry(e, p, x, y, true);
+inline bool AcrossScan(PuzzleState& puzzle, int e, int p) {
+  const int tail = Length(puzzle, e) - p;
+  for (int y = 1; y <= puzzle.GridHeight; ++y)
+    for (int x = p; x <= puzzle.GridWidth - tail - 1; ++x)
+      if (puzzle.Grid[x][y] == Char(puzzle, e, p) && CanPlaceAcross(puzzle, e, p, x, y)) {
+        PlaceEntry(puzzle, e, p, x, y, true);
         return true;
       }
   return false;
 }
 
-inline bool DownScan(int e, int p, int lastRow) {
+inline bool DownScan(PuzzleState& puzzle, int e, int p, int lastRow) {
   for (int y = p; y <= lastRow; ++y)
-    for (int x = 1; x <= Puzzle.GridWidth; ++x)
-      if (Puzzle.Grid[x][y] == Char(e, p) && CanPlaceDown(e, p, x, y)) {
-        PlaceEntry(e, p, x, y, false);
+    for (int x = 1; x <= puzzle.GridWidth; ++x)
+      if (puzzle.Grid[x][y] == Char(puzzle, e, p) && CanPlaceDown(puzzle, e, p, x, y)) {
+        PlaceEntry(puzzle, e, p, x, y, false);
         return true;
       }
   return false;
 }
 
-inline bool FitAcrossFirst(int e) {
-  for (int p = 1; p <= Length(e); ++p) {
-    if (AcrossScan(e, p)) return true;
-    if (DownScan(e, p, Puzzle.GridHeight - (Length(e) - p) - 1)) return true;
+inline bool FitAcrossFirst(PuzzleState& puzzle, int e) {
+  for (int p = 1; p <= Length(puzzle, e); ++p) {
+    if (AcrossScan(puzzle, e, p)) return true;
+    if (DownScan(puzzle, e, p, puzzle.GridHeight - (Length(puzzle, e) - p) - 1)) return true;
   }
   return false;
 }
 
-inline bool FitDownFirst(int e) {
-  for (int p = 1; p <= Length(e); ++p) {
-    if (DownScan(e, p, Puzzle.GridHeight - (Length(e) - p))) return true;
-    if (AcrossScan(e, p)) return true;
+inline bool FitDownFirst(PuzzleState& puzzle, int e) {
+  for (int p = 1; p <= Length(puzzle, e); ++p) {
+    if (DownScan(puzzle, e, p, puzzle.GridHeight - (Length(puzzle, e) - p))) return true;
+    if (AcrossScan(puzzle, e, p)) return true;
   }
   return false;
 }
 
-inline int PlacedCount() {
+inline int PlacedCount(const PuzzleState& puzzle) {
   int count = 0;
-  for (int i = 1; i <= Puzzle.EntryCount; ++i) count += Puzzle.Entries[i].Dir == 'A' || Puzzle.Entries[i].Dir == 'D';
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    count += puzzle.Entries[i].Dir == 'A' || puzzle.Entries[i].Dir == 'D';
   return count;
 }
 
 // One fit on a cleared grid; sets FitFailed when no entry from start on fits across.
-inline void FitWords(int start, int row) {
-  Puzzle.FitFailed = false;
-  if (start > Puzzle.EntryCount) return;
+inline void FitWords(PuzzleState& puzzle, int start, int row) {
+  puzzle.FitFailed = false;
+  if (start > puzzle.EntryCount) return;
   int i = start;
-  while (i <= Puzzle.EntryCount && Length(i) > Puzzle.GridWidth) ++i;
-  if (i > Puzzle.EntryCount) {
-    Puzzle.FitFailed = true;
+  while (i <= puzzle.EntryCount && Length(puzzle, i) > puzzle.GridWidth) ++i;
+  if (i > puzzle.EntryCount) {
+    puzzle.FitFailed = true;
     return;
   }
-  PlaceEntry(i, 1, 1, row, true);
+  PlaceEntry(puzzle, i, 1, 1, row, true);
   int toggle = 0;
   int idle = 0;
-  i = i == Puzzle.EntryCount ? 1 : i + 1;
-  while (idle <= Puzzle.EntryCount) {
-    if (Puzzle.Entries[i].Dir == 'N') {
+  i = i == puzzle.EntryCount ? 1 : i + 1;
+  while (idle <= puzzle.EntryCount) {
+    if (puzzle.Entries[i].Dir == 'N') {
       toggle = 1 - toggle;
-      const bool added = toggle == 1 ? FitDownFirst(i) : FitAcrossFirst(i);
+      const bool added = toggle == 1 ? plain::FitDownFirst(puzzle, i) : plain::FitAcrossFirst(puzzle, i);
       if (added) idle = 0;
     }
     ++idle;
-    i = i == Puzzle.EntryCount ? 1 : i + 1;
+    i = i == puzzle.EntryCount ? 1 : i + 1;
   }
 }
 
 // The whole search: rows 3, 2, 1, every start entry, the first complete fit or the best
 // one rebuilt. counts, when given, receives the count of every trial run.
-inline void Construct(std::vector<int>* counts = nullptr) {
+inline void Construct(PuzzleState& puzzle, std::vector<int>* counts = nullptr) {
   int bestStart = 1, bestRow = 3, bestCount = 1;
   for (int row = 3; row >= 1; --row) {
-    for (int start = 1; start <= Puzzle.EntryCount; ++start) {
-      ClearFit();
-      FitWords(start, row);
-      if (Puzzle.FitFailed) return;
-      const int count = PlacedCount();
+    for (int start = 1; start <= puzzle.EntryCount; ++start) {
+      ClearFit(puzzle);
+      FitWords(puzzle, start, row);
+      if (puzzle.FitFailed) return;
+      const int count = plain::PlacedCount(puzzle);
       if (counts != nullptr) counts->push_back(count);
-      if (count == Puzzle.EntryCount) return;
+      if (count == puzzle.EntryCount) return;
       if (count > bestCount) {
         bestStart = start;
         bestRow = row;
@@ -102,8 +105,8 @@ inline void Construct(std::vector<int>* counts = nullptr) {
       }
     }
   }
-  ClearFit();
-  FitWords(bestStart, bestRow);
+  ClearFit(puzzle);
+  FitWords(puzzle, bestStart, bestRow);
 }
 
 }  // namespace gw::plain

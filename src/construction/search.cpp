@@ -1,4 +1,6 @@
-// One fit: the start entry across, then every other entry added by crossing, first fit.
+// The fitting passes, FITwords and the construction search, on a puzzle value.
+//
+// One fit lays the start entry across, then adds every other entry by crossing, first fit.
 //
 // The scan reads squares one by one only in principle. Whether an entry may lie from a
 // given start square does not depend on which of its characters is the crossing, so the
@@ -10,17 +12,16 @@
 // For one character position the scan's row-then-column order over crossing squares is
 // the same order over start squares, so the lowest such bit of the first row that has one
 // is the square the plain scan would take.
+#include "construction/search.h"
+
 #include <array>
 #include <bit>
 #include <string>
+#include <utility>
 
-#include "construction/construction.h"
+#include "construction/fit_orders.h"
 #include "construction/grid_index.h"
 #include "construction/placement.h"
-#include "puzzle/puzzle_state.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -36,9 +37,9 @@ struct Starts {
   Mask downRows = 0;
 };
 
-Starts FindStarts(const GridIndex& g, const std::string& t) {
+Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::string& t) {
   const int length = static_cast<int>(t.size());
-  const int width = Puzzle.GridWidth, height = Puzzle.GridHeight;
+  const int width = puzzle.GridWidth, height = puzzle.GridHeight;
   // Without a blank in the text, a crossing square is an occupied one.
   const bool blanks = t.find(' ') != std::string::npos;
   Starts starts;
@@ -69,6 +70,7 @@ Starts FindStarts(const GridIndex& g, const std::string& t) {
 }
 
 struct Attempt {
+  PuzzleState& puzzle;
   GridIndex& g;
   int e;
   const std::string& t;
@@ -85,7 +87,7 @@ bool AcrossPass(Attempt& a, int p) {
     const Mask crossings = a.g.Holding(c, y) & ~(occupied << 1) & ~(occupied >> 1);
     const Mask m = a.starts.across[y] & (crossings >> (p - 1));
     if (m != 0) {
-      a.g.Place(a.e, p, std::countr_zero(m) + p - 1, y, true);
+      a.g.Place(a.puzzle, a.e, p, std::countr_zero(m) + p - 1, y, true);
       return true;
     }
   }
@@ -101,7 +103,7 @@ bool DownPass(Attempt& a, int p, int lastStart) {
     const Mask crossings = a.g.Holding(c, y) & ~a.g.Occupied(y - 1) & ~a.g.Occupied(y + 1);
     const Mask m = a.starts.down[row] & crossings;
     if (m != 0) {
-      a.g.Place(a.e, p, std::countr_zero(m), y, false);
+      a.g.Place(a.puzzle, a.e, p, std::countr_zero(m), y, false);
       return true;
     }
   }
@@ -110,13 +112,13 @@ bool DownPass(Attempt& a, int p, int lastStart) {
 
 // The down range of the across-first order stops a row short of the last fitting
 // position, like the across ranges; only the down-first order reaches the last row.
-bool FitEntry(GridIndex& g, int e, bool acrossFirst) {
-  const std::string& t = Puzzle.Entries[e].Text;
+bool FitEntry(PuzzleState& puzzle, GridIndex& g, int e, bool acrossFirst) {
+  const std::string& t = puzzle.Entries[e].Text;
   const int length = static_cast<int>(t.size());
   if (length == 0) return false;
-  Attempt a{g, e, t, length, FindStarts(g, t)};
+  Attempt a{puzzle, g, e, t, length, FindStarts(puzzle, g, t)};
   if (a.starts.acrossRows == 0 && a.starts.downRows == 0) return false;
-  const int lastStart = Puzzle.GridHeight - length + (acrossFirst ? 0 : 1);
+  const int lastStart = puzzle.GridHeight - length + (acrossFirst ? 0 : 1);
   for (int p = 1; p <= length; ++p) {
     if (acrossFirst ? AcrossPass(a, p) || DownPass(a, p, lastStart) : DownPass(a, p, lastStart) || AcrossPass(a, p))
       return true;
@@ -124,85 +126,89 @@ bool FitEntry(GridIndex& g, int e, bool acrossFirst) {
   return false;
 }
 
-bool Fit(int e, bool acrossFirst) {
+bool Fit(PuzzleState& puzzle, int e, bool acrossFirst) {
   GridIndex g;
-  g.Build();
-  return FitEntry(g, e, acrossFirst);
+  g.Build(puzzle);
+  return FitEntry(puzzle, g, e, acrossFirst);
 }
 
-int NextEntry(int i) { return i == Puzzle.EntryCount ? 1 : i + 1; }
+int NextEntry(const PuzzleState& puzzle, int i) { return i == puzzle.EntryCount ? 1 : i + 1; }
 
 // Lays the first entry from start on that fits across, from column 1; 0 when none does.
-int LayStartEntry(int start, int row) {
-  for (int i = start; i <= Puzzle.EntryCount; ++i) {
-    if (static_cast<int>(Puzzle.Entries[i].Text.size()) <= Puzzle.GridWidth) {
-      PlaceEntry(i, 1, 1, row, true);
+int LayStartEntry(PuzzleState& puzzle, int start, int row) {
+  for (int i = start; i <= puzzle.EntryCount; ++i) {
+    if (static_cast<int>(puzzle.Entries[i].Text.size()) <= puzzle.GridWidth) {
+      PlaceEntry(puzzle, i, 1, 1, row, true);
       return i;
     }
   }
   return 0;
 }
 
-// An entry's last failed attempt: while the grid has not changed since, a new attempt
-// that tests no more candidates fails as well. Only the down-first order tests down
-// positions that end in the last row.
-struct Failure {
-  int additions = -1;
-  bool downFirst = false;
-};
-
-// Kept in step with the grid while a fit runs; every fit builds it anew.
-struct FitState {
-  GridIndex index;
-  std::array<Failure, MaxEntries + 1> failures;
-};
-
-FitState& State() {
-  static FitState state;
-  return state;
+// FITwords with an index that the caller keeps from one fit to the next, so that a
+// search does not set up a fresh one for every trial.
+FitResult FitWords(PuzzleState& puzzle, GridIndex& index, int start, int row) {
+  if (start > puzzle.EntryCount) return FitResult::StartBeyondEntries;
+  const int laid = LayStartEntry(puzzle, start, row);
+  if (laid == 0) return FitResult::NothingFits;
+  index.Build(puzzle);
+  // The cycle begins after the entry actually laid, which is later than start when the
+  // entries before it were too long to lie across.
+  int toggle = 0;
+  int i = NextEntry(puzzle, laid);
+  for (int idle = 0; idle <= puzzle.EntryCount; ++idle, i = NextEntry(puzzle, i)) {
+    if (puzzle.Entries[i].Placed()) continue;
+    toggle = 1 - toggle;
+    if (FitEntry(puzzle, index, i, toggle == 0)) idle = 0;
+  }
+  return FitResult::Fitted;
 }
 
 }  // namespace
 
-bool FitAcrossFirst(int e) { return Fit(e, true); }
-bool FitDownFirst(int e) { return Fit(e, false); }
+bool FitAcrossFirst(PuzzleState& puzzle, int e) { return Fit(puzzle, e, true); }
+bool FitDownFirst(PuzzleState& puzzle, int e) { return Fit(puzzle, e, false); }
 
-void FITwords(int start, int row) {
-  Puzzle.FitFailed = false;
-  CursorOff();
-  if (start > Puzzle.EntryCount) {
-    WriteLine("error!! in FITwords");
-    ReadLine(255);
-    return;
+void SortEntries(PuzzleState& puzzle) {
+  for (int k = 1;; ++k) {
+    bool exchanged = false;
+    for (int i = 1; i <= puzzle.EntryCount - k; ++i) {
+      Entry& a = puzzle.Entries[i];
+      Entry& b = puzzle.Entries[i + 1];
+      if (a.Text.size() < b.Text.size()) {
+        std::swap(a.Text, b.Text);
+        std::swap(a.Clue, b.Clue);
+        exchanged = true;
+      }
+    }
+    if (!exchanged) return;
   }
-  const int laid = LayStartEntry(start, row);
-  if (laid == 0) {
-    MessageBox(" No words fit across the square! ");
-    Puzzle.FitFailed = true;
-    Puzzle.MenuChoice = 4;
-    return;
-  }
-  FitState& state = State();
-  state.index.Build();
-  state.failures.fill(Failure{});
-  int additions = 0;
-  // The cycle begins after the entry actually laid, which is later than start when the
-  // entries before it were too long to lie across.
-  int toggle = 0;
-  int i = NextEntry(laid);
-  for (int idle = 0; idle <= Puzzle.EntryCount; ++idle, i = NextEntry(i)) {
-    if (Puzzle.Entries[i].Placed()) continue;
-    toggle = 1 - toggle;
-    const bool acrossFirst = toggle == 0;
-    Failure& failure = state.failures[static_cast<std::size_t>(i)];
-    if (failure.additions == additions && (acrossFirst || failure.downFirst)) continue;
-    if (FitEntry(state.index, i, acrossFirst)) {
-      ++additions;
-      idle = 0;
-    } else {
-      failure = Failure{additions, !acrossFirst};
+}
+
+FitResult FITwords(PuzzleState& puzzle, int start, int row) {
+  GridIndex index;
+  return FitWords(puzzle, index, start, row);
+}
+
+FitResult ConstructPuzzle(PuzzleState& puzzle, const TrialProgress& beforeTrial) {
+  GridIndex index;
+  int bestStart = 1, bestRow = 3, bestCount = 1;
+  for (int row = 3; row >= 1; --row) {
+    for (int start = 1; start <= puzzle.EntryCount; ++start) {
+      if (beforeTrial) beforeTrial(start, row);
+      ClearFit(puzzle);
+      if (FitWords(puzzle, index, start, row) == FitResult::NothingFits) return FitResult::NothingFits;
+      const int count = PlacedCount(puzzle);
+      if (count == puzzle.EntryCount) return FitResult::Fitted;
+      if (count > bestCount) {
+        bestStart = start;
+        bestRow = row;
+        bestCount = count;
+      }
     }
   }
+  ClearFit(puzzle);
+  return FitWords(puzzle, index, bestStart, bestRow);
 }
 
 }  // namespace gw
