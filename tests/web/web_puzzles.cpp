@@ -12,17 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "construction/construction.h"
+#include "construction/search.h"
 #include "export/html_page.h"
 #include "files/puzzle_file.h"
 #include "printing/page_model.h"
 #include "puzzle/puzzle_state.h"
-#include "toolkit/console.h"
-#include "toolkit/scripted_terminal.h"
 
 namespace {
-
-using gw::Puzzle;
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -30,8 +26,20 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out.flush());
 }
 
-void Place(int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
-  gw::Entry& entry = Puzzle.Entries[i];
+gw::PuzzleState Start(int width, int height, const std::string& title, const std::string& name) {
+  gw::PuzzleState puzzle;
+  gw::ClearFit(puzzle);
+  puzzle.GridWidth = width;
+  puzzle.GridHeight = height;
+  puzzle.Title = title;
+  puzzle.FileName = name + ".TT";
+  puzzle.ScreenMode = 2;
+  return puzzle;
+}
+
+void Place(gw::PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir,
+           const std::string& clue) {
+  gw::Entry& entry = puzzle.Entries[i];
   entry.Text = text;
   entry.Col = col;
   entry.Row = row;
@@ -39,51 +47,44 @@ void Place(int i, const std::string& text, int col, int row, char dir, const std
   entry.Clue = clue;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int offset = static_cast<int>(k);
-    Puzzle.Grid[dir == 'A' ? col + offset : col][dir == 'D' ? row + offset : row] = text[k];
+    puzzle.Grid[dir == 'A' ? col + offset : col][dir == 'D' ? row + offset : row] = text[k];
   }
-  Puzzle.EntryCount = std::max(Puzzle.EntryCount, i);
+  puzzle.EntryCount = std::max(puzzle.EntryCount, i);
 }
 
-void Start(int width, int height, const std::string& title, const std::string& name) {
-  gw::ResetPuzzle();
-  Puzzle.GridWidth = width;
-  Puzzle.GridHeight = height;
-  Puzzle.Title = title;
-  Puzzle.FileName = name + ".TT";
-  Puzzle.ScreenMode = 2;
-}
-
-void Sums(const std::string& name, const std::string& title, const std::string& across, const std::string& down) {
-  Start(5, 3, title, name);
-  Place(1, "345", 3, 1, 'D', down);
-  Place(2, "123", 1, 1, 'A', across);
+gw::PuzzleState Sums(const std::string& name, const std::string& title, const std::string& across,
+                     const std::string& down) {
+  gw::PuzzleState puzzle = Start(5, 3, title, name);
+  Place(puzzle, 1, "345", 3, 1, 'D', down);
+  Place(puzzle, 2, "123", 1, 1, 'A', across);
+  return puzzle;
 }
 
 // Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
 // all 40 wins, so the puzzle is the same on every run.
-bool Forty() {
+bool Forty(gw::PuzzleState& puzzle) {
   for (unsigned seed = 1; seed <= 500; ++seed) {
-    Start(gw::MaxGridWidth, gw::MaxGridHeight, "Forty numbers", "FORTY");
+    puzzle = Start(gw::MaxGridWidth, gw::MaxGridHeight, "Forty numbers", "FORTY");
     std::mt19937 random(seed);
-    Puzzle.EntryCount = gw::MaxEntries;
+    puzzle.EntryCount = gw::MaxEntries;
     for (int i = 1; i <= gw::MaxEntries; ++i) {
       std::string text(2 + random() % 6, '0');
       for (char& ch : text) ch = static_cast<char>('0' + random() % 10);
-      Puzzle.Entries[i].Text = text;
-      Puzzle.Entries[i].Clue = "Number " + std::to_string(i) + " of forty";
+      puzzle.Entries[i].Text = text;
+      puzzle.Entries[i].Clue = "Number " + std::to_string(i) + " of forty";
     }
-    gw::SortEntries();
-    gw::ConstructPuzzle();
-    if (gw::PlacedCount() == gw::MaxEntries) return true;
+    gw::SortEntries(puzzle);
+    if (gw::ConstructPuzzle(puzzle) == gw::FitResult::Fitted && gw::PlacedCount(puzzle) == gw::MaxEntries)
+      return true;
   }
   return false;
 }
 
-bool Save(const std::string& folder, const std::string& name, bool pages) {
+bool Save(const gw::PuzzleState& puzzle, const std::string& folder, const std::string& name, bool pages) {
   const std::string base = folder + "/" + name;
-  if (!WriteFile(base + ".GWF", gw::PuzzleFileText(Puzzle))) return false;
+  if (!WriteFile(base + ".GWF", gw::PuzzleFileText(puzzle))) return false;
   if (!pages) return true;
-  gw::PuzzleState copy = Puzzle;
+  gw::PuzzleState copy = puzzle;
   gw::PreparePrintOrder(copy);
   const gw::PageModel model = gw::BuildPageModel(copy);
   return WriteFile(base + ".html", gw::HtmlPage(model, true)) &&
@@ -100,19 +101,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string& folder = args.back();
-  gw::ScriptedTerminal terminal;  // construction shows its progress on a screen
-  gw::UseTerminal(&terminal);
-  gw::ResetConsole();
-
-  Sums("SUMS", "Sums", "Count up", "Three more");
-  bool ok = Save(folder, "SUMS", pages);
-  Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"", "<img src=x onerror=alert(1)> \xAB");
-  ok = ok && Save(folder, "MARKUP", pages);
-  if (!Forty()) {
+  gw::PuzzleState forty;
+  if (!Forty(forty)) {
     std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
     return 1;
   }
-  ok = ok && Save(folder, "FORTY", pages);
+  const bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS", pages) &&
+                  Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
+                            "<img src=x onerror=alert(1)> \xAB"),
+                       folder, "MARKUP", pages) &&
+                  Save(forty, folder, "FORTY", pages);
   if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
   return ok ? 0 : 1;
 }
