@@ -252,6 +252,16 @@ class MovingTest(PageTest):
         self.assertEqual(self.at(), (2, 1))
         self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "", ""])
 
+    def test_a_keyboard_that_only_changes_the_value(self):
+        """Phone and tablet keyboards often send the changed value and no usable key."""
+        self.click(1, 1)
+        change = ("const i = document.activeElement; i.value = arguments[0];"
+                  "i.dispatchEvent(new InputEvent('input', {bubbles: true}));")
+        DRIVER.execute_script(change, "17")  # typed over a selected 1
+        self.assertEqual((self.value(1, 1), self.at()), ("7", (2, 1)))
+        DRIVER.execute_script(change, "")
+        self.assertEqual((self.value(2, 1), self.at()), ("", (1, 1)))
+
     def test_arrows_move_between_used_squares(self):
         self.click(1, 1)
         moves = [(Keys.ARROW_LEFT, (1, 1)), (Keys.ARROW_RIGHT, (2, 1)), (Keys.ARROW_RIGHT, (3, 1)),
@@ -261,6 +271,20 @@ class MovingTest(PageTest):
             self.keys(key)
             self.assertEqual(self.at(), then)
         self.assertEqual(self.selected_clue(), ["2D"])
+
+    def test_arrows_jump_over_unused_squares(self):
+        self.open(export("FORTY"))
+        puzzle = self.document()["puzzle"]
+        used = lambda x, y: puzzle[y - 1][x - 1] != "#"
+        # The first used square in each direction that has unused ones between it and the next.
+        for key, dx, dy in ((Keys.ARROW_RIGHT, 1, 0), (Keys.ARROW_DOWN, 0, 1)):
+            gaps = [(x, y, n) for y in range(1, 15) for x in range(1, 25) for n in range(2, 24)
+                    if 1 <= x + n * dx <= 24 and 1 <= y + n * dy <= 14 and used(x, y) and used(x + n * dx, y + n * dy)
+                    and not any(used(x + k * dx, y + k * dy) for k in range(1, n))]
+            x, y, n = gaps[0]
+            self.click(x, y)
+            self.keys(key)
+            self.assertEqual(self.at(), (x + n * dx, y + n * dy))
 
     def test_second_click_on_a_crossing_turns_the_entry(self):
         self.click(3, 1)
