@@ -9,6 +9,7 @@
   const height = doc.dimensions.height;
   const block = doc.block === undefined ? "#" : doc.block;
   const solution = Array.isArray(doc.solution) ? doc.solution : null;
+  const keyboard = solutionIsDigits() ? "numeric" : "text";  // crossnumbers want the digit pad
   const gridElement = document.getElementById("grid");
   const statusElement = document.getElementById("status");
 
@@ -69,7 +70,7 @@
     input.spellcheck = false;
     input.tabIndex = -1;
     input.setAttribute("autocapitalize", "characters");
-    input.inputMode = solutionIsDigits() ? "numeric" : "text";
+    input.inputMode = keyboard;
     input.setAttribute("aria-label", "Column " + x + ", row " + y);
     return input;
   }
@@ -229,7 +230,7 @@
 
   // Keyboards on phones and tablets often send no usable key code, only the changed value.
   function onInput(event) {
-    const cell = cells.find(function (c) { return c && c.input === event.target; });
+    const cell = cellOfEvent(event);
     if (!cell) return;
     if (cell !== current) select(cell, direction);
     const typed = Array.from(cell.input.value);
