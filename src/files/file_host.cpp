@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ext/stdio_filebuf.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "files/file_names.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
@@ -57,12 +62,50 @@ std::vector<std::string> NamesMatching(const std::string& name) {
   std::vector<std::string> names;
   DIR* dir = ::opendir(".");
   if (dir == nullptr) return names;
-  const std::string wanted = UpperCase(name);
   while (const dirent* entry = ::readdir(dir))
-    if (UpperCase(entry->d_name) == wanted) names.emplace_back(entry->d_name);
+    if (SameNameIgnoringCase(entry->d_name, name)) names.emplace_back(entry->d_name);
   ::closedir(dir);
   return names;
 }
+
+// The file a path stands for: a symbolic link's target, link by link; empty for a loop.
+std::optional<std::string> FollowLinks(const std::string& path) {
+  constexpr int MaxLinks = 40;  // as the kernel counts them
+  std::string current = path;
+  for (int links = 0; links <= MaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof target) return std::nullopt;
+    const std::string link(target, static_cast<std::size_t>(length));
+    current = link.front() == '/' || current.find('/') == std::string::npos ? link : DirectoryOf(current) + "/" + link;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+// An existing file may be replaced only where the user could write it in place.
+bool MayReplace(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A stream over a descriptor that has been checked, so that what is read is what was checked.
+class DescriptorStream : public std::istream {
+ public:
+  explicit DescriptorStream(int fd) : std::istream(nullptr), buffer_(fd, std::ios::in | std::ios::binary) {
+    rdbuf(&buffer_);
+  }
+
+ private:
+  __gnu_cxx::stdio_filebuf<char> buffer_;  // closes the descriptor
+};
 
 }  // namespace
 
@@ -78,11 +121,17 @@ std::string FindPuzzleFile(const std::string& name) {
   return "";
 }
 
-bool OpenPuzzleFile(const std::string& path, std::ifstream& in) {
-  // Tested first so that a pipe under the name cannot block the open.
-  if (!IsRegularFile(path)) return false;
-  in.open(path, std::ios::binary);
-  return in.is_open();
+std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path) {
+  // Without blocking, so that a pipe or device put under the name cannot hold the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = ENOENT;
+    return nullptr;
+  }
+  return std::make_unique<DescriptorStream>(fd);
 }
 
 bool FileExists(const std::string& path) {
@@ -90,7 +139,10 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+bool ReplaceFile(const std::string& name, const std::string& bytes) {
+  const std::optional<std::string> target = FollowLinks(name);
+  if (!target || target->empty() || !MayReplace(*target)) return false;
+  const std::string& path = *target;
   std::string temp = path + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;

@@ -2,24 +2,30 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
+#include <istream>
+#include <memory>
 #include <string>
 
 namespace gw {
 
+// Names and paths here are the host's, in the locale's encoding (see file_names.h).
+
 // The file to load for a typed name: the name itself when such a file is there, else the one
-// name in the current directory that matches it regardless of case (the upper-case one where
-// several do). Empty when there is none.
+// name in the current directory that matches it regardless of case (the one Save would have
+// written where several do). Empty when there is none.
 std::string FindPuzzleFile(const std::string& name);
 
-// Opens a regular file for reading; a directory, device or pipe counts as missing.
-bool OpenPuzzleFile(const std::string& path, std::ifstream& in);
+// Opens a regular file for reading; a directory, device or pipe counts as missing (errno
+// ENOENT), and is never waited for. Null when it does not open.
+std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path);
 
 // True when anything stands under the name.
 bool FileExists(const std::string& path);
 
 // Puts a file with exactly these bytes in the place of path: written beside it, flushed to
-// disk, then renamed over it. On any failure the old file is as it was and nothing is left.
+// disk, then renamed over it. A symbolic link is followed: its target gets the bytes and the
+// link stays. A file the user may not write, or one that is no regular file, is refused. On
+// any failure the old file is as it was and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 enum class CreateResult { Created, Exists, Failed };

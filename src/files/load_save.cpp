@@ -1,11 +1,14 @@
 #include "files/load_save.h"
 
-#include <fstream>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "construction/command_guard.h"
 #include "construction/display.h"
 #include "files/file_host.h"
+#include "files/file_names.h"
 #include "files/puzzle_file.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -65,20 +68,34 @@ std::string AskLoadName() {
   }
 }
 
-// Reads the named file into the puzzle; the message that refuses it, or empty.
-std::string ReadNamedFile() {
-  std::ifstream in;
-  if (!OpenPuzzleFile(FindPuzzleFile(MakeFileName(Extension, Puzzle.FileName)), in)) return "";
-  PuzzleState record;
-  const std::string fault = ReadPuzzleFile(in, record);
-  if (fault.empty()) TakePuzzleFile(record, Puzzle);
-  return fault;
+// The puzzle file of a FileName on disk; empty where the locale cannot name it.
+std::string DiskFileName(const std::string& fileName) {
+  return LocaleFileName(MakeFileName(Extension, fileName)).value_or("");
+}
+
+enum class LoadResult { NotFound, Damaged, Read };
+
+// Reads the file of fileName whole into record; fault holds the message that refuses it.
+LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault) {
+  const std::string path = DiskFileName(fileName);
+  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(FindPuzzleFile(path));
+  if (!in) return LoadResult::NotFound;
+  fault = ReadPuzzleFile(*in, record);
+  return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
 }
 
 // A long typed name is cut so that the message keeps its ending inside the box.
-std::string NotFoundMessage() {
+std::string NotFoundMessage(const std::string& fileName) {
   constexpr std::size_t Room = MessageBoxRoom - std::string_view(" File  not found!").size();
-  return " File " + MakeFileName("", Puzzle.FileName).substr(0, Room) + " not found!";
+  return " File " + MakeFileName("", fileName).substr(0, Room) + " not found!";
+}
+
+// The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
+void TakeLoadedPuzzle(const PuzzleState& record) {
+  ResetPuzzle();
+  TakePuzzleFile(record, Puzzle);
+  Puzzle.Unsaved = false;
+  Puzzle.MenuChoice = 7;
 }
 
 void DrawSavePrompts() {
@@ -119,7 +136,8 @@ bool ConfirmSaveName() {
     SetBackColour(Puzzle.BackColour);
     if (reply == "QUIT") return false;
     if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
-    if (!FileExists(MakeFileName(Extension, Puzzle.FileName))) return true;
+    const std::string path = DiskFileName(Puzzle.FileName);
+    if (path.empty() || !FileExists(path)) return true;
     if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
     Puzzle.FileName = "";
   }
@@ -129,27 +147,25 @@ bool ConfirmSaveName() {
 
 void LoadPuzzle() {
   if (!WantsToLoad()) return;
-  ResetPuzzle();
+  Puzzle.MenuChoice = 5;
   CursorOn();
   DrawHeading("Loading a Cross" + Puzzle.Noun.str());
   const std::string reply = AskLoadName();
-  if (reply.empty()) {
-    Puzzle.MenuChoice = 5;
-    return;
-  }
-  Puzzle.FileName = reply + NameMarker;
+  if (reply.empty()) return;
+  const std::string fileName = reply + NameMarker;
   CursorOff();
-  const std::string fault = ReadNamedFile();
-  Puzzle.Unsaved = false;
-  Puzzle.MenuChoice = 7;
-  if (!fault.empty()) {
+  PuzzleState record;
+  std::string fault;
+  const LoadResult result = ReadNamedFile(fileName, record, fault);
+  if (result == LoadResult::Damaged) {
     MessageBox(fault);
-    Puzzle.MenuChoice = 5;
-  } else if (Puzzle.EntryCount == 0) {
-    MessageBox(NotFoundMessage());
-    Puzzle.MenuChoice = 5;
+  } else if (result == LoadResult::NotFound) {
+    MessageBox(NotFoundMessage(fileName));
   } else {
-    ShowPuzzle();
+    TakeLoadedPuzzle(record);
+    if (Puzzle.EntryCount > 0) return ShowPuzzle();
+    MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
+    Puzzle.MenuChoice = 5;
   }
 }
 
@@ -161,7 +177,8 @@ void SavePuzzle() {
     return;
   }
   if (!ConfirmSaveName()) return;
-  if (!ReplaceFile(MakeFileName(Extension, Puzzle.FileName), PuzzleFileText(Puzzle))) {
+  const std::string path = DiskFileName(Puzzle.FileName);
+  if (path.empty() || !ReplaceFile(path, PuzzleFileText(Puzzle))) {
     MessageBox("An error has occurred whilst saving! Is your disc full?");
     return;
   }

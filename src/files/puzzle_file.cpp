@@ -165,6 +165,8 @@ void ReadEntry(FileReader& in, Entry& e, int index, int width, int height) {
   e.Clue = in.Text();
   if (in.Ok() && e.Dir != 'N' && !InsideGrid(e, width, height))
     in.Refuse("entry " + std::to_string(index) + " (" + AtLine(dirLine - 3) + ") leaves the grid!");
+  // An entry out of the grid has no square, whatever a hand-edited file says.
+  if (e.Dir == 'N') e.Col = e.Row = 0;
 }
 
 }  // namespace

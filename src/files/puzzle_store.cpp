@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <istream>
+#include <memory>
 
 #include "files/file_host.h"
 #include "files/puzzle_file.h"
@@ -34,10 +35,11 @@ std::string FindPuzzleByName(const std::string& name) {
 }
 
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
-  std::ifstream in;
-  if (!OpenPuzzleFile(path, in)) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
+  errno = 0;
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path);
+  if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
-  const std::string fault = ReadPuzzleFile(in, record);
+  const std::string fault = ReadPuzzleFile(*in, record);
   if (!fault.empty()) return Trimmed(fault);
   TakePuzzleFile(record, puzzle);
   return "";

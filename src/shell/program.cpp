@@ -79,7 +79,7 @@ void StartUp() {
   OpenPrinter();
   ClearStartScreen();
   Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version 1.07)"));
-  if (UpperCase(std::string(1, Puzzle.Answer)) == "B") {
+  if (UpperCase(std::string(1, Puzzle.Answer)) == "B" || !ColourScreenReadable()) {
     Puzzle.TextColour = White;
     Puzzle.BackColour = Black;
     Puzzle.ScreenMode = 1;

@@ -174,6 +174,7 @@ void PresentScreen() {
 
 void SetCursorVisible(bool visible) { console.cursorVisible = visible; }
 bool CursorVisible() { return console.cursorVisible; }
+bool ColourScreenReadable() { return CurrentTerminal().HasColour() || CurrentTerminal().HasBold(); }
 
 const Cell& ScreenCell(int x, int y) { return At(x, y); }
 int CursorScreenX() { return console.window.x1 + console.cx - 1; }

@@ -43,6 +43,9 @@ void PresentScreen();
 // Cursor visibility, for CursorOff and CursorOn.
 void SetCursorVisible(bool visible);
 bool CursorVisible();
+// False on a terminal with neither colours nor bold, where every part of the colour screen
+// would look alike: the colour choice is shown as the monochrome screen there.
+bool ColourScreenReadable();
 
 // Read-back, for the back ends and the tests.
 const Cell& ScreenCell(int x, int y);  // screen coordinates

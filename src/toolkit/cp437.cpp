@@ -1,6 +1,12 @@
 #include "toolkit/cp437.h"
 
+#include <iconv.h>
+#include <locale.h>
+
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cerrno>
 #include <unordered_map>
 
 namespace gw {
@@ -51,17 +57,95 @@ const std::unordered_map<char32_t, unsigned char>& Reverse() {
   return reverse;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+// Where iconv's transliteration is missing or differs from what a teacher would type instead.
+const std::unordered_map<char32_t, const char*>& NearestTexts() {
+  static const std::unordered_map<char32_t, const char*> texts = {
+      {U'×', "x"},   {U'–', "-"},   {U'—', "-"},   {U'‒', "-"},   {U'―', "-"},   {U'−', "-"},
+      {U'‘', "'"},   {U'’', "'"},   {U'‚', "'"},   {U'‛', "'"},   {U'′', "'"},   {U'“', "\""},
+      {U'”', "\""},  {U'„', "\""},  {U'‟', "\""},  {U'″', "\""},  {U'…', "..."}, {U'€', "EUR"},
+  };
+  return texts;
+}
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Ok()) iconv_close(cd_);
   }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // Converts as much of in as fits in out; the iconv result, with errno on failure.
+  std::size_t Convert(const char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft) {
+    char* from = const_cast<char*>(in);  // iconv's signature; it never writes the input
+    const std::size_t result = iconv(cd_, &from, &inLeft, &out, &outLeft);
+    in = from;
+    return result;
+  }
+  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+ private:
+  iconv_t cd_;
+};
+
+// iconv transliterates by the rules of the thread's locale; C.UTF-8 has the full set, so the
+// result does not depend on the user's locale.
+class TransliterationLocale {
+ public:
+  TransliterationLocale() : locale_(Shared()), previous_(locale_ ? uselocale(locale_) : nullptr) {}
+  ~TransliterationLocale() {
+    if (locale_) uselocale(previous_);
+  }
+  TransliterationLocale(const TransliterationLocale&) = delete;
+  TransliterationLocale& operator=(const TransliterationLocale&) = delete;
+
+ private:
+  static locale_t Shared() {
+    static const locale_t shared = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return shared;
+  }
+  locale_t locale_;
+  locale_t previous_;
+};
+
+// char32_t as iconv names it.
+constexpr const char* Utf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+
+bool IsText(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
+
+// iconv's nearest code page 437 text; empty where it has only its question mark.
+std::string IconvNearest(char32_t ch) {
+  const TransliterationLocale locale;
+  Converter converter("CP437//TRANSLIT", Utf32);
+  if (!converter.Ok()) return "";
+  const char* from = reinterpret_cast<const char*>(&ch);
+  std::size_t inLeft = sizeof ch;
+  char buffer[16];
+  char* out = buffer;
+  std::size_t outLeft = sizeof buffer;
+  if (converter.Convert(from, inLeft, out, outLeft) == static_cast<std::size_t>(-1)) return "";
+  std::string text(buffer, out);
+  const bool usable = !text.empty() && text != "?" &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return IsText(static_cast<unsigned char>(c)); });
+  return usable ? text : "";
+}
+
+// The next character of UTF-8 text, read by iconv; invalid bytes are skipped one at a time.
+// False at the end of the text.
+bool NextCharacter(Converter& utf8, const char*& in, std::size_t& inLeft, char32_t& ch, int& invalid) {
+  while (inLeft > 0) {
+    char* to = reinterpret_cast<char*>(&ch);
+    std::size_t outLeft = sizeof ch;
+    utf8.Convert(in, inLeft, to, outLeft);
+    if (outLeft == 0) return true;
+    ++invalid;
+    if (errno != EILSEQ) return false;  // a character cut off at the end
+    ++in;
+    --inLeft;
+    utf8.Reset();
+  }
+  return false;
 }
 
 }  // namespace
@@ -76,31 +160,47 @@ bool UnicodeToCp437(char32_t ch, unsigned char& byte) {
 }
 
 std::string Cp437ToUtf8(const std::string& text) {
-  std::string out;
-  for (char ch : text) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(ch)));
+  std::u32string unicode;
+  for (char ch : text) unicode.push_back(Cp437ToUnicode(static_cast<unsigned char>(ch)));
+  Converter converter("UTF-8", Utf32);
+  if (!converter.Ok()) return "";
+  const char* in = reinterpret_cast<const char*>(unicode.data());
+  std::size_t inLeft = unicode.size() * sizeof(char32_t);
+  std::string out(unicode.size() * 3, '\0');  // the table's characters take at most three bytes
+  char* to = out.data();
+  std::size_t outLeft = out.size();
+  converter.Convert(in, inLeft, to, outLeft);
+  out.resize(out.size() - outLeft);
   return out;
 }
 
-// A first version: only the characters the code page holds; the nearest texts come later.
 std::string TransliterateToCp437(char32_t ch) {
+  if (ch < 0x20 || ch == 0x7F) return "";
   unsigned char byte = 0;
-  if (ch >= 0x20 && ch < 0x7F) return std::string(1, static_cast<char>(ch));
+  if (ch < 0x7F) return std::string(1, static_cast<char>(ch));
   if (UnicodeToCp437(ch, byte)) return std::string(1, static_cast<char>(byte));
-  return "";
+  const auto near = NearestTexts().find(ch);
+  if (near != NearestTexts().end()) return near->second;
+  return IconvNearest(ch);
 }
 
 std::string Utf8ToCp437(const std::string& utf8, int* dropped) {
+  Converter converter(Utf32, "UTF-8");
   std::string text;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t ch = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
-    i += length;
-    const std::string part = TransliterateToCp437(ch);
-    if (part.empty() && dropped != nullptr) ++*dropped;
-    text += part;
+  int lost = 0;
+  if (!converter.Ok()) {
+    lost = static_cast<int>(utf8.size());
+  } else {
+    const char* in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char32_t ch = 0;
+    while (NextCharacter(converter, in, inLeft, ch, lost)) {
+      const std::string part = TransliterateToCp437(ch);
+      if (part.empty()) ++lost;
+      text += part;
+    }
   }
+  if (dropped != nullptr) *dropped += lost;
   return text;
 }
 

@@ -32,6 +32,8 @@ constexpr int WakeEveryMs = 200;
 constexpr int EscapeDelayMs = 25;
 // A terminal that keeps saying it is readable without giving input is gone.
 constexpr int MaxEmptyWakes = 100;
+// How long the rest of a character that came in several bytes may take.
+constexpr int CharacterDelayMs = 25;
 
 NamedKey NamedKeyOf(wint_t code) {
   if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(12)))
@@ -97,7 +99,7 @@ struct CursesTerminal::State : InputSource {
   SCREEN* screen = nullptr;
   termios shellModes{};
   std::atomic<bool> active{false}, suspended{false};  // read by the crash handler
-  bool colour = false, sixteenColours = false, utf8 = false;
+  bool colour = false, sixteenColours = false, bold = false, utf8 = false;
   std::array<wchar_t, 256> shown{};       // the character each byte is shown as (UTF-8)
   std::array<std::array<short, 8>, 16> pairs{};  // colour pair of each ANSI foreground and background
   short nextPair = 1;
@@ -107,12 +109,15 @@ struct CursesTerminal::State : InputSource {
   bool cursorVisible = false;
   int endFd = -1;
   EndHandler onEnd;
-  std::deque<TerminalInput> putBack;
+  std::deque<TerminalInput> waiting;  // decoded or given back, to be read first
+  ByteDecoder bytes;
+  std::deque<KeyPress> keys;  // the rest of a character typed as several keys
 
   std::optional<TerminalInput> Read(int timeoutMs);
   std::optional<TerminalInput> Immediate() override { return Read(0); }
-  void PutBack(const TerminalInput& input) override { putBack.push_front(input); }
+  void PutBack(const TerminalInput& input) override { waiting.push_front(input); }
   TerminalInput NextInput();
+  std::optional<KeyPress> NextKey();
   void AwaitInput(int& emptyWakes);
   [[noreturn]] void End(EndCause cause);
 
@@ -126,24 +131,31 @@ struct CursesTerminal::State : InputSource {
   void SyncSize();
 };
 
+// Bytes are read one by one and decoded here rather than by curses, so that a byte the locale
+// cannot read is lost alone instead of taking the rest of what was typed with it.
 std::optional<TerminalInput> CursesTerminal::State::Read(int timeoutMs) {
-  if (!putBack.empty()) {
-    const TerminalInput input = putBack.front();
-    putBack.pop_front();
-    return input;
+  for (;;) {
+    if (!waiting.empty()) {
+      const TerminalInput input = waiting.front();
+      waiting.pop_front();
+      return input;
+    }
+    wtimeout(stdscr, bytes.Waiting() ? std::max(timeoutMs, CharacterDelayMs) : timeoutMs);
+    const int code = wgetch(stdscr);
+    if (code == ERR || code >= KEY_MIN) bytes.Abandon();
+    if (code == ERR) return std::nullopt;
+    if (code >= KEY_MIN) return TerminalInput::Named(NamedKeyOf(static_cast<wint_t>(code)));
+    std::vector<char32_t> characters;
+    bytes.Push(static_cast<unsigned char>(code), characters);
+    for (char32_t ch : characters) waiting.push_back(TerminalInput::Character(ch));
   }
-  wtimeout(stdscr, timeoutMs);
-  wint_t ch = 0;
-  const int result = wget_wch(stdscr, &ch);
-  if (result == ERR) return std::nullopt;
-  if (result == KEY_CODE_YES) return TerminalInput::Named(NamedKeyOf(ch));
-  return TerminalInput::Character(static_cast<char32_t>(ch));
 }
 
 TerminalInput CursesTerminal::State::NextInput() {
   int emptyWakes = 0;
   for (;;) {
     if (std::optional<TerminalInput> input = Read(0)) return *input;
+    if (bytes.TakeDropped() > 0) beep();  // said before the wait, not after the next key
     AwaitInput(emptyWakes);
   }
 }
@@ -271,6 +283,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   s.colour = has_colors();
   if (s.colour) start_color();
   s.sixteenColours = s.colour && COLORS >= 16;
+  s.bold = (termattrs() & A_BOLD) != 0;
   s.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int b = 0; b < 256; ++b) {
     const auto wide = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)));
@@ -290,22 +303,34 @@ void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY,
   if (s.active && !s.suspended) s.Redraw(false);
 }
 
+std::optional<KeyPress> CursesTerminal::State::NextKey() {
+  const TerminalInput input = NextInput();
+  if (input.named && input.key == NamedKey::Resize) {
+    Redraw(true);
+    return std::nullopt;
+  }
+  DecodedInput decoded = DecodeKey(input, *this);
+  if (decoded.refused || bytes.TakeDropped() > 0) beep();
+  // Keys typed blind, while the notice hides the screen, are not taken.
+  if (decoded.keys.empty() || TooSmall()) return std::nullopt;
+  keys.insert(keys.end(), decoded.keys.begin() + 1, decoded.keys.end());
+  return decoded.keys.front();
+}
+
 KeyPress CursesTerminal::WaitKey() {
   State& s = *state_;
   if (!s.active) throw std::logic_error("the terminal is not in use");
-  for (;;) {
-    const TerminalInput input = s.NextInput();
-    if (input.named && input.key == NamedKey::Resize) {
-      s.Redraw(true);
-      continue;
-    }
-    const std::optional<KeyPress> key = DecodeKey(input, s);
-    // Keys typed blind, while the notice hides the screen, are not taken.
-    if (key && !s.TooSmall()) return *key;
+  if (!s.keys.empty()) {
+    const KeyPress key = s.keys.front();
+    s.keys.pop_front();
+    return key;
   }
+  for (;;)
+    if (const std::optional<KeyPress> key = s.NextKey()) return *key;
 }
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
+bool CursesTerminal::HasBold() const { return state_->bold; }
 
 void CursesTerminal::Suspend() {
   State& s = *state_;

@@ -26,6 +26,7 @@ class CursesTerminal : public Terminal {
   void Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) override;
   KeyPress WaitKey() override;
   bool HasColour() const override;
+  bool HasBold() const override;
   void Suspend() override;
   void Resume() override;
 

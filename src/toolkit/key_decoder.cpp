@@ -1,5 +1,7 @@
 #include "toolkit/key_decoder.h"
 
+#include <cwchar>
+
 #include "toolkit/cp437.h"
 #include "toolkit/keys.h"
 
@@ -7,11 +9,16 @@ namespace gw {
 namespace {
 
 constexpr char32_t Esc = 27;
-// The longest unknown escape sequence that is swallowed whole.
-constexpr int MaxSequence = 32;
+constexpr char32_t Bell = 7;
 
 KeyPress Plain(unsigned char code) { return KeyPress{false, code}; }
 KeyPress Extended(unsigned char code) { return KeyPress{true, code}; }
+
+DecodedInput Keys(std::optional<KeyPress> key) {
+  DecodedInput decoded;
+  if (key) decoded.keys.push_back(*key);
+  return decoded;
+}
 
 bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
@@ -25,11 +32,26 @@ std::optional<char32_t> ImmediateCharacter(InputSource& more) {
   return next->ch;
 }
 
-// Drops the rest of a control sequence (Esc [ parameters final) that no key stands for.
+// Drops the rest of a control sequence (Esc [ parameters intermediates final), however long.
+// A character that cannot belong to one ends it and is read again.
 void SwallowControlSequence(InputSource& more) {
-  for (int i = 0; i < MaxSequence; ++i) {
+  for (;;) {
     const std::optional<char32_t> ch = ImmediateCharacter(more);
     if (!ch || (*ch >= 0x40 && *ch <= 0x7E)) return;
+    if (*ch < 0x20 || *ch > 0x3F) {
+      more.PutBack(TerminalInput::Character(*ch));
+      return;
+    }
+  }
+}
+
+// Drops the rest of a command string (Esc ] ... as terminals answer queries), up to its BEL or
+// Esc \ terminator, however long.
+void SwallowCommandString(InputSource& more) {
+  bool afterEsc = false;
+  while (const std::optional<char32_t> ch = ImmediateCharacter(more)) {
+    if (*ch == Bell || (afterEsc && *ch == U'\\')) return;
+    afterEsc = *ch == Esc;
   }
 }
 
@@ -53,6 +75,11 @@ std::optional<KeyPress> DecodeEscape(InputSource& more) {
     SwallowControlSequence(more);
     return std::nullopt;
   }
+  // Esc P and Esc X start command strings too, but they are Alt+P and Alt+X here.
+  if (ch == ']' || ch == '^' || ch == '_') {
+    SwallowCommandString(more);
+    return std::nullopt;
+  }
   if (ch == 'O') {
     const std::optional<char32_t> final = ImmediateCharacter(more);
     // Keypad Enter in application keypad mode, on terminals whose terminfo lacks kent (tmux, vte).
@@ -63,16 +90,18 @@ std::optional<KeyPress> DecodeEscape(InputSource& more) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<KeyPress> CharacterKey(char32_t ch) {
-  if (ch == 127 || ch == KeyBackspace) return Plain(KeyBackspace);
-  if (ch == 0) return Extended(3);  // Ctrl+@, as the PC keyboard reports it
-  if (ch < 32) return Plain(static_cast<unsigned char>(ch));
-  unsigned char byte = 0;
-  if (!UnicodeToCp437(ch, byte)) return std::nullopt;
-  return Plain(byte);
+// A typed character: a control key, its code page 437 byte, or the keys of its nearest text.
+DecodedInput CharacterKeys(char32_t ch) {
+  if (ch == 127 || ch == KeyBackspace) return Keys(Plain(KeyBackspace));
+  if (ch == 0) return Keys(Extended(3));  // Ctrl+@, as the PC keyboard reports it
+  if (ch < 32) return Keys(Plain(static_cast<unsigned char>(ch)));
+  DecodedInput decoded;
+  for (char byte : TransliterateToCp437(ch)) decoded.keys.push_back(Plain(static_cast<unsigned char>(byte)));
+  decoded.refused = decoded.keys.empty();
+  return decoded;
 }
+
+}  // namespace
 
 std::optional<KeyPress> NamedKeyPress(NamedKey key) {
   if (key >= NamedKey::F1 && key <= NamedKey::F10)
@@ -96,10 +125,38 @@ std::optional<KeyPress> NamedKeyPress(NamedKey key) {
   }
 }
 
-std::optional<KeyPress> DecodeKey(const TerminalInput& input, InputSource& more) {
-  if (input.named) return NamedKeyPress(input.key);
-  if (input.ch == Esc) return DecodeEscape(more);
-  return CharacterKey(input.ch);
+DecodedInput DecodeKey(const TerminalInput& input, InputSource& more) {
+  if (input.named) return Keys(NamedKeyPress(input.key));
+  if (input.ch == Esc) return Keys(DecodeEscape(more));
+  return CharacterKeys(input.ch);
+}
+
+void ByteDecoder::Push(unsigned char byte, std::vector<char32_t>& out) {
+  pending_.push_back(static_cast<char>(byte));
+  while (!pending_.empty()) {
+    std::mbstate_t state{};
+    wchar_t wide = 0;
+    const std::size_t used = std::mbrtowc(&wide, pending_.data(), pending_.size(), &state);
+    if (used == static_cast<std::size_t>(-2)) return;
+    if (used == static_cast<std::size_t>(-1)) {
+      pending_.erase(0, 1);
+      ++dropped_;
+      continue;
+    }
+    out.push_back(static_cast<char32_t>(wide));
+    pending_.erase(0, used == 0 ? 1 : used);
+  }
+}
+
+void ByteDecoder::Abandon() {
+  dropped_ += static_cast<int>(pending_.size());
+  pending_.clear();
+}
+
+int ByteDecoder::TakeDropped() {
+  const int dropped = dropped_;
+  dropped_ = 0;
+  return dropped;
 }
 
 }  // namespace gw

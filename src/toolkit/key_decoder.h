@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "toolkit/terminal.h"
 
@@ -37,13 +39,37 @@ class InputSource {
   virtual void PutBack(const TerminalInput& input) = 0;
 };
 
-// The key press of one input, reading from more what follows an Esc (Alt+letter arrives as
-// Esc and the letter together). Empty for input that is no key: a character code page 437
-// lacks, an unknown key, an unknown escape sequence. Resize must be handled by the caller.
-std::optional<KeyPress> DecodeKey(const TerminalInput& input, InputSource& more);
+// What one input gives: its key presses (several where code page 437 writes a character as
+// more than one, € as E U R), or none for input that is no key (an unknown key or escape
+// sequence). Refused is set for a character that nothing stands for: the bell answers it.
+struct DecodedInput {
+  std::vector<KeyPress> keys;
+  bool refused = false;
+};
 
-// The key press of a character or a named key on its own (Esc is plain Esc here).
-std::optional<KeyPress> CharacterKey(char32_t ch);
+// Decodes one input, reading from more what follows an Esc (Alt+letter arrives as Esc and the
+// letter together). Resize must be handled by the caller.
+DecodedInput DecodeKey(const TerminalInput& input, InputSource& more);
+
+// The key press of a named key on its own.
 std::optional<KeyPress> NamedKeyPress(NamedKey key);
+
+// Turns the terminal's bytes into characters of the locale's encoding, one byte at a time.
+// A byte that cannot be read is dropped alone; the characters after it come through.
+class ByteDecoder {
+ public:
+  // Takes one byte and appends the characters it completes.
+  void Push(unsigned char byte, std::vector<char32_t>& out);
+  // True while the bytes so far begin a character but do not make one yet.
+  bool Waiting() const { return !pending_.empty(); }
+  // The input stopped in the middle of a character: those bytes cannot be read.
+  void Abandon();
+  // How many bytes were dropped since the last call.
+  int TakeDropped();
+
+ private:
+  std::string pending_;
+  int dropped_ = 0;
+};
 
 }  // namespace gw

@@ -37,6 +37,8 @@ class ScriptedTerminal : public Terminal {
   void Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) override;
   KeyPress WaitKey() override;  // throws KeysExhausted when the script is used up
   bool HasColour() const override { return colour_; }
+  bool HasBold() const override { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
@@ -53,6 +55,7 @@ class ScriptedTerminal : public Terminal {
   KeyScript script_;
   std::size_t next_ = 0;
   bool colour_;
+  bool bold_ = true;
   int presents_ = 0, suspends_ = 0, resumes_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;

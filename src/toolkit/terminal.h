@@ -37,6 +37,8 @@ class Terminal {
   virtual KeyPress WaitKey() = 0;
   // False for a terminal without colours, which stands for the monochrome adapter.
   virtual bool HasColour() const = 0;
+  // Whether bright text can be shown bold, on a terminal without colours.
+  virtual bool HasBold() const { return true; }
   // Hands the terminal to a child program in its normal mode, and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

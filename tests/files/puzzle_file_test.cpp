@@ -121,6 +121,19 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          return JoinLines(lines);
        }(),
        [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); }},
+      {"an unplaced entry has no square, whatever the file says",
+       [] {
+         std::vector<std::string> lines = SumsLines();
+         lines[7] = "4";
+         lines[8] = "99";
+         lines[9] = "N";
+         return JoinLines(lines);
+       }(),
+       [](const PuzzleState& r) {
+         EXPECT_EQ(r.Entries[1].Col, 0);
+         EXPECT_EQ(r.Entries[1].Row, 0);
+         EXPECT_EQ(r.Entries[2].Col, 3);  // a placed one keeps its square
+       }},
       {"screen mode low 8 bits", SumsWith(4, "258"), [](const PuzzleState& r) { EXPECT_EQ(r.ScreenMode, 2); }},
       {"clue number low 8 bits", SumsWith(11, "513"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].ClueNo, 1); }},
       {"blanks around a number", SumsWith(1, " \t5 "), [](const PuzzleState& r) { EXPECT_EQ(r.GridWidth, 5); }},

@@ -61,6 +61,19 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
   }
 }
 
+TEST_F(StartHelpTest, WithoutColoursAndBoldTheColourChoiceIsTheMonochromeScreen) {
+  for (bool bold : {true, false}) {
+    Puzzle = PuzzleState{};
+    ScriptedTerminal terminal(Return, false);
+    terminal.SetBold(bold);
+    UseTerminal(&terminal);
+    StartUp();
+    EXPECT_EQ(Puzzle.TextColour, bold ? LightGrey : White);
+    EXPECT_EQ(Puzzle.BackColour, bold ? Blue : Black);
+    EXPECT_EQ(Puzzle.ScreenMode, bold ? 2 : 1);
+  }
+}
+
 TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
   for (bool monochrome : {false, true}) {
     test::StartState(monochrome);

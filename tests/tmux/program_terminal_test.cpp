@@ -98,10 +98,10 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   EXPECT_GT(s.ProgramPid(), 0);
 }
 
-TEST_F(ProgramTerminalTest, CharacterOutsideTheCodePageIsIgnored) {
+TEST_F(ProgramTerminalTest, CharacterWithoutACodePageTextIsIgnored) {
   TmuxSession s;
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  s.Type("€");  // would choose colour if it were a key
+  s.Type("日");  // would choose colour if it were a key
   s.Type("b");
   ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{White, Black}));
@@ -197,6 +197,15 @@ TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
   EXPECT_TRUE(s.ReverseAt(8, 23));   // the highlighted tag, on cyan
   EXPECT_FALSE(s.ReverseAt(10, 23)); // the others, on black
   EXPECT_TRUE(s.ReverseAt(25, 2));   // the status bar, on magenta
+}
+
+TEST_F(ProgramTerminalTest, WithoutColoursAndBoldTheColourChoiceIsShownInMonochrome) {
+  TmuxSession s(TmuxOptions().WithTerm("sun"));
+  ToHomeScreen(s, "x");  // colour chosen
+  EXPECT_NE(s.Row(3).find(Title), std::string::npos);
+  EXPECT_FALSE(s.ReverseAt(3, 30));  // the screen on black, as the monochrome one is
+  EXPECT_TRUE(s.ReverseAt(8, 23));   // so the highlighted tag stands out
+  EXPECT_FALSE(s.ReverseAt(10, 23));
 }
 
 TEST_F(ProgramTerminalTest, TerminalThatCannotPlaceTheCursorIsRefused) {

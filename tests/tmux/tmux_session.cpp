@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -234,6 +235,17 @@ void TmuxSession::PauseAfterEscape() {
 void TmuxSession::Type(const std::string& text) {
   PauseAfterEscape();
   Tmux({"send-keys", "-t", "gw", "-l", "--", EscapeSemicolon(text)});
+}
+
+void TmuxSession::TypeBytes(const std::string& bytes) {
+  PauseAfterEscape();
+  std::vector<std::string> args = {"send-keys", "-t", "gw", "-H"};
+  for (char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    args.emplace_back(hex);
+  }
+  Tmux(args);
 }
 
 void TmuxSession::Press(std::initializer_list<std::string> keys) {

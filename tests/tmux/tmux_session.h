@@ -67,6 +67,8 @@ class TmuxSession {
 
   // Text typed literally, byte by byte as the terminal sends it (UTF-8).
   void Type(const std::string& text);
+  // Bytes sent exactly as they are, valid characters or not.
+  void TypeBytes(const std::string& bytes);
   // tmux key names: "Enter", "Escape", "Tab", "BSpace", "F1".."F12", "Up", "Down", "Left",
   // "Right", "Home", "End", "PPage", "NPage", "IC", "DC", "C-a", "M-n", or a single character.
   // An Escape is followed by a pause longer than the program's escape delay, so that it is

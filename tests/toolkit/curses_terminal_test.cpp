@@ -45,9 +45,11 @@ TEST_F(CursesTerminalTest, EveryKeyArrivesAsItsPcCode) {
       {"Escape", "27"},  {"a", "97"},       {"é", "130"},
   };
   for (const auto& [key, code] : keys) ASSERT_TRUE(Gives(key, code)) << key;
-  // A character code page 437 cannot hold is no key at all.
-  session_->Type("€");
+  // A character without a code page 437 text is no key at all; one with it is its keys.
+  session_->Type("日");
   EXPECT_TRUE(Gives("z", "122"));
+  session_->Type("€");
+  EXPECT_TRUE(session_->WaitForRow(1, "n=" + std::to_string(count_ += 3) + " last=82 "));  // E U R
 }
 
 TEST_F(CursesTerminalTest, CursorIsShownAndHiddenOnTheTerminal) {

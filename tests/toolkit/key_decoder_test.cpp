@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace gw {
@@ -32,13 +35,21 @@ KeyPress Plain(unsigned char code) { return KeyPress{false, code}; }
 KeyPress Ext(unsigned char code) { return KeyPress{true, code}; }
 
 // Every key press that a run of input gives; resizes are dropped as the back end does.
-std::vector<KeyPress> Decode(std::vector<TerminalInput> inputs) {
+std::vector<KeyPress> Decode(std::vector<TerminalInput> inputs, int* refused = nullptr) {
   QueuedInput source(std::move(inputs));
   std::vector<KeyPress> keys;
   while (std::optional<TerminalInput> input = source.Immediate()) {
     if (input->named && input->key == NamedKey::Resize) continue;
-    if (std::optional<KeyPress> key = DecodeKey(*input, source)) keys.push_back(*key);
+    const DecodedInput decoded = DecodeKey(*input, source);
+    keys.insert(keys.end(), decoded.keys.begin(), decoded.keys.end());
+    if (refused != nullptr && decoded.refused) ++*refused;
   }
+  return keys;
+}
+
+std::vector<KeyPress> Typed(const std::string& cp437) {
+  std::vector<KeyPress> keys;
+  for (char ch : cp437) keys.push_back(KeyPress{false, static_cast<unsigned char>(ch)});
   return keys;
 }
 
@@ -61,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"digit and blank", {C('7'), C(' ')}, {Plain('7'), Plain(' ')}},
         DecodeCase{"accented letter as its code page byte", {C(U'é'), C(U'Ü')}, {Plain(130), Plain(154)}},
         DecodeCase{"typed line and block characters", {C(U'│'), C(U'█'), C(U'π')}, {Plain(179), Plain(219), Plain(227)}},
-        DecodeCase{"characters code page 437 lacks are ignored", {C(U'€'), C(U'日'), C(U'x'), C(0x85)}, {Plain('x')}},
+        DecodeCase{"characters without any text are dropped", {C(U'日'), C(U'x'), C(0x85), C(U'😀')}, {Plain('x')}},
         DecodeCase{"Return", {C('\r')}, {Plain(13)}},
         DecodeCase{"Tab", {C('\t')}, {Plain(9)}},
         DecodeCase{"Backspace as DEL", {C(127)}, {Plain(8)}},
@@ -102,11 +113,106 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"an unknown control sequence is swallowed whole",
                    {C(27), C('['), C('1'), C(';'), C('5'), C('A'), C('x')},
                    {Plain('x')}},
+        DecodeCase{"a control sequence longer than 32 bytes is swallowed whole",
+                   [] {
+                     std::vector<TerminalInput> in{C(27), C('[')};
+                     for (int i = 0; i < 30; ++i) in.insert(in.end(), {C('1'), C(';')});
+                     in.insert(in.end(), {C('m'), C('x')});
+                     return in;
+                   }(),
+                   {Plain('x')}},
+        DecodeCase{"a broken control sequence gives back what ends it",
+                   {C(27), C('['), C('1'), C(27), C('q'), C(U'é')},
+                   {Ext(16), Plain(130)}},
+        DecodeCase{"a terminal's answer string is swallowed up to BEL",
+                   {C(27), C(']'), C('1'), C('1'), C(';'), C('r'), C('g'), C('b'), C(':'), C('f'), C(7), C('x')},
+                   {Plain('x')}},
+        DecodeCase{"and up to Esc \\", {C(27), C('_'), C('a'), C(U'é'), C(27), C('\\'), C('x')}, {Plain('x')}},
         DecodeCase{"an unknown SS3 key is swallowed", {C(27), C('O'), C('Z'), C('x')}, {Plain('x')}},
         DecodeCase{"keypad Enter as SS3 M, where terminfo does not know it",
                    {C(27), C('O'), C('M'), C('x')},
                    {Plain(13), Plain('x')}},
         DecodeCase{"Alt+O alone", {C(27), C('O')}, {Ext(24)}}));
+
+// Characters that code page 437 lacks become their nearest text; only where none fits is the
+// key refused, so that the bell can say so.
+struct NearestCase {
+  char32_t ch;
+  const char* cp437;
+};
+
+class NearestTextTest : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestTextTest, TypesTheNearestText) {
+  int refused = 0;
+  EXPECT_EQ(Decode({C(GetParam().ch)}, &refused), Typed(GetParam().cp437));
+  EXPECT_EQ(refused, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, NearestTextTest,
+                         ::testing::Values(NearestCase{U'×', "x"}, NearestCase{U'–', "-"}, NearestCase{U'—', "-"},
+                                           NearestCase{U'‘', "'"}, NearestCase{U'’', "'"}, NearestCase{U'“', "\""},
+                                           NearestCase{U'”', "\""}, NearestCase{U'…', "..."},
+                                           NearestCase{U'€', "EUR"}, NearestCase{U'œ', "oe"},
+                                           NearestCase{U'ő', "o"}, NearestCase{U'™', "(TM)"}));
+
+TEST(NearestTextTest, RefusesWhatNothingStandsFor) {
+  int refused = 0;
+  EXPECT_EQ(Decode({C(U'日'), C('?'), C(U'😀'), C(U'€')}, &refused), Typed("?EUR"));
+  EXPECT_EQ(refused, 2);
+}
+
+// The terminal's bytes in a locale of the test's choosing.
+class ByteDecoderTest : public ::testing::Test {
+ protected:
+  void UseLocale(const char* name) {
+    locale_ = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale_ == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no locale " << name;
+    previous_ = uselocale(locale_);
+  }
+  void TearDown() override {
+    if (locale_ == static_cast<locale_t>(nullptr)) return;
+    uselocale(previous_);
+    freelocale(locale_);
+  }
+  std::u32string Decode(const std::string& input, bool endsThere = true) {
+    std::vector<char32_t> out;
+    for (char byte : input) decoder_.Push(static_cast<unsigned char>(byte), out);
+    if (endsThere) decoder_.Abandon();
+    return std::u32string(out.begin(), out.end());
+  }
+  ByteDecoder decoder_;
+
+ private:
+  locale_t locale_ = static_cast<locale_t>(nullptr), previous_ = static_cast<locale_t>(nullptr);
+};
+
+TEST_F(ByteDecoderTest, Utf8CharactersComeWholeAndBadBytesLoseOnlyThemselves) {
+  UseLocale("C.UTF-8");
+  EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD"), U"café ½");
+  EXPECT_EQ(decoder_.TakeDropped(), 0);
+  EXPECT_EQ(Decode("A\xFFxyzB"), U"AxyzB");
+  EXPECT_EQ(decoder_.TakeDropped(), 1);
+  EXPECT_EQ(Decode("\xC3x\xE2\x82y"), U"xy");  // lead bytes whose character never came
+  EXPECT_EQ(decoder_.TakeDropped(), 3);
+  EXPECT_EQ(decoder_.TakeDropped(), 0);
+}
+
+TEST_F(ByteDecoderTest, ACharacterCutByTheEndOfInputIsDropped) {
+  UseLocale("C.UTF-8");
+  EXPECT_EQ(Decode("ok\xE2\x82", false), U"ok");
+  EXPECT_TRUE(decoder_.Waiting());
+  EXPECT_EQ(Decode("\xAC"), U"€");  // the rest arrived in time
+  EXPECT_EQ(Decode("\xE2\x82"), U"");
+  EXPECT_FALSE(decoder_.Waiting());
+  EXPECT_EQ(decoder_.TakeDropped(), 2);
+}
+
+TEST_F(ByteDecoderTest, InAnAsciiLocaleOnlyTheOtherBytesAreLost) {
+  UseLocale("C");
+  EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD 5\xC2\xB2 ok"), U"caf  5 ok");
+  EXPECT_EQ(decoder_.TakeDropped(), 6);
+}
 
 }  // namespace
 }  // namespace gw

@@ -37,6 +37,32 @@ TEST(Cp437Test, EveryPrintableByteComesBackFromItsUnicodeForm) {
   EXPECT_EQ(Cp437ToUtf8("\xC9\xCD A"), "╔═ A");
 }
 
+TEST(Cp437Test, Utf8TextBecomesItsNearestCodePageText) {
+  int dropped = 0;
+  EXPECT_EQ(Utf8ToCp437("12 × 12 – café “½” €5 … ok", &dropped), "12 x 12 - caf\x82 \"\xAB\" EUR5 ... ok");
+  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(Utf8ToCp437("a日b😀c", &dropped), "abc");
+  EXPECT_EQ(dropped, 2);
+}
+
+TEST(Cp437Test, BytesThatAreNotUtf8LoseOnlyThemselves) {
+  int dropped = 0;
+  EXPECT_EQ(Utf8ToCp437("A\xFFxyzB", &dropped), "AxyzB");
+  EXPECT_EQ(dropped, 1);
+  EXPECT_EQ(Utf8ToCp437("\xC3x\xE9t\xC3", &dropped), "xt");  // a Latin-1 byte and a cut-off end
+  EXPECT_EQ(dropped, 4);
+  EXPECT_EQ(Utf8ToCp437("", nullptr), "");
+}
+
+TEST(Cp437Test, TheNearestTextDoesNotDependOnTheLocale) {
+  EXPECT_EQ(TransliterateToCp437(U'é'), "\x82");
+  EXPECT_EQ(TransliterateToCp437(U'Ł'), "L");
+  EXPECT_EQ(TransliterateToCp437(U'≠'), "!=");
+  EXPECT_EQ(TransliterateToCp437(U'日'), "");
+  EXPECT_EQ(TransliterateToCp437(U'\t'), "");  // a key, not text
+  EXPECT_EQ(Cp437ToUtf8("\x01\x82\x7F"), "☺é⌂");
+}
+
 struct GlyphCase {
   unsigned char byte;
   LineGlyph glyph;
