@@ -26,7 +26,7 @@ WAIT = 10  # seconds, for every wait on the page
 
 try:
     from selenium import webdriver
-    from selenium.common.exceptions import NoAlertPresentException, TimeoutException
+    from selenium.common.exceptions import NoAlertPresentException, WebDriverException
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
@@ -95,7 +95,12 @@ def start_browser():
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    except WebDriverException as error:
+        # A start-up that times out on a loaded machine says nothing about the page: once more.
+        print("browser start failed, trying again: %s" % error, file=sys.stderr)
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
 
 class PageTest(unittest.TestCase):
