@@ -469,6 +469,12 @@ class LookTest(PageTest):
         finally:
             DRIVER.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
+    def test_forty_prints_on_one_sheet(self):
+        self.open(export("FORTY"))
+        pdf = base64.b64decode(DRIVER.execute_cdp_cmd(
+            "Page.printToPDF", {"paperWidth": 8.27, "paperHeight": 11.69})["data"])  # A4
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf)), 1)
+
 
 def main():
     global ARGS, DRIVER, WORK
