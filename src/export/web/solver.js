@@ -166,9 +166,15 @@
     return null;
   }
 
-  function moveInEntry(by) {
+  // The square before (-1) or after (1) the selected one in the selected entry, or null.
+  function neighbourInEntry(by) {
     const next = step(current, direction, by);
-    if (next && current.entries[direction] === next.entries[direction]) moveTo(next, direction);
+    return next && next.entries[direction] === current.entries[direction] ? next : null;
+  }
+
+  function moveInEntry(by) {
+    const next = neighbourInEntry(by);
+    if (next) moveTo(next, direction);
   }
 
   function moveToEntry(by) {
@@ -194,8 +200,8 @@
 
   function backspace() {
     if (current.input.value === "") {
-      const previous = step(current, direction, -1);
-      if (previous && previous.entries[direction] === current.entries[direction]) select(previous, direction);
+      const previous = neighbourInEntry(-1);
+      if (previous) select(previous, direction);
       setValue(current, "");
       focusCurrent();
       return;
