@@ -1,12 +1,90 @@
-#include <cstdio>
+#include "commands/clues_command.h"
 
-#include "commands/commands.h"
+#include <vector>
+
+#include "commands/command_line.h"
+#include "files/puzzle_store.h"
+#include "puzzle/puzzle_state.h"
+#include "suggestions/clue_suggestions.h"
+#include "toolkit/cp437.h"
 
 namespace gw {
+namespace {
 
-int RunCluesCommand(const Arguments&) {
-  std::fputs("gridwise: clues is not built yet\n", stderr);
-  return 1;
+struct Outcome {
+  std::string written;  // one line per clue written
+  std::vector<std::string> leftAlone;  // entries that have no suggestion
+};
+
+// Gives the entries the request asks for their first suggestion.
+Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
+  Outcome outcome;
+  const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
+  for (int i = 1; i <= puzzle.EntryCount; ++i) {
+    Entry& entry = puzzle.Entries[i];
+    if (!entry.Placed() || (!request.all && !entry.Clue.empty())) continue;
+    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
+    if (clues.empty()) {
+      outcome.leftAlone.push_back(entry.Text);
+      continue;
+    }
+    entry.Clue = clues.front();
+    outcome.written += OutputLine(entry.Text.str() + "  " + clues.front());
+  }
+  return outcome;
+}
+
+}  // namespace
+
+const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
+
+std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::string& problem) {
+  CluesRequest request;
+  std::vector<std::string> operands;
+  ArgumentWalk walk(args);
+  std::string word;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option)) {
+    if (!option) {
+      operands.push_back(word);
+    } else if (option->name == "--all" && ArgumentWalk::IsFlag(*option)) {
+      request.all = true;
+    } else if (option->name == "--dry-run" && ArgumentWalk::IsFlag(*option)) {
+      request.dryRun = true;
+    } else if (option->name == "--level") {
+      std::string value;
+      if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
+        problem = "--level takes 1, 2 or 3";
+        return std::nullopt;
+      }
+    } else {
+      problem = "unknown option " + word;
+      return std::nullopt;
+    }
+  }
+  if (operands.size() != 1) {
+    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
+    return std::nullopt;
+  }
+  request.puzzle = operands.front();
+  return request;
+}
+
+int RunCluesCommand(const Arguments& args) {
+  std::string problem;
+  const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
+  if (!request) return UsageError(problem, CluesUsage);
+  const std::string path = FindPuzzleByName(request->puzzle);
+  if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
+  PuzzleState puzzle;
+  if (const std::string fault = ReadPuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
+  const Outcome outcome = SuggestFor(puzzle, *request);
+  if (!request->dryRun && !outcome.written.empty()) {
+    if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
+  }
+  for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
+  if (!PrintOut(outcome.written)) return FailToPrint();
+  return 0;
 }
 
 }  // namespace gw

@@ -1,12 +1,137 @@
-#include <cstdio>
+#include "commands/new_command.h"
 
-#include "commands/commands.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "commands/command_line.h"
+#include "construction/search.h"
+#include "files/file_host.h"
+#include "files/puzzle_store.h"
+#include "lists/answer_list.h"
+#include "suggestions/clue_suggestions.h"
+#include "toolkit/cp437.h"
+#include "toolkit/utilities.h"
 
 namespace gw {
+namespace {
 
-int RunNewCommand(const Arguments&) {
-  std::fputs("gridwise: new is not built yet\n", stderr);
-  return 1;
+// Far more than 40 answers with their clues and further fields; a stream without end (a device,
+// a pipe left open) stops here instead of filling the memory.
+constexpr std::size_t MaxListBytes = 1 << 20;
+
+// The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
+bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
+  std::FILE* in = list == "-" ? stdin : std::fopen(list.c_str(), "rb");
+  if (in == nullptr) {
+    why = std::strerror(errno);
+    return false;
+  }
+  char buffer[4096];
+  std::size_t n;
+  errno = 0;
+  while (bytes.size() <= MaxListBytes && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  bool ok = std::ferror(in) == 0;
+  if (!ok) why = std::strerror(errno ? errno : EIO);
+  if (ok && bytes.size() > MaxListBytes) {
+    why = "more than 1 MB, too long for a list of 40 answers";
+    ok = false;
+  }
+  if (in != stdin) std::fclose(in);
+  return ok;
+}
+
+std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
+
+// The title as the puzzle holds it, with a warning for what it loses.
+std::string PuzzleTitle(const std::string& typed, std::vector<std::string>& warnings) {
+  int dropped = 0;
+  std::string title = OneLineText(typed, dropped);
+  if (dropped > 0) warnings.push_back("characters of the title left out: code page 437 has no form for them");
+  if (title.size() > MaxTitle) {
+    warnings.push_back("title cut to " + std::to_string(MaxTitle) + " characters");
+    title.resize(MaxTitle);
+  }
+  return title;
+}
+
+// The puzzle as Create leaves it after the title, the size and the list, before construction.
+PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, const AnswerList& list) {
+  PuzzleState puzzle;
+  ClearFit(puzzle);
+  puzzle.GridWidth = request.width;
+  puzzle.GridHeight = request.height;
+  puzzle.Title = title;
+  puzzle.EntryCount = static_cast<int>(list.answers.size());
+  for (int i = 1; i <= puzzle.EntryCount; ++i) {
+    puzzle.Entries[i].Text = list.answers[i - 1].answer;
+    puzzle.Entries[i].Clue = list.answers[i - 1].clue;
+  }
+  return puzzle;
+}
+
+void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string>& warnings) {
+  for (int i = 1; i <= puzzle.EntryCount; ++i) {
+    Entry& entry = puzzle.Entries[i];
+    if (!entry.Clue.empty()) continue;
+    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
+    if (clues.empty()) {
+      warnings.push_back("no clue to suggest for " + Cp437ToUtf8(entry.Text));
+    } else {
+      entry.Clue = clues.front();
+    }
+  }
+}
+
+std::string Summary(const PuzzleState& puzzle) {
+  std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
+                        " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
+                        std::to_string(puzzle.GridHeight) + " grid.\n";
+  std::string unplaced;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();
+  if (!unplaced.empty()) summary += "Not placed: " + unplaced + "\n";
+  return summary;
+}
+
+}  // namespace
+
+const char* const NewUsage =
+    "usage: gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n";
+
+int RunNewCommand(const Arguments& args) {
+  std::string problem;
+  const std::optional<NewRequest> request = ParseNewArguments(args, problem);
+  if (!request) return UsageError(problem, NewUsage);
+  const std::optional<SaveNames> names = SaveNamesFor(request->name);
+  if (!names) return Fail("no puzzle file can be named " + request->name + " here");
+  const std::string& path = names->path;
+  if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
+
+  std::string bytes, why;
+  if (!ReadAll(request->list, bytes, why)) return Fail("cannot read " + ListName(*request) + ": " + why);
+  AnswerList list = ReadAnswerList(bytes);
+  if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
+  if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
+  std::vector<std::string> warnings;
+  for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
+
+  PuzzleState puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
+  // Create constructs only a list of two or more.
+  if (puzzle.EntryCount >= 2) {
+    SortEntries(puzzle);
+    if (ConstructPuzzle(puzzle) == FitResult::NothingFits)
+      return Fail("no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide");
+  }
+  if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
+  puzzle.FileName = names->fileName;
+  puzzle.ScreenMode = 2;
+  if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
+
+  for (const std::string& warning : warnings) Warn(warning);
+  if (!PrintOut(Summary(puzzle))) return FailToPrint();
+  return 0;
 }
 
 }  // namespace gw

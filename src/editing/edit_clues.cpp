@@ -3,6 +3,7 @@
 #include <string>
 
 #include "construction/command_guard.h"
+#include "editing/clue_reply.h"
 #include "editing/edit_screen.h"
 #include "editing/entry_list.h"
 #include "puzzle/puzzle_state.h"
@@ -43,7 +44,7 @@ void EditClue(int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(Puzzle.TextColour);
   MoveCursor(1, 8);
-  const std::string reply = ReadLine(ClueReplyLength);
+  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
   if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
   WriteNextStatus();
 }

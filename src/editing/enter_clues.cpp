@@ -3,6 +3,7 @@
 #include <string>
 
 #include "construction/command_guard.h"
+#include "editing/clue_reply.h"
 #include "editing/edit_screen.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -76,7 +77,7 @@ void EnterClues() {
   do {
     ++k;
     WriteCluePrompt(k);
-    const std::string reply = ReadLine(ReplyLength);
+    const std::string reply = ReadClueReply(Puzzle.Entries[k].Text, ReplyLength);
     if (!reply.empty()) {
       Puzzle.Entries[k].Clue = reply;
       Puzzle.Unsaved = true;

@@ -1,9 +1,5 @@
 #include "files/command_runner.h"
 
-#include <spawn.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,19 +7,7 @@
 
 #include "toolkit/child_process.h"
 
-extern char** environ;
-
 namespace gw {
-namespace {
-
-// An interpreter with job control may leave its own process group in charge of the terminal.
-void TakeTerminalBack() {
-  if (!::isatty(STDIN_FILENO)) return;
-  IgnoredSignal quietly(SIGTTOU);
-  ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
-}
-
-}  // namespace
 
 std::string InterpreterPath() {
   for (const char* name : {"COMSPEC", "SHELL"}) {
@@ -44,15 +28,13 @@ RunResult RunInterpreter(const std::string& interpreter, const std::string& comm
     argv.push_back(const_cast<char*>(command.c_str()));
   }
   argv.push_back(nullptr);
-  IgnoredSignal interrupt(SIGINT);
-  IgnoredSignal quit(SIGQUIT);
-  const ChildSignals signals;
+  const ScopedSignal interrupt(SIGINT, SIG_IGN);
+  const ScopedSignal quit(SIGQUIT, SIG_IGN);
   pid_t child = 0;
   // glibc's posix_spawnp reports a failed exec as its result, so no pipe is needed.
-  const int error = ::posix_spawnp(&child, interpreter.c_str(), nullptr, signals.Get(), argv.data(), environ);
+  const int error = StartChild(child, argv.data(), nullptr, true);
   if (error != 0) return StartFailure(error);
   WaitForChild(child);
-  TakeTerminalBack();
   return RunResult::Ran;
 }
 

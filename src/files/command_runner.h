@@ -14,7 +14,8 @@ enum class RunResult { Ran, NoMemory, CannotExecute };
 RunResult StartFailure(int error);
 
 // Runs interpreter interactively (command empty) or as `interpreter -c command`, with the
-// default signal dispositions, and waits for it; the program ignores Ctrl+C and Ctrl+\ meanwhile.
+// default signal dispositions, in the foreground of the terminal, and waits for it, stopping
+// and continuing with it; the program ignores Ctrl+C and Ctrl+\ meanwhile.
 // Ran whenever the program started, whatever its exit status.
 RunResult RunInterpreter(const std::string& interpreter, const std::string& command);
 

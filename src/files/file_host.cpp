@@ -7,6 +7,8 @@
 
 #include <ext/stdio_filebuf.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -15,24 +17,16 @@
 
 #include "files/file_names.h"
 #include "toolkit/utilities.h"
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
 
+constexpr const char* TempInfix = ".tmp-";
+
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t n = ::write(fd, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The mode a newly created file would get, or the old file's where there is one.
@@ -56,6 +50,27 @@ void SyncDirectory(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// A save that was killed leaves its temporary file (the name, ".tmp-" and six characters of
+// mkostemp) behind; the next save of the same name takes it away, and nothing else.
+void RemoveLeftoverTemporaries(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const auto slash = path.rfind('/');
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + TempInfix;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; }))
+      continue;
+    const std::string full = directory + "/" + name;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+  }
+  ::closedir(dir);
 }
 
 std::vector<std::string> NamesMatching(const std::string& name) {
@@ -90,7 +105,7 @@ bool MayReplace(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode)) {
-    errno = EISDIR;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;  // a pipe or device is never written into
     return false;
   }
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
@@ -143,7 +158,8 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
   const std::optional<std::string> target = FollowLinks(name);
   if (!target || target->empty() || !MayReplace(*target)) return false;
   const std::string& path = *target;
-  std::string temp = path + ".tmp-XXXXXX";
+  RemoveLeftoverTemporaries(path);
+  std::string temp = path + TempInfix + "XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;

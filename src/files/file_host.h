@@ -24,8 +24,9 @@ bool FileExists(const std::string& path);
 
 // Puts a file with exactly these bytes in the place of path: written beside it, flushed to
 // disk, then renamed over it. A symbolic link is followed: its target gets the bytes and the
-// link stays. A file the user may not write, or one that is no regular file, is refused. On
-// any failure the old file is as it was and nothing is left.
+// link stays. A file the user may not write, or one that is no regular file, is refused (errno
+// EISDIR for a folder, ENOTSUP for a pipe or device). On any failure the old file is as it was
+// and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 enum class CreateResult { Created, Exists, Failed };

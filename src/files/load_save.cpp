@@ -10,6 +10,7 @@
 #include "files/file_host.h"
 #include "files/file_names.h"
 #include "files/puzzle_file.h"
+#include "files/rescue.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -163,6 +164,8 @@ void LoadPuzzle() {
     MessageBox(NotFoundMessage(fileName));
   } else {
     TakeLoadedPuzzle(record);
+    // A rescue file is no home of the puzzle: it is still to be saved under its own name.
+    Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(Extension, fileName));
     if (Puzzle.EntryCount > 0) return ShowPuzzle();
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
     Puzzle.MenuChoice = 5;

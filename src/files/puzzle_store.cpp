@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "files/file_host.h"
+#include "files/file_names.h"
 #include "files/puzzle_file.h"
+#include "toolkit/cp437.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
@@ -45,7 +47,15 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
   return "";
 }
 
-std::string SaveFileNameFor(const std::string& name) { return UpperCase(name) + Extension; }
+std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
+  int dropped = 0;
+  const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
+  if (dropped > 0) return std::nullopt;
+  const std::string fileName = name + ".TT";
+  const std::optional<std::string> path = LocaleFileName(MakeFileName(Extension, fileName));
+  if (!path) return std::nullopt;
+  return SaveNames{fileName, *path};
+}
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
   errno = 0;

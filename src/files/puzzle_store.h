@@ -2,6 +2,7 @@
 // exactly as the Load and Save commands do it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "puzzle/puzzle_state.h"
@@ -16,8 +17,14 @@ std::string FindPuzzleByName(const std::string& name);
 // the user: Load's own message for a damaged file, or that the file cannot be read.
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle);
 
-// The file name Save makes of a typed name: upper case, with ".GWF".
-std::string SaveFileNameFor(const std::string& name);
+// What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
+// case with its marker, and the puzzle file on disk. Empty where code page 437 or the locale's
+// encoding has no form for one of its characters.
+struct SaveNames {
+  std::string fileName;
+  std::string path;
+};
+std::optional<SaveNames> SaveNamesFor(const std::string& typed);
 
 // Writes puzzle to path as Save writes it (beside, flushed, renamed over); an empty text on
 // success, else one line for the user.

@@ -1,7 +1,5 @@
 #include "files/system_shell.h"
 
-#include <unistd.h>
-
 #include "files/command_runner.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -26,16 +24,6 @@ void WriteExamples() {
   WriteLine();
 }
 
-// Writes bytes to the terminal's normal screen, where the interpreter goes on below them.
-void WriteToTerminal(const std::string& bytes) {
-  if (!::isatty(STDOUT_FILENO)) return;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 void WaitForKeyAfter(const std::string& message) {
   WriteText(message);
   ReadWholeKey();
@@ -43,14 +31,14 @@ void WaitForKeyAfter(const std::string& message) {
 
 }  // namespace
 
-std::string ShellScreenText() {
-  std::string text = "\x1b[H\x1b[2J";
+std::vector<std::string> ShellScreenRows() {
+  std::vector<std::string> rows;
   for (int y = 1; y < CursorScreenY(); ++y) {
     std::string row;
     for (int x = 1; x <= ScreenWidth; ++x) row.push_back(static_cast<char>(ScreenCell(x, y).ch));
-    text += Cp437ToUtf8(TrimRight(row)) + "\n";
+    rows.push_back(TrimRight(row));
   }
-  return text;
+  return rows;
 }
 
 void SystemShell() {
@@ -69,10 +57,13 @@ void SystemShell() {
   if (UpperCase(reply) == "EXIT") return;
   WriteExamples();
   const std::string interpreter = InterpreterPath();
-  CurrentTerminal().Suspend();
-  WriteToTerminal(ShellScreenText());
+  Terminal& terminal = CurrentTerminal();
+  terminal.Suspend();
+  terminal.WriteNormalScreen(ShellScreenRows());
   const RunResult result = RunInterpreter(interpreter, Cp437ToUtf8(reply.substr(0, MaxCommand)));
-  CurrentTerminal().Resume();
+  // A command's output would be gone with the redraw; the interactive shell was read already.
+  if (result == RunResult::Ran && !reply.empty()) terminal.WaitOnNormalScreen("Press any key to return to Gridwise...");
+  terminal.Resume();
   if (result == RunResult::NoMemory) WaitForKeyAfter("Not enough memory!  Press any key...");
   if (result == RunResult::CannotExecute)
     WaitForKeyAfter("Could not execute COMMAND.COM!  Press any key...");

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gw {
 
 void SystemShell();
 
-// The screen above the cursor as the terminal's normal screen shows it before the
-// interpreter runs: cleared, then each row in UTF-8 without its trailing blanks.
-std::string ShellScreenText();
+// The rows above the cursor, without their trailing blanks: what the terminal's normal
+// screen shows above the interpreter.
+std::vector<std::string> ShellScreenRows();
 
 }  // namespace gw

@@ -6,48 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/ioctl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include "printing/printer.h"
 #include "toolkit/child_process.h"
 #include "toolkit/cp437.h"
-
-extern char** environ;
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
 
 constexpr std::size_t MaxMessage = 75;
-
-// Writes bytes in full; a command that stops reading early is left to say by its status.
-void Feed(int fd, const std::string& bytes) {
-  const IgnoredSignal brokenPipe(SIGPIPE);  // a reader that has gone fails the write instead
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      return;
-    }
-  }
-}
-
-// UTF-8 text as code page 437; characters it has no byte for, and controls, become '?'.
-std::string Utf8ToCp437Text(const std::string& utf8) {
-  std::string text;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t ch = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
-    i += length;
-    unsigned char byte = '?';
-    if (!UnicodeToCp437(ch, byte)) byte = '?';
-    text += static_cast<char>(byte);
-  }
-  return text;
-}
+// How often a running command is looked at: feeding it, its end, the Esc key.
+constexpr int WatchEveryMs = 50;
 
 // The first line the command wrote, as code page 437 text for a message box.
 std::string FirstOutputLine(int fd) {
@@ -56,7 +32,7 @@ std::string FirstOutputLine(int fd) {
   std::string line;
   for (ssize_t i = 0; i < n && buffer[i] != '\n'; ++i)
     if (buffer[i] != '\r') line += buffer[i];
-  return Utf8ToCp437Text(line);
+  return Utf8ToCp437(line);
 }
 
 std::string FailureMessage(int status, int output) {
@@ -72,8 +48,65 @@ std::string FailureMessage(int status, int output) {
   return message.substr(0, MaxMessage);
 }
 
-// Runs command with bytes on its standard input; its output is kept for the message.
-std::string RunCommand(const std::string& command, const std::string& bytes) {
+// For a job that must be read whole: a pipe with room for all of it, so that feeding it never
+// waits on a command that has gone, and a read end kept here to find what the command left.
+int KeepReadEnd(const int pipe[2], std::size_t bytes) {
+  const int room = static_cast<int>(std::min<std::size_t>(bytes, 1 << 30));
+  if (::fcntl(pipe[1], F_SETPIPE_SZ, room) < room) return -1;
+  return ::fcntl(pipe[0], F_DUPFD_CLOEXEC, 0);
+}
+
+bool LeftUnread(int readEnd) {
+  int unread = 0;
+  return readEnd >= 0 && ::ioctl(readEnd, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+// The command and its output file, started; the error number of a failed start.
+int StartCommand(const std::string& command, int input, int output, pid_t& child) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, 0);
+  posix_spawn_file_actions_adddup2(&actions, output, 1);
+  posix_spawn_file_actions_adddup2(&actions, output, 2);
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  const int error = StartChild(child, const_cast<char* const*>(argv), &actions, false);
+  posix_spawn_file_actions_destroy(&actions);
+  return error;
+}
+
+// Feeds bytes to the command while it runs, until it ends, the user stops it or it runs too
+// long; its wait status, and the message when it was ended.
+int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch, std::chrono::milliseconds limit,
+                std::string& ended, std::size_t& fed) {
+  const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);  // a reader that has gone fails the write instead
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (input >= 0 && WriteFrom(input, bytes.data(), bytes.size(), fed) != WriteEnd::Busy) {
+      ::close(input);
+      input = -1;
+    }
+    if (const std::optional<int> status = ChildEnded(child)) {
+      if (input >= 0) ::close(input);
+      return *status;
+    }
+    if (std::chrono::steady_clock::now() - start >= limit) {
+      ended = "The print command was still running after " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+              " s and has been ended!";
+    } else if (watch.StopAsked(WatchEveryMs)) {
+      ended = "The print command has been ended with Esc!";
+    }
+    if (!ended.empty()) {
+      if (input >= 0) ::close(input);
+      return EndChild(child, SIGTERM);
+    }
+  }
+}
+
+}  // namespace
+
+std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
+                            std::chrono::milliseconds limit) {
   const char* const cannotStart = "The print command could not be started!";
   const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
   int input[2];
@@ -81,30 +114,30 @@ std::string RunCommand(const std::string& command, const std::string& bytes) {
     if (output >= 0) ::close(output);
     return cannotStart;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, output, 1);
-  posix_spawn_file_actions_adddup2(&actions, output, 2);
-  const ChildSignals signals;
-  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
   pid_t child = 0;
-  const int spawned =
-      ::posix_spawn(&child, "/bin/sh", &actions, signals.Get(), const_cast<char* const*>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int error = StartCommand(command, input[0], output, child);
+  const int kept = whole && error == 0 ? KeepReadEnd(input, bytes.size()) : -1;
   ::close(input[0]);
-  if (spawned == 0) Feed(input[1], bytes);
-  ::close(input[1]);
-  const int status = spawned == 0 ? WaitForChild(child) : -1;
-  std::string failure;
-  if (status == -1) {
-    failure = cannotStart;
-  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    failure = FailureMessage(status, output);
+  if (error != 0) {
+    ::close(input[1]);
+    ::close(output);
+    return cannotStart;
   }
+  ::fcntl(input[1], F_SETFL, O_NONBLOCK);
+  watch.Started();
+  std::string failure;
+  std::size_t fed = 0;
+  const int status = FeedAndWait(child, input[1], bytes, watch, limit, failure, fed);
+  if (failure.empty() && status == -1) failure = cannotStart;
+  if (failure.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) failure = FailureMessage(status, output);
+  if (failure.empty() && whole && (fed < bytes.size() || LeftUnread(kept)))
+    failure = "The print command stopped reading before the end of the printout!";
+  if (kept >= 0) ::close(kept);
   ::close(output);
   return failure;
 }
+
+namespace {
 
 class CommandPrinter : public PrinterPort {
  public:
@@ -121,10 +154,10 @@ class CommandPrinter : public PrinterPort {
     return true;
   }
 
-  std::string EndJob(bool printed) override {
+  std::string EndJob(bool printed, JobWatch& watch) override {
     std::string job;
     job.swap(job_);
-    return printed ? RunCommand(command_, job) : "";
+    return printed ? RunPrintCommand(command_, job, watch) : "";
   }
 
  private:

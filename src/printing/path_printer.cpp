@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <thread>
 
 #include "printing/printer.h"
 #include "toolkit/child_process.h"
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
@@ -28,38 +29,41 @@ class PathPrinter : public PrinterPort {
 
   bool Test() override {
     if (!Open()) return false;
-    const IgnoredSignal brokenPipe(SIGPIPE);
-    ssize_t n;
-    do n = ::write(fd_, " ", 1);
-    while (n < 0 && errno == EINTR);
-    if (n == 1) return true;
+    // A file has nothing to ask; its blank waits for a page, so that a Print that prints
+    // nothing leaves it as it was.
+    if (!device_) {
+      blankHeld_ = true;
+      return true;
+    }
+    const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);
+    if (WriteAll(fd_, " ", 1)) return true;
     Close();  // not ready: opened afresh at the next test
     return false;
   }
 
   bool Write(const std::string& bytes) override {
     if (fd_ < 0) return false;
-    const IgnoredSignal brokenPipe(SIGPIPE);
+    const std::string page = blankHeld_ ? " " + bytes : bytes;
+    blankHeld_ = false;
+    const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);
     std::size_t done = 0;
     auto lastProgress = Clock::now();
-    while (done < bytes.size()) {
-      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) {
-        done += static_cast<std::size_t>(n);
-        lastProgress = Clock::now();
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else if (Busy(n) && Clock::now() - lastProgress < stallLimit_) {
-        WaitUntilWritable();
-      } else {
-        Close();
-        return false;
-      }
+    for (;;) {
+      const std::size_t before = done;
+      const WriteEnd end = WriteFrom(fd_, page.data(), page.size(), done);
+      if (end == WriteEnd::Done) return true;
+      if (done != before) lastProgress = Clock::now();
+      if (end == WriteEnd::Failed || Clock::now() - lastProgress >= stallLimit_) break;
+      WaitUntilWritable();
     }
-    return true;
+    Close();
+    return false;
   }
 
-  std::string EndJob(bool) override { return ""; }
+  std::string EndJob(bool, JobWatch&) override {
+    blankHeld_ = false;
+    return "";
+  }
 
  private:
   // A device opens without waiting for a printer; a missing path may become a new file.
@@ -74,21 +78,30 @@ class PathPrinter : public PrinterPort {
       ::close(fd);
       return false;
     }
+    device_ = S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode);
     // A file is appended to and may be written in full; only a device or FIFO can be busy.
-    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode) && ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    if (!device_ && ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
       ::close(fd);
       return false;
     }
+    RawOutput(fd);
     fd_ = fd;
     return true;
+  }
+
+  // A serial printer is a terminal device: without this its line discipline would turn
+  // each CR LF into CR CR LF.
+  static void RawOutput(int fd) {
+    termios modes {};
+    if (::isatty(fd) == 0 || ::tcgetattr(fd, &modes) != 0 || (modes.c_oflag & OPOST) == 0) return;
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ::tcsetattr(fd, TCSANOW, &modes);
   }
 
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
-
-  static bool Busy(ssize_t n) { return n == 0 || errno == EAGAIN || errno == EWOULDBLOCK; }
 
   // Devices without poll support report ready at once; the pause keeps that from spinning.
   void WaitUntilWritable() const {
@@ -100,6 +113,8 @@ class PathPrinter : public PrinterPort {
   bool createFile_;
   std::chrono::milliseconds stallLimit_;
   int fd_ = -1;
+  bool device_ = false;
+  bool blankHeld_ = false;
 };
 
 }  // namespace

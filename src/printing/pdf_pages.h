@@ -17,7 +17,7 @@ struct PaperSize {
 PaperSize SystemPaper();
 
 struct PdfOptions {
-  PaperSize Paper;
+  PaperSize Paper;       // a width or height of 0: the system's paper
   bool Blank = true;     // the blank puzzle page(s)
   bool Solution = true;  // the solution page
 };

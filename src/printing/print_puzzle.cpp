@@ -6,6 +6,7 @@
 #include "printing/page_model.h"
 #include "printing/printer.h"
 #include "printing/text_pages.h"
+#include "printing/typeset_printout.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
@@ -51,7 +52,7 @@ void PrintPuzzle() {
     return;
   }
   if (!PrinterTest()) {
-    MessageBox(NoPrinterMessage);
+    MessageBox(PrinterTestFailure());
     return;
   }
   bool printed = false;
@@ -78,6 +79,7 @@ bool PrintBlankPuzzle() {
   UsePrintColours();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
+  if (PrintTypeset(Printout::Blank)) return true;
   PreparePrintOrder(Puzzle);
   const TextPage page = BlankPuzzleText(BuildPageModel(Puzzle));
   for (const LayoutProblem problem : page.Problems) MessageBox(LayoutProblemMessage(problem));
@@ -86,6 +88,7 @@ bool PrintBlankPuzzle() {
 
 bool PrintSolution() {
   UsePrintColours();
+  if (PrintTypeset(Printout::Solution)) return true;
   return PrintPage(SolutionText(BuildPageModel(Puzzle)));
 }
 

@@ -1,6 +1,5 @@
 #include "shell/host.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,113 +16,112 @@
 #include "files/rescue.h"
 #include "shell/program.h"
 #include "shell/usage.h"
+#include "toolkit/child_process.h"
 #include "toolkit/console.h"
 #include "toolkit/curses_terminal.h"
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
 
-// Hangup and termination are handled in the key wait, outside the signal handler: the
-// handler only notes the signal and wakes the wait through this pipe.
-volatile std::sig_atomic_t endSignal = 0;
-int wakePipe[2] = {-1, -1};
+// The signals whose default ends the process and that can be caught. Each ends the program
+// at once, from its handler: the rescue file, the child that runs, the terminal, then the
+// signal's own end (status 128 + n).
+constexpr int FatalSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,  SIGPOLL, SIGPWR,
+                                SIGSTKFLT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
 
-constexpr int EndSignals[] = {SIGHUP, SIGTERM, SIGINT};
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-
-// The terminal that a crash handler gives back; null once it has been restored.
-CursesTerminal* volatile crashTerminal = nullptr;
-struct sigaction previousCrashAction[NSIG];
+// The terminal to give back; null while there is none.
+CursesTerminal* volatile endTerminal = nullptr;
+volatile std::sig_atomic_t ending = 0;
 std::vector<char> alternateStack;
 
-void OnEndSignal(int signal) {
-  const int savedErrno = errno;
-  endSignal = signal;
-  const ssize_t written = write(wakePipe[1], "!", 1);
-  (void)written;
-  errno = savedErrno;
+[[noreturn]] void DieBy(int signal) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);
 }
 
-void OnCrashSignal(int signal, siginfo_t* info, void*) {
-  if (CursesTerminal* terminal = crashTerminal) terminal->EmergencyRestore();
-  sigaction(signal, &previousCrashAction[signal], nullptr);
-  // A fault comes back when the instruction runs again; a sent signal must be sent again.
-  if (info == nullptr || info->si_code <= 0) raise(signal);
+// Async-signal-safe throughout: it runs in the handler, whatever the program was doing.
+[[noreturn]] void EndBySignal(int signal) {
+  if (ending != 0) DieBy(signal);  // a fault on the way out: no second try
+  ending = 1;
+  const char* report = WriteRescueFile();
+  // The child hears of a hangup or termination as such, of anything else as a termination.
+  EndRunningChild(signal == SIGHUP || signal == SIGTERM ? signal : SIGTERM);
+  if (CursesTerminal* terminal = endTerminal) terminal->EmergencyRestore();
+  if (report != nullptr) WriteAll(STDERR_FILENO, report, std::strlen(report));
+  DieBy(signal);
 }
+
+void OnFatalSignal(int signal, siginfo_t*, void*) { EndBySignal(signal); }
 
 // Only a handler, not SIG_IGN: an ignored SIGPIPE would be inherited by the programs run
 // from the shell command and the printer pipe.
 void OnBrokenPipe(int) {}
 
-bool InstallEndSignals() {
-  if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-  struct sigaction action {};
-  action.sa_handler = OnEndSignal;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  for (int signal : EndSignals) sigaction(signal, &action, nullptr);
-  action.sa_handler = OnBrokenPipe;
-  sigaction(SIGPIPE, &action, nullptr);
-  return true;
-}
-
-void InstallCrashSignals() {
+void InstallSignals() {
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
-    alternateStack.resize(1 << 16);  // room to restore the terminal after a stack overflow
+    alternateStack.resize(1 << 16);  // room to end cleanly after a stack overflow
     stack_t stack{};
     stack.ss_sp = alternateStack.data();
     stack.ss_size = alternateStack.size();
     sigaltstack(&stack, nullptr);
   }
   struct sigaction action {};
-  action.sa_sigaction = OnCrashSignal;
+  action.sa_sigaction = OnFatalSignal;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (int signal : CrashSignals) sigaction(signal, &action, &previousCrashAction[signal]);
+  for (int signal : FatalSignals) sigaddset(&action.sa_mask, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&action.sa_mask, signal);
+  for (int signal : FatalSignals) sigaction(signal, &action, nullptr);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaction(signal, &action, nullptr);
+  struct sigaction other {};
+  sigemptyset(&other.sa_mask);
+  other.sa_handler = OnBrokenPipe;
+  sigaction(SIGPIPE, &other, nullptr);
+  // A write past a file-size limit then fails with EFBIG and is told like any failed save.
+  other.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &other, nullptr);
 }
 
 void RestoreTerminal(CursesTerminal& terminal) {
-  crashTerminal = nullptr;
+  endTerminal = nullptr;
   UseTerminal(nullptr);
   terminal.Restore();
-}
-
-// Hangup, termination or the terminal gone: keep the puzzle, give the terminal back and
-// end as the signal would have ended the program.
-[[noreturn]] void EndAbruptly(CursesTerminal& terminal, CursesTerminal::EndCause cause) {
-  WriteRescueFile();
-  RestoreTerminal(terminal);
-  std::fflush(nullptr);
-  const int signal = cause == CursesTerminal::EndCause::Signalled && endSignal != 0 ? endSignal : SIGHUP;
-  std::signal(signal, SIG_DFL);
-  raise(signal);
-  std::_Exit(128 + signal);
 }
 
 int RunOnTerminal() {
   std::setlocale(LC_ALL, "");
   // Before curses starts, so that it leaves these signals to us.
-  if (!InstallEndSignals()) {
-    std::perror("gridwise");
-    return 1;
-  }
+  InstallSignals();
   std::string error;
   std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
   if (!terminal) {
     std::fprintf(stderr, "gridwise: %s\n", error.c_str());
     return 1;
   }
-  crashTerminal = terminal.get();
-  InstallCrashSignals();
-  terminal->WatchForEnd(wakePipe[0], [&terminal](CursesTerminal::EndCause cause) { EndAbruptly(*terminal, cause); });
+  endTerminal = terminal.get();
+  // The terminal gone without a hangup, or Ctrl+Q in the too-small notice: as a hangup.
+  terminal->OnEnd([](CursesTerminal::EndCause) { EndBySignal(SIGHUP); });
+  // The screen is shown wherever the puzzle is whole: the moment to keep its bytes ready.
+  terminal->OnPresent(PrepareRescue);
   UseTerminal(terminal.get());
   try {
     RunProgram();
   } catch (const std::exception& e) {
-    WriteRescueFile();
+    PrepareRescue();
+    const char* report = WriteRescueFile();
     RestoreTerminal(*terminal);
-    std::fprintf(stderr, "gridwise: internal error: %s\n", e.what());
+    std::fprintf(stderr, "gridwise: internal error: %s\n%s", e.what(), report != nullptr ? report : "");
     return 1;
   }
   RestoreTerminal(*terminal);
@@ -138,6 +136,8 @@ bool WriteOut(const char* text) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+  // Names on disk are in the locale's encoding; numbers are left in the C locale's form.
+  std::setlocale(LC_CTYPE, "");
   const std::string first = argv[1];
   const Arguments rest(argv + 2, argv + argc);
   if (first == "export") return RunExportCommand(rest);

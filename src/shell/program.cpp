@@ -8,6 +8,7 @@
 #include "editing/edit_entries.h"
 #include "editing/enter_clues.h"
 #include "files/load_save.h"
+#include "files/rescue.h"
 #include "files/system_shell.h"
 #include "printing/print_puzzle.h"
 #include "printing/printer.h"
@@ -59,6 +60,13 @@ void AutoFit() {
   Puzzle.MenuChoice = 7;
 }
 
+// Work kept by an abrupt end is pointed out before anything else is done.
+void TellOfRescueFiles() {
+  const std::string newest = NewestRescueFile();
+  if (newest.empty()) return;
+  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item 5! ");
+}
+
 void AskToQuit() {
   const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
                                         : "   Are you really sure that you want to QUIT?   ";
@@ -89,6 +97,7 @@ void StartUp() {
     Puzzle.ScreenMode = 2;
   }
   ClearStartScreen();
+  TellOfRescueFiles();
 }
 
 void RunCommand(int code) {

@@ -123,20 +123,25 @@ void WriteLine(int number) {
 }
 void WriteLine() { NewLine(); }
 
-std::string ReadLine(std::size_t maxLength) {
-  std::string line;
+std::string ReadLine(std::size_t maxLength) { return ReadLineUntil(maxLength, "", 0).text; }
+
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
+  LineReply reply{typed, false};
+  std::string& line = reply.text;
   for (;;) {
     const unsigned char key = ReadKey();
     if (key == 0) {
-      ReadKey();  // extended keys have no place in a typed line
+      // Other extended keys have no place in a typed line.
+      if (ReadKey() == stopKey && stopKey != 0) {
+        reply.stopped = true;
+        return reply;
+      }
     } else if (key == 13) {
       break;
     } else if (key == 8) {
       if (!line.empty()) {
         line.pop_back();
-        StepBack();
-        const int x = console.cx, y = console.cy;
-        At(console.window.x1 + x - 1, console.window.y1 + y - 1) = Cell{' ', Attribute()};
+        UnechoText(1);
       }
     } else if (key >= 32 && line.size() < TypedLineLimit) {
       line.push_back(static_cast<char>(key));
@@ -145,8 +150,17 @@ std::string ReadLine(std::size_t maxLength) {
   }
   NewLine();
   if (line.size() > maxLength) line.resize(maxLength);
-  return line;
+  return reply;
 }
+
+void UnechoText(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    StepBack();
+    At(console.window.x1 + console.cx - 1, console.window.y1 + console.cy - 1) = Cell{' ', Attribute()};
+  }
+}
+
+void RingBell() { CurrentTerminal().Bell(); }
 
 unsigned char ReadKey() {
   if (console.pendingExtended >= 0) {

@@ -32,6 +32,19 @@ void WriteLine();
 // Reads a line with echo and backspace until Return; the result keeps its first
 // maxLength characters. The cursor ends at the start of the next row.
 std::string ReadLine(std::size_t maxLength);
+
+// A line read by ReadLineUntil: ended by Return, or by its stop key with the text so far.
+struct LineReply {
+  std::string text;
+  bool stopped = false;
+};
+// ReadLine that goes on from typed, already echoed before the cursor, and that also ends when
+// the extended key stopKey is pressed: then the cursor stays after the text, and the text is
+// whole, for the caller to go on with.
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey);
+// Takes the last count echoed characters off the screen, as Backspace does.
+void UnechoText(std::size_t count);
+void RingBell();
 // Reads one key without echo; an extended key comes as 0, then its code.
 unsigned char ReadKey();
 // Reads one key press whole: an extended key counts as its second code.

@@ -51,7 +51,6 @@ const std::unordered_map<char32_t, unsigned char>& Reverse() {
   static const std::unordered_map<char32_t, unsigned char> reverse = [] {
     std::unordered_map<char32_t, unsigned char> map;
     for (int b = 255; b >= 32; --b) map[Unicode[b]] = static_cast<unsigned char>(b);
-    map.erase(U'\u2302');  // 127 is the Delete key, never typed text
     return map;
   }();
   return reverse;
@@ -202,6 +201,18 @@ std::string Utf8ToCp437(const std::string& utf8, int* dropped) {
   }
   if (dropped != nullptr) *dropped += lost;
   return text;
+}
+
+bool IsUtf8(const std::string& text) {
+  Converter converter(Utf32, "UTF-8");
+  if (!converter.Ok()) return false;
+  const char* in = text.data();
+  std::size_t inLeft = text.size();
+  char32_t ch = 0;
+  int invalid = 0;
+  while (NextCharacter(converter, in, inLeft, ch, invalid)) {
+  }
+  return invalid == 0;
 }
 
 }  // namespace gw

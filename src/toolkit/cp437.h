@@ -19,5 +19,7 @@ std::string TransliterateToCp437(char32_t ch);
 // UTF-8 text as code page 437, each character as TransliterateToCp437 gives it. Characters that
 // have no text, and bytes that are not UTF-8, are counted in dropped (when given) and left out.
 std::string Utf8ToCp437(const std::string& utf8, int* dropped = nullptr);
+// True when every byte of the text belongs to a UTF-8 character.
+bool IsUtf8(const std::string& text);
 
 }  // namespace gw

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -21,6 +25,7 @@
 #include "toolkit/cp437.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/terminal_mapping.h"
+#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {
@@ -34,6 +39,27 @@ constexpr int EscapeDelayMs = 25;
 constexpr int MaxEmptyWakes = 100;
 // How long the rest of a character that came in several bytes may take.
 constexpr int CharacterDelayMs = 25;
+
+// Ctrl+Q, the way out of the notice of a terminal too small to use.
+constexpr unsigned char QuitKey = 17;
+
+// Holds off the signals that may come at any moment while curses writes to the terminal, so
+// that a signal handler's own bytes never land inside one of its sequences.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    pthread_sigmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 NamedKey NamedKeyOf(wint_t code) {
   if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(12)))
@@ -107,8 +133,8 @@ struct CursesTerminal::State : InputSource {
   ScreenCells cells{};
   int cursorX = 1, cursorY = 1;
   bool cursorVisible = false;
-  int endFd = -1;
   EndHandler onEnd;
+  std::function<void()> onPresent;
   std::deque<TerminalInput> waiting;  // decoded or given back, to be read first
   ByteDecoder bytes;
   std::deque<KeyPress> keys;  // the rest of a character typed as several keys
@@ -116,10 +142,11 @@ struct CursesTerminal::State : InputSource {
   std::optional<TerminalInput> Read(int timeoutMs);
   std::optional<TerminalInput> Immediate() override { return Read(0); }
   void PutBack(const TerminalInput& input) override { waiting.push_front(input); }
-  TerminalInput NextInput();
-  std::optional<KeyPress> NextKey();
-  void AwaitInput(int& emptyWakes);
+  std::optional<TerminalInput> NextInput(int timeoutMs);
+  std::optional<KeyPress> NextKey(int timeoutMs);
+  void AwaitInput(int& emptyWakes, int timeoutMs);
   [[noreturn]] void End(EndCause cause);
+  std::string ShownText(const std::string& cp437) const;
 
   bool TooSmall() const { return COLS < ScreenWidth || LINES < ScreenHeight; }
   void Redraw(bool full);
@@ -151,21 +178,25 @@ std::optional<TerminalInput> CursesTerminal::State::Read(int timeoutMs) {
   }
 }
 
-TerminalInput CursesTerminal::State::NextInput() {
+// The next input, waiting up to timeoutMs for it (for ever when negative).
+std::optional<TerminalInput> CursesTerminal::State::NextInput(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   int emptyWakes = 0;
   for (;;) {
-    if (std::optional<TerminalInput> input = Read(0)) return *input;
+    if (std::optional<TerminalInput> input = Read(0)) return input;
     if (bytes.TakeDropped() > 0) beep();  // said before the wait, not after the next key
-    AwaitInput(emptyWakes);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (timeoutMs >= 0 && left <= 0) return std::nullopt;
+    AwaitInput(emptyWakes, timeoutMs < 0 ? WakeEveryMs : static_cast<int>(std::min<long long>(left, WakeEveryMs)));
   }
 }
 
-void CursesTerminal::State::AwaitInput(int& emptyWakes) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {endFd, POLLIN, 0}};
-  const int ready = poll(fds, endFd >= 0 ? 2 : 1, WakeEveryMs);
+void CursesTerminal::State::AwaitInput(int& emptyWakes, int timeoutMs) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&fd, 1, timeoutMs);
   if (ready <= 0) return;  // timeout or a signal: look again
-  if (endFd >= 0 && (fds[1].revents & POLLIN) != 0) End(EndCause::Signalled);
-  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(EndCause::TerminalGone);
+  if ((fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(EndCause::TerminalGone);
   if (++emptyWakes > MaxEmptyWakes) End(EndCause::TerminalGone);
 }
 
@@ -175,6 +206,7 @@ void CursesTerminal::State::End(EndCause cause) {
 }
 
 void CursesTerminal::State::Redraw(bool full) {
+  const SignalsHeld held;
   if (full) clearok(curscr, TRUE);
   werase(stdscr);
   if (TooSmall()) {
@@ -196,8 +228,9 @@ void CursesTerminal::State::DrawScreen() {
 void CursesTerminal::State::DrawNotice() {
   curs_set(0);
   const std::string lines[] = {"Gridwise needs a terminal of 80 x 25.",
-                               "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")."};
-  const int count = LINES >= 2 ? 2 : 1;
+                               "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").",
+                               "Ctrl+Q quits; unsaved work is kept."};
+  const int count = std::clamp(LINES, 1, 3);
   for (int i = 0; i < count; ++i) {
     const std::string text = lines[i].substr(0, static_cast<std::size_t>(COLS));
     mvwaddstr(stdscr, LINES / 2 - count / 2 + i, (COLS - static_cast<int>(text.size())) / 2, text.c_str());
@@ -295,6 +328,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
 
 void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY, bool cursorVisible) {
   State& s = *state_;
+  if (s.onPresent) s.onPresent();
   // Kept also while suspended: Resume shows the screen as it is by then.
   s.cells = cells;
   s.cursorX = std::clamp(cursorX, 1, ScreenWidth);
@@ -303,16 +337,29 @@ void CursesTerminal::Present(const ScreenCells& cells, int cursorX, int cursorY,
   if (s.active && !s.suspended) s.Redraw(false);
 }
 
-std::optional<KeyPress> CursesTerminal::State::NextKey() {
-  const TerminalInput input = NextInput();
-  if (input.named && input.key == NamedKey::Resize) {
+// The key of the next input that comes within timeoutMs, if the program is to have it: a
+// resize only redraws, and keys typed blind while the notice hides the screen are not taken,
+// but for Ctrl+Q, which ends the program.
+std::optional<KeyPress> CursesTerminal::State::NextKey(int timeoutMs) {
+  if (!keys.empty()) {
+    const KeyPress key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  const std::optional<TerminalInput> input = NextInput(timeoutMs);
+  if (!input) return std::nullopt;
+  if (input->named && input->key == NamedKey::Resize) {
     Redraw(true);
     return std::nullopt;
   }
-  DecodedInput decoded = DecodeKey(input, *this);
+  DecodedInput decoded = DecodeKey(*input, *this);
   if (decoded.refused || bytes.TakeDropped() > 0) beep();
-  // Keys typed blind, while the notice hides the screen, are not taken.
-  if (decoded.keys.empty() || TooSmall()) return std::nullopt;
+  if (decoded.keys.empty()) return std::nullopt;
+  if (TooSmall()) {
+    if (std::find(decoded.keys.begin(), decoded.keys.end(), KeyPress{false, QuitKey}) != decoded.keys.end())
+      End(EndCause::QuitKey);
+    return std::nullopt;
+  }
   keys.insert(keys.end(), decoded.keys.begin() + 1, decoded.keys.end());
   return decoded.keys.front();
 }
@@ -320,21 +367,33 @@ std::optional<KeyPress> CursesTerminal::State::NextKey() {
 KeyPress CursesTerminal::WaitKey() {
   State& s = *state_;
   if (!s.active) throw std::logic_error("the terminal is not in use");
-  if (!s.keys.empty()) {
-    const KeyPress key = s.keys.front();
-    s.keys.pop_front();
-    return key;
-  }
   for (;;)
-    if (const std::optional<KeyPress> key = s.NextKey()) return *key;
+    if (const std::optional<KeyPress> key = s.NextKey(-1)) return *key;
+}
+
+std::optional<KeyPress> CursesTerminal::KeyWithin(int ms) {
+  State& s = *state_;
+  if (!s.active || s.suspended) return std::nullopt;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (const std::optional<KeyPress> key = s.NextKey(static_cast<int>(std::max<long long>(left.count(), 0))))
+      return key;
+    if (left.count() <= 0) return std::nullopt;
+  }
 }
 
 bool CursesTerminal::HasColour() const { return state_->colour; }
 bool CursesTerminal::HasBold() const { return state_->bold; }
 
+void CursesTerminal::Bell() {
+  if (state_->active && !state_->suspended) beep();
+}
+
 void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.active || s.suspended) return;
+  const SignalsHeld held;
   def_prog_mode();
   endwin();
   s.suspended = true;
@@ -349,13 +408,58 @@ void CursesTerminal::Resume() {
   s.Redraw(true);
 }
 
-void CursesTerminal::WatchForEnd(int fd, EndHandler onEnd) {
-  state_->endFd = fd;
-  state_->onEnd = std::move(onEnd);
+// What a cell's byte is shown as, in the locale's encoding.
+std::string CursesTerminal::State::ShownText(const std::string& cp437) const {
+  std::string text;
+  std::mbstate_t state{};
+  char bytes[MB_LEN_MAX];
+  for (const char ch : cp437) {
+    const std::size_t n = std::wcrtomb(bytes, shown[static_cast<unsigned char>(ch)], &state);
+    if (n != static_cast<std::size_t>(-1)) text.append(bytes, n);
+  }
+  return text;
 }
+
+void CursesTerminal::WriteNormalScreen(const std::vector<std::string>& rows) {
+  const State& s = *state_;
+  if (!s.active || !s.suspended) return;
+  std::string text = Capability("clear");
+  for (const std::string& row : rows) text += s.ShownText(row) + "\r\n";
+  WriteAll(STDOUT_FILENO, text.data(), text.size());
+}
+
+void CursesTerminal::WaitOnNormalScreen(const std::string& text) {
+  const State& s = *state_;
+  if (!s.active || !s.suspended) return;
+  const std::string line = "\r\n" + s.ShownText(text);
+  WriteAll(STDOUT_FILENO, line.data(), line.size());
+  termios normal{};
+  if (tcgetattr(STDIN_FILENO, &normal) != 0) return;
+  // One key, unseen; Ctrl+C and Ctrl+Z are keys like the others here.
+  termios single = normal;
+  single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  single.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  single.c_cc[VMIN] = 1;
+  single.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &single);
+  // The rest of a key that sends a sequence follows at once; it is read with the key.
+  for (int waitMs = -1;; waitMs = EscapeDelayMs) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&fd, 1, waitMs);
+    if (ready < 0 && errno == EINTR) continue;
+    char buffer[64];
+    if (ready <= 0 || read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &normal);
+}
+
+void CursesTerminal::OnEnd(EndHandler onEnd) { state_->onEnd = std::move(onEnd); }
+
+void CursesTerminal::OnPresent(std::function<void()> onPresent) { state_->onPresent = std::move(onPresent); }
 
 void CursesTerminal::Restore() {
   State& s = *state_;
+  const SignalsHeld held;
   if (!s.active.exchange(false)) return;
   if (!s.suspended) {
     // Without a screen of its own to leave, the program's screen would stay behind the shell.
@@ -371,9 +475,8 @@ void CursesTerminal::Restore() {
 
 void CursesTerminal::EmergencyRestore() const noexcept {
   const State& s = *state_;
-  if (!s.active || s.suspended) return;
-  ssize_t written = write(STDOUT_FILENO, s.restoreBytes.data(), s.restoreBytes.size());
-  (void)written;
+  if (!s.active) return;
+  if (!s.suspended) WriteAll(STDOUT_FILENO, s.restoreBytes.data(), s.restoreBytes.size());
   tcsetattr(STDIN_FILENO, TCSANOW, &s.shellModes);
 }
 

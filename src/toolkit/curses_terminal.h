@@ -12,8 +12,9 @@ namespace gw {
 
 class CursesTerminal : public Terminal {
  public:
-  // Why a key wait stopped for good.
-  enum class EndCause { Signalled, TerminalGone };
+  // Why a key wait stopped for good: the terminal went away, or Ctrl+Q in the notice of a
+  // terminal too small to use.
+  enum class EndCause { TerminalGone, QuitKey };
   using EndHandler = std::function<void(EndCause)>;
 
   // Takes over the terminal on standard input and output; null, with the reason in error,
@@ -27,16 +28,22 @@ class CursesTerminal : public Terminal {
   KeyPress WaitKey() override;
   bool HasColour() const override;
   bool HasBold() const override;
+  std::optional<KeyPress> KeyWithin(int ms) override;
   void Suspend() override;
   void Resume() override;
+  void WriteNormalScreen(const std::vector<std::string>& rows) override;
+  void WaitOnNormalScreen(const std::string& text) override;
+  void Bell() override;
 
-  // While waiting for a key, also watches fd (a signal handler writes to it): when it
-  // becomes readable, or the terminal goes away, onEnd is called and must not return.
-  void WatchForEnd(int fd, EndHandler onEnd);
+  // Called when a key wait ends for good; must not return.
+  void OnEnd(EndHandler onEnd);
+  // Called each time the program shows its screen, before it is shown.
+  void OnPresent(std::function<void()> onPresent);
   // Gives the terminal back as it was found (normal mode, cursor shown, the user's screen).
   // Later calls do nothing.
   void Restore();
-  // The same for a crash signal handler: only async-signal-safe calls, no curses.
+  // The same for a signal handler: only async-signal-safe calls, no curses. The shell's
+  // modes are set again even while a child has the terminal, which may have changed them.
   void EmergencyRestore() const noexcept;
 
  private:

@@ -11,6 +11,7 @@ constexpr unsigned char KeyEsc = 27;
 // Extended codes, which follow a 0.
 constexpr unsigned char KeyF1 = 59;
 constexpr unsigned char KeyF2 = 60;
+constexpr unsigned char KeyF3 = 61;
 constexpr unsigned char KeyF4 = 62;
 constexpr unsigned char KeyF6 = 64;
 constexpr unsigned char KeyF8 = 66;

@@ -1,5 +1,8 @@
 #include "toolkit/scripted_terminal.h"
 
+#include <chrono>
+#include <thread>
+
 #include "toolkit/keys.h"
 
 namespace gw {
@@ -39,6 +42,17 @@ void ScriptedTerminal::Present(const ScreenCells& cells, int, int, bool) {
 KeyPress ScriptedTerminal::WaitKey() {
   if (next_ >= script_.keys.size()) throw KeysExhausted();
   return script_.keys[next_++];
+}
+
+std::optional<KeyPress> ScriptedTerminal::KeyWithin(int ms) {
+  if (nextBusy_ < busy_.keys.size()) return busy_.keys[nextBusy_++];
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  return std::nullopt;
+}
+
+void ScriptedTerminal::WaitOnNormalScreen(const std::string& text) {
+  normalWaits_.push_back(text);
+  WaitKey();
 }
 
 void ScriptedTerminal::Add(const KeyScript& more) { script_ += more; }

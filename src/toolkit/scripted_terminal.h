@@ -39,14 +39,25 @@ class ScriptedTerminal : public Terminal {
   bool HasColour() const override { return colour_; }
   bool HasBold() const override { return bold_; }
   void SetBold(bool bold) { bold_ = bold; }
+  // The keys of KeysWhileBusy, one each call; else waits ms and gives none.
+  std::optional<KeyPress> KeyWithin(int ms) override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
+  void WriteNormalScreen(const std::vector<std::string>& rows) override { normalScreen_ = rows; }
+  // Takes one key of the script, as the real one waits for one.
+  void WaitOnNormalScreen(const std::string& text) override;
+  void Bell() override { ++bells_; }
 
   void Add(const KeyScript& more);
+  // Keys pressed while the program works on (KeyWithin), apart from the script.
+  void KeysWhileBusy(const KeyScript& keys) { busy_ += keys; }
+  const std::vector<std::string>& NormalScreen() const { return normalScreen_; }
+  const std::vector<std::string>& NormalScreenWaits() const { return normalWaits_; }
   std::size_t KeysLeft() const { return script_.keys.size() - next_; }
   int Presents() const { return presents_; }
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
+  int Bells() const { return bells_; }
   // The screen as it was last shown, before each key and each progress step.
   const std::vector<ScreenCells>& Shown() const { return shown_; }
   void KeepShownScreens(bool keep) { keepShown_ = keep; }
@@ -56,9 +67,12 @@ class ScriptedTerminal : public Terminal {
   std::size_t next_ = 0;
   bool colour_;
   bool bold_ = true;
-  int presents_ = 0, suspends_ = 0, resumes_ = 0;
+  int presents_ = 0, suspends_ = 0, resumes_ = 0, bells_ = 0;
   bool keepShown_ = false;
   std::vector<ScreenCells> shown_;
+  KeyScript busy_;
+  std::size_t nextBusy_ = 0;
+  std::vector<std::string> normalScreen_, normalWaits_;
 };
 
 }  // namespace gw

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace gw {
 
@@ -39,9 +42,20 @@ class Terminal {
   virtual bool HasColour() const = 0;
   // Whether bright text can be shown bold, on a terminal without colours.
   virtual bool HasBold() const { return true; }
+  // Waits up to ms for a key, for work that runs on while the user may stop it; empty when
+  // none came. Present has been called just before.
+  virtual std::optional<KeyPress> KeyWithin(int) { return std::nullopt; }
   // Hands the terminal to a child program in its normal mode, and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // While suspended: clears the normal screen and writes rows (code page 437) at its top,
+  // so that a child's output goes on below them.
+  virtual void WriteNormalScreen(const std::vector<std::string>&) {}
+  // While suspended: writes text on a line of its own below what the normal screen shows
+  // and waits for one key.
+  virtual void WaitOnNormalScreen(const std::string&) {}
+  // Rings the bell: a key that cannot do what it is for.
+  virtual void Bell() {}
 };
 
 // The back end in use; the console talks only to this one.

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <future>
+#include <utility>
 
 #include "files/file_names.h"
 #include "support/temp_directory.h"
@@ -92,6 +96,22 @@ TEST_F(ReplaceFileTest, ASymbolicLinkIsFollowedAndStays) {
   EXPECT_EQ(fs::directory_iterator("real")->path().filename(), "A.GWF");  // nothing left beside it
 }
 
+// What a save killed on the way leaves: its name, ".tmp-" and six letters or digits.
+TEST_F(ReplaceFileTest, ALeftoverTemporaryOfItsOwnIsTakenAwayAndNothingElse) {
+  const std::vector<std::string> others = {"MUSIC.GWF.tmp-short", "MUSIC.GWF.tmp-Ab3dE9x", "MUSIC.GWF.tmp-ab!de9",
+                                           "OTHER.GWF.tmp-Ab3dE9", "music.gwf.tmp-Ab3dE9"};
+  WriteBytes("MUSIC.GWF.tmp-Ab3dE9", "half a puzzle");
+  for (const std::string& name : others) WriteBytes(name, "keep");
+  fs::create_directory("MUSIC.GWF.tmp-DIRxyz");
+  ASSERT_TRUE(ReplaceFile("MUSIC.GWF", "new"));
+  std::vector<std::string> expected = others;
+  expected.push_back("MUSIC.GWF");
+  expected.push_back("MUSIC.GWF.tmp-DIRxyz");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(ReadBytes("MUSIC.GWF"), "new");
+}
+
 TEST_F(ReplaceFileTest, ALinkToNothingYetCreatesItsTarget) {
   fs::create_directory("real");
   fs::create_symlink(fs::absolute("real/NEW.GWF"), "NEW.GWF");
@@ -104,7 +124,13 @@ TEST_F(ReplaceFileTest, WhatIsNoRegularFileIsRefusedAndKept) {
   fs::create_symlink("LOOP.GWF", "LOOP.GWF");
   fs::create_directory("DIR.GWF");
   ASSERT_EQ(::mkfifo("PIPE.GWF", 0644), 0);
-  for (const char* name : {"LOOP.GWF", "DIR.GWF", "PIPE.GWF"}) EXPECT_FALSE(ReplaceFile(name, "new")) << name;
+  // The reason, which the commands print, names what stands there.
+  const std::pair<const char*, int> refusals[] = {{"LOOP.GWF", ELOOP}, {"DIR.GWF", EISDIR}, {"PIPE.GWF", ENOTSUP}};
+  for (const auto& [name, reason] : refusals) {
+    errno = 0;
+    EXPECT_FALSE(ReplaceFile(name, "new")) << name;
+    EXPECT_EQ(errno, reason) << name << ": " << std::strerror(errno);
+  }
   EXPECT_TRUE(fs::is_symlink("LOOP.GWF"));
   EXPECT_TRUE(fs::is_directory("DIR.GWF"));
   EXPECT_TRUE(fs::is_fifo("PIPE.GWF"));

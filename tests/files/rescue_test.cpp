@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "files/puzzle_file.h"
 #include "files/sample_puzzles.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 
@@ -25,14 +29,16 @@ TEST(RescueFile, OnlyUnsavedChangesAreWritten) {
   TempDirectory dir;
   MakeSumsPuzzle();
   Puzzle.Unsaved = false;
-  WriteRescueFile();
+  PrepareRescue();
+  EXPECT_EQ(WriteRescueFile(), nullptr);
   EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
   TempDirectory dir;
   MakeSumsPuzzle();
-  WriteRescueFile();
+  PrepareRescue();
+  EXPECT_STREQ(WriteRescueFile(), "gridwise: the unsaved puzzle was written to RESCUE.GWF\n");
   ASSERT_EQ(dir.Names(), std::vector<std::string>{"RESCUE.GWF"});
   EXPECT_EQ(StoredName("RESCUE.GWF"), "RESCUE.TT");
   Puzzle.FileName = "RESCUE.TT";
@@ -40,24 +46,80 @@ TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
 
   std::filesystem::create_directory("RESCUE2.GWF");  // a taken name, whatever stands there
   Puzzle.FileName = "";
+  PrepareRescue();
   WriteRescueFile();
   EXPECT_EQ(StoredName("RESCUE1.GWF"), "RESCUE1.TT");
   Puzzle.FileName = "MUSIC.TT";
+  PrepareRescue();
   WriteRescueFile();
   EXPECT_EQ(StoredName("RESCUE3.GWF"), "MUSIC.TT");  // a named puzzle keeps its own name
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF", "RESCUE3.GWF"}));
 }
 
-TEST(RescueFile, ADirectoryThatCannotTakeItIsNoFault) {
+struct FallbackCase {
+  const char* name;
+  const char* home;    // under the test's folder; nullptr: HOME unset
+  const char* tmpdir;  // under the test's folder
+  const char* written; // where the file goes, under the test's folder; nullptr: nowhere
+};
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
+class RescueFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
+
+// The current folder deleted under the program: the file goes to $HOME, else $TMPDIR.
+TEST_P(RescueFallbackTest, AFolderThatCannotTakeItPassesItOn) {
+  const FallbackCase& c = GetParam();
   TempDirectory dir;
+  std::filesystem::create_directories(dir.Path() / "home");
+  std::filesystem::create_directories(dir.Path() / "tmp");
+  const std::string home = c.home ? (dir.Path() / c.home).string() : "";
+  const std::string tmpdir = (dir.Path() / c.tmpdir).string();
+  const ScopedEnv homeVariable("HOME", c.home ? std::optional<std::string>(home) : std::nullopt);
+  const ScopedEnv tmpVariable("TMPDIR", tmpdir);
   const auto gone = dir.Path() / "gone";
   std::filesystem::create_directory(gone);
   std::filesystem::current_path(gone);
   std::filesystem::remove(gone);
   MakeSumsPuzzle();
-  EXPECT_NO_THROW(WriteRescueFile());
+  PrepareRescue();
+  const std::string report = WriteRescueFile();
   std::filesystem::current_path(dir.Path());
-  EXPECT_TRUE(dir.Names().empty());
+  if (c.written == nullptr) {
+    EXPECT_EQ(report, "gridwise: the unsaved puzzle could not be written to any folder!\n");
+    return;
+  }
+  const std::string path = (dir.Path() / c.written / "RESCUE.GWF").string();
+  EXPECT_EQ(report, "gridwise: the unsaved puzzle was written to " + path + "\n");
+  Puzzle.FileName = "RESCUE.TT";
+  EXPECT_EQ(ReadBytes(path), PuzzleFileText(Puzzle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RescueFallbackTest,
+                         ::testing::Values(FallbackCase{"Home", "home", "tmp", "home"},
+                                           FallbackCase{"TempWithoutHome", nullptr, "tmp", "tmp"},
+                                           FallbackCase{"TempWhenHomeIsGone", "no-home", "tmp", "tmp"},
+                                           FallbackCase{"Nowhere", "no-home", "no-tmp", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RescueFile, OnlyTheNamesThatRescueFilesGetCount) {
+  for (const char* name : {"RESCUE.GWF", "RESCUE1.GWF", "rescue12.gwf", "Rescue9999.GWF"})
+    EXPECT_TRUE(IsRescueFileName(name)) << name;
+  for (const char* name : {"RESCUEME.GWF", "RESCUE1.TT", "MY RESCUE.GWF", "RESCUE", "RESCUE1.GWF.tmp-abcdef"})
+    EXPECT_FALSE(IsRescueFileName(name)) << name;
+}
+
+TEST(RescueFile, TheNewestIsTheOneWrittenLast) {
+  TempDirectory dir;
+  EXPECT_EQ(NewestRescueFile(), "");
+  WriteBytes("RESCUE2.GWF", "x");
+  WriteBytes("RESCUE.GWF", "x");
+  WriteBytes("RESCUEME.GWF", "x");
+  std::filesystem::create_directory("RESCUE7.GWF");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time("RESCUE2.GWF", now - std::chrono::hours(1));
+  std::filesystem::last_write_time("RESCUE.GWF", now - std::chrono::hours(2));
+  std::filesystem::last_write_time("RESCUEME.GWF", now);
+  EXPECT_EQ(NewestRescueFile(), "RESCUE2.GWF");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "files/command_runner.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 #include "toolkit/boxes.h"
@@ -18,29 +19,6 @@
 
 namespace gw::test {
 namespace {
-
-// Sets an environment variable (or removes it, for nullopt) for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name_, value->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class SystemShellTest : public ScreenTest {
  protected:
@@ -84,6 +62,7 @@ TEST_F(SystemShellTest, ReturnAloneStartsTheInterpreterBelowTheExamples) {
   Keys(Return);
   RunShell();
   EXPECT_EQ(ReadBytes("args.txt"), "\n");  // no arguments: its own prompt
+  EXPECT_TRUE(Terminal().NormalScreenWaits().empty());  // its output was read there already
   EXPECT_EQ(TrimRight(Row(11)), "Example commands:");
   EXPECT_EQ(Row(13), " to list the files in this directory type: ls            <ENTER> (or <RETURN>)  ");
   EXPECT_EQ(TrimRight(Row(14)), " to list all the crosswords............... ls *.GWF      <ENTER>");
@@ -103,22 +82,25 @@ TEST_F(SystemShellTest, ReturnAloneStartsTheInterpreterBelowTheExamples) {
 
 TEST_F(SystemShellTest, TheTerminalShowsTheScreenDownToTheExamples) {
   ScopedEnv comspec("COMSPEC", Recorder());
-  Keys(Line("\x82t\x82"));
+  Keys(Line("\x82t\x82") + Type("k"));
   RunShell();
-  const std::string text = ShellScreenText();
-  EXPECT_EQ(text.rfind("\x1b[H\x1b[2J", 0), 0u);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);         // the interpreter goes on at row 17
-  EXPECT_NE(text.find("\n\xC3\xA9t\xC3\xA9\n"), std::string::npos);  // the reply, as UTF-8
-  EXPECT_NE(text.find("\n to delete the file music.gwf............. rm MUSIC.GWF  <ENTER>\n\n"), std::string::npos);
+  const std::vector<std::string>& rows = Terminal().NormalScreen();
+  ASSERT_EQ(rows.size(), 16u);  // the interpreter goes on at row 17
+  EXPECT_EQ(rows[1], TrimRight(CentreText("Operating System Commands for File Management", 80)));
+  EXPECT_EQ(rows[8], "\x82t\x82");  // the reply, as the screen holds it
+  EXPECT_EQ(rows[14], " to delete the file music.gwf............. rm MUSIC.GWF  <ENTER>");
+  EXPECT_EQ(rows[15], "");
   EXPECT_EQ(ReadBytes("args.txt"), "-c\n\xC3\xA9t\xC3\xA9\n");
 }
 
-TEST_F(SystemShellTest, AReplyRunsAsOneCommand) {
+TEST_F(SystemShellTest, AReplyRunsAsOneCommandAndItsOutputStaysUntilAKey) {
   ScopedEnv comspec("COMSPEC", "/bin/sh");
-  Keys(Line("echo made > made.txt; exit 3"));
+  Keys(Line("echo made > made.txt; exit 3") + Fn(2));
   RunShell();
   EXPECT_EQ(ReadBytes("made.txt"), "made\n");
+  EXPECT_EQ(Terminal().NormalScreenWaits(), std::vector<std::string>{"Press any key to return to Gridwise..."});
   EXPECT_EQ(Row(17), std::string(80, ' '));  // no message, whatever the exit status
+  EXPECT_EQ(Terminal().Resumes(), 1);
   EXPECT_EQ(Puzzle.MenuChoice, 5);
   EXPECT_EQ(KeysLeft(), 0u);
 }
@@ -126,10 +108,10 @@ TEST_F(SystemShellTest, AReplyRunsAsOneCommand) {
 TEST_F(SystemShellTest, TheCommandLineIsCutAndExitWithABlankIsACommand) {
   ScopedEnv comspec("COMSPEC", Recorder());
   const std::string reply = std::string(70, 'a') + "bcdefghij";  // 79 characters
-  Keys(Line(reply));
+  Keys(Line(reply) + Return);
   RunShell();
   EXPECT_EQ(ReadBytes("args.txt"), "-c\n" + reply.substr(0, 76) + "\n");
-  Keys(Line(" EXIT"));
+  Keys(Line(" EXIT") + Return);
   RunShell();
   EXPECT_EQ(ReadBytes("args.txt"), "-c\n EXIT\n");
 }

@@ -65,6 +65,35 @@ TEST_F(PrintPuzzleTest, SumsPrintsTheTestBlankTheBlankPuzzleAndTheSolutionByteFo
   EXPECT_TRUE(Showed(" Do you want to print the crossnumber solution? "));
 }
 
+// Ten entries down from the ten squares of the top row, numbered 1 to 10: the number 10 takes
+// the corner and the middle of the top edge of its square, the lower ones the corner only.
+TEST_F(PrintPuzzleTest, ClueNumberTenFillsTwoCharactersOfItsSquareAndItsClueLine) {
+  Puzzle.GridWidth = 10;
+  Puzzle.GridHeight = 2;
+  Puzzle.Title = "Ten";
+  for (int i = 1; i <= 10; ++i) PutEntry(i, "12", 11 - i, 1, 'D', "Clue " + std::to_string(11 - i));
+  Keys(Type("yn"));
+  PrintPuzzle();
+  const std::string shade(32, '\xB1');
+  auto squares = [](const std::string& square) {
+    std::string row;
+    for (int i = 0; i < 10; ++i) row += square;
+    return "▒" + row + "▒ \n";
+  };
+  std::string clueLines;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string down = std::to_string(i) + (i < 10 ? ".  " : ". ") + "Clue " + std::to_string(i);
+    clueLines += Blanks(36) + "    " + down + Blanks(36 - static_cast<int>(down.size())) + "\r\n";
+  }
+  const std::string page =
+      "Ten" + Blanks(37) + "Name:                   Form:" + Blanks(11) + "\r\n" + " \r\n" + shade + " \r\n" +
+      PrinterLines("▒1─┐2─┐3─┐4─┐5─┐6─┐7─┐8─┐9─┐10┐▒ \n" + squares("│ │") + squares("└─┘") + squares("┌─┐") +
+                   squares("│ │") + squares("└─┘")) +
+      shade + " \r\n" + " \r\n" + "Across Clues:" + Blanks(27) + "Down Clues:\r\n" + clueLines + "\f\r\n";
+  EXPECT_EQ(Printed(), " " + page);
+  EXPECT_EQ(Puzzle.Entries[10].ClueNo, 10);
+}
+
 TEST(PrintedPageWidthsTest, LinesOfTheSumsPagesHaveTheirWidths) {
   auto lines = [](const std::string& page) {
     std::vector<std::size_t> widths;
@@ -147,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SumsPuzzle();
                  Puzzle.Entries[1].Clue = "";
                },
-               Return, 3, " 345 does not have a clue. ", " "},
+               Return, 3, " 345 does not have a clue. ", ""},
         // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
         Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
                [] {
@@ -155,14 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                  PutEntry(1, Digits24, 1, 1, 'A');
                  PutEntry(2, "12", 1, 1, 'D', "Down");
                },
-               Return, 3, " " + Digits24 + " does not have ", " "},
+               Return, 3, " " + Digits24 + " does not have ", ""},
         Ending{"UnplacedEntryNeedsNoClue",
                [] {
                  SumsPuzzle();
                  PutEntry(3, "999", 0, 0, 'N');
                },
-               Type("nn"), 7, "", " "},
-        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", " "},
+               Type("nn"), 7, "", ""},
+        // A file keeps the test blank until a page follows it.
+        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", ""},
         Ending{"SolutionOnly", [] { SumsPuzzle(); }, Type("nY"), 7, "", " " + SumsSolutionPage},
         Ending{"BlankOnly", [] { SumsPuzzle(); }, Type("yn"), 7, "", " " + SumsBlankPage}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -172,7 +202,7 @@ class FailingAfterTest : public PrinterPort {
  public:
   bool Test() override { return true; }
   bool Write(const std::string&) override { return false; }
-  std::string EndJob(bool) override { return ""; }
+  std::string EndJob(bool, JobWatch&) override { return ""; }
 };
 
 TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {

@@ -1,11 +1,14 @@
 #include "printing/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "support/processes.h"
 
 namespace gw::test {
 namespace {
@@ -74,7 +78,9 @@ TEST_F(PrinterTest, AnExistingFileKeepsWhatItHeld) {
   { std::ofstream(file) << "earlier\r\n"; }
   const PrinterSetting setting(file);
   PrintSums(Type("nn"));
-  EXPECT_EQ(ReadFile(file), "earlier\r\n ");
+  PrintSums(Type("ny"));
+  // Nothing from the Print that printed nothing; the test blank leads the next printout.
+  EXPECT_EQ(ReadFile(file).substr(0, 30), "earlier\r\n Solution for: Sums\r\n");
 }
 
 TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
@@ -86,7 +92,8 @@ TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
   EXPECT_EQ(KeysLeft(), 0u);
   std::filesystem::create_directory(dir_.Path("later"));
   PrintSums(Type("nn"));
-  EXPECT_EQ(ReadFile(file), " ");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadFile(file), "");
 }
 
 TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
@@ -177,17 +184,105 @@ INSTANTIATE_TEST_SUITE_P(
                        "Print command failed: lp: no default destination"},
         CommandFailure{"LongOutputIsCutToTheBox", "|echo $(printf 'x%.0s' $(seq 90)) >&2; exit 1",
                        "Print command failed: " + std::string(53, 'x')},
-        CommandFailure{"OutputInUtf8", "|echo 'lp: caf\xC3\xA9 \xE2\x98\x83' >&2; exit 1",
-                       "Print command failed: lp: caf\x82 ?"},
-        CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: sh: ", false},
+        CommandFailure{"OutputInUtf8", "|echo 'lp: caf\xC3\xA9 \xE2\x98\x83 ok' >&2; exit 1",
+                       "Print command failed: lp: caf\x82  ok"},
+        CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: /bin/sh: ", false},
         CommandFailure{"Killed", "|kill -9 $$", "The print command was stopped by signal 9!"},
         CommandFailure{"ReadingNothingIsNoFailure", "|exec 0<&-; sleep 0.1", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrinterTest, ARunningCommandIsShownAndOnlyEscEndsIt) {
+  const PrinterSetting setting("|sleep 30");
+  Terminal().KeysWhileBusy(Type("y") + Ext(27) + Escape);  // not a letter, nor an extended key of code 27
+  PrintSums(Type("ny") + Return);
+  EXPECT_TRUE(Showed("\xBA Printing... \xBA")) << Dump();
+  EXPECT_TRUE(ShowedMessage("The print command has been ended with Esc!"));
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
 
 TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {
   const PrinterSetting setting("|  ");
   PrintSums(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+}
+
+// A watch that records the start and asks to stop after a number of looks (never: -1).
+class StubWatch : public JobWatch {
+ public:
+  explicit StubWatch(int stopAfter = -1) : stopAfter_(stopAfter) {}
+  void Started() override { ++started; }
+  bool StopAsked(int ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return stopAfter_ >= 0 && ++looks > stopAfter_;
+  }
+  int started = 0, looks = 0;
+
+ private:
+  int stopAfter_;
+};
+
+class PrintCommandTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  int ChildPid() { return std::atoi(ReadFile(dir_.Path("child.pid")).c_str()); }
+};
+
+TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
+  StubWatch watch(2);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string said =
+      RunPrintCommand("sleep 30 & echo $! > " + dir_.Path("child.pid") + "; wait", "page", watch);
+  EXPECT_EQ(said, "The print command has been ended with Esc!");
+  EXPECT_EQ(watch.started, 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_GT(ChildPid(), 0);
+  EXPECT_TRUE(ProcessGone(ChildPid())) << "the command's own child is ended with it";
+}
+
+TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
+  StubWatch watch;
+  const std::string said = RunPrintCommand("trap '' TERM; echo $$ > " + dir_.Path("child.pid") + "; sleep 30", "page",
+                                           watch, false, std::chrono::milliseconds(1000));
+  EXPECT_EQ(said, "The print command was still running after 1 s and has been ended!");
+  ASSERT_GT(ChildPid(), 0);
+  EXPECT_TRUE(ProcessGone(ChildPid())) << "killed when it does not hear the termination";
+}
+
+TEST_F(PrintCommandTest, ACommandThatReadsNothingOfALargeJobEndsWithoutAWait) {
+  StubWatch watch;
+  const std::string job(1 << 20, 'j');  // far more than a pipe holds
+  EXPECT_EQ(RunPrintCommand("exec 0<&-; sleep 0.2", job, watch), "");
+  EXPECT_EQ(watch.started, 1);
+}
+
+// A PDF is bytes of every value, and larger than a text page.
+TEST_F(PrintCommandTest, EveryByteOfALargeBinaryJobArrives) {
+  std::string job;
+  for (int i = 0; i < 300000; ++i) job.push_back(static_cast<char>(i * 7 % 256));
+  StubWatch watch;
+  EXPECT_EQ(RunPrintCommand("cat > " + dir_.Path("job.pdf"), job, watch), "");
+  EXPECT_EQ(ReadFile(dir_.Path("job.pdf")), job);
+}
+
+// A serial printer is a terminal device; a pty stands in for it.
+TEST(TerminalDevicePrinterTest, GetsEachLineEndAsPrinted) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  auto printer = MakePathPrinter(ptsname(master), false);
+  ASSERT_TRUE(printer->Test());
+  ASSERT_TRUE(printer->Write("a\r\nb\n\f\r\n"));
+  std::string received;
+  char buffer[256];
+  for (pollfd fd{master, POLLIN, 0}; poll(&fd, 1, 200) > 0;) {
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(master);
+  EXPECT_EQ(received, " a\r\nb\n\f\r\n");
 }
 
 // A FIFO stands for a device: its reader is the printer.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "shell/program.h"
 #include "support/screen_test.h"
 #include "toolkit/boxes.h"
@@ -97,6 +100,30 @@ TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
     EXPECT_EQ(Text(4, 7, 73), std::string(73, ' '));
     EXPECT_TRUE(Colours(4, 76, 21, fg, bg));
     EXPECT_TRUE(Colours(1, 80, 1, fg, bg));
+  }
+}
+
+TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
+  const std::map<int, std::string> lines = {  // window row, line
+      {1, "Gridwise Crossnumber Constructor - HELP!"},
+      {3, "You may chose options from the menu or the status bar at the bottom."},
+      {5, "To chose from the status bar, just press the appropriate key,"},
+      {6, "F2 to save your work, F4 to see your work so far etc."},
+      {8, "To select from the menu, you must first highlight the option you want."},
+      {9, "You can do this by using the number keys or the up and down arrow keys."},
+      {10, "The highlighted option can be selected by pressing <RETURN> or <ENTER>."},
+      {12, "To start select option 1, \"Create\"  by pressing \"1\" and <RETURN>."},
+      {13, "After entering your puzzle, you must then select \"Enter Clues\"."},
+      {14, "You may then save your work, if you wish, by pressing F2."},
+      {15, "Finally, a blank grid and/or the solution, may be printed out, by"},
+      {16, "selecting option 7."},
+      {18, "Press any key to continue..."},
+  };
+  Keys(Return);
+  HelpScreen();
+  for (int row = 1; row <= 19; ++row) {
+    const auto line = lines.find(row);
+    EXPECT_EQ(Text(4, row + 3, 73), CentreText(line == lines.end() ? "" : line->second, 73)) << "window row " << row;
   }
 }
 

@@ -73,6 +73,14 @@ class FilesRoadTest : public TmuxTest {
     ASSERT_TRUE(WaitForMenuOn(s, 2));
   }
 
+  // The start box, then the notice of the newest rescue file, up to the home screen.
+  static void PastTheRescueNotice(TmuxSession& s, const std::string& newest) {
+    ASSERT_TRUE(s.WaitFor("Hit a key..."));
+    s.Press({"x"});
+    ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " Rescued work found: " + newest + " is the newest. Load it with item 5! "));
+    ASSERT_TRUE(WaitForMenuOn(s, 1));
+  }
+
   // Item 5 with the name typed at its prompt.
   static void Load(TmuxSession& s, const std::string& name) {
     s.Press({"5", "Enter"});
@@ -175,6 +183,43 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
   EXPECT_TRUE(MenuOn(s, 1));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+}
+
+TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+  ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
+  s.Press({"Enter"});  // item 2, Enter clues
+  ASSERT_TRUE(s.WaitForRow(5, "1. 123"));
+  s.Type("Room ⌂ 7");
+  ASSERT_TRUE(s.WaitForRow(5, "Room ⌂ 7"));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(6, "2. 345"));
+  s.Type("Next");
+  s.Press({"Enter"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  s.Press({"F2"});
+  ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
+  s.Type("house");
+  s.Press({"Enter"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  EXPECT_NE(ReadBytes(dir_ / "HOUSE.GWF").find("\r\nRoom \x7F 7\r\n"), std::string::npos);
+  // Loaded again, the clue shows the sign where Edit clues shows the old clue.
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  s.Type("house");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  s.Press({"x"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  s.Press({"3", "Enter"});
+  ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
+  s.Type("1");
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(12, "Old clue..."));
+  EXPECT_EQ(ColumnOf(s.Row(13), "Room ⌂ 7"), 23);
 }
 
 TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
@@ -339,7 +384,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   {
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+    ASSERT_NO_FATAL_FAILURE(PastTheRescueNotice(s, "RESCUE.GWF"));
     ASSERT_NO_FATAL_FAILURE(Load(s, "RESCUE"));
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
     EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
@@ -354,9 +399,9 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF").substr(0, 21), "5\r\n3\r\n2\r\n2\r\nRESCUE.TT");
   {
-    // Nothing changed since the load: nothing to rescue.
+    // A loaded rescue file is still to be saved: hung up at once, it is rescued again.
     TmuxSession s(InDir());
-    ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+    ASSERT_NO_FATAL_FAILURE(PastTheRescueNotice(s, "RESCUE1.GWF"));
     ASSERT_NO_FATAL_FAILURE(Load(s, "rescue1"));
     ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
     s.Press({"x"});
@@ -364,7 +409,8 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(Names(dir_).size(), 2u);
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF"}));
+  EXPECT_EQ(ReadBytes(dir_ / "RESCUE2.GWF"), ReadBytes(dir_ / "RESCUE1.GWF"));
 }
 
 class FilesCommandTest : public FilesRoadTest {
@@ -400,8 +446,17 @@ TEST_F(FilesCommandTest, ACommandRunsAndTheMenuComesBackOnItem5) {
   const std::vector<std::string> home = s.Rows();
   s.Press({"F6"});
   ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
-  s.Type("printf made > made.txt; echo done");
+  s.Type("printf made > made.txt; ls; echo done");
   s.Press({"Enter"});
+  // The output stays on the normal screen, below the examples, until a key.
+  ASSERT_TRUE(s.WaitFor("Press any key to return to Gridwise..."));
+  const std::vector<std::string> rows = s.Rows();
+  EXPECT_EQ(rows[14].find(" to delete the file music.gwf............. rm MUSIC.GWF  <ENTER>"), 0u);
+  EXPECT_EQ(rows[16].find("made.txt"), 0u);
+  EXPECT_EQ(rows[17].find("done"), 0u);
+  EXPECT_EQ(rows[19].find("Press any key to return to Gridwise..."), 0u);  // on a line of its own
+  EXPECT_EQ(s.ColourAt(20, 1), CellColours{});
+  s.Press({"F2"});  // taken whole: nothing of it reaches the menu
   ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
   EXPECT_EQ(ReadBytes(dir_ / "made.txt"), "made");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/temp_directory.h"
+#include "tmux/print_steps.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char NoPrinter[] = " No printer detected- check that it is connected and switched on!";
-constexpr char BlankQuestion[] = "   Do you want to print the crossnumber blank?   ";
-constexpr char SolutionQuestion[] = "   Do you want to print the crossnumber solution?   ";
 constexpr char Name[] = "Name:                   Form:";
 
 class PrintingRoadTest : public TmuxTest {};
@@ -53,55 +52,6 @@ std::string Utf8Printout(const fs::path& path) {
     pclose(pipe);
   }
   return text;
-}
-
-// Item 2: a clue for each entry in table order; fewer clues than entries end with Return and 'Y'.
-void GiveClues(TmuxSession& s, const std::vector<std::string>& entries, const std::vector<std::string>& clues) {
-  Choose(s, 2);
-  ASSERT_TRUE(s.WaitForRow(1, "Enter the clues"));
-  for (std::size_t k = 0; k < clues.size(); ++k) {
-    ASSERT_TRUE(s.WaitFor(std::to_string(k + 1) + ". " + entries[k]));
-    Reply(s, clues[k]);
-  }
-  if (clues.size() < entries.size()) {
-    ASSERT_TRUE(s.WaitFor(std::to_string(clues.size() + 1) + ". " + entries[clues.size()]));
-    Reply(s, "");
-    ASSERT_TRUE(s.WaitFor("Have you finished entering clues? "));
-    s.Type("Y");
-  }
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
-}
-
-// A yes/no question of the Print command, yellow on green, answered.
-void Answer(TmuxSession& s, const std::string& question, const std::string& key) {
-  ASSERT_TRUE(s.WaitFor(question));
-  const int row = 9;  // asked at row 8: the frame, then the text
-  ASSERT_NE(s.Row(row).find(question), std::string::npos) << s.Screen();
-  EXPECT_EQ(s.ColourAt(row, 40), (CellColours{Yellow, Green}));
-  s.Type(key);
-  ASSERT_TRUE(s.WaitForGone(question));
-}
-
-// Item 7 with both questions answered; the menu opens on item 7 again.
-void Print(TmuxSession& s, const std::string& blank, const std::string& solution) {
-  Choose(s, 7);
-  Answer(s, BlankQuestion, blank);
-  Answer(s, SolutionQuestion, solution);
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
-}
-
-// A message box, white on red, dismissed; the menu opens on item.
-void ExpectMessage(TmuxSession& s, const std::string& text, int item) {
-  ASSERT_TRUE(s.WaitFor(text));
-  const std::vector<std::string> rows = s.Rows();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::size_t at = rows[r].find(text);
-    if (at == std::string::npos) continue;
-    EXPECT_EQ(s.ColourAt(static_cast<int>(r) + 1, ScreenColumn(rows[r], at) + 1), (CellColours{White, Red}))
-        << s.Screen();
-  }
-  s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, item));
 }
 
 // Sums as the program builds it on a 5 by 3 grid: 123 down from (1, 1), 345 across from (1, 3).
@@ -277,18 +227,20 @@ TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   Choose(s, 7);
   // Cut to 40 characters: a blank, the 24 digits and " does not have ".
   ExpectMessage(s, "║ 123456789012345678901234 does not have  ║", 3);
-  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), " ");
+  EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "") << "the test blank waits for a page";
 }
 
-TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsTheTestBlankAndNoToTheBlankOnlyTheSolution) {
+// A file or command keeps the test blank until a page follows, so a Print that prints nothing
+// leaves no stray blank before the next printout.
+TEST_F(PrintingRoadTest, NoToBothQuestionsPrintsNothingAndNoToTheBlankOnlyTheSolution) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   const fs::path file = fs::path(s.WorkDir()) / "p.prn";
   ToHomeMenu(s);
   CreateSumsWithClues(s);
   Print(s, "n", "N");
-  EXPECT_EQ(ReadBytes(file), " ");
+  EXPECT_EQ(ReadBytes(file), "");
   Print(s, "N", "y");
-  EXPECT_EQ(Utf8Printout(file), "  " + SumsSolution);
+  EXPECT_EQ(Utf8Printout(file), " " + SumsSolution);
 }
 
 TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndNumbers) {

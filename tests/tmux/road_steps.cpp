@@ -20,6 +20,11 @@ void ToHomeMenu(TmuxSession& s, const std::string& key) {
   ASSERT_TRUE(MenuOn(s, 1));
 }
 
+testing::AssertionResult ShowsGolden(TmuxSession& s, const Golden& golden) {
+  if (s.WaitUntil([&] { return DifferingCells(s.Cells(), golden) == 0; })) return testing::AssertionSuccess();
+  return Matches(s.Cells(), golden);
+}
+
 bool MenuHighlights(TmuxSession& s, int item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }
 
 testing::AssertionResult MenuOn(TmuxSession& s, int item) {

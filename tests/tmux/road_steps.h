@@ -31,6 +31,9 @@ testing::AssertionResult MenuOn(TmuxSession& s, int item);
 // Waits until the whole menu is shown (items 1 and 7) with item highlighted.
 testing::AssertionResult WaitForMenuOn(TmuxSession& s, int item);
 
+// Waits until the whole screen is the golden; the failure shows how it differs.
+testing::AssertionResult ShowsGolden(TmuxSession& s, const Golden& golden);
+
 // Item chosen by its digit; Return once the menu highlights it.
 void Choose(TmuxSession& s, int item);
 // The text typed, then Return (Return alone for an empty text).

@@ -206,7 +206,7 @@ TmuxSession::TmuxSession(TmuxOptions options) {
   // The shell stays behind the program to note how it ended and the modes it left, and
   // then keeps the pane alive: a dead pane's notice would scroll the last screen up.
   args.insert(args.end(), {"--", "/bin/sh", "-c",
-                           "status=$1; shift; \"$@\"; code=$?; stty -a > \"$status.stty\" 2>&1; "
+                           "status=$1; shift; stty -a > \"$status.stty0\" 2>&1; \"$@\"; code=$?; stty -a > \"$status.stty\" 2>&1; "
                            "echo $code > \"$status.tmp\"; mv \"$status.tmp\" \"$status\"; exec sleep 600",
                            "sh", statusFile_, binary});
   args.insert(args.end(), options.args.begin(), options.args.end());
@@ -310,6 +310,15 @@ std::string TmuxSession::Screen() {
 }
 
 
+SeenScreen TmuxSession::Cells() {
+  SeenScreen screen;
+  for (const auto& cells : Capture()) {
+    std::vector<SeenCell>& row = screen.emplace_back();
+    for (const Cell& cell : cells) row.push_back(SeenCell{cell.ch, cell.colours.fg, cell.colours.bg});
+  }
+  return screen;
+}
+
 TmuxSession::Cell TmuxSession::CellAt(int row, int col) {
   const auto rows = Capture();
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
@@ -381,6 +390,7 @@ std::optional<int> TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {
 }
 
 std::string TmuxSession::TerminalModes() { return ReadWholeFile(statusFile_ + ".stty"); }
+std::string TmuxSession::TerminalModesAtStart() { return ReadWholeFile(statusFile_ + ".stty0"); }
 
 bool TmuxSession::AlternateScreen() {
   return Tmux({"display-message", "-p", "-t", "gw", "#{alternate_on}"}).starts_with("1");

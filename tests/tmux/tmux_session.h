@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/golden_screen.h"
+
 namespace gw::test {
 
 using namespace std::chrono_literals;
@@ -86,6 +88,8 @@ class TmuxSession {
   std::vector<std::string> Rows();
   std::string Row(int row);
   std::string Screen();  // all rows, one per line
+  // Every cell, character and colours, for a whole-screen golden.
+  SeenScreen Cells();
   // The character and colours of one cell, from a fresh capture; the terminal's own
   // line-drawing characters come as their Unicode forms.
   std::string CharAt(int row, int col);
@@ -106,6 +110,8 @@ class TmuxSession {
   // After the end: the terminal's modes (`stty -a`) as the program left them, and
   // whether the terminal still showed the program's own (alternate) screen.
   std::string TerminalModes();
+  // The terminal's modes just before the program started, to compare with.
+  std::string TerminalModesAtStart();
   bool AlternateScreen();
   // Whether the terminal shows its cursor now.
   bool CursorShown();

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Return", {C('\r')}, {Plain(13)}},
         DecodeCase{"Tab", {C('\t')}, {Plain(9)}},
         DecodeCase{"Backspace as DEL", {C(127)}, {Plain(8)}},
+        DecodeCase{"the house sign as the code page's 127, not Backspace", {C(U'⌂')}, {Plain(127)}},
         DecodeCase{"Backspace as Ctrl+H", {C(8)}, {Plain(8)}},
         DecodeCase{"Ctrl+A, Ctrl+C and Ctrl+Z", {C(1), C(3), C(26)}, {Plain(1), Plain(3), Plain(26)}},
         DecodeCase{"Ctrl+@ as the PC reports it", {C(0)}, {Ext(3)}}));

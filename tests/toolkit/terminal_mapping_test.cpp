@@ -26,7 +26,6 @@ TEST(Cp437Test, FrameShadeAndTextCharactersHaveTheirUnicodeForms) {
 
 TEST(Cp437Test, EveryPrintableByteComesBackFromItsUnicodeForm) {
   for (int b = 32; b < 256; ++b) {
-    if (b == 127) continue;  // the Delete key, not text
     unsigned char back = 0;
     ASSERT_TRUE(UnicodeToCp437(Cp437ToUnicode(static_cast<unsigned char>(b)), back)) << b;
     EXPECT_EQ(back, b);

@@ -1,0 +1,97 @@
+#include <vector>
+
+#include "commands/command_line.h"
+#include "commands/new_command.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+constexpr int SmallestGrid = 3;
+
+// A whole number of one or two digits, as a grid side is typed.
+bool ParseSide(const std::string& text, int& side) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  side = std::stoi(text);
+  return true;
+}
+
+// A puzzle name as Save takes it: something, with no full stop and no folder, and not QUIT,
+// which Load and Save take as abandoning, so that such a file could never be loaded.
+bool IsPuzzleName(const std::string& name) {
+  return !name.empty() && name.find('.') == std::string::npos && name.find('/') == std::string::npos &&
+         UpperCase(name) != "QUIT";
+}
+
+// Reads one option of the command into request; false, with the problem, when it cannot.
+bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
+                bool& titled, std::string& problem) {
+  if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
+    request.force = true;
+    return true;
+  }
+  std::string value;
+  if (option.name == "--title") {
+    titled = walk.ValueOf(option, request.title);
+    if (!titled) problem = "--title takes the title";
+    return titled;
+  }
+  if (option.name == "--size") {
+    if (walk.ValueOf(option, value) && ParseGridSize(value, request.width, request.height)) return true;
+    problem = "--size takes WxH: 3 to 24 across, 3 to 14 down";
+    return false;
+  }
+  if (option.name == "--suggest-clues") {
+    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return true;
+    problem = "--suggest-clues takes 1, 2 or 3";
+    return false;
+  }
+  problem = "unknown option " + word;
+  return false;
+}
+
+}  // namespace
+
+bool ParseGridSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseSide(text.substr(0, x), w) || !ParseSide(text.substr(x + 1), h)) return false;
+  if (w < SmallestGrid || w > MaxGridWidth || h < SmallestGrid || h > MaxGridHeight) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& problem) {
+  NewRequest request;
+  bool titled = false;
+  std::vector<std::string> operands;
+  ArgumentWalk walk(args);
+  std::string word;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option)) {
+    if (!option) {
+      operands.push_back(word);
+    } else if (!TakeOption(*option, word, walk, request, titled, problem)) {
+      return std::nullopt;
+    }
+  }
+  if (operands.size() != 2) {
+    problem = operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only";
+    return std::nullopt;
+  }
+  if (!titled) {
+    problem = "--title is needed";
+    return std::nullopt;
+  }
+  if (!IsPuzzleName(operands[0])) {
+    problem = "NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0];
+    return std::nullopt;
+  }
+  request.name = operands[0];
+  request.list = operands[1];
+  return request;
+}
+
+}  // namespace gw

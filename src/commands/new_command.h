@@ -1,0 +1,30 @@
+// gridwise new: a puzzle file built from a CSV list of answers and clues, as Create builds it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "commands/commands.h"
+#include "puzzle/puzzle_state.h"
+
+namespace gw {
+
+extern const char* const NewUsage;
+
+struct NewRequest {
+  std::string name;
+  std::string title;  // UTF-8, as typed
+  std::string list;   // a path, or "-" for standard input
+  int width = MaxGridWidth;
+  int height = MaxGridHeight;
+  int suggestLevel = 0;  // 0: no suggested clues
+  bool force = false;
+};
+
+// The request the arguments make; empty, with the problem for the usage error, otherwise.
+std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& problem);
+
+// A grid size as typed, WxH: 3 to 24 across and 3 to 14 down.
+bool ParseGridSize(const std::string& text, int& width, int& height);
+
+}  // namespace gw

@@ -1,0 +1,29 @@
+// The records of a CSV text as spreadsheets write it, read by libcsv (RFC 4180 quoting), each
+// with the line it starts on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gw {
+
+struct CsvRecord {
+  int line = 0;  // from 1
+  std::vector<std::string> fields;
+};
+
+struct CsvText {
+  std::vector<CsvRecord> records;
+  std::string error;  // why the text cannot be read, naming its line; empty when it can
+};
+
+// The records of bytes. A byte order mark at the start is skipped. The separator is the comma,
+// or the semicolon where the first line that holds something has more of them than commas
+// outside quotes (as spreadsheets write where the comma is the decimal sign). Blank lines give
+// no record.
+CsvText ReadCsvRecords(const std::string& bytes);
+
+// The separator ReadCsvRecords takes for bytes (after any byte order mark).
+char CsvSeparator(const std::string& bytes);
+
+}  // namespace gw

@@ -1,0 +1,20 @@
+#include "printing/typeset_printout.h"
+
+#include "puzzle/puzzle_state.h"
+
+namespace gw {
+
+bool PrintTypeset(Printout printout) {
+  if (!PrinterTypesets()) return false;
+  if (printout == Printout::Blank) {
+    PreparePrintOrder(Puzzle);
+    TypesetPrintout(BuildPageModel(Puzzle), printout);
+  } else {
+    PuzzleState numbered = Puzzle;
+    PreparePrintOrder(numbered);
+    TypesetPrintout(BuildPageModel(numbered), printout);
+  }
+  return true;
+}
+
+}  // namespace gw

@@ -1,0 +1,257 @@
+// gridwise new from lists: the puzzle Create would build, the summary, the warnings, and every
+// error with its status, its line and no file left behind.
+#include "commands/new_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/run_gridwise.h"
+#include "suggestions/clue_evaluator.h"
+#include "support/temp_directory.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(NewArgumentsTest, ATableOfCommandLines) {
+  struct Case {
+    Arguments args;
+    bool accepted;
+    std::string name = "", title = "", list = "";
+    int width = 24, height = 14, level = 0;
+    bool force = false;
+  };
+  const std::vector<Case> cases{
+      {{"week1", "--title", "Week 1", "list.csv"}, true, "week1", "Week 1", "list.csv"},
+      {{"--title=", "week1", "-"}, true, "week1", "", "-"},
+      {{"w", "l", "--title", "T", "--size", "8x6", "--suggest-clues", "3", "--force"}, true, "w", "T", "l", 8, 6, 3, true},
+      {{"w", "--size=3X3", "--title", "T", "l"}, true, "w", "T", "l", 3, 3},
+      {{"w", "--title", "T", "--", "-l"}, true, "w", "T", "-l"},
+      {{"w", "--title", "--force", "l"}, true, "w", "--force", "l"},
+      {{"w", "l"}, false},
+      {{"w", "--title", "T"}, false},
+      {{"w", "--title", "T", "l", "m"}, false},
+      {{"w", "l", "--title"}, false},
+      {{"w", "l", "--title", "T", "--size", "25x14"}, false},
+      {{"w", "l", "--title", "T", "--size", "24x15"}, false},
+      {{"w", "l", "--title", "T", "--size", "2x5"}, false},
+      {{"w", "l", "--title", "T", "--size", "8"}, false},
+      {{"w", "l", "--title", "T", "--size", "8x"}, false},
+      {{"w", "l", "--title", "T", "--size", "+8x8"}, false},
+      {{"w", "l", "--title", "T", "--suggest-clues", "4"}, false},
+      {{"w", "l", "--title", "T", "--suggest-clues"}, false},
+      {{"w", "l", "--title", "T", "--force=yes"}, false},
+      {{"w", "l", "--title", "T", "--colour"}, false},
+      {{"w.gwf", "l", "--title", "T"}, false},
+      {{"dir/w", "l", "--title", "T"}, false},
+      {{"Quit", "l", "--title", "T"}, false},
+      {{"quits", "l", "--title", "T"}, true, "quits", "T", "l"},
+      {{"", "l", "--title", "T"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& arg : c.args) joined += "[" + arg + "]";
+    std::string problem;
+    const auto request = ParseNewArguments(c.args, problem);
+    ASSERT_EQ(request.has_value(), c.accepted) << joined << " " << problem;
+    if (!request) {
+      EXPECT_FALSE(problem.empty()) << joined;
+      continue;
+    }
+    EXPECT_EQ(request->name, c.name) << joined;
+    EXPECT_EQ(request->title, c.title) << joined;
+    EXPECT_EQ(request->list, c.list) << joined;
+    EXPECT_EQ(request->width, c.width) << joined;
+    EXPECT_EQ(request->height, c.height) << joined;
+    EXPECT_EQ(request->suggestLevel, c.level) << joined;
+    EXPECT_EQ(request->force, c.force) << joined;
+  }
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
+    lines.push_back(bytes.substr(from, end - from));
+  EXPECT_EQ(from, bytes.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+class NewCommandTest : public ::testing::Test {
+ protected:
+  std::string Saved(const std::string& name) { return ReadBytes(dir_.Path() / name); }
+  TempDirectory dir_;
+};
+
+// The grid of the every-entry-placed example: 21 from (1, 3), 1235 down through its 1, ...
+const std::vector<std::string> EightByEight{"        ", "    1   ", "21  87  ", " 2  8   ",
+                                            " 3534   ", " 5      ", "        ", "        "};
+
+TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
+  WriteBytes(dir_.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
+                                       "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
+  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "list.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Placed 5 of 5 numbers in a 8x8 grid.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"WEEK1.GWF", "list.csv"}));
+  const std::vector<std::string> lines = Lines(Saved("WEEK1.GWF"));
+  ASSERT_EQ(lines.size(), 6u + 30u + 8u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+            (std::vector<std::string>{"8", "8", "5", "2", "WEEK1.TT", "Week 1"}));
+  // Sorted longest first, stably, each clue with its answer.
+  const std::vector<std::pair<std::string, std::string>> entries{
+      {"1235", "Count up, nearly"}, {"3534", "He said \"six\""}, {"1884", "Caf\x82"}, {"21", "Twenty-one"}, {"87", ""}};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(lines[6 + 6 * i], entries[i].first);
+    EXPECT_EQ(lines[6 + 6 * i + 4], "0");
+    EXPECT_EQ(lines[6 + 6 * i + 5], entries[i].second);
+  }
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.end()), EightByEight);
+}
+
+TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
+  const CommandOutcome run =
+      RunGridwise({"new", "tie", "--title", "Tie", "--size", "5x6", "-"}, "60504\n69549\n85\n31\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31\n");
+  const std::vector<std::string> lines = Lines(Saved("TIE.GWF"));
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+            (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
+}
+
+TEST_F(NewCommandTest, OneAnswerIsKeptUnplacedAsCreateKeepsIt) {
+  const CommandOutcome run = RunGridwise({"new", "one", "--title", "", "-"}, "1234,Only\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234\n");
+  const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
+            (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "0", "0", "N", "0", "Only"}));
+}
+
+TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
+  const CommandOutcome run =
+      RunGridwise({"new", "sums", "--title", "Sums", "--suggest-clues", "3", "-"}, "12345\n0123\n678,Mine\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "gridwise: no clue to suggest for 0123\n");
+  const std::vector<std::string> lines = Lines(Saved("SUMS.GWF"));
+  EXPECT_EQ(lines[6], "12345");
+  std::string why;
+  const auto read = EvaluateClue(lines[11], why);
+  ASSERT_TRUE(read) << lines[11] << ": " << why;
+  EXPECT_EQ(Decimal(read->value), "12345");
+  EXPECT_EQ(lines[12], "0123");
+  EXPECT_EQ(lines[17], "");
+  EXPECT_EQ(lines[23], "Mine");
+}
+
+TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
+  const std::string title(40, 't'), digits(30, '9');
+  const CommandOutcome run = RunGridwise({"new", "cut", "--title", title, "-"}, "12\n" + digits + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "gridwise: standard input, line 2: " + digits + " cut to its first 24 digits\n"
+                     "gridwise: title cut to 38 characters\n");
+  const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
+  EXPECT_EQ(lines[5], std::string(38, 't'));
+  EXPECT_EQ(lines[6], std::string(24, '9'));
+}
+
+TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
+  // Upper case for a to z only; the accented letter in code page 437 in the file, in the
+  // locale's encoding on disk.
+  const CommandOutcome run =
+      RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
+  EXPECT_EQ(Lines(Saved("M\xC3\xBCSIK.GWF")).at(4), "M\x81SIK.TT");
+  // A locale whose names have no form for it.
+  const CommandOutcome refused = RunGridwise({"new", "w\xC3\xBC", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "gridwise: no puzzle file can be named w\xC3\xBC here\n");
+  EXPECT_EQ(dir_.Names().size(), 1u);
+}
+
+TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
+  WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
+  const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "gridwise: WEEK1.GWF exists already; --force writes over it\n");
+  EXPECT_EQ(Saved("WEEK1.GWF"), "old bytes");
+  const CommandOutcome forced = RunGridwise({"new", "Week1", "--force", "--title", "T", "-"}, "12\n34\n");
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(Lines(Saved("WEEK1.GWF")).at(4), "WEEK1.TT");
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"WEEK1.GWF"});
+}
+
+TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
+  std::string fortyOne;
+  for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
+  WriteBytes(dir_.Path() / "bad.csv", "12\n34,x\n56a,y\n");
+  fs::create_directory(dir_.Path() / "folder.csv");
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string error;  // the start of the first line
+  } cases[] = {
+      {{"bad.csv"}, "", 1, "gridwise: bad.csv, line 3: \"56a\" is not a number"},
+      {{"-"}, "12\n7\n", 1, "gridwise: standard input, line 2: \"7\" has one digit"},
+      {{"-"}, fortyOne, 1, "gridwise: standard input, line 41: more than 40 answers"},
+      {{"-"}, "12,\"open\n34\n", 1, "gridwise: standard input, line 1: a quoted field is not closed"},
+      {{"-"}, "answer,clue\n", 1, "gridwise: standard input holds no answers"},
+      {{"missing.csv"}, "", 1, "gridwise: cannot read missing.csv: No such file or directory"},
+      {{"folder.csv"}, "", 1, "gridwise: cannot read folder.csv: Is a directory"},
+      {{"/dev/zero"}, "", 1, "gridwise: cannot read /dev/zero: more than 1 MB"},
+      {{"--size", "3x3", "-"}, "1234\n5678\n", 1, "gridwise: no answer is short enough to lie across a grid 3 wide"},
+      {{"--size", "2x3", "-"}, "12\n34\n", 2, "gridwise: --size takes WxH"},
+      {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
+      {{"-", "more"}, "12\n34\n", 2, "gridwise: one NAME and one LIST only"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"new", "week", "--title", "T"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CommandOutcome run = RunGridwise(args, c.input);
+    EXPECT_EQ(run.status, c.status) << c.error << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.error;
+    EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+    const auto lines = std::count(run.err.begin(), run.err.end(), '\n');
+    EXPECT_EQ(lines, c.status == 2 ? 2 : 1) << run.err;
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find("\nusage: gridwise new NAME --title TITLE"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_.Path() / "WEEK.GWF")) << c.error;
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"new"}, {"new", "week", "-"}, {"new", "we.ek", "--title", "T", "-"}, {"new", "week", "--title", "T", "-", "--x"}}) {
+    const CommandOutcome run = RunGridwise(args, "12\n34\n");
+    EXPECT_EQ(run.status, 2) << args.size();
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"bad.csv", "folder.csv"}));
+}
+
+TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {
+  fs::create_directory(dir_.Path() / "locked");
+  fs::current_path(dir_.Path() / "locked");
+  const bool locked = std::system("chattr +i . 2>/dev/null") == 0;
+  if (locked) {
+    const CommandOutcome run = RunGridwise({"new", "week", "--title", "T", "-"}, "12\n34\n");
+    EXPECT_EQ(std::system("chattr -i ."), 0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("gridwise: cannot write WEEK.GWF")) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir_.Path() / "locked"));
+  }
+  fs::current_path(dir_.Path());
+  if (!locked) GTEST_SKIP() << "chattr cannot lock a folder here";
+}
+
+}  // namespace
+}  // namespace gw::test

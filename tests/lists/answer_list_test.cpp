@@ -1,0 +1,124 @@
+// Reading a teacher's list: CSV as spreadsheets write it, answers by Create's rules, the clues
+// in code page 437, and every refusal naming its line.
+#include "lists/answer_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lists/csv_records.h"
+
+namespace gw::test {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs AnswersAndClues(const AnswerList& list) {
+  Pairs pairs;
+  for (const ListedAnswer& a : list.answers) pairs.emplace_back(a.answer, a.clue);
+  return pairs;
+}
+
+TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    Pairs expected;
+  };
+  const std::vector<Case> cases{
+      {"LF line ends, a clue and none", "123,Count up\n345\n", {{"123", "Count up"}, {"345", ""}}},
+      {"CR LF line ends", "123,Count up\r\n345,Three more\r\n", {{"123", "Count up"}, {"345", "Three more"}}},
+      {"no line end at the end", "12,a\n34,b", {{"12", "a"}, {"34", "b"}}},
+      {"quoted fields", "12,\"a, b\"\n34,\"He said \"\"six\"\"\"\n", {{"12", "a, b"}, {"34", "He said \"six\""}}},
+      {"a clue over lines: a blank for each break", "12,\"one\ntwo\r\nthree\tfour\"\n34,x\n",
+       {{"12", "one two three four"}, {"34", "x"}}},
+      {"semicolons, more than commas on the first line", "12;\"a;b\"\n34;5,6\n", {{"12", "a;b"}, {"34", "5,6"}}},
+      {"semicolons after blank lines", "\r\n\n12;\"a,b\"\n", {{"12", "a,b"}}},
+      {"semicolons inside quotes do not count", "12,\"a;b;c\"\n", {{"12", "a;b;c"}}},
+      {"commas inside quotes do not count", "12;\"a,b,c\"\n", {{"12", "a,b,c"}}},
+      {"a header", "Answer,Clue\n12,a\n", {{"12", "a"}}},
+      {"a header in capitals, semicolons", "NUMBER;CLUE\n12;a\n", {{"12", "a"}}},
+      {"a byte order mark and a header", "\xEF\xBB\xBFnumber,clue\r\n12,a\r\n", {{"12", "a"}}},
+      {"a byte order mark before an answer", "\xEF\xBB\xBF" "12,a\n", {{"12", "a"}}},
+      {"empty records", "\n12,a\n\n,,\n   \n34\n\r\n", {{"12", "a"}, {"34", ""}}},
+      {"further fields ignored", "12,a,b,c\n", {{"12", "a"}}},
+      {"blanks and full stops taken out", "1 2.3,x\n\" 4.5 6 \",y\n", {{"123", "x"}, {"456", "y"}}},
+      {"a leading zero kept, as Create keeps it", "0123,x\n", {{"0123", "x"}}},
+      {"accented clues in code page 437", "12,Caf\xC3\xA9 \xC3\xBC\n", {{"12", "Caf\x82 \x81"}}},
+      {"blanks of a quoted clue kept", "12,\"  two  \"\n", {{"12", "  two  "}}},
+  };
+  for (const Case& c : cases) {
+    const AnswerList list = ReadAnswerList(c.csv);
+    EXPECT_EQ(list.error, "") << c.what;
+    EXPECT_EQ(AnswersAndClues(list), c.expected) << c.what;
+    EXPECT_TRUE(list.warnings.empty()) << c.what;
+  }
+}
+
+TEST(AnswerListTest, EachRecordKnowsItsLine) {
+  const CsvText csv = ReadCsvRecords("\xEF\xBB\xBF\n12,\"a\nb\"\r\n\r\n34\n");
+  ASSERT_EQ(csv.error, "");
+  ASSERT_EQ(csv.records.size(), 2u);
+  EXPECT_EQ(csv.records[0].line, 2);
+  EXPECT_EQ(csv.records[1].line, 5);
+}
+
+TEST(AnswerListTest, RefusalsNameTheirLineAndText) {
+  std::string fortyOne;
+  for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"12,a\n12a,b\n", "line 2: \"12a\" is not a number: only digits, blanks and full stops"},
+      {"12\n7,seven\n", "line 2: \"7\" has one digit; an answer needs two or more"},
+      {"12\n,only a clue\n", "line 2: no answer, only a clue"},
+      {"12\n . . ,dots\n", "line 2: no answer, only a clue"},
+      {"12\n34\nanswer,clue\n", "line 3: \"answer\" is not a number: only digits, blanks and full stops"},
+      {"12;a\n34,5;b\n", "line 2: \"34,5\" is not a number: only digits, blanks and full stops"},
+      {fortyOne, "line 41: more than 40 answers"},
+      {"12,\"a\n34,b\n", "line 1: a quoted field is not closed"},
+      {"12,a\n34,b\"c\n", "line 2: a field is badly quoted"},
+      {"12,\"a\"b\n", "line 1: a field is badly quoted"},
+  };
+  for (const auto& [csv, error] : cases) {
+    const AnswerList list = ReadAnswerList(csv);
+    EXPECT_EQ(list.error, error) << csv;
+    EXPECT_TRUE(list.answers.empty()) << csv;
+  }
+  EXPECT_EQ(ReadAnswerList(fortyOne.substr(0, fortyOne.size() - 3)).answers.size(), 40u);
+}
+
+TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
+  const std::string digits30 = "123456789012345678901234567890";
+  const std::string clue100(100, 'c');
+  const AnswerList list = ReadAnswerList(digits30 + "," + clue100 + "\n12,\xF0\x9F\x98\x80 smile\n");
+  ASSERT_EQ(list.error, "");
+  EXPECT_EQ(AnswersAndClues(list), (Pairs{{digits30.substr(0, 24), std::string(96, 'c')}, {"12", " smile"}}));
+  EXPECT_EQ(list.warnings, (std::vector<std::string>{
+                               "line 1: " + digits30 + " cut to its first 24 digits",
+                               "line 1: clue cut to 96 characters",
+                               "line 2: 1 character of the clue left out: code page 437 has no form for them",
+                           }));
+}
+
+// Spreadsheets on Windows save CSV in their own code page unless told to use UTF-8.
+TEST(AnswerListTest, AListThatIsNotUtf8IsToldAsSuch) {
+  const AnswerList list = ReadAnswerList("12,Caf\xE9 \xE0 la carte\n34,ok\n");
+  ASSERT_EQ(list.error, "");
+  EXPECT_EQ(AnswersAndClues(list), (Pairs{{"12", "Caf  la carte"}, {"34", "ok"}}));
+  EXPECT_EQ(list.warnings, (std::vector<std::string>{
+                               "line 1: 2 characters of the clue left out: the list is not UTF-8 text "
+                               "(save it as CSV UTF-8)",
+                           }));
+}
+
+TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {
+  for (const char* csv : {"", "\xEF\xBB\xBF", "answer,clue\n", "\n\n"}) {
+    const AnswerList list = ReadAnswerList(csv);
+    EXPECT_EQ(list.error, "") << csv;
+    EXPECT_TRUE(list.answers.empty()) << csv;
+  }
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,122 @@
+#include "printing/pdf_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "printing/pdf_test_support.h"
+#include "support/pdf_reader.h"
+#include "toolkit/cp437.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The word of page whose box has its centre in the box, if any.
+std::optional<PdfWord> WordAt(const std::vector<PdfWord>& words, int page, double x0, double y0, double x1, double y1) {
+  for (const PdfWord& w : words) {
+    const double cx = (w.XMin + w.XMax) / 2, cy = (w.YMin + w.YMax) / 2;
+    if (w.Page == page && cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1) return w;
+  }
+  return std::nullopt;
+}
+
+// The grid as it was drawn: the shaded frame found in the pixels, and the square size from it.
+struct DrawnGrid {
+  FoundBox Frame;
+  double Square = 0;
+  double Left(int x) const { return Frame.Left + Square / 3 + (x - 1) * Square; }
+  double Top(int y) const { return Frame.Top + Square / 3 + (y - 1) * Square; }
+};
+
+DrawnGrid FindGrid(const PdfImage& image, const PageModel& model) {
+  DrawnGrid grid;
+  grid.Frame = ShadedFrame(image);
+  grid.Square = (grid.Frame.Right - grid.Frame.Left) / (model.Width + 2.0 / 3);
+  return grid;
+}
+
+// The words of the clue lists, side by side: the left column's and the right column's, over the
+// blank puzzle's pages, without the clue numbers, the headings and what is above the lists.
+struct ListWords {
+  std::string Left, Right;
+};
+
+ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double listTop) {
+  static const std::regex number(R"(\d+\.)");
+  ListWords lists;
+  for (const PdfWord& w : ReadPdfWords(pdf)) {
+    if (w.Page > pages || (w.Page == 1 && w.YMin < listTop)) continue;
+    if (std::regex_match(w.Text, number) || w.Text == "Across" || w.Text == "Down") continue;
+    (w.XMin < pageWidth / 2 ? lists.Left : lists.Right) += w.Text + " ";
+  }
+  return lists;
+}
+
+}  // namespace
+
+void ExpectSquaresDrawn(const fs::path& pdf, int page, const PageModel& model) {
+  const PdfImage image = RenderPdfPage(pdf, page, 100);
+  ASSERT_GT(image.Width, 0);
+  const DrawnGrid grid = FindGrid(image, model);
+  ASSERT_TRUE(grid.Frame.Found);
+  EXPECT_NEAR(grid.Frame.Bottom - grid.Frame.Top, (model.Height + 2.0 / 3) * grid.Square, 2) << "square squares";
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double cx = grid.Left(x) + grid.Square / 2, cy = grid.Top(y) + grid.Square / 2;
+      // A little left of the centre and above it, clear of a solution character.
+      const int pixel = image.AtPoint(cx - grid.Square * 0.4, cy - grid.Square * 0.05);
+      if (model.At(x, y).Used) {
+        EXPECT_GE(pixel, 250) << "used square " << x << "," << y << " on page " << page;
+      } else {
+        EXPECT_NEAR(pixel, 184, 8) << "unused square " << x << "," << y << " on page " << page;
+      }
+    }
+  }
+}
+
+void ExpectNumbersAtStartSquares(const fs::path& pdf, int page, const PageModel& model) {
+  const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, page, 100), model);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), half = grid.Square / 2;
+      const std::optional<PdfWord> corner = WordAt(words, page, left, top, left + half, top + half);
+      const int number = model.At(x, y).ClueNo;
+      EXPECT_EQ(corner ? corner->Text : "", number == 0 ? "" : std::to_string(number)) << x << "," << y;
+    }
+  }
+}
+
+void ExpectCharactersInSquares(const fs::path& pdf, int page, const PageModel& model) {
+  const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, page, 100), model);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), s = grid.Square;
+      const std::optional<PdfWord> middle =
+          WordAt(words, page, left + s / 4, top + s / 4, left + s * 3 / 4, top + s * 3 / 4);
+      const PageSquare& square = model.At(x, y);
+      EXPECT_EQ(middle ? middle->Text : "", square.Used ? Cp437ToUtf8(std::string(1, square.Character)) : "")
+          << x << "," << y;
+    }
+  }
+}
+
+void ExpectFortyCluesInTheirColumns(const fs::path& pdf) {
+  const PdfInfo info = ReadPdfInfo(pdf);
+  ASSERT_GE(info.Pages, 3) << "the lists need a second page";
+  const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
+  const ListWords lists = ReadLists(pdf, info.Pages - 1, info.Width, frame.Bottom);
+  std::string across, down;
+  for (int k = 1; k <= 20; ++k) across += FortyClue('A', k) + " ";
+  for (int k = 1; k <= 20; ++k) down += FortyClue('D', k) + " ";
+  EXPECT_EQ(lists.Left, across);
+  EXPECT_EQ(lists.Right, down);
+}
+
+}  // namespace gw::test

@@ -1,0 +1,221 @@
+// The geometry of the typeset pages, worked out with even character widths and no drawing.
+#include "printing/pdf_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "printing/pdf_test_support.h"
+#include "printing/print_test_support.h"
+#include "support/screen_test.h"
+
+namespace gw::test {
+namespace {
+
+constexpr double A4Width = 595.276, A4Height = 841.89;
+constexpr double LetterWidth = 612, LetterHeight = 792;
+
+const PdfFonts Fonts{EvenMetrics(0.55), EvenMetrics(0.6)};
+
+// A4, Letter, and the narrow A5 and A6, on which the header's fields need a line of their own.
+const std::pair<double, double> Papers[] = {
+    {A4Width, A4Height}, {LetterWidth, LetterHeight}, {419.528, 595.276}, {297.638, 419.528}};
+
+struct GridCase {
+  const char* name;
+  int width, height;
+  double pageWidth;
+  double maxHeight;
+  double square;  // expected
+};
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceGridTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(PlaceGridTest, SquaresAsLargeAsTheRoomAllowsUpToTwelveMillimetres) {
+  const GridCase& c = GetParam();
+  const GridPlace at = PlaceGrid(c.width, c.height, c.pageWidth, 100, c.maxHeight);
+  EXPECT_NEAR(at.Square, c.square, 0.01);
+  EXPECT_NEAR(at.Frame, at.Square / 3, 1e-9);
+  EXPECT_NEAR(at.Left + c.width * at.Square / 2, c.pageWidth / 2, 1e-9) << "centred across the page";
+  EXPECT_NEAR(at.Top, 100 + at.Frame, 1e-9);
+  EXPECT_GE(at.Left - at.Frame, PageMargin - 1e-9);
+  EXPECT_LE(at.Top + c.height * at.Square + at.Frame, 100 + c.maxHeight + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceGridTest,
+    ::testing::Values(
+        // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
+        GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500, 510.236 / (24 + 2.0 / 3)},
+        GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
+        GridCase{"SmallGridStopsAtTwelveMillimetres", 5, 3, A4Width, 500, LargestSquare},
+        GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool Within(const PdfText& text, const PdfRect& rect, const FontMetrics& metrics) {
+  return text.X >= rect.X && text.X + metrics.Width(text.Text, text.Size) <= rect.X + rect.W && text.Y > rect.Y &&
+         text.Y <= rect.Y + rect.H;
+}
+
+// Every text of the page that stands in the rect.
+std::vector<std::string> TextsIn(const PdfPage& page, const PdfRect& rect) {
+  std::vector<std::string> texts;
+  for (const PdfText& text : page.Texts)
+    if (Within(text, rect, text.Bold ? Fonts.Bold : Fonts.Regular)) texts.push_back(text.Text);
+  return texts;
+}
+
+// The used squares of page one, found among the white fills.
+std::vector<PdfRect> WhiteSquares(const PdfPage& page) {
+  std::vector<PdfRect> squares;
+  for (const PdfFill& fill : page.Fills)
+    if (fill.Grey == 1) squares.push_back(fill.Rect);
+  return squares;
+}
+
+class PdfLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartState(); }
+};
+
+TEST_F(PdfLayoutTest, TheBlankPageHasTheHeaderTheShadedGridItsNumbersAndBothLists) {
+  SumsPuzzle();
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, false);
+  ASSERT_EQ(pages.size(), 1u);
+  const PdfPage& page = pages[0];
+  // The grey frame first, then the five used squares in white, each outlined.
+  ASSERT_EQ(page.Fills.size(), 6u);
+  EXPECT_EQ(page.Fills[0].Grey, ShadeGrey);
+  const std::vector<PdfRect> squares = WhiteSquares(page);
+  ASSERT_EQ(squares.size(), 5u);
+  EXPECT_EQ(page.Outlines.size(), 6u);
+  EXPECT_NEAR(squares[0].W, LargestSquare, 1e-9);
+  // 123 across from (1, 1) numbered 1, 345 down from (3, 1) numbered 2: squares 1 and 3 of row one.
+  EXPECT_EQ(TextsIn(page, squares[0]), std::vector<std::string>{"1"});
+  EXPECT_EQ(TextsIn(page, squares[1]), std::vector<std::string>{});
+  EXPECT_EQ(TextsIn(page, squares[2]), std::vector<std::string>{"2"});
+  // Two writing lines, one after each label.
+  EXPECT_EQ(page.Rules.size(), 2u);
+  std::vector<std::string> texts;
+  for (const PdfText& text : page.Texts) texts.push_back(text.Text);
+  for (const char* expected : {"Sums", "Name:", "Form:", "Across", "Down", "1.", "Count up", "2.", "Three more"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+}
+
+TEST_F(PdfLayoutTest, TheSolutionPageCentresEachCharacterInItsSquareAndKeepsTheNumbers) {
+  SumsPuzzle();
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, true);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<PdfRect> squares = WhiteSquares(pages[0]);
+  ASSERT_EQ(squares.size(), 5u);
+  // Row one 1 2 3, then 4 and 5 below the 3.
+  const std::vector<std::vector<std::string>> expected = {{"1", "1"}, {"2"}, {"2", "3"}, {"4"}, {"5"}};
+  for (std::size_t k = 0; k < squares.size(); ++k) EXPECT_EQ(TextsIn(pages[0], squares[k]), expected[k]) << k;
+  for (const PdfText& text : pages[0].Texts) {
+    if (text.Text.size() != 1 || text.Size < squares[0].W / 2) continue;  // the corner numbers are smaller
+    const PdfRect* square = nullptr;
+    for (const PdfRect& s : squares)
+      if (Within(text, s, Fonts.Regular)) square = &s;
+    ASSERT_NE(square, nullptr) << text.Text;
+    EXPECT_NEAR(text.X + Fonts.Regular.Width(text.Text, text.Size) / 2, square->X + square->W / 2, 1e-9);
+  }
+  EXPECT_EQ(pages[0].Texts[0].Text, "Solution for: Sums");
+}
+
+// The clue texts of the pages in one column, in order: below the grid, x from left to right.
+std::string ColumnText(const std::vector<PdfPage>& pages, double left, double right) {
+  std::string text;
+  for (const PdfPage& page : pages) {
+    const double top = page.Fills.empty() ? 0 : page.Fills[0].Rect.Y + page.Fills[0].Rect.H;
+    for (const PdfText& t : page.Texts)
+      if (t.X >= left && t.X < right && t.Y > top && !t.Bold) text += t.Text + " ";
+  }
+  return text;
+}
+
+TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothingOffThePage) {
+  FortyEntryPuzzle();
+  for (const auto& [width, height] : Papers) {
+    const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), width, height, Fonts, true, true);
+    ASSERT_GE(pages.size(), 3u) << "at least two pages of the blank puzzle and the solution";
+    for (const PdfPage& page : pages) {
+      for (const PdfText& text : page.Texts) {
+        const double right = text.X + (text.Bold ? Fonts.Bold : Fonts.Regular).Width(text.Text, text.Size);
+        EXPECT_GE(text.X, PageMargin - 1e-9) << text.Text;
+        EXPECT_LE(right, width - PageMargin + 1e-9) << text.Text;
+        EXPECT_LE(text.Y, height - PageMargin + 1e-9) << text.Text;
+      }
+    }
+    const std::vector<PdfPage> lists(pages.begin(), pages.end() - 1);
+    std::istringstream across(ColumnText(lists, 0, width / 2));
+    std::istringstream down(ColumnText(lists, width / 2, width));
+    std::string joinedAcross, joinedDown;
+    for (std::string w; across >> w;) joinedAcross += w + " ";
+    for (std::string w; down >> w;) joinedDown += w + " ";
+    std::string expectedAcross, expectedDown;
+    for (int k = 1; k <= 20; ++k) expectedAcross += FortyClue('A', k) + " ";
+    for (int k = 1; k <= 20; ++k) expectedDown += FortyClue('D', k) + " ";
+    EXPECT_EQ(joinedAcross, expectedAcross) << "every word of every clue, in order";
+    EXPECT_EQ(joinedDown, expectedDown);
+  }
+}
+
+TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheirHeadingsOnTheNextPage) {
+  FortyEntryPuzzle();
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, false);
+  ASSERT_GE(pages.size(), 2u);
+  std::vector<std::string> headings;
+  for (const PdfText& text : pages[1].Texts)
+    if (text.Bold && text.Size > 10) headings.push_back(text.Text);
+  EXPECT_EQ(headings, (std::vector<std::string>{"Across", "Down"}));
+  EXPECT_TRUE(WhiteSquares(pages[1]).empty()) << "the grid is on the first page only";
+}
+
+// The box of a text: from its left to its advance, from a size above the baseline to the baseline.
+PdfRect Box(const PdfText& text) {
+  const FontMetrics& metrics = text.Bold ? Fonts.Bold : Fonts.Regular;
+  return {text.X, text.Y - text.Size, metrics.Width(text.Text, text.Size), text.Size};
+}
+
+bool Overlap(const PdfRect& a, const PdfRect& b) {
+  return a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+}
+
+TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
+  SumsPuzzle();
+  for (const auto& [width, height] : Papers) {
+    for (const std::string& title : {std::string(38, 'W'), std::string("Numbers of the week and of the year!!")}) {
+      SCOPED_TRACE(std::to_string(width) + " " + title);
+      Puzzle.Title = title;
+      const PdfPage page = LayOutPages(PrintedModel(), width, height, Fonts, true, false)[0];
+      std::vector<PdfRect> fields;
+      for (const PdfText& text : page.Texts)
+        if (text.Text == "Name:" || text.Text == "Form:") fields.push_back(Box(text));
+      for (const PdfRule& rule : page.Rules) fields.push_back({rule.X1, rule.Y1 - 1, rule.X2 - rule.X1, 1});
+      ASSERT_EQ(fields.size(), 4u);
+      std::string shown;
+      for (const PdfText& text : page.Texts) {
+        if (!text.Bold || text.Y > fields[0].Y + 2 * LargestSquare || text.Text == "Across") continue;
+        shown += text.Text;
+        EXPECT_GE(text.Size, 10);
+        for (const PdfRect& field : fields) EXPECT_FALSE(Overlap(Box(text), field)) << text.Text;
+      }
+      std::string expected = title;
+      std::erase(expected, ' ');
+      std::erase(shown, ' ');
+      EXPECT_EQ(shown, expected);
+    }
+  }
+}
+
+TEST_F(PdfLayoutTest, OnlyTheChosenPagesAreLaidOut) {
+  SumsPuzzle();
+  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, true).size(), 2u);
+  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, true).size(), 1u);
+  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, false).size(), 0u);
+}
+
+}  // namespace
+}  // namespace gw::test

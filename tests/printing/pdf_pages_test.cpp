@@ -1,0 +1,186 @@
+// The PDF as a user's tools read it: pages and paper, the text layer, and the rendered pixels.
+#include "printing/pdf_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+
+#include "printing/pdf_checks.h"
+#include "printing/pdf_fonts.h"
+#include "printing/pdf_test_support.h"
+#include "printing/print_test_support.h"
+#include "toolkit/cp437.h"
+#include "support/pdf_reader.h"
+#include "support/scoped_env.h"
+#include "support/screen_test.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const PaperSize A4{"a4", 595.276, 841.89};
+const PaperSize Letter{"letter", 612, 792};
+
+class PdfPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartState(); }
+
+  fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
+    const PdfResult pdf = RenderPdf(PrintedModel(), options);
+    EXPECT_TRUE(pdf.Ok) << pdf.Error;
+    return Saved(dir_.Path(name), pdf.Bytes);
+  }
+
+  TempDir dir_;
+};
+
+struct PaperCase {
+  const char* name;
+  PaperSize paper;
+  const char* shownAs;  // by pdfinfo
+};
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfPaperTest : public PdfPagesTest, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
+  SumsPuzzle();
+  Puzzle.Title = Cp437("Café ½ of π²");
+  const PdfInfo info = ReadPdfInfo(Render({GetParam().paper, true, true}));
+  EXPECT_EQ(info.Pages, 2);
+  EXPECT_NEAR(info.Width, GetParam().paper.Width, 0.01);
+  EXPECT_NEAR(info.Height, GetParam().paper.Height, 0.01);
+  EXPECT_EQ(info.Title, "Café ½ of π²");
+  EXPECT_EQ(info.Creator, "Gridwise 1.07");
+  EXPECT_NE(CommandOutput("pdfinfo '" + dir_.Path("out.pdf") + "'").find(GetParam().shownAs), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
+                         ::testing::Values(PaperCase{"A4", A4, "(A4)"}, PaperCase{"Letter", Letter, "(letter)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
+  SumsPuzzle();
+  EXPECT_EQ(ReadPdfInfo(Render({A4, true, false})).Pages, 1);
+  const fs::path solution = Render({A4, false, true});
+  EXPECT_EQ(ReadPdfInfo(solution).Pages, 1);
+  EXPECT_EQ(PageText(ReadPdfWords(solution), 1).substr(0, 18), "Solution for: Sums");
+  const PdfResult none = RenderPdf(PrintedModel(), {A4, false, false});
+  EXPECT_FALSE(none.Ok);
+  EXPECT_TRUE(none.Bytes.empty());
+}
+
+TEST_F(PdfPagesTest, APuzzleWithoutSquaresOrCluesStillGivesItsPages) {
+  for (const PageModel& model : {PageModel{}, PageModel{"", 3, 3, std::vector<PageSquare>(9), {}, {}}}) {
+    const PdfResult pdf = RenderPdf(model, {A4, true, true});
+    ASSERT_TRUE(pdf.Ok) << pdf.Error;
+    EXPECT_EQ(ReadPdfInfo(Saved(dir_.Path("empty.pdf"), pdf.Bytes)).Pages, 2);
+  }
+}
+
+TEST_F(PdfPagesTest, DejaVuSansIsEmbedded) {
+  SumsPuzzle();
+  const std::string fonts = CommandOutput("pdffonts '" + Render({A4, true, true}).string() + "'");
+  std::istringstream lines(fonts);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("DejaVuSans") == std::string::npos) continue;
+    ++count;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"( yes +yes +yes )"))) << line;
+  }
+  EXPECT_GE(count, 2) << fonts;
+}
+
+TEST_F(PdfPagesTest, AccentedCharactersAreTheirUnicodeForms) {
+  SumsPuzzle();
+  Puzzle.Title = Cp437("Straße");
+  Puzzle.Entries[2].Clue = Cp437("Café: ½ of π ÷ 2² ±1 ÷ 3");
+  const std::vector<PdfWord> words = ReadPdfWords(Render({A4, true, false}));
+  const std::string text = PageText(words, 1);
+  EXPECT_EQ(text.substr(0, 6 + 1), "Straße");
+  EXPECT_NE(text.find("Café: ½ of π ÷ 2² ±1 ÷ 3"), std::string::npos) << text;
+}
+
+TEST_F(PdfPagesTest, UsedSquaresAreWhiteUnusedGreyAndTheNumbersStandAtTheirStartSquares) {
+  SumsPuzzle();
+  const fs::path pdf = Render({A4, true, true});
+  const PageModel model = PrintedModel();
+  ExpectSquaresDrawn(pdf, 1, model);
+  ExpectNumbersAtStartSquares(pdf, 1, model);
+  ExpectSquaresDrawn(pdf, 2, model);
+  ExpectNumbersAtStartSquares(pdf, 2, model);
+}
+
+TEST_F(PdfPagesTest, TheLargestGridIsDrawnSquareBySquareToo) {
+  FortyEntryPuzzle();
+  const fs::path pdf = Render({Letter, true, false});
+  const PageModel model = PrintedModel();
+  ExpectSquaresDrawn(pdf, 1, model);
+  ExpectNumbersAtStartSquares(pdf, 1, model);
+}
+
+TEST_F(PdfPagesTest, TheSolutionShowsEachCharacterInItsSquare) {
+  SumsPuzzle();
+  Puzzle.Grid[1][1] = static_cast<char>(0xE3);  // π stands for whatever the grid holds
+  const fs::path pdf = Render({A4, false, true});
+  ExpectCharactersInSquares(pdf, 1, PrintedModel());
+}
+
+TEST_F(PdfPagesTest, FortyFourLineCluesNeedASecondPageAndNoneIsCutOrLeftOut) {
+  FortyEntryPuzzle();
+  for (const PaperSize& paper : {A4, Letter}) {
+    SCOPED_TRACE(paper.Name);
+    const fs::path pdf = Render({paper, true, true});
+    ExpectFortyCluesInTheirColumns(pdf);
+    EXPECT_EQ(PageText(ReadPdfWords(pdf), ReadPdfInfo(pdf).Pages).substr(0, 19), "Solution for: Forty");
+  }
+}
+
+struct SystemPaperCase {
+  const char* name;
+  const char* papersize;   // nullptr: unset
+  const char* fileHolds;   // the paper file's text, nullptr: no such file
+  const char* paper;
+  double width, height;
+};
+void PrintTo(const SystemPaperCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemPaperTest : public ::testing::TestWithParam<SystemPaperCase> {};
+
+TEST_P(SystemPaperTest, IsPapersizeThenThePaperFileThenA4) {
+  const SystemPaperCase& c = GetParam();
+  TempDir dir;
+  const std::string file = dir.Path("papersize");
+  if (c.fileHolds != nullptr) Saved(file, c.fileHolds);
+  const ScopedEnv papersize("PAPERSIZE", c.papersize ? std::optional<std::string>(c.papersize) : std::nullopt);
+  const ScopedEnv paperconf("PAPERCONF", file);
+  const PaperSize paper = SystemPaper();
+  EXPECT_EQ(paper.Name, c.paper);
+  EXPECT_NEAR(paper.Width, c.width, 0.01);
+  EXPECT_NEAR(paper.Height, c.height, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemPaperTest,
+    ::testing::Values(SystemPaperCase{"PapersizeLetter", "letter", "a4\n", "letter", 612, 792},
+                      SystemPaperCase{"PapersizeInCapitals", "A4", "letter\n", "a4", 595.276, 841.89},
+                      SystemPaperCase{"TheFileWithoutPapersize", nullptr, "letter\n", "letter", 612, 792},
+                      SystemPaperCase{"NeitherIsA4", nullptr, nullptr, "a4", 595.276, 841.89},
+                      SystemPaperCase{"AnUnknownPaperIsA4", "quarto-ish", nullptr, "a4", 595.276, 841.89}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PdfFontsTest, AFontconfigWithoutDejaVuSansHasNoFonts) {
+  FcConfig* empty = FcConfigCreate();
+  EXPECT_EQ(DejaVuFonts(empty), nullptr);
+  FcConfigDestroy(empty);
+  const LoadedFonts* fonts = DejaVuFonts();
+  ASSERT_NE(fonts, nullptr);
+  // Real widths: an M is wider than an i, and bold wider than regular.
+  EXPECT_GT(fonts->Metrics.Regular.Width("M", 10), 2 * fonts->Metrics.Regular.Width("i", 10));
+  EXPECT_GT(fonts->Metrics.Bold.Width("Across", 10), fonts->Metrics.Regular.Width("Across", 10));
+}
+
+}  // namespace
+}  // namespace gw::test

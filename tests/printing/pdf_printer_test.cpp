@@ -1,0 +1,285 @@
+// The Print command with a PDF printer: a file written anew as Save writes, or a command fed the
+// PDF; what each failure tells the user and what it leaves behind.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "printing/pdf_test_support.h"
+#include "printing/print_puzzle.h"
+#include "printing/print_test_support.h"
+#include "support/pdf_reader.h"
+#include "support/temp_directory.h"
+#include "toolkit/child_process.h"
+
+namespace gw::test {
+namespace {
+
+// A job watch with no user: the job is never stopped.
+class QuietWatch : public JobWatch {
+ public:
+  void Started() override {}
+  bool StopAsked(int) override { return false; }
+};
+
+namespace fs = std::filesystem;
+
+class PdfPrinterTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    fs::create_directory(folder_);
+  }
+
+  // One Print command of the Sums puzzle through the printer of setting, with these keys.
+  void PrintSums(const std::string& setting, const KeyScript& keys) {
+    StartState();
+    Puzzle.MenuChoice = 7;
+    SumsPuzzle();
+    UsePrinter(MakePrinter(setting));
+    Keys(keys);
+    PrintPuzzle();
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // No child of the test is left unwaited for.
+  static void ExpectNoZombie() {
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+  }
+
+  const fs::path folder_ = dir_.Path("class");
+  const std::string pdf_ = (folder_ / "class.pdf").string();
+};
+
+TEST_F(PdfPrinterTest, EachPrintCommandThatPrintedWritesTheFileAnewWithItsPages) {
+  PrintSums(pdf_, Type("yy"));
+  EXPECT_EQ(KeysLeft(), 0u) << "no message";
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 2);
+  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2).substr(0, 18), "Solution for: Sums");
+
+  PrintSums(pdf_, Type("ny"));
+  EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 1);
+  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 1).substr(0, 18), "Solution for: Sums");
+
+  const std::string before = ReadFile(pdf_);
+  PrintSums(pdf_, Type("nn"));
+  EXPECT_EQ(ReadFile(pdf_), before) << "a Print that printed nothing writes nothing";
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
+}
+
+TEST_F(PdfPrinterTest, NothingIsWrittenWhenThePrintCommandIsRefused) {
+  PrintSums(pdf_, Type("nn"));
+  EXPECT_TRUE(Names().empty()) << "no empty PDF";
+  StartState();
+  SumsPuzzle();
+  Puzzle.Entries[1].Clue = "";
+  Puzzle.MenuChoice = 7;
+  Keys(Return);
+  PrintPuzzle();
+  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_TRUE(Names().empty());
+}
+
+struct SettingCase {
+  const char* setting;  // in the test's folder
+  bool typesets;
+};
+
+TEST_F(PdfPrinterTest, APathEndingInPdfOrACommandAfterPdfBarIsTypeset) {
+  const SettingCase cases[] = {{"x.pdf", true},        {"X.PDF", true},  {"pdf|cat > y", true}, {"PDF|lp", true},
+                               {"x.prn", false},       {"|cat", false},  {"x.pdf.prn", false},  {"pdfcat", false}};
+  for (const SettingCase& c : cases) {
+    const bool command = std::string(c.setting).find('|') != std::string::npos;
+    const std::string setting = command ? c.setting : (folder_ / c.setting).string();
+    EXPECT_EQ(MakePrinter(setting)->Typesets(), c.typesets) << c.setting;
+  }
+}
+
+TEST_F(PdfPrinterTest, TheBlankPuzzleOrdersAndNumbersTheEntriesAsTheTextPrintoutDoes) {
+  // The text printout's effect, as the reference.
+  StartState();
+  SumsPuzzle();
+  Puzzle.MenuChoice = 7;
+  Keys(Type("yn"));
+  PrintPuzzle();
+  const auto byText = Puzzle.Entries;
+
+  PrintSums(pdf_, Type("yn"));
+  EXPECT_EQ(Puzzle.Entries, byText);
+  EXPECT_EQ(Puzzle.Entries[1].Text, "123");
+  EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
+  EXPECT_FALSE(Puzzle.Unsaved);
+}
+
+TEST_F(PdfPrinterTest, TheSolutionAloneChangesNothingYetShowsTheNumbers) {
+  StartState();
+  SumsPuzzle();
+  const auto before = Puzzle.Entries;
+  PrintSums(pdf_, Type("ny"));
+  EXPECT_EQ(Puzzle.Entries, before);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf_);
+  // Solution for: Sums, then the numbers 1 and 2 among the characters.
+  EXPECT_EQ(PageText(words, 1), "Solution for: Sums 1 1 2 2 3 4 5");
+}
+
+TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
+  PrintSums((folder_ / "missing" / "class.pdf").string(), Return);
+  EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
+  EXPECT_EQ(KeysLeft(), 0u) << "no question follows";
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
+// Whether check holds in a child that is not root (nobody, where the test runs as root), since
+// root may write anywhere.
+bool HoldsForAUser(const std::function<bool()>& check) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
+TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
+  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder_, ReadOnly);
+  EXPECT_TRUE(HoldsForAUser([&] {
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    return !printer->Test() &&
+           printer->TestFailure() == " The folder of the PDF file is missing or may not be written! ";
+  }));
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
+  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder_, fs::perms::all);
+  WriteBytes(pdf_, "the old printout");
+  fs::permissions(pdf_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  SumsPuzzle();
+  const PageModel model = PrintedModel();
+  EXPECT_TRUE(HoldsForAUser([&] {
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    if (!printer->Test()) return false;
+    printer->TakePrintout(model, Printout::Blank);
+    QuietWatch watch;
+    return printer->EndJob(true, watch) == " The PDF file may not be written! ";
+  }));
+  EXPECT_EQ(ReadFile(pdf_), "the old printout");
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
+}
+
+TEST_F(PdfPrinterTest, AFolderOfThatNameIsToldAndNothingIsLeftBehind) {
+  fs::create_directory(pdf_);
+  PrintSums(pdf_, Type("yy") + Return);
+  EXPECT_TRUE(ShowedMessage(" A folder has the name of the PDF file: it could not be written! ")) << Dump();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
+  EXPECT_TRUE(fs::is_empty(pdf_));
+}
+
+// A limit on the size of written files, so that a write fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  const ScopedSignal tooLarge_{SIGXFSZ, SIG_IGN};  // the write fails instead
+  rlimit saved_{};
+};
+
+TEST_F(PdfPrinterTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+  WriteBytes(pdf_, "the old printout");
+  {
+    const FileSizeLimit limit(1000);
+    PrintSums(pdf_, Type("yy") + Return);
+  }
+  EXPECT_TRUE(ShowedMessage(" The PDF file could not be written! ")) << Dump();
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(ReadFile(pdf_), "the old printout");
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
+}
+
+TEST_F(PdfPrinterTest, ACommandIsFedThePdfOnceForEachPrintCommandThatPrinted) {
+  const fs::path piped = folder_ / "piped.pdf";
+  const fs::path jobs = folder_ / "jobs";
+  const std::string setting = "pdf|cat > '" + piped.string() + "'; echo job >> '" + jobs.string() + "'";
+  PrintSums(setting, Type("yy"));
+  EXPECT_EQ(ReadFile(piped).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadPdfInfo(piped).Pages, 2);
+  PrintSums(setting, Type("nn"));
+  PrintSums(setting, Type("yn"));
+  EXPECT_EQ(ReadPdfInfo(piped).Pages, 1);
+  EXPECT_EQ(ReadFile(jobs), "job\njob\n");
+  ExpectNoZombie();
+}
+
+struct PdfCommandFailure {
+  const char* name;
+  const char* command;
+  std::string message;
+  bool whole = true;  // false: the message begins so
+};
+void PrintTo(const PdfCommandFailure& c, std::ostream* os) { *os << c.name; }
+
+class PdfCommandFailureTest : public PdfPrinterTest, public ::testing::WithParamInterface<PdfCommandFailure> {};
+
+TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandAndTheProgramGoesOn) {
+  const PdfCommandFailure& c = GetParam();
+  PrintSums(c.command, Type("yy") + Return);
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
+  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  ExpectNoZombie();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfCommandFailureTest,
+    ::testing::Values(
+        PdfCommandFailure{"ExitStatus", "pdf|cat > /dev/null; exit 3", "The print command failed with exit status 3!"},
+        PdfCommandFailure{"ItsOwnWords", "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
+                          "Print command failed: lp: The printer or class does not exist."},
+        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command", "Print command failed: /bin/sh: ", false},
+        PdfCommandFailure{"ReadsNothing", "pdf|exec 0<&-; sleep 0.1",
+                          "The print command stopped reading before the end of the printout!"},
+        PdfCommandFailure{"StopsReadingEarly", "pdf|head -c 100 > /dev/null",
+                          "The print command stopped reading before the end of the printout!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfPrinterTest, ASettingWithoutACommandIsNoPrinter) {
+  PrintSums("pdf|  ", Return);
+  EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,72 @@
+// The manual page and --help tell the same program: every option, key, variable and file that
+// the help text names is in the page, and the page has the sections a reader looks for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "shell/usage.h"
+
+namespace gw::test {
+namespace {
+
+// A line of alternating fonts (.BR, .IB, ...) as it reads: its words run together.
+std::string AsItReads(const std::string& arguments) {
+  std::string joined;
+  bool quoted = false;
+  for (const char c : arguments) {
+    if (c == '"') quoted = !quoted;
+    else if (c != ' ' || quoted) joined += c;
+  }
+  return joined;
+}
+
+// The page's text with roff's escaped minus signs as plain ones and font changes taken out.
+std::string ManualPage() {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "man" / "gridwise.1";
+  std::ifstream in(path);
+  const std::regex alternating(R"(^\.(BR|RB|BI|IB|IR|RI) (.*)$)");
+  std::string page, line;
+  std::smatch match;
+  while (std::getline(in, line)) {
+    line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+    page += (std::regex_match(line, match, alternating) ? AsItReads(match[2].str()) : line) + "\n";
+  }
+  return page;
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    found.insert(it->str(1));
+  return found;
+}
+
+TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
+  const std::string page = ManualPage();
+  ASSERT_FALSE(page.empty());
+  const std::string help = HelpText;
+  const std::regex named[] = {
+      std::regex(R"((--[a-z][a-z-]*))"),                 // options
+      std::regex(R"(\b(F[0-9]+)\b)"),                    // keys
+      std::regex(R"(\n  ([A-Z][A-Z_]+)\b)"),             // the first variable or file of a line
+      std::regex(R"(, ([A-Z][A-Z_]+)  )"),               // a second one beside it
+      std::regex(R"(\n  ([A-Z][A-Z0-9]*\.GWF))"),        // files
+  };
+  for (const std::regex& pattern : named)
+    for (const std::string& name : Matches(help, pattern))
+      EXPECT_NE(page.find(name), std::string::npos) << name << " is in --help but not in the manual page";
+}
+
+TEST(ManualPageTest, HasTheSectionsOfAManualPage) {
+  const std::string page = ManualPage();
+  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS",
+                              "ENVIRONMENT", "FILES"})
+    EXPECT_NE(page.find(std::string("\n.SH ") + section + "\n"), std::string::npos) << section;
+}
+
+}  // namespace
+}  // namespace gw::test

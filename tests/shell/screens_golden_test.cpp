@@ -1,0 +1,87 @@
+// The shell's screens whole: the start box, the home screen, the help page, the quit
+// questions and the closing screen, in colour and in monochrome.
+#include <gtest/gtest.h>
+
+#include "shell/main_menu.h"
+#include "shell/program.h"
+#include "shell/shell_goldens.h"
+#include "shell/start_help.h"
+#include "support/golden_screen.h"
+#include "support/screen_test.h"
+#include "toolkit/boxes.h"
+#include "toolkit/console.h"
+
+namespace gw {
+namespace {
+
+class ShellGoldenTest : public test::ScreenTest {
+ protected:
+  // Start-up with the colour key, up to the home screen on the given item.
+  void ToHomeScreen(const KeyScript& colourKey, int item = 1) {
+    Keys(colourKey);
+    StartUp();
+    Puzzle.MenuChoice = Puzzle.LastChoice = item;
+  }
+};
+
+TEST_F(ShellGoldenTest, StartBox) {
+  EXPECT_TRUE(RunOutOfKeys(StartUp));
+  EXPECT_TRUE(test::ScreenIs(test::StartBoxScreen));
+}
+
+TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
+  ToHomeScreen(Type("x"), 3);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::HomeColour));
+  ToHomeScreen(Type("b"), 7);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::HomeMono));
+}
+
+TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
+  ToHomeScreen(Type("x"), 3);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  test::SeenScreen screen = test::Seen(test::ConsoleCells());
+  ASSERT_EQ(test::DifferingCells(screen, test::HomeColour), 0);
+  for (auto& row : screen)
+    for (test::SeenCell& cell : row) {
+      const std::string was = cell.ch;
+      cell.ch = was == "." ? "," : ".";
+      ASSERT_EQ(test::DifferingCells(screen, test::HomeColour), 1) << test::Matches(screen, test::HomeColour).message();
+      cell.ch = was;
+    }
+}
+
+TEST_F(ShellGoldenTest, HelpPageInBothColourChoices) {
+  ToHomeScreen(Type("x"));
+  Keys(Fn(1));
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::HelpColour));
+  ToHomeScreen(Type("B"));
+  Keys(Fn(1));
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::HelpMono));
+}
+
+TEST_F(ShellGoldenTest, QuitQuestions) {
+  ToHomeScreen(Type("x"), 2);
+  Keys(Escape);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::QuitPlain));
+  ToHomeScreen(Type("b"), 5);
+  Puzzle.Unsaved = true;
+  Keys(Escape);
+  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(test::ScreenIs(test::QuitUnsaved));
+}
+
+TEST_F(ShellGoldenTest, ClosingScreen) {
+  ToHomeScreen(Type("x"));
+  Keys(Escape + Type("y"));
+  EXPECT_FALSE(CommandLoopStep());
+  ShutDown();
+  EXPECT_TRUE(test::ScreenIs(test::Closing));
+}
+
+}  // namespace
+}  // namespace gw

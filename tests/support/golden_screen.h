@@ -1,0 +1,60 @@
+// Whole-screen goldens: the 80 by 25 screen written out in a test as it should look, every
+// character and every colour, and compared cell by cell with what the program shows.
+//
+//   const test::Golden Home{
+//       R"(
+//   ...25 rows of characters, as their Unicode forms...
+//   )",
+//       R"(
+//   ...25 rows of 80 letters, one a cell, each standing for the colours of the legend...
+//   )",
+//       {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}}};
+//   EXPECT_TRUE(test::ScreenIs(Home));
+//
+// A character row may leave out its trailing blanks; a colour row has all 80 letters. A blank
+// shows only its background, so a blank cell matches any letter of that background. A screen
+// that differs fails with the golden and the screen side by side, the rows that differ marked
+// and their columns pointed at, and the screen written out as a golden.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/terminal.h"
+
+namespace gw::test {
+
+// A letter of a colour map and the colours it stands for (PC colour numbers).
+struct Paint {
+  char letter;
+  int fg, bg;
+};
+using Legend = std::vector<Paint>;
+
+struct Golden {
+  std::string text;     // 25 rows, a newline after each, the first newline of the block skipped
+  std::string colours;  // the same for the colour map
+  Legend legend;
+};
+
+// One cell as it is shown: its character as UTF-8 and its colours (-1: the terminal's own).
+struct SeenCell {
+  std::string ch = " ";
+  int fg = -1, bg = -1;
+};
+using SeenScreen = std::vector<std::vector<SeenCell>>;  // rows of cells
+
+// The console's screen now, cell by cell.
+ScreenCells ConsoleCells();
+// The cells of the in-memory screen, each byte as its Unicode form.
+SeenScreen Seen(const ScreenCells& cells);
+
+// The number of cells in which the screen differs from the golden; -1 for a faulty golden.
+int DifferingCells(const SeenScreen& screen, const Golden& golden);
+::testing::AssertionResult Matches(const SeenScreen& screen, const Golden& golden);
+// The console's screen now against the golden.
+::testing::AssertionResult ScreenIs(const Golden& golden);
+
+}  // namespace gw::test
