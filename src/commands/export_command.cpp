@@ -1,12 +1,60 @@
-#include <cstdio>
+// gridwise export: a saved puzzle written as PDF, ipuz, text or a web page, without a screen.
+#include <exception>
 
+#include "commands/command_line.h"
 #include "commands/commands.h"
+#include "commands/export_arguments.h"
+#include "commands/export_refusal.h"
+#include "files/file_host.h"
+#include "files/puzzle_store.h"
 
 namespace gw {
+namespace {
 
-int RunExportCommand(const Arguments&) {
-  std::fputs("gridwise: export is not built yet\n", stderr);
-  return 1;
+// The puzzle of the request, read from its file at path; an empty text, else the failure.
+std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
+  path = FindPuzzleByName(request.Puzzle);
+  if (path.empty()) return "puzzle " + request.Puzzle + " not found";
+  const std::string fault = ReadPuzzleAt(path, puzzle);
+  return fault.empty() ? "" : path + ": " + fault;
+}
+
+// Standard output for "-", else a file replaced whole as Save replaces it.
+int WriteOutput(const std::string& output, const std::string& bytes) {
+  if (output == StandardOutputName) return PrintOut(bytes) ? 0 : FailToPrint();
+  const std::string failure = TryReplaceFile(output, bytes);
+  return failure.empty() ? 0 : Fail(failure);
+}
+
+int Export(const ExportRequest& request) {
+  std::string path;
+  PuzzleState puzzle;
+  if (const std::string failure = ReadRequestedPuzzle(request, path, puzzle); !failure.empty()) return Fail(failure);
+  if (const std::string refusal = ExportRefusal(puzzle); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (request.Output != StandardOutputName && SameFile(path, request.Output))
+    return Fail(request.Output + " is the puzzle file itself: give the export another name");
+  // The export's own copy is ordered and numbered; the file keeps its order and numbers.
+  PreparePrintOrder(puzzle);
+  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution);
+  if (!result.Ok)
+    return Fail("cannot make the " + std::string(FormatName(request.Format)) + " of " + path + ": " + result.Error);
+  const int status = WriteOutput(request.Output, result.Bytes);
+  if (status == 0)
+    for (const std::string& warning : result.Warnings) Warn("warning: " + path + ": " + warning);
+  return status;
+}
+
+}  // namespace
+
+int RunExportCommand(const Arguments& args) {
+  const ParsedExport parsed = ParseExportArguments(args);
+  if (parsed.Help) return PrintOut(ExportUsage) ? 0 : FailToPrint();
+  if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
+  try {
+    return Export(parsed.Request);
+  } catch (const std::exception& e) {
+    return Fail(std::string("internal error: ") + e.what());
+  }
 }
 
 }  // namespace gw

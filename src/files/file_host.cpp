@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -171,6 +172,19 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
   }
   SyncDirectory(path);
   return true;
+}
+
+std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
+  errno = 0;
+  if (ReplaceFile(path, bytes)) return "";
+  return "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 CreateResult CreateNewFile(const char* path, const char* bytes, std::size_t length) {

@@ -29,6 +29,12 @@ bool FileExists(const std::string& path);
 // and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
+// ReplaceFile, telling why it failed: empty on success, else one line for the user.
+std::string TryReplaceFile(const std::string& path, const std::string& bytes);
+
+// True when both names lead to one file (links followed).
+bool SameFile(const std::string& a, const std::string& b);
+
 enum class CreateResult { Created, Exists, Failed };
 // Creates path with these bytes only where no file of that name exists. Allocates nothing,
 // so it may run on the hangup path; a failed write leaves no file behind.

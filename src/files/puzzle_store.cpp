@@ -58,9 +58,7 @@ std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
 }
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
-  errno = 0;
-  if (ReplaceFile(path, PuzzleFileText(puzzle))) return "";
-  return "cannot write " + path + ": " + std::strerror(errno ? errno : EIO);
+  return TryReplaceFile(path, PuzzleFileText(puzzle));
 }
 
 }  // namespace gw

@@ -1,0 +1,87 @@
+// Times the whole export of a 24 by 14 puzzle of 40 entries to each format: read, order, render
+// and write, in this process and as the separate process a folder loop starts.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+#include "files/puzzle_store.h"
+#include "support/classroom_puzzle.h"
+
+extern char** environ;
+
+namespace gw {
+namespace {
+
+const char* const Formats[] = {"pdf", "ipuz", "txt", "html"};
+
+// A folder holding the classroom puzzle as CLASS.GWF, made once and entered.
+struct BenchFolder {
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridwise-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    path = pattern;
+    std::filesystem::current_path(path);
+    ok = WritePuzzleAt("CLASS.GWF", test::ClassroomPuzzle()).empty();
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+  bool ok = false;
+};
+
+BenchFolder& Folder() {
+  static BenchFolder folder;
+  return folder;
+}
+
+std::string Output(const benchmark::State& state) { return std::string("class.") + Formats[state.range(0)]; }
+
+void ExportInProcess(benchmark::State& state) {
+  if (!Folder().ok) return state.SkipWithError("no puzzle file");
+  const Arguments args = {"class", Output(state)};
+  for (auto _ : state)
+    if (RunExportCommand(args) != 0) return state.SkipWithError("the export failed");
+  state.SetLabel(Formats[state.range(0)]);
+}
+
+// One export as a user's loop runs it: start the program, wait for it to end.
+bool ExportProcess(const std::string& output) {
+  const char* argv[] = {GRIDWISE_BUILT_BINARY, "export", "class", output.c_str(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int started = posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void ExportAsProcess(benchmark::State& state) {
+  if (!Folder().ok) return state.SkipWithError("no puzzle file");
+  const std::string output = Output(state);
+  for (auto _ : state)
+    if (!ExportProcess(output)) return state.SkipWithError("the program failed");
+  state.SetLabel(Formats[state.range(0)]);
+}
+
+void EachFormat(benchmark::internal::Benchmark* b) {
+  for (int i = 0; i < static_cast<int>(std::size(Formats)); ++i) b->Arg(i);
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// Real time: the output is flushed to disk, as Save flushes it, and that is waiting, not work.
+BENCHMARK(ExportInProcess)->Apply(EachFormat);
+BENCHMARK(ExportAsProcess)->Apply(EachFormat);
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,32 @@
+// The command line of gridwise export, read into what it asks for.
+#pragma once
+
+#include <string>
+
+#include "commands/commands.h"
+#include "export/export_format.h"
+
+namespace gw {
+
+inline constexpr const char* StandardOutputName = "-";
+
+struct ExportRequest {
+  std::string Puzzle;  // as typed: found as Load finds it
+  std::string Output;  // a file, or "-" for standard output
+  ExportFormat Format = ExportFormat::Pdf;
+  bool WithSolution = true;
+};
+
+struct ParsedExport {
+  ExportRequest Request;
+  bool Help = false;  // --help: show the usage and do nothing else
+  std::string Error;  // a usage error, for the user; empty when the line is sound
+};
+
+// PUZZLE OUTPUT [--no-solution] [--format pdf|ipuz|txt|html], options anywhere, "--" ending
+// them. The format is --format's where given, else OUTPUT's extension.
+ParsedExport ParseExportArguments(const Arguments& args);
+
+extern const char* const ExportUsage;
+
+}  // namespace gw

@@ -1,0 +1,78 @@
+// The command line of gridwise export, read into a request or refused as a usage error.
+#include <gtest/gtest.h>
+
+#include "commands/export_arguments.h"
+
+namespace gw {
+namespace {
+
+struct Case {
+  Arguments args;
+  std::string puzzle, output;
+  ExportFormat format;
+  bool withSolution;
+};
+
+TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
+  const Case cases[] = {
+      {{"music", "music.pdf"}, "music", "music.pdf", ExportFormat::Pdf, true},
+      {{"music", "Music.IPUZ"}, "music", "Music.IPUZ", ExportFormat::Ipuz, true},
+      {{"music", "out/music.txt", "--no-solution"}, "music", "out/music.txt", ExportFormat::Txt, false},
+      {{"--no-solution", "music", "page.html"}, "music", "page.html", ExportFormat::Html, false},
+      {{"music", "-", "--format", "ipuz"}, "music", "-", ExportFormat::Ipuz, true},
+      {{"music", "-", "--format=TXT", "--no-solution"}, "music", "-", ExportFormat::Txt, false},
+      {{"-f", "pdf", "music", "-"}, "music", "-", ExportFormat::Pdf, true},
+      // --format wins over the extension, as in other converters
+      {{"music", "music.txt", "--format", "html"}, "music", "music.txt", ExportFormat::Html, true},
+      {{"music", "notes", "--format", "txt"}, "music", "notes", ExportFormat::Txt, true},
+      // after --, names that look like options are names
+      {{"--", "-odd", "--no-solution.pdf"}, "-odd", "--no-solution.pdf", ExportFormat::Pdf, true},
+      {{"lessons/week.1/music.gwf", "out.d/music.pdf"}, "lessons/week.1/music.gwf", "out.d/music.pdf", ExportFormat::Pdf,
+       true},
+  };
+  for (const Case& c : cases) {
+    const ParsedExport parsed = ParseExportArguments(c.args);
+    const std::string line = ::testing::PrintToString(c.args);
+    ASSERT_EQ(parsed.Error, "") << line;
+    EXPECT_FALSE(parsed.Help) << line;
+    EXPECT_EQ(parsed.Request.Puzzle, c.puzzle) << line;
+    EXPECT_EQ(parsed.Request.Output, c.output) << line;
+    EXPECT_EQ(parsed.Request.Format, c.format) << line;
+    EXPECT_EQ(parsed.Request.WithSolution, c.withSolution) << line;
+  }
+}
+
+TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
+  const std::pair<Arguments, std::string> cases[] = {
+      {{}, "missing PUZZLE and OUTPUT"},
+      {{"music"}, "missing OUTPUT"},
+      {{"music", "a.pdf", "b.pdf"}, "unexpected argument b.pdf"},
+      {{"music", "a.pdf", "--solution"}, "unknown option --solution"},
+      {{"music", "a.pdf", "--no-solution=yes"}, "unknown option --no-solution=yes"},
+      {{"music", "a.pdf", "-x"}, "unknown option -x"},
+      {{"music", "-"}, "standard output (-) needs --format with pdf, ipuz, txt or html"},
+      {{"music", "music.doc"}, "cannot tell the format of music.doc"},
+      {{"music", "music"}, "cannot tell the format of music"},
+      {{"music", "week.1/music"}, "cannot tell the format of week.1/music"},
+      {{"music", "-", "--format"}, "--format needs a format: pdf, ipuz, txt or html"},
+      {{"music", "-", "--format", "docx"}, "unknown format 'docx': choose pdf, ipuz, txt or html"},
+      {{"music", "-", "--format="}, "unknown format '': choose pdf, ipuz, txt or html"},
+      {{"", "a.pdf"}, "PUZZLE is empty"},
+      {{"music", "", "--format", "pdf"}, "OUTPUT is empty"},
+  };
+  for (const auto& [args, error] : cases) {
+    const ParsedExport parsed = ParseExportArguments(args);
+    EXPECT_EQ(parsed.Error.substr(0, error.size()), error) << ::testing::PrintToString(args);
+  }
+}
+
+TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
+  for (const Arguments& args : {Arguments{"--help"}, Arguments{"music", "-h"}, Arguments{"--help", "a", "b", "c"}}) {
+    const ParsedExport parsed = ParseExportArguments(args);
+    EXPECT_TRUE(parsed.Help) << ::testing::PrintToString(args);
+    EXPECT_EQ(parsed.Error, "") << ::testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,95 @@
+// gridwise export to text and PDF, held against the Print command's own printout.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "commands/export_fixture.h"
+#include "files/puzzle_file.h"
+#include "files/puzzle_store.h"
+#include "printing/page_model.h"
+#include "printing/print_puzzle.h"
+#include "printing/print_test_support.h"
+#include "printing/text_pages.h"
+#include "support/classroom_puzzle.h"
+
+namespace gw::test {
+namespace {
+
+// Code page 437 to UTF-8 by the system's iconv, a converter of its own, with CR LF made LF.
+std::string SystemUtf8(const std::string& cp437, const TempDir& dir) {
+  const std::string path = dir.Path("printout.cp437");
+  WriteBytes(path, cp437);
+  std::string text;
+  if (FILE* in = ::popen(("iconv -f CP437 -t UTF-8 '" + path + "'").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(in), 0);
+  }
+  return std::regex_replace(text, std::regex("\r\n"), "\n");
+}
+
+bool TextPagesBuilt() { return !BlankPuzzleText(BuildPageModel(SumsState())).Bytes.empty(); }
+
+class ExportPrintoutTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    TakePuzzleFile(ClassroomPuzzle(), Puzzle);
+    ASSERT_EQ(WritePuzzleAt("CLASS.GWF", Puzzle), "");
+    saved_ = ReadBytes("CLASS.GWF");
+  }
+  void TearDown() override {
+    EXPECT_EQ(ReadBytes("CLASS.GWF"), saved_);
+    PrintTest::TearDown();
+  }
+  // The Print command's printout of the puzzle: the blank, the solution, or both.
+  std::string Printout(bool blank, bool solution) {
+    Keys(Type(std::string(blank ? "y" : "n") + (solution ? "y" : "n")));
+    PrintPuzzle();
+    const std::string printed = Printed();
+    EXPECT_EQ(printed.substr(0, 1), " ");  // the printer test's blank, which an export leaves out
+    return printed.substr(1);
+  }
+
+  TempDirectory folder_;
+  std::string saved_;
+};
+
+TEST_F(ExportPrintoutTest, TextIsThePrintoutOfBlankAndSolutionInUtf8) {
+  if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
+  const ProgramRun run = RunExport({"class", "class.txt"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string text = ReadBytes("class.txt");
+  EXPECT_EQ(text, SystemUtf8(Printout(true, true), dir_));
+  EXPECT_NE(text.find("\u2592\u2592"), std::string::npos);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST_F(ExportPrintoutTest, TextWithoutTheSolutionIsTheBlankPageAlone) {
+  if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
+  const ProgramRun run = RunExport({"class", "-", "--format", "txt", "--no-solution"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, SystemUtf8(Printout(true, false), dir_));
+  EXPECT_EQ(run.Out.find("Solution for:"), std::string::npos);
+}
+
+class ExportWarningTest : public ExportFixture {};
+
+TEST_F(ExportWarningTest, AClueCutInTheTextPrintoutIsToldButTheExportIsMade) {
+  if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
+  PuzzleState puzzle = SumsState();
+  puzzle.Entries[2].Clue = "Count " + std::string(40, '1');
+  Save("LONG.GWF", puzzle);
+  const ProgramRun text = RunExport({"long", "long.txt"});
+  EXPECT_EQ(text.Status, 0);
+  EXPECT_EQ(text.Err, "gridwise: warning: LONG.GWF: Clue contains a word which is too long!\n");
+  EXPECT_NE(Read("long.txt").find("Three more"), std::string::npos);
+  // the other formats have room for the whole clue
+  const ProgramRun ipuz = RunExport({"long", "long.ipuz"});
+  EXPECT_EQ(ipuz.Status, 0);
+  EXPECT_EQ(ipuz.Err, "");
+}
+
+}  // namespace
+}  // namespace gw::test

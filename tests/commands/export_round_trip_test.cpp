@@ -1,0 +1,217 @@
+// gridwise export through the real program: each format read back and held against the puzzle.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <utility>
+
+#include "commands/export_fixture.h"
+#include "support/classroom_puzzle.h"
+#include "toolkit/cp437.h"
+
+namespace gw::test {
+namespace {
+
+using nlohmann::json;
+using Square = std::pair<int, int>;  // (x, y) from 1
+
+// The clue numbers of the blank printout, worked out afresh: the start squares of the placed
+// entries numbered 1, 2, ... row by row, left to right.
+std::map<Square, int> StartNumbers(const PuzzleState& puzzle) {
+  std::set<std::pair<int, int>> starts;  // (y, x), so that the set is in reading order
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (puzzle.Entries[i].Placed()) starts.insert({puzzle.Entries[i].Row, puzzle.Entries[i].Col});
+  std::map<Square, int> numbers;
+  for (const auto& [y, x] : starts) numbers[{x, y}] = static_cast<int>(numbers.size()) + 1;
+  return numbers;
+}
+
+// What a command prints on its standard output (poppler's tools on our own file names).
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* in = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(in), 0) << command;
+  }
+  return text;
+}
+
+int PdfPages(const std::string& path) {
+  std::smatch pages;
+  const std::string info = CommandOutput("pdfinfo '" + path + "'");
+  return std::regex_search(info, pages, std::regex("Pages: +([0-9]+)")) ? std::stoi(pages[1]) : -1;
+}
+
+std::string PdfText(const std::string& path) { return CommandOutput("pdftotext -layout '" + path + "' -"); }
+
+// The placeholder renderers say so; their formats are checked once they are built.
+bool NotBuilt(const ProgramRun& run) { return run.Err.find("not built yet") != std::string::npos; }
+
+class ExportRoundTripTest : public ExportFixture {
+ protected:
+  void SetUp() override { saved_ = Save("CLASS.GWF", puzzle_); }
+  // Exports the classroom puzzle; the puzzle file must come out of it unchanged.
+  ProgramRun ExportClass(std::vector<std::string> args) {
+    args.insert(args.begin(), "class");
+    ProgramRun run = RunExport(args);
+    EXPECT_EQ(Read("CLASS.GWF"), saved_);
+    return run;
+  }
+
+  const PuzzleState puzzle_ = ClassroomPuzzle();
+  std::string saved_;
+};
+
+TEST_F(ExportRoundTripTest, TheClassroomPuzzleHasEveryEntryPlacedInTableOrderWithoutNumbers) {
+  // What the other tests rely on: a printout has something to order and number.
+  std::set<Square> starts;
+  for (int i = 1; i <= MaxEntries; ++i) {
+    ASSERT_TRUE(puzzle_.Entries[i].Placed()) << i;
+    EXPECT_EQ(puzzle_.Entries[i].ClueNo, 0);
+  }
+  EXPECT_NE(StartNumbers(puzzle_).at({puzzle_.Entries[1].Col, puzzle_.Entries[1].Row}), 1);
+}
+
+TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
+  const ProgramRun run = ExportClass({"class.ipuz"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const json doc = json::parse(Read("class.ipuz"));
+  EXPECT_EQ(doc["version"], "http://ipuz.org/v2");
+  EXPECT_EQ(doc["kind"], json::array({"http://ipuz.org/crossword#1"}));
+  EXPECT_EQ(doc["title"], "Class 5 \u00E9 sums");
+  EXPECT_EQ(doc["dimensions"], json({{"width", 24}, {"height", 14}}));
+  EXPECT_EQ(doc["block"], "#");
+  EXPECT_EQ(doc["empty"], 0);
+
+  const std::map<Square, int> numbers = StartNumbers(puzzle_);
+  for (int y = 1; y <= MaxGridHeight; ++y) {
+    for (int x = 1; x <= MaxGridWidth; ++x) {
+      const char ch = puzzle_.Grid[x][y];
+      const json& cell = doc["puzzle"][y - 1][x - 1];
+      const json& answer = doc["solution"][y - 1][x - 1];
+      if (ch == ' ') {
+        EXPECT_EQ(cell, "#") << x << "," << y;
+        EXPECT_EQ(answer, "#") << x << "," << y;
+      } else {
+        EXPECT_EQ(cell, numbers.count({x, y}) != 0 ? numbers.at({x, y}) : 0) << x << "," << y;
+        EXPECT_EQ(answer, std::string(1, ch)) << x << "," << y;
+      }
+    }
+  }
+
+  json across = json::array(), down = json::array();
+  std::multimap<int, json> byNumber[2];
+  for (int i = 1; i <= MaxEntries; ++i) {
+    const Entry& entry = puzzle_.Entries[i];
+    const int number = numbers.at({entry.Col, entry.Row});
+    byNumber[entry.Dir == 'D'].insert({number, json::array({number, Cp437ToUtf8(entry.Clue)})});
+  }
+  for (const auto& [number, clue] : byNumber[0]) across.push_back(clue);
+  for (const auto& [number, clue] : byNumber[1]) down.push_back(clue);
+  EXPECT_EQ(doc["clues"]["Across"], across);
+  EXPECT_EQ(doc["clues"]["Down"], down);
+  EXPECT_NE(doc.dump().find("Caf\u00E9 bill in pence"), std::string::npos);
+}
+
+TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswers) {
+  ASSERT_EQ(ExportClass({"whole.ipuz"}).Status, 0);
+  ASSERT_EQ(ExportClass({"blank.ipuz", "--no-solution"}).Status, 0);
+  json whole = json::parse(Read("whole.ipuz"));
+  const json blank = json::parse(Read("blank.ipuz"));
+  EXPECT_FALSE(blank.contains("solution"));
+  whole.erase("solution");
+  EXPECT_EQ(blank, whole);
+}
+
+TEST_F(ExportRoundTripTest, PdfIsTheBlankPuzzleAndTheSolutionPage) {
+  const ProgramRun whole = ExportClass({"class.pdf"});
+  if (NotBuilt(whole)) GTEST_SKIP() << whole.Err;
+  ASSERT_EQ(whole.Status, 0) << whole.Err;
+  EXPECT_EQ(whole.Err, "");
+  ASSERT_EQ(ExportClass({"blank.pdf", "--no-solution"}).Status, 0);
+  const int blankPages = PdfPages("blank.pdf");
+  EXPECT_GE(blankPages, 1);
+  EXPECT_EQ(PdfPages("class.pdf"), blankPages + 1);
+  const std::string text = PdfText("class.pdf");
+  for (const char* shown : {"Class 5 \u00E9 sums", "Across", "Down", "Caf\u00E9 bill in pence", "<b>5</b> & \"6\"",
+                            "Clue 40: a number of 5 digits"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+  EXPECT_EQ(PdfText("blank.pdf"), text.substr(0, PdfText("blank.pdf").size()));
+
+  const ProgramRun piped = ExportClass({"-", "--format", "pdf", "--no-solution"});
+  ASSERT_EQ(piped.Status, 0) << piped.Err;
+  WriteBytes(folder_.Path() / "piped.pdf", piped.Out);
+  EXPECT_EQ(PdfText("piped.pdf"), PdfText("blank.pdf"));
+}
+
+TEST_F(ExportRoundTripTest, AnEntryThatIsNotPlacedIsLeftOutOfEveryFormat) {
+  PuzzleState puzzle = SumsState();
+  puzzle.Entries[3] = Entry{"99", 0, 0, 'N', 0, "Ninety-nine"};
+  puzzle.Entries[4] = Entry{"98", 0, 0, 'N', 0, ""};  // needs no clue
+  puzzle.EntryCount = 4;
+  Save("SPARE.GWF", puzzle);
+  for (const char* output : {"spare.ipuz", "spare.txt", "spare.html", "spare.pdf"}) {
+    const ProgramRun run = RunExport({"spare", output});
+    if (NotBuilt(run)) continue;
+    ASSERT_EQ(run.Status, 0) << output << run.Err;
+    const std::string bytes = std::string(output) == "spare.pdf" ? PdfText(output) : Read(output);
+    EXPECT_EQ(bytes.find("Ninety"), std::string::npos) << output;
+  }
+  const json doc = json::parse(Read("spare.ipuz"));
+  EXPECT_EQ(doc["clues"]["Across"], json::parse(R"([[1, "Count up"]])"));
+  EXPECT_EQ(doc["clues"]["Down"], json::parse(R"([[2, "Three more"]])"));
+}
+
+TEST_F(ExportRoundTripTest, StandardOutputGetsTheBytesOfTheFile) {
+  for (const char* format : {"ipuz", "txt", "html"}) {
+    const std::string file = std::string("class.") + format;
+    ASSERT_EQ(ExportClass({file, "--no-solution"}).Status, 0) << format;
+    const ProgramRun run = ExportClass({"-", "--format", format, "--no-solution"});
+    EXPECT_EQ(run.Status, 0) << format << run.Err;
+    EXPECT_EQ(run.Err, "") << format;
+    EXPECT_EQ(run.Out, Read(file)) << format;
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"CLASS.GWF", "class.html", "class.ipuz", "class.txt"}));
+}
+
+TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
+  ::mkdir("lessons", 0755);
+  Save("lessons/Week2.gwf", SumsState());
+  const std::pair<std::string, bool> names[] = {
+      {"class", true},  {"CLASS", true},      {"class.gwf", true},          {"Class.Gwf", true},
+      {"./CLASS.GWF", true}, {"./class.gwf", false}, {"lessons/Week2.gwf", true}, {"lessons/week2", false},
+      {"clas", false},
+  };
+  for (const auto& [name, found] : names) {
+    const ProgramRun run = RunExport({name, "out.ipuz"});
+    EXPECT_EQ(run.Status, found ? 0 : 1) << name << run.Err;
+    EXPECT_EQ(run.Err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
+  }
+}
+
+TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCase) {
+  Save("CAF\u00C9.GWF", SumsState());
+  const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(json::parse(Read("caf\u00E9.ipuz"))["title"], "Sums");
+}
+
+TEST_F(ExportRoundTripTest, AnOldExportIsReplacedWholeWithItsModeKept) {
+  WriteBytes(folder_.Path() / "class.txt", std::string(100000, 'x'));
+  ::chmod("class.txt", 0600);
+  ASSERT_EQ(ExportClass({"class.txt", "--format", "ipuz"}).Status, 0);
+  EXPECT_EQ(json::parse(Read("class.txt"))["title"], "Class 5 \u00E9 sums");
+  struct stat st {};
+  ASSERT_EQ(::stat("class.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"CLASS.GWF", "class.txt"}));
+}
+
+}  // namespace
+}  // namespace gw::test

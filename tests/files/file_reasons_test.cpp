@@ -1,0 +1,34 @@
+// The reason a replaced file could not be written, and the test for one file under two names.
+#include <gtest/gtest.h>
+
+#include "files/file_host.h"
+#include "support/temp_directory.h"
+
+namespace gw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReplaceFileReasonTest, AFailureSaysWhyAndLeavesNothing) {
+  TempDirectory dir;
+  fs::create_symlink("loop", "loop");
+  EXPECT_EQ(TryReplaceFile("ok.txt", "x"), "");
+  EXPECT_EQ(TryReplaceFile("none/a.txt", "x"), "cannot write none/a.txt: No such file or directory");
+  EXPECT_EQ(TryReplaceFile("ok.txt/a.txt", "x"), "cannot write ok.txt/a.txt: Not a directory");
+  EXPECT_EQ(TryReplaceFile("loop", "x"), "cannot write loop: Too many levels of symbolic links");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"loop", "ok.txt"}));
+}
+
+TEST(SameFileTest, FollowsLinksAndNames) {
+  TempDirectory dir;
+  WriteBytes("A.GWF", "a");
+  WriteBytes("B.GWF", "a");
+  fs::create_symlink("A.GWF", "link");
+  EXPECT_TRUE(SameFile("A.GWF", "./A.GWF"));
+  EXPECT_TRUE(SameFile("link", "A.GWF"));
+  EXPECT_FALSE(SameFile("A.GWF", "B.GWF"));
+  EXPECT_FALSE(SameFile("A.GWF", "missing"));
+}
+
+}  // namespace
+}  // namespace gw::test
