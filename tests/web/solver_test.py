@@ -58,8 +58,6 @@ def read_puzzle_file(path):
 def export(name, with_solution=True):
     """The page of puzzle NAME.GWF, written by the program; its path."""
     output = os.path.join(WORK, name + ("" if with_solution else "-blank") + ".html")
-    if INTERIM:
-        return output
     command = [ARGS.gridwise, "export", os.path.join(WORK, name + ".GWF"), output]
     if not with_solution:
         command.append("--no-solution")
@@ -67,11 +65,8 @@ def export(name, with_solution=True):
     return output
 
 
-INTERIM = True
-
-
 def make_puzzles():
-    subprocess.run([ARGS.puzzles] + (["--pages"] if INTERIM else []) + [WORK], check=True, timeout=60)
+    subprocess.run([ARGS.puzzles, WORK], check=True, timeout=60)
 
 
 def page_bytes(path):

@@ -2,9 +2,7 @@
 //   SUMS.GWF    the 5 by 3 puzzle Sums
 //   MARKUP.GWF  Sums with a title in accents and clues that look like markup
 //   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
-// With --pages it also writes each puzzle's web page, with and without the solution, as
-// NAME.html and NAME-blank.html.
-//   web_puzzles [--pages] FOLDER
+//   web_puzzles FOLDER
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,9 +11,7 @@
 #include <vector>
 
 #include "construction/search.h"
-#include "export/html_page.h"
 #include "files/puzzle_file.h"
-#include "printing/page_model.h"
 #include "puzzle/puzzle_state.h"
 
 namespace {
@@ -80,24 +76,16 @@ bool Forty(gw::PuzzleState& puzzle) {
   return false;
 }
 
-bool Save(const gw::PuzzleState& puzzle, const std::string& folder, const std::string& name, bool pages) {
-  const std::string base = folder + "/" + name;
-  if (!WriteFile(base + ".GWF", gw::PuzzleFileText(puzzle))) return false;
-  if (!pages) return true;
-  gw::PuzzleState copy = puzzle;
-  gw::PreparePrintOrder(copy);
-  const gw::PageModel model = gw::BuildPageModel(copy);
-  return WriteFile(base + ".html", gw::HtmlPage(model, true)) &&
-         WriteFile(base + "-blank.html", gw::HtmlPage(model, false));
+bool Save(const gw::PuzzleState& puzzle, const std::string& folder, const std::string& name) {
+  return WriteFile(folder + "/" + name + ".GWF", gw::PuzzleFileText(puzzle));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool pages = !args.empty() && args[0] == "--pages";
-  if (args.size() != (pages ? 2u : 1u)) {
-    std::fputs("usage: web_puzzles [--pages] FOLDER\n", stderr);
+  if (args.size() != 1) {
+    std::fputs("usage: web_puzzles FOLDER\n", stderr);
     return 2;
   }
   const std::string& folder = args.back();
@@ -106,11 +94,11 @@ int main(int argc, char** argv) {
     std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
     return 1;
   }
-  const bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS", pages) &&
+  const bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS") &&
                   Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
                             "<img src=x onerror=alert(1)> \xAB"),
-                       folder, "MARKUP", pages) &&
-                  Save(forty, folder, "FORTY", pages);
+                       folder, "MARKUP") &&
+                  Save(forty, folder, "FORTY");
   if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
   return ok ? 0 : 1;
 }
