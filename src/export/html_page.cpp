@@ -1,8 +1,32 @@
-// Placeholder until the web page is built.
 #include "export/html_page.h"
 
-namespace gw {
+#include "export/ipuz.h"
+#include "export/web_page_parts.h"
 
-std::string HtmlPage(const PageModel&, bool) { return {}; }
+namespace gw {
+namespace {
+
+// JSON that can stand inside a <script> element: no puzzle text may close the element or
+// start markup, so <, > and & are written as the JSON escapes that mean the same characters.
+std::string ScriptSafeJson(const nlohmann::json& doc) {
+  const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string safe;
+  safe.reserve(text.size());
+  for (const char ch : text) {
+    switch (ch) {
+      case '<': safe += "\\u003c"; break;
+      case '>': safe += "\\u003e"; break;
+      case '&': safe += "\\u0026"; break;
+      default: safe += ch;
+    }
+  }
+  return safe;
+}
+
+}  // namespace
+
+std::string HtmlPage(const PageModel& model, bool withSolution) {
+  return web::PageBeforeData + ScriptSafeJson(IpuzDocument(model, withSolution)) + web::PageAfterData;
+}
 
 }  // namespace gw

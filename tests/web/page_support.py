@@ -1,0 +1,188 @@
+"""What the browser tests of the web page share: the puzzles and their exported pages, one
+headless Chromium for the run, and a test case with the page's testing contract as helpers.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+SKIP = 77
+WAIT = 10  # seconds, for every wait on the page
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import WebDriverException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    webdriver = None
+
+ARGS = None      # the command line
+DRIVER = None    # one browser for the whole run
+WORK = None      # the puzzles and pages of the run, removed at the end
+
+
+# ---- Puzzles and pages ----------------------------------------------------------------------
+
+def read_puzzle_file(path):
+    """The entries of a puzzle file, as (text, col, row, dir) of each placed entry."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp437").split("\r\n")
+    count = int(lines[2])
+    entries = []
+    for i in range(count):
+        text, col, row, direction = lines[6 + 6 * i: 10 + 6 * i]
+        if direction in ("A", "D"):
+            entries.append((text, int(col), int(row), direction))
+    return entries
+
+
+def puzzle_path(name):
+    return os.path.join(WORK, name + ".GWF")
+
+
+def screenshot_path(name):
+    os.makedirs(ARGS.screenshots, exist_ok=True)
+    return os.path.join(ARGS.screenshots, name)
+
+
+def export(name, with_solution=True):
+    """The page of puzzle NAME.GWF, written by the program; its path."""
+    output = os.path.join(WORK, name + ("" if with_solution else "-blank") + ".html")
+    command = [ARGS.gridwise, "export", puzzle_path(name), output]
+    if not with_solution:
+        command.append("--no-solution")
+    subprocess.run(command, check=True, timeout=60, cwd=WORK)
+    return output
+
+
+def make_puzzles():
+    subprocess.run([ARGS.puzzles, WORK], check=True, timeout=60)
+
+
+def page_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def embedded_document(html):
+    match = re.search(rb'<script id="puzzle-data" type="application/json">(.*?)</script>', html, re.S)
+    return json.loads(match.group(1))
+
+
+# ---- The browser ----------------------------------------------------------------------------
+
+def start_browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1280,900", "--user-data-dir=" + os.path.join(WORK, "profile")):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    try:
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    except WebDriverException as error:
+        # A start-up that times out on a loaded machine says nothing about the page: once more.
+        print("browser start failed, trying again: %s" % error, file=sys.stderr)
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+class PageTest(unittest.TestCase):
+    """A page opened fresh, with nothing stored from an earlier test."""
+
+    @property
+    def driver(self):
+        return DRIVER
+
+    def open(self, path):
+        self.driver.get("file://" + path)
+        self.driver.execute_script("localStorage.clear()")
+        self.driver.refresh()
+        self.wait_for_grid()
+
+    def wait_for_grid(self):
+        WebDriverWait(self.driver, WAIT).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#grid input"))
+
+    def square(self, x, y):
+        return self.driver.find_element(By.CSS_SELECTOR, '#grid [data-col="%d"][data-row="%d"]' % (x, y))
+
+    def value(self, x, y):
+        return self.square(x, y).find_element(By.TAG_NAME, "input").get_property("value")
+
+    def click(self, x, y):
+        self.square(x, y).find_element(By.TAG_NAME, "input").click()
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def at(self):
+        """The square of the focused input."""
+        return tuple(self.driver.execute_script(
+            "const s = document.activeElement.closest('.square');"
+            "return s ? [Number(s.dataset.col), Number(s.dataset.row)] : null;") or ())
+
+    def marked(self, css_class):
+        return sorted((int(e.get_attribute("data-col")), int(e.get_attribute("data-row")))
+                      for e in self.driver.find_elements(By.CSS_SELECTOR, "#grid ." + css_class))
+
+    def selected_clue(self):
+        items = self.driver.find_elements(By.CSS_SELECTOR, "[data-clue].selected")
+        return [e.get_attribute("data-clue") for e in items]
+
+    def status(self):
+        return self.driver.find_element(By.ID, "status").text
+
+    def button(self, label):
+        return self.driver.find_element(By.XPATH, "//button[normalize-space()='%s']" % label)
+
+    def check(self):
+        self.button("Check").click()
+        return self.status()
+
+    def document(self):
+        return self.driver.execute_script("return JSON.parse(document.getElementById('puzzle-data').textContent)")
+
+    def clue_ids(self, name):
+        """The clue of each placed entry of the puzzle file, as the page names it: 12A, 3D."""
+        numbers = self.document()["puzzle"]
+        return [("%d%s" % (numbers[row - 1][col - 1], d), text, col, row, d)
+                for text, col, row, d in read_puzzle_file(puzzle_path(name))]
+
+
+def main():
+    """Runs the test cases of the __main__ module; the exit status for ctest."""
+    global ARGS, DRIVER, WORK
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gridwise", required=True)
+    parser.add_argument("--puzzles", required=True)
+    parser.add_argument("--screenshots", required=True)
+    ARGS, rest = parser.parse_known_args()
+    ARGS.gridwise, ARGS.puzzles = os.path.abspath(ARGS.gridwise), os.path.abspath(ARGS.puzzles)
+    missing = [p for p in (CHROMIUM, CHROMEDRIVER) if not os.access(p, os.X_OK)]
+    if webdriver is None or missing:
+        print("skipped: the browser tests need chromium, chromium-driver and python3-selenium; missing: %s"
+              % (", ".join(missing) or "selenium"))
+        return SKIP
+    WORK = tempfile.mkdtemp(prefix="gridwise-web-")
+    try:
+        make_puzzles()
+        DRIVER = start_browser()
+        try:
+            program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+        finally:
+            DRIVER.quit()
+    finally:
+        shutil.rmtree(WORK, ignore_errors=True)
+    return 0 if program.result.wasSuccessful() else 1

@@ -1,0 +1,104 @@
+// Writes the puzzle files that the browser tests export and solve:
+//   SUMS.GWF    the 5 by 3 puzzle Sums
+//   MARKUP.GWF  Sums with a title in accents and clues that look like markup
+//   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
+//   web_puzzles FOLDER
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "construction/search.h"
+#include "files/puzzle_file.h"
+#include "puzzle/puzzle_state.h"
+
+namespace {
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out.flush());
+}
+
+gw::PuzzleState Start(int width, int height, const std::string& title, const std::string& name) {
+  gw::PuzzleState puzzle;
+  gw::ClearFit(puzzle);
+  puzzle.GridWidth = width;
+  puzzle.GridHeight = height;
+  puzzle.Title = title;
+  puzzle.FileName = name + ".TT";
+  puzzle.ScreenMode = 2;
+  return puzzle;
+}
+
+void Place(gw::PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir,
+           const std::string& clue) {
+  gw::Entry& entry = puzzle.Entries[i];
+  entry.Text = text;
+  entry.Col = col;
+  entry.Row = row;
+  entry.Dir = dir;
+  entry.Clue = clue;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const int offset = static_cast<int>(k);
+    puzzle.Grid[dir == 'A' ? col + offset : col][dir == 'D' ? row + offset : row] = text[k];
+  }
+  puzzle.EntryCount = std::max(puzzle.EntryCount, i);
+}
+
+gw::PuzzleState Sums(const std::string& name, const std::string& title, const std::string& across,
+                     const std::string& down) {
+  gw::PuzzleState puzzle = Start(5, 3, title, name);
+  Place(puzzle, 1, "345", 3, 1, 'D', down);
+  Place(puzzle, 2, "123", 1, 1, 'A', across);
+  return puzzle;
+}
+
+// Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
+// all 40 wins, so the puzzle is the same on every run.
+bool Forty(gw::PuzzleState& puzzle) {
+  for (unsigned seed = 1; seed <= 500; ++seed) {
+    puzzle = Start(gw::MaxGridWidth, gw::MaxGridHeight, "Forty numbers", "FORTY");
+    std::mt19937 random(seed);
+    puzzle.EntryCount = gw::MaxEntries;
+    for (int i = 1; i <= gw::MaxEntries; ++i) {
+      std::string text(2 + random() % 6, '0');
+      for (char& ch : text) ch = static_cast<char>('0' + random() % 10);
+      puzzle.Entries[i].Text = text;
+      puzzle.Entries[i].Clue = "Number " + std::to_string(i) + " of forty";
+    }
+    gw::SortEntries(puzzle);
+    if (gw::ConstructPuzzle(puzzle) == gw::FitResult::Fitted && gw::PlacedCount(puzzle) == gw::MaxEntries)
+      return true;
+  }
+  return false;
+}
+
+bool Save(const gw::PuzzleState& puzzle, const std::string& folder, const std::string& name) {
+  return WriteFile(folder + "/" + name + ".GWF", gw::PuzzleFileText(puzzle));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() != 1) {
+    std::fputs("usage: web_puzzles FOLDER\n", stderr);
+    return 2;
+  }
+  const std::string& folder = args.back();
+  gw::PuzzleState forty;
+  if (!Forty(forty)) {
+    std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
+    return 1;
+  }
+  const bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS") &&
+                  Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
+                            "<img src=x onerror=alert(1)> \xAB"),
+                       folder, "MARKUP") &&
+                  Save(forty, folder, "FORTY");
+  if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,25 @@
+# The web page in headless Chromium: the puzzles come from web_puzzles, the pages from the
+# program's export. Each group of cases is a ctest test of its own, so that they run side by
+# side; exit status 77 means the browser or Selenium is missing.
+add_executable(web_puzzles ${CMAKE_CURRENT_LIST_DIR}/web_puzzles.cpp)
+target_link_libraries(web_puzzles PRIVATE gridwise_core)
+add_dependencies(gridwise_tests web_puzzles)
+set(web_groups
+  Solving=SolvingTest
+  FortyMouse=FortyTest.test_forty_solved_with_the_mouse
+  FortyKeyboard=FortyTest.test_forty_solved_with_the_keyboard
+  Moving=MovingTest
+  Progress=ProgressTest
+  Content=ContentTest
+  Look=LookTest)
+foreach(group ${web_groups})
+  string(REPLACE "=" ";" group "${group}")
+  list(GET group 0 name)
+  list(GET group 1 cases)
+  add_test(NAME web_${name}
+    COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/solver_test.py
+            --gridwise $<TARGET_FILE:gridwise> --puzzles $<TARGET_FILE:web_puzzles>
+            --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web ${cases})
+  # Started first: they take longest.
+  set_tests_properties(web_${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 COST 1000)
+endforeach()
