@@ -156,6 +156,8 @@ bool FileExists(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& name, const std::string& bytes) {
+  // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
+  if (!MayReplace(name)) return false;
   const std::optional<std::string> target = FollowLinks(name);
   if (!target || target->empty() || !MayReplace(*target)) return false;
   const std::string& path = *target;
@@ -177,7 +179,8 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
 std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
   errno = 0;
   if (ReplaceFile(path, bytes)) return "";
-  return "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
+  const int reason = errno != 0 ? errno : EIO;
+  return "cannot write " + path + ": " + (reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason));
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -1,6 +1,8 @@
 // The reason a replaced file could not be written, and the test for one file under two names.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "files/file_host.h"
 #include "support/temp_directory.h"
 
@@ -17,6 +19,18 @@ TEST(ReplaceFileReasonTest, AFailureSaysWhyAndLeavesNothing) {
   EXPECT_EQ(TryReplaceFile("ok.txt/a.txt", "x"), "cannot write ok.txt/a.txt: Not a directory");
   EXPECT_EQ(TryReplaceFile("loop", "x"), "cannot write loop: Too many levels of symbolic links");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"loop", "ok.txt"}));
+}
+
+TEST(ReplaceFileReasonTest, APipeOrDeviceIsNamedAsSuch) {
+  TempDirectory dir;
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  // What /dev/stdout leads to when standard output is a pipe.
+  const std::string pipe = "/proc/self/fd/" + std::to_string(ends[1]);
+  for (const std::string& path : {std::string("/dev/null"), pipe})
+    EXPECT_EQ(TryReplaceFile(path, "x"), "cannot write " + path + ": it is a pipe or device, not a file");
+  ::close(ends[0]);
+  ::close(ends[1]);
 }
 
 TEST(SameFileTest, FollowsLinksAndNames) {
