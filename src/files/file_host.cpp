@@ -180,7 +180,8 @@ std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
   errno = 0;
   if (ReplaceFile(path, bytes)) return "";
   const int reason = errno != 0 ? errno : EIO;
-  return "cannot write " + path + ": " + (reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason));
+  const std::string why = reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason);
+  return "cannot write " + path + ": " + why;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
