@@ -1,6 +1,5 @@
 #include "printing/printer.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "printing/print_puzzle.h"
@@ -8,6 +7,7 @@
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/keys.h"
+#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -46,16 +46,6 @@ PrinterPort& CurrentPort() {
   return *Port();
 }
 
-// Whether text ends in ending, whatever the case of either.
-bool EndsWithAnyCase(const std::string& text, const std::string& ending) {
-  if (text.size() < ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const auto a = static_cast<unsigned char>(text[text.size() - ending.size() + i]);
-    if (std::tolower(a) != std::tolower(static_cast<unsigned char>(ending[i]))) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
@@ -63,9 +53,10 @@ std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
   if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
   if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
-  if (setting.size() >= 4 && EndsWithAnyCase(setting.substr(0, 4), "pdf|"))
-    return MakePdfCommandPrinter(setting.substr(4));
-  if (EndsWithAnyCase(setting, ".pdf")) return MakePdfFilePrinter(setting);
+  // The PDF settings are told apart in any case.
+  const std::string upper = UpperCase(setting);
+  if (upper.starts_with("PDF|")) return MakePdfCommandPrinter(setting.substr(4));
+  if (upper.ends_with(".PDF")) return MakePdfFilePrinter(setting);
   // A device that is missing (a USB printer unplugged) is no printer, never a new file in /dev.
   return MakePathPrinter(setting, !setting.starts_with("/dev/"));
 }
