@@ -26,7 +26,7 @@ ExportResult Done(std::string bytes) { return {true, std::move(bytes), "", {}}; 
 
 ExportResult Pdf(const PageModel& model, bool withSolution) {
   PdfResult pdf = RenderPdf(model, PdfOptions{SystemPaper(), true, withSolution});
-  if (!pdf.Ok) return {false, "", pdf.Error.empty() ? "the PDF could not be made" : pdf.Error, {}};
+  if (!pdf.Ok) return {false, "", std::move(pdf.Error), {}};
   return Done(std::move(pdf.Bytes));
 }
 
