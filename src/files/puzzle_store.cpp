@@ -14,13 +14,6 @@
 namespace gw {
 namespace {
 
-// Message boxes pad their texts with blanks; a line on standard error does not.
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool HasGwfExtension(const std::string& name) {
   return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
 }
@@ -40,7 +33,8 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
   if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
   const std::string fault = ReadPuzzleFile(*in, record);
-  if (!fault.empty()) return Trimmed(fault);
+  // Message boxes pad their texts with blanks; a line on standard error does not.
+  if (!fault.empty()) return TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
 }
