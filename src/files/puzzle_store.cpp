@@ -22,8 +22,7 @@ bool HasGwfExtension(const std::string& name) {
 
 std::string FindPuzzleByName(const std::string& name) {
   if (name.empty()) return "";
-  if (name.find('/') != std::string::npos) return FindPuzzleFile(name);
-  if (HasGwfExtension(name)) return FindPuzzleFile(name);
+  if (name.find('/') != std::string::npos || HasGwfExtension(name)) return FindPuzzleFile(name);
   return FindPuzzleFile(name + PuzzleExtension);
 }
 
