@@ -50,7 +50,8 @@ int Fail(const std::string& message) {
 }
 
 int UsageError(const std::string& problem, const char* usage) {
-  std::fprintf(stderr, "gridwise: %s\n%s", problem.c_str(), usage);
+  Warn(problem);
+  std::fputs(usage, stderr);
   return 2;
 }
 

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "toolkit/cp437.h"
+#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -46,6 +47,10 @@ std::optional<std::string> LocaleFileName(const std::string& cp437) {
     name.append(bytes, length);
   }
   return name;
+}
+
+std::string PuzzleFileOnDisk(const std::string& fileName) {
+  return LocaleFileName(MakeFileName(PuzzleExtension, fileName)).value_or("");
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }

@@ -11,6 +11,14 @@ namespace gw {
 // form for one of its characters.
 std::optional<std::string> LocaleFileName(const std::string& cp437);
 
+// A puzzle's FileName ends in this marker; its file on disk has the extension in its place.
+inline constexpr const char* NameMarker = ".TT";
+inline constexpr const char* PuzzleExtension = ".GWF";
+
+// The puzzle file on disk of a FileName: MUSIC.GWF for "MUSIC.TT", in the locale's encoding.
+// Empty where that encoding has no form for one of its characters.
+std::string PuzzleFileOnDisk(const std::string& fileName);
+
 // Two names on disk that differ only in the case of their letters, accented ones included.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 

@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "construction/command_guard.h"
@@ -20,8 +19,6 @@ namespace gw {
 namespace {
 
 constexpr std::size_t MaxReply = 255;
-constexpr const char* NameMarker = ".TT";
-constexpr const char* Extension = ".GWF";
 
 // A clean full screen with the heading of the command on row 2.
 void DrawHeading(const std::string& heading) {
@@ -69,16 +66,11 @@ std::string AskLoadName() {
   }
 }
 
-// The puzzle file of a FileName on disk; empty where the locale cannot name it.
-std::string DiskFileName(const std::string& fileName) {
-  return LocaleFileName(MakeFileName(Extension, fileName)).value_or("");
-}
-
 enum class LoadResult { NotFound, Damaged, Read };
 
 // Reads the file of fileName whole into record; fault holds the message that refuses it.
 LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault) {
-  const std::string path = DiskFileName(fileName);
+  const std::string path = PuzzleFileOnDisk(fileName);
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(FindPuzzleFile(path));
   if (!in) return LoadResult::NotFound;
   fault = ReadPuzzleFile(*in, record);
@@ -137,7 +129,7 @@ bool ConfirmSaveName() {
     SetBackColour(Puzzle.BackColour);
     if (reply == "QUIT") return false;
     if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
-    const std::string path = DiskFileName(Puzzle.FileName);
+    const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
     if (path.empty() || !FileExists(path)) return true;
     if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
     Puzzle.FileName = "";
@@ -165,7 +157,7 @@ void LoadPuzzle() {
   } else {
     TakeLoadedPuzzle(record);
     // A rescue file is no home of the puzzle: it is still to be saved under its own name.
-    Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(Extension, fileName));
+    Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
     if (Puzzle.EntryCount > 0) return ShowPuzzle();
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
     Puzzle.MenuChoice = 5;
@@ -180,7 +172,7 @@ void SavePuzzle() {
     return;
   }
   if (!ConfirmSaveName()) return;
-  const std::string path = DiskFileName(Puzzle.FileName);
+  const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
   if (path.empty() || !ReplaceFile(path, PuzzleFileText(Puzzle))) {
     MessageBox("An error has occurred whilst saving! Is your disc full?");
     return;

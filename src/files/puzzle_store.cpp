@@ -14,26 +14,16 @@
 namespace gw {
 namespace {
 
-constexpr const char* Extension = ".GWF";
-
-// Message boxes pad their texts with blanks; a line on standard error does not.
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool HasGwfExtension(const std::string& name) {
-  return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == Extension;
+  return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
 }
 
 }  // namespace
 
 std::string FindPuzzleByName(const std::string& name) {
   if (name.empty()) return "";
-  if (name.find('/') != std::string::npos) return FindPuzzleFile(name);
-  if (HasGwfExtension(name)) return FindPuzzleFile(name);
-  return FindPuzzleFile(name + Extension);
+  if (name.find('/') != std::string::npos || HasGwfExtension(name)) return FindPuzzleFile(name);
+  return FindPuzzleFile(name + PuzzleExtension);
 }
 
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
@@ -42,7 +32,8 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
   if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
   const std::string fault = ReadPuzzleFile(*in, record);
-  if (!fault.empty()) return Trimmed(fault);
+  // Message boxes pad their texts with blanks; a line on standard error does not.
+  if (!fault.empty()) return TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
 }
@@ -51,10 +42,10 @@ std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
   int dropped = 0;
   const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
   if (dropped > 0) return std::nullopt;
-  const std::string fileName = name + ".TT";
-  const std::optional<std::string> path = LocaleFileName(MakeFileName(Extension, fileName));
-  if (!path) return std::nullopt;
-  return SaveNames{fileName, *path};
+  const std::string fileName = name + NameMarker;
+  const std::string path = PuzzleFileOnDisk(fileName);
+  if (path.empty()) return std::nullopt;
+  return SaveNames{fileName, path};
 }
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {

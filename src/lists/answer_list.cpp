@@ -10,8 +10,6 @@
 namespace gw {
 namespace {
 
-std::string AtLine(int line, const std::string& text) { return "line " + std::to_string(line) + ": " + text; }
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool IsEmpty(const CsvRecord& record) {

@@ -56,9 +56,9 @@ std::string ParseError(int error) {
   return error == CSV_EPARSE ? "a field is badly quoted" : csv_strerror(error);
 }
 
-std::string LineError(int line, const std::string& why) { return "line " + std::to_string(line) + ": " + why; }
-
 }  // namespace
+
+std::string AtLine(int line, const std::string& text) { return "line " + std::to_string(line) + ": " + text; }
 
 char CsvSeparator(const std::string& bytes) {
   int commas = 0, semicolons = 0;
@@ -85,11 +85,11 @@ CsvText ReadCsvRecords(const std::string& bytes) {
   for (char c : WithoutMark(bytes)) {
     if (reading.recordLine == 0 && c != '\n' && c != '\r') reading.recordLine = reading.line;
     if (csv_parse(parser.Get(), &c, 1, FieldRead, RecordRead, &reading) != 1)
-      return CsvText{{}, LineError(reading.line, ParseError(csv_error(parser.Get())))};
+      return CsvText{{}, AtLine(reading.line, ParseError(csv_error(parser.Get())))};
     if (c == '\n') ++reading.line;
   }
   if (csv_fini(parser.Get(), FieldRead, RecordRead, &reading) != 0)
-    return CsvText{{}, LineError(reading.recordLine, "a quoted field is not closed")};
+    return CsvText{{}, AtLine(reading.recordLine, "a quoted field is not closed")};
   return std::move(reading.text);
 }
 

@@ -23,6 +23,9 @@ struct CsvText {
 // no record.
 CsvText ReadCsvRecords(const std::string& bytes);
 
+// "line N: text": how an error or warning about a list names its line.
+std::string AtLine(int line, const std::string& text);
+
 // The separator ReadCsvRecords takes for bytes (after any byte order mark).
 char CsvSeparator(const std::string& bytes);
 

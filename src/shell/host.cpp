@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_line.h"
 #include "commands/commands.h"
 #include "files/rescue.h"
 #include "shell/program.h"
@@ -136,11 +137,6 @@ int RunOnTerminal() {
   return 0;
 }
 
-// Writes text to standard output; false when it could not be written whole (a full disk).
-bool WriteOut(const char* text) {
-  return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-}
-
 int RunCommandLine(int argc, char** argv) {
   // Names on disk are in the locale's encoding; numbers are left in the C locale's form.
   std::setlocale(LC_CTYPE, "");
@@ -150,7 +146,7 @@ int RunCommandLine(int argc, char** argv) {
   if (first == "clues") return RunCluesCommand(rest);
   if (first == "new") return RunNewCommand(rest);
   if ((first == "--help" || first == "--version") && argc == 2) {
-    if (WriteOut(first == "--help" ? HelpText : VersionText)) return 0;
+    if (PrintOut(first == "--help" ? HelpText : VersionText)) return 0;
     std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, std::strerror(errno));
     return 1;
   }
