@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "puzzle/puzzle_state.h"
 #include "suggestions/clue_forms.h"
 #include "suggestions/operand_choice.h"
 
@@ -17,9 +18,6 @@ constexpr ClueForm AllForms[] = {
     ClueForm::Squared,    ClueForm::Cubed,      ClueForm::Power,       ClueForm::Percentage,
     ClueForm::SquareRoot, ClueForm::BracketProduct,
 };
-
-// The longest entry the puzzle holds.
-constexpr std::size_t MaxEntryDigits = 24;
 
 // FNV-1a: the same entry always gives the same seed, on every machine.
 std::uint32_t SeedOf(const std::string& entry) {
@@ -37,7 +35,7 @@ void AddClue(std::vector<std::string>& clues, const std::optional<ClueSum>& clue
 }  // namespace
 
 std::vector<std::string> SuggestClues(const std::string& entry, int level) {
-  if (entry.size() > MaxEntryDigits) return {};
+  if (entry.size() > MaxEntryText) return {};  // longer than any entry the puzzle holds
   const std::optional<Whole> n = ParseWhole(entry);
   if (!n) return {};
   level = std::clamp(level, 1, 3);

@@ -30,10 +30,14 @@ Whole RoundUnit(Whole n) {
   return unit;
 }
 
+// A little off the middle of n, by seed: from 0 to an eighth of n, at most 1000.
+Whole SmallShift(Whole n, std::uint32_t seed, std::uint32_t salt) {
+  return Pick(seed, salt, static_cast<std::size_t>(std::min<Whole>(n / 8, 1000)) + 1);
+}
+
 // n as two parts of similar size, the larger first, moved off the middle a little by seed.
 std::pair<Whole, Whole> SimilarParts(Whole n, std::uint32_t seed, std::uint32_t salt) {
-  const Whole shift = Pick(seed, salt, static_cast<std::size_t>(std::min<Whole>(n / 8, 1000)) + 1);
-  const Whole larger = n - n / 2 + shift;
+  const Whole larger = n - n / 2 + SmallShift(n, seed, salt);
   return {larger, n - larger};
 }
 
@@ -127,7 +131,7 @@ std::optional<ClueSum> ChooseOperands(ClueForm form, Whole n, std::uint32_t seed
       return Made(form, {a, b});
     }
     case ClueForm::Difference: {
-      const Whole b = n / 2 + Pick(seed, 8, static_cast<std::size_t>(std::min<Whole>(n / 8, 1000)) + 1);
+      const Whole b = n / 2 + SmallShift(n, seed, 8);
       return Made(form, {n + b, b});
     }
     case ClueForm::Product: return ProductOf(n, seed);

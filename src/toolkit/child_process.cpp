@@ -22,12 +22,8 @@ static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_a
 
 // Terminal calls from a group that is not in the foreground would stop the program.
 void SetForeground(pid_t group) {
-  struct sigaction ignore {}, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGTTOU, &ignore, &saved);
+  const ScopedSignal stopOff(SIGTTOU, SIG_IGN);
   ::tcsetpgrp(STDIN_FILENO, group);
-  ::sigaction(SIGTTOU, &saved, nullptr);
 }
 
 void TakeTerminal() {
