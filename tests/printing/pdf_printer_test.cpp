@@ -48,12 +48,7 @@ class PdfPrinterTest : public PrintTest {
     PrintPuzzle();
   }
 
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return SortedNames(folder_); }
 
   // No child of the test is left unwaited for.
   static void ExpectNoZombie() {

@@ -24,6 +24,9 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> SortedNames(const std::filesystem::path& folder);
+
 // Whole-file helpers, bytes as they stand.
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
