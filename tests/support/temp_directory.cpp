@@ -32,6 +32,11 @@ std::vector<std::string> SortedNames(const std::filesystem::path& folder) {
   return names;
 }
 
+std::set<std::string> NameSet(const std::filesystem::path& folder) {
+  const std::vector<std::string> names = SortedNames(folder);
+  return {names.begin(), names.end()};
+}
+
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TempDirectory {
 
 // The names in a folder, sorted.
 std::vector<std::string> SortedNames(const std::filesystem::path& folder);
+std::set<std::string> NameSet(const std::filesystem::path& folder);
 
 // Whole-file helpers, bytes as they stand.
 std::string ReadBytes(const std::filesystem::path& path);
