@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "files/file_names.h"
+#include "support/processes.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {
@@ -138,22 +138,12 @@ TEST_F(ReplaceFileTest, WhatIsNoRegularFileIsRefusedAndKept) {
 }
 
 // Whether ReplaceFile succeeds for a user who may not write the file but may write its folder.
-// Root may write any file, so as root the check runs in a child as the user nobody.
 bool ReplacesAFileItMayNotWrite(const fs::path& folder) {
   fs::permissions(folder, fs::perms::all);
   WriteBytes(folder / "RO.GWF", "old");
   fs::permissions(folder / "RO.GWF", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string path = (folder / "RO.GWF").string();
-  if (::geteuid() != 0) return ReplaceFile(path, "new");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    ::_exit(!dropped ? 2 : ReplaceFile(path, "new") ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become nobody";
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return HoldsForAUser([&] { return ReplaceFile(path, "new"); });
 }
 
 TEST_F(ReplaceFileTest, AFileTheUserMayNotWriteIsRefused) {

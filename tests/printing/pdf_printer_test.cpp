@@ -15,6 +15,7 @@
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
 #include "support/pdf_reader.h"
+#include "support/processes.h"
 #include "support/temp_directory.h"
 #include "toolkit/child_process.h"
 
@@ -47,12 +48,7 @@ class PdfPrinterTest : public PrintTest {
     PrintPuzzle();
   }
 
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return SortedNames(folder_); }
 
   // No child of the test is left unwaited for.
   static void ExpectNoZombie() {
@@ -143,19 +139,6 @@ TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
   EXPECT_EQ(KeysLeft(), 0u) << "no question follows";
   EXPECT_EQ(Puzzle.MenuChoice, 7);
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
-}
-
-// Whether check holds in a child that is not root (nobody, where the test runs as root), since
-// root may write anywhere.
-bool HoldsForAUser(const std::function<bool()>& check) {
-  const pid_t child = ::fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |

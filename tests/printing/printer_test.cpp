@@ -18,6 +18,7 @@
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
 #include "support/processes.h"
+#include "support/scoped_env.h"
 
 namespace gw::test {
 namespace {
@@ -25,25 +26,12 @@ namespace {
 // GRIDWISE_PRINTER set (or unset) for one test, and the printer opened from it as at start-up.
 class PrinterSetting {
  public:
-  explicit PrinterSetting(const std::optional<std::string>& value) {
-    if (const char* old = std::getenv("GRIDWISE_PRINTER")) saved_ = old;
-    if (value) {
-      setenv("GRIDWISE_PRINTER", value->c_str(), 1);
-    } else {
-      unsetenv("GRIDWISE_PRINTER");
-    }
+  explicit PrinterSetting(const std::optional<std::string>& value) : setting_("GRIDWISE_PRINTER", value) {
     OpenPrinter();
-  }
-  ~PrinterSetting() {
-    if (saved_) {
-      setenv("GRIDWISE_PRINTER", saved_->c_str(), 1);
-    } else {
-      unsetenv("GRIDWISE_PRINTER");
-    }
   }
 
  private:
-  std::optional<std::string> saved_;
+  ScopedEnv setting_;
 };
 
 class PrinterTest : public PrintTest {

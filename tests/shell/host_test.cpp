@@ -1,14 +1,11 @@
 // The program's command line and its refusal to run without a terminal.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "support/run_program.h"
 
 namespace gw {
 namespace {
@@ -18,26 +15,14 @@ struct Outcome {
   std::string out, err;
 };
 
-// Runs the program with its standard input from /dev/null, so never on a terminal.
+// Runs the program with these blank-separated arguments and an empty standard input, so never
+// on a terminal.
 Outcome RunGridwise(const std::string& args) {
-  const char* binary = std::getenv("GRIDWISE_BINARY");
-  if (binary == nullptr) throw std::runtime_error("GRIDWISE_BINARY is not set");
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("gw-host-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::create_directories(dir);
-  const std::string out = (dir / "out").string(), err = (dir / "err").string();
-  const std::string command = "'" + std::string(binary) + "' " + args + " < /dev/null > '" + out + "' 2> '" + err + "'";
-  const int status = std::system(command.c_str());
-  auto read = [](const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
-  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
-  std::filesystem::remove_all(dir);
-  return outcome;
+  std::istringstream words(args);
+  std::vector<std::string> argv;
+  for (std::string word; words >> word;) argv.push_back(word);
+  const test::ProgramRun run = test::RunProgram(argv);
+  return {run.Status, run.Out, run.Err};
 }
 
 TEST(HostTest, HelpAndVersionPrintAShortTextAndSucceed) {

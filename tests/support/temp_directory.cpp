@@ -22,12 +22,19 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> TempDirectory::Names() const {
+std::vector<std::string> TempDirectory::Names() const { return SortedNames(path_); }
+
+std::vector<std::string> SortedNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::set<std::string> NameSet(const std::filesystem::path& folder) {
+  const std::vector<std::string> names = SortedNames(folder);
+  return {names.begin(), names.end()};
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class TempDirectory {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> SortedNames(const std::filesystem::path& folder);
+std::set<std::string> NameSet(const std::filesystem::path& folder);
 
 // Whole-file helpers, bytes as they stand.
 std::string ReadBytes(const std::filesystem::path& path);

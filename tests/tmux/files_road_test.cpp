@@ -32,12 +32,6 @@ std::string MusicFile(const std::string& storedName) {
          "1    \r\n2    \r\n345  \r\n";
 }
 
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // The screen column (from 1) of the first cell of text on a row, or 0.
 int ColumnOf(const std::string& row, const std::string& text) {
   const std::size_t at = row.find(text);
@@ -156,7 +150,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     s.Press({"Enter"});
     ASSERT_TRUE(s.WaitForRow(8, Home));
     EXPECT_TRUE(MenuOn(s, 7));
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+    EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
     EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
     // Saved: the plain quit question, and the program ends.
     s.Press({"Escape"});
@@ -330,7 +324,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   const std::string saved = ReadBytes(dir_ / "MUSIC.GWF");
   EXPECT_NE(saved, MusicFile("MUSIC.TT"));
   EXPECT_EQ(saved.substr(0, 20), "5\r\n3\r\n2\r\n2\r\nMUSIC.TT");
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
 
   // Return alone with the name and 'Y': saved under it again.
   ASSERT_NO_FATAL_FAILURE(Refit(s));
@@ -359,7 +353,7 @@ TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
   s.Press({"Y"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, "An error has occurred whilst saving! Is your disc full?"));
   EXPECT_TRUE(MenuOn(s, 7));
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"FAIL.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"FAIL.GWF"}));
   EXPECT_TRUE(fs::is_directory(dir_ / "FAIL.GWF"));
   EXPECT_TRUE(fs::is_empty(dir_ / "FAIL.GWF"));
   // The changes are still unsaved: the dialogue again, with the name that was tried.
@@ -380,7 +374,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF"}));
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   {
     TmuxSession s(InDir());
@@ -395,7 +389,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF"}));
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF").substr(0, 21), "5\r\n3\r\n2\r\n2\r\nRESCUE.TT");
   {
@@ -409,7 +403,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF"}));
   EXPECT_EQ(ReadBytes(dir_ / "RESCUE2.GWF"), ReadBytes(dir_ / "RESCUE1.GWF"));
 }
 

@@ -1,7 +1,6 @@
 // The PDF road in the real program: a puzzle printed to a .pdf file and to a pdf| command, the
 // pages read back with poppler's tools as a user's viewer would show them; the failures a
 // teacher can meet, each told in a message box with the program going on.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,13 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class PdfRoadTest : public TmuxTest {};
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Typed as a user types them: the accents go in as UTF-8.
 const std::vector<std::string> Entries = {"123", "345"};
@@ -60,7 +52,7 @@ TEST_F(PdfRoadTest, PrintWritesTheFileAnewOnTheSystemsPaper) {
 
   Print(s, "N", "Y");
   ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages == 1; }));
-  EXPECT_EQ(Names(s.WorkDir()), std::vector<std::string>{"class.pdf"});
+  EXPECT_EQ(SortedNames(s.WorkDir()), std::vector<std::string>{"class.pdf"});
 }
 
 TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
@@ -141,7 +133,7 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
     ASSERT_TRUE(s.WaitFor(BlankQuestion));
   }
   // No temporary file and no PDF, empty or not, is left behind.
-  for (const std::string& name : Names(s.WorkDir())) {
+  for (const std::string& name : SortedNames(s.WorkDir())) {
     EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     EXPECT_FALSE(name.ends_with(".pdf") && fs::is_regular_file(fs::path(s.WorkDir()) / name)) << name;
   }

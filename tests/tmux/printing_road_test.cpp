@@ -3,13 +3,13 @@
 // ends, the menu item each leaves, and a save after printing.
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 #include "tmux/print_steps.h"
 #include "tmux/road_steps.h"
@@ -44,14 +44,7 @@ std::string ClueLine(const std::string& across, const std::string& down) {
 
 // The printout as the user reads it: converted from code page 437 by iconv.
 std::string Utf8Printout(const fs::path& path) {
-  std::string text;
-  if (FILE* pipe = popen(("iconv -f CP437 -t UTF-8 '" + path.string() + "'").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
+  return CommandOutput("iconv -f CP437 -t UTF-8 '" + path.string() + "'");
 }
 
 // Sums as the program builds it on a 5 by 3 grid: 123 down from (1, 1), 345 across from (1, 3).

@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // The screen's rows joined, as a long line wrapped over them reads.
 std::string Unwrapped(TmuxSession& s) {
   std::string text;
@@ -90,7 +84,7 @@ TEST_P(UnwritableFolderTest, TheRescueGoesToTheHomeFolderAndSaysSo) {
     EXPECT_EQ(s.TerminalModes(), s.TerminalModesAtStart());
   }
   EXPECT_EQ(ReadBytes(dir_ / "home" / "RESCUE.GWF"), SumsRescue);
-  EXPECT_EQ(Names(folder).count("RESCUE1.GWF"), 0u);
+  EXPECT_EQ(NameSet(folder).count("RESCUE1.GWF"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableFolderTest,
@@ -111,7 +105,7 @@ TEST_F(RescueTest, F2AfterLoadingARescueFileSavesItUnderItsOwnName) {
   // Saved now: a hangup has nothing more to keep.
   s.Signal(SIGHUP);
   EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"RESCUE.GWF", "SUMS.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "SUMS.GWF"}));
 }
 
 // A save past the file-size limit fails as a full disc does: the old file whole, no
@@ -141,7 +135,7 @@ TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
     ASSERT_TRUE(WaitForMenuOn(s, 7));
   }
   EXPECT_EQ(ReadBytes(dir_ / "BIG.GWF"), "the old file\r\n");
-  EXPECT_EQ(Names(dir_), (std::set<std::string>{"BIG.GWF", "RESCUE.GWF"}));
+  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"BIG.GWF", "RESCUE.GWF"}));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor(" Unsaved changes made! Do you still want to QUIT? "));
 }
