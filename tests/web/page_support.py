@@ -109,8 +109,12 @@ class PageTest(unittest.TestCase):
     def open(self, path):
         self.driver.get("file://" + path)
         self.driver.execute_script("localStorage.clear()")
-        self.driver.refresh()
+        # A new navigation rather than a reload, which may bring back the squares the page
+        # had; then wait for the fresh page, whose squares are all empty.
+        self.driver.get("file://" + path)
         self.wait_for_grid()
+        WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script(
+            "return Array.from(document.querySelectorAll('#grid input')).every(i => i.value === '');"))
 
     def wait_for_grid(self):
         WebDriverWait(self.driver, WAIT).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#grid input"))
