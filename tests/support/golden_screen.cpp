@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "toolkit/console.h"
 #include "toolkit/cp437.h"
@@ -271,10 +272,11 @@ bool Updating() {
   const std::optional<Golden> had = ReadFile(file);
   const Expected* expected = had ? ReadOnce(*had, fault) : nullptr;
   const std::filesystem::path path = PathOf(file);
-  std::filesystem::create_directories(path.parent_path());
+  std::error_code ignored;  // a folder that cannot be made shows as the file not written
+  std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << GoldenText(screen, file.legend, expected);
-  if (!out.flush()) return ::testing::AssertionFailure() << "the golden file " << path << " could not be written";
+  if (!out.flush()) return ::testing::AssertionFailure() << "the golden file " << path.string() << " could not be written";
   std::cout << "wrote the golden file " << path.string() << "\n";
   ::testing::Test::RecordProperty("golden_written", path.string());
   return ::testing::AssertionSuccess();

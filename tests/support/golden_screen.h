@@ -37,7 +37,7 @@ struct Golden {
   Legend legend;
 };
 
-// A golden kept in tests/<folder>/goldens/<name>.screen.
+// A golden kept in tests/<folder>/goldens/<name>.screen (an absolute folder stands for itself).
 struct GoldenFile {
   std::string folder, name;
   Legend legend;
