@@ -276,7 +276,8 @@ bool Updating() {
   std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << GoldenText(screen, file.legend, expected);
-  if (!out.flush()) return ::testing::AssertionFailure() << "the golden file " << path.string() << " could not be written";
+  if (!out.flush())
+    return ::testing::AssertionFailure() << "the golden file " << path.string() << " could not be written";
   std::cout << "wrote the golden file " << path.string() << "\n";
   ::testing::Test::RecordProperty("golden_written", path.string());
   return ::testing::AssertionSuccess();

@@ -139,8 +139,8 @@ TEST_F(GoldenFileTest, AMissingFileFailsWithTheScreenToStartItFrom) {
   EXPECT_FALSE(std::filesystem::exists(PathOf()));
 }
 
-// The small screen's file with a white on red x at column 5 of row 9, and the colour map's
-// letter for one more cell given.
+// The small screen's file with a white on red x at column 5 of row 9, and the given letter in
+// the colour map at column x of row y.
 std::string SmallFileWithX(int x, int y, char letter) {
   std::string text = "\n ⌂ 12 ╔═\n" + std::string(6, '\n') + "    x\n" + std::string(16, '\n'), colours;
   for (int row = 1; row <= 25; ++row) {
