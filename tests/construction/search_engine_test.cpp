@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/headless_test.h"
 
 namespace gw {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"ALaterStartEntryTooLong", 5, 3, {"12", "999999"}, FitResult::NothingFits, RowThree(2),
                    {".....", ".....", "....."}},
         SearchCase{"NoEntries", 5, 3, {}, FitResult::StartBeyondEntries, {}, {".....", ".....", "....."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 class FitEngineTest : public test::HeadlessTest {};
 

@@ -10,6 +10,7 @@
 
 #include "files/puzzle_file.h"
 #include "files/sample_puzzles.h"
+#include "support/case_names.h"
 #include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, RescueFallbackTest,
                                            FallbackCase{"TempWithoutHome", nullptr, "tmp", "tmp"},
                                            FallbackCase{"TempWhenHomeIsGone", "no-home", "tmp", "tmp"},
                                            FallbackCase{"Nowhere", "no-home", "no-tmp", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName);
 
 TEST(RescueFile, OnlyTheNamesThatRescueFilesGetCount) {
   for (const char* name : {"RESCUE.GWF", "RESCUE1.GWF", "rescue12.gwf", "Rescue9999.GWF"})

@@ -6,6 +6,7 @@
 
 #include "printing/page_model.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "toolkit/boxes.h"
 
 namespace gw::test {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"11", 5, 1, 'D'}, {"22", 1, 2, 'A'}, {"33", 2, 1, 'D'}, {"44", 1, 4, 'A'}},
                   {"33", "11", "22", "44"},
                   {1, 2, 3, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
   StartState();
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"5.  " + WithBlanks(31, {31}), "    " + WithBlanks(32, {32}), "    " + Letters(5)}, false},
         ClueCase{"FifthLineCutWithoutMessage", 9, Word19 + Word19 + Word19 + Word19 + Letters(16, 'z'),
                  {"9.  " + Word19, "    " + Word19, "    " + Word19, "    " + Word19}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 class ClueColumnTest : public ScreenTest {};
 

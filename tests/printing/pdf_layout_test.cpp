@@ -8,6 +8,7 @@
 
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "support/screen_test.h"
 
 namespace gw::test {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
         GridCase{"SmallGridStopsAtTwelveMillimetres", 5, 3, A4Width, 500, LargestSquare},
         GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 bool Within(const PdfText& text, const PdfRect& rect, const FontMetrics& metrics) {
   return text.X >= rect.X && text.X + metrics.Width(text.Text, text.Size) <= rect.X + rect.W && text.Y > rect.Y &&

@@ -10,6 +10,7 @@
 #include "printing/pdf_fonts.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "toolkit/cp437.h"
 #include "support/pdf_reader.h"
 #include "support/scoped_env.h"
@@ -59,7 +60,7 @@ TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
                          ::testing::Values(PaperCase{"A4", A4, "(A4)"}, PaperCase{"Letter", Letter, "(letter)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName);
 
 TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
   SumsPuzzle();
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemPaperCase{"TheFileWithoutPapersize", nullptr, "letter\n", "letter", 612, 792},
                       SystemPaperCase{"NeitherIsA4", nullptr, nullptr, "a4", 595.276, 841.89},
                       SystemPaperCase{"AnUnknownPaperIsA4", "quarto-ish", nullptr, "a4", 595.276, 841.89}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST(PdfFontsTest, AFontconfigWithoutDejaVuSansHasNoFonts) {
   FcConfig* empty = FcConfigCreate();

@@ -14,6 +14,7 @@
 #include "printing/pdf_test_support.h"
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "support/pdf_reader.h"
 #include "support/processes.h"
 #include "support/temp_directory.h"
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "The print command stopped reading before the end of the printout!"},
         PdfCommandFailure{"StopsReadingEarly", "pdf|head -c 100 > /dev/null",
                           "The print command stopped reading before the end of the printout!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST_F(PdfPrinterTest, ASettingWithoutACommandIsNoPrinter) {
   PrintSums("pdf|  ", Return);

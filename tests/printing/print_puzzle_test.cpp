@@ -7,6 +7,7 @@
 #include "printing/page_model.h"
 #include "printing/text_pages.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 
 namespace gw::test {
 namespace {
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", ""},
         Ending{"SolutionOnly", [] { SumsPuzzle(); }, Type("nY"), 7, "", " " + SumsSolutionPage},
         Ending{"BlankOnly", [] { SumsPuzzle(); }, Type("yn"), 7, "", " " + SumsBlankPage}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 // A printer that answers the test and then fails, as one switched off in the middle of a page.
 class FailingAfterTest : public PrinterPort {

@@ -17,6 +17,7 @@
 
 #include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "support/processes.h"
 #include "support/scoped_env.h"
 
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandFailure{"NoSuchCommand", "|gridwise-no-such-printer-command", "Print command failed: /bin/sh: ", false},
         CommandFailure{"Killed", "|kill -9 $$", "The print command was stopped by signal 9!"},
         CommandFailure{"ReadingNothingIsNoFailure", "|exec 0<&-; sleep 0.1", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST_F(PrinterTest, ARunningCommandIsShownAndOnlyEscEndsIt) {
   const PrinterSetting setting("|sleep 30");

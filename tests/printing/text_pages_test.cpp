@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/headless_test.h"
 
 namespace gw {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Join(Repeat(20, 'D', FourLines), Repeat(20, 'A', FourLines), Repeat(11, 'D', FourLines),
                          Repeat(11, 'A', FourLines)),
                     {Full, Full}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 class TextPagesTest : public test::HeadlessTest {};
 

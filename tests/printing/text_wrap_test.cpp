@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace gw::test {
 namespace {
 
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"ALineNarrowerThanACharacterStillTakesOne", "abc", 0.5, {"a", "b", "c"}},
                       WrapCase{"EmptyIsOneEmptyLine", "", 10, {""}},
                       WrapCase{"BlanksOnlyIsOneEmptyLine", "   ", 10, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST(WrapText, MeasuresWithTheGivenWidthsNotTheCharacterCount) {
   // 'W' four units wide, everything else one.

@@ -6,13 +6,13 @@
 
 namespace gw::test {
 
-extern const Golden StartBoxScreen;
-extern const Golden HomeColour;
-extern const Golden HomeMono;
-extern const Golden HelpColour;
-extern const Golden HelpMono;
-extern const Golden QuitPlain;
-extern const Golden QuitUnsaved;
-extern const Golden Closing;
+extern const GoldenFile StartBoxScreen;
+extern const GoldenFile HomeColour;
+extern const GoldenFile HomeMono;
+extern const GoldenFile HelpColour;
+extern const GoldenFile HelpMono;
+extern const GoldenFile QuitPlain;
+extern const GoldenFile QuitUnsaved;
+extern const GoldenFile Closing;
 
 }  // namespace gw::test

@@ -1,7 +1,12 @@
 #include "support/golden_screen.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "toolkit/console.h"
 #include "toolkit/cp437.h"
@@ -106,11 +111,17 @@ const Expected* ReadOnce(const Golden& golden, std::string& fault) {
   return fault.empty() ? &expected : nullptr;
 }
 
-// The letter that the screen's cell would have in the map: for a blank the first letter of its
-// background, '?' for colours not in the legend.
-char LetterOf(const SeenCell& seen, const Legend& legend) {
+bool Shows(const SeenCell& seen, const Paint& paint) {
+  return paint.bg == seen.bg && (seen.ch == " " || paint.fg == seen.fg);
+}
+
+// The letter that the screen's cell would have in the map: the one it had, if it still fits, so
+// that a rewritten golden changes only where the screen did; else for a blank the first letter
+// of its background; '?' for colours not in the legend.
+char LetterOf(const SeenCell& seen, const Legend& legend, char had = 0) {
+  if (const Paint* paint = PaintOf(legend, had); paint != nullptr && Shows(seen, *paint)) return had;
   for (const Paint& paint : legend)
-    if (paint.bg == seen.bg && (seen.ch == " " || paint.fg == seen.fg)) return paint.letter;
+    if (Shows(seen, paint)) return paint.letter;
   return '?';
 }
 
@@ -123,21 +134,25 @@ const char* ColourName(int colour) {
 
 std::string Colours(int fg, int bg) { return std::string(ColourName(fg)) + " on " + ColourName(bg); }
 
-// The screen written out as a golden, the letters taken from the legend.
-void WriteAsGolden(std::ostream& out, const SeenScreen& screen, const Legend& legend) {
-  out << "\nthe screen as a golden:\nR\"(\n";
+// The screen as the text of a golden file, the letters taken from the legend, and from the
+// golden it had where they still fit.
+std::string GoldenText(const SeenScreen& screen, const Legend& legend, const Expected* had = nullptr) {
+  std::string text;
   for (int y = 0; y < Height; ++y) {
     std::string row;
     for (int x = 0; x < Width; ++x) row += screen[y][x].ch;
     while (row.ends_with(' ')) row.pop_back();
-    out << row << "\n";
+    text += row + "\n";
   }
-  out << ")\",\nR\"(\n";
   for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) out << LetterOf(screen[y][x], legend);
-    out << "\n";
+    for (int x = 0; x < Width; ++x) text += LetterOf(screen[y][x], legend, had ? had->letters[y][x] : 0);
+    text += "\n";
   }
-  out << ")\"\n";
+  return text;
+}
+
+void WriteAsGolden(std::ostream& out, const SeenScreen& screen, const Legend& legend, const Expected* had = nullptr) {
+  out << "\nthe screen as a golden file:\n" << GoldenText(screen, legend, had);
 }
 
 class Report {
@@ -158,7 +173,7 @@ class Report {
     SideBySide(out, [&](int y, int x) { return std::string(1, expected_.letters[y][x]); },
                [&](int y, int x) { return std::string(1, LetterOf(screen_[y][x], legend_)); });
     WriteLegend(out);
-    WriteAsGolden(out, screen_, legend_);
+    WriteAsGolden(out, screen_, legend_, &expected_);
     return out.str();
   }
 
@@ -229,6 +244,45 @@ bool WholeScreen(const SeenScreen& screen) {
   return true;
 }
 
+std::filesystem::path PathOf(const GoldenFile& file) {
+  return std::filesystem::path(GRIDWISE_TEST_SOURCES) / file.folder / "goldens" / (file.name + ".screen");
+}
+
+// The golden that the file holds, or nothing when there is no file.
+std::optional<Golden> ReadFile(const GoldenFile& file) {
+  std::ifstream in(PathOf(file), std::ios::binary);
+  if (!in) return std::nullopt;
+  // Each block starts with the newline that Rows skips, as a first row may be empty.
+  Golden golden{"\n", "\n", file.legend};
+  std::string line;
+  int rows = 0;
+  for (; std::getline(in, line); ++rows) (rows < Height ? golden.text : golden.colours) += line + "\n";
+  if (rows == 0) golden.text.clear();  // an empty file: a golden not yet written
+  return golden;
+}
+
+bool Updating() {
+  const char* update = std::getenv("GRIDWISE_UPDATE_GOLDENS");
+  return update != nullptr && std::string(update) == "1";
+}
+
+// The file written from the screen, keeping the letters of the golden it held where they fit.
+::testing::AssertionResult Write(const SeenScreen& screen, const GoldenFile& file) {
+  std::string fault;
+  const std::optional<Golden> had = ReadFile(file);
+  const Expected* expected = had ? ReadOnce(*had, fault) : nullptr;
+  const std::filesystem::path path = PathOf(file);
+  std::error_code ignored;  // a folder that cannot be made shows as the file not written
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << GoldenText(screen, file.legend, expected);
+  if (!out.flush())
+    return ::testing::AssertionFailure() << "the golden file " << path.string() << " could not be written";
+  std::cout << "wrote the golden file " << path.string() << "\n";
+  ::testing::Test::RecordProperty("golden_written", path.string());
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 ScreenCells ConsoleCells() {
@@ -280,5 +334,26 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
 }
 
 ::testing::AssertionResult ScreenIs(const Golden& golden) { return Matches(Seen(ConsoleCells()), golden); }
+
+int DifferingCells(const SeenScreen& screen, const GoldenFile& file) {
+  const std::optional<Golden> golden = ReadFile(file);
+  return golden ? DifferingCells(screen, *golden) : -1;
+}
+
+::testing::AssertionResult Matches(const SeenScreen& screen, const GoldenFile& file) {
+  const std::optional<Golden> golden = ReadFile(file);
+  const ::testing::AssertionResult result = Matches(screen, golden.value_or(Golden{"", "", file.legend}));
+  if (result) return result;
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  if (!golden) failure << "there is no golden file " << PathOf(file).string() << " yet\n";
+  else failure << "the golden file " << PathOf(file).string() << ":\n";
+  return failure << result.message() << "\nGRIDWISE_UPDATE_GOLDENS=1 writes the file from the screen\n";
+}
+
+::testing::AssertionResult ScreenIs(const GoldenFile& file) {
+  const SeenScreen screen = Seen(ConsoleCells());
+  if (!Updating() || !WholeScreen(screen) || DifferingCells(screen, file) == 0) return Matches(screen, file);
+  return Write(screen, file);
+}
 
 }  // namespace gw::test

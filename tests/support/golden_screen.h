@@ -1,20 +1,17 @@
-// Whole-screen goldens: the 80 by 25 screen written out in a test as it should look, every
-// character and every colour, and compared cell by cell with what the program shows.
+// Whole-screen goldens: the 80 by 25 screen written out as it should look, every character and
+// every colour, and compared cell by cell with what the program shows. Each is a file,
+// tests/<folder>/goldens/<name>.screen, of 25 rows of characters (as their Unicode forms) and
+// then 25 rows of 80 letters, one a cell, each standing for the colours of the test's legend:
 //
-//   const test::Golden Home{
-//       R"(
-//   ...25 rows of characters, as their Unicode forms...
-//   )",
-//       R"(
-//   ...25 rows of 80 letters, one a cell, each standing for the colours of the legend...
-//   )",
-//       {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}}};
+//   const test::GoldenFile Home{"shell", "home_colour", {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}}};
 //   EXPECT_TRUE(test::ScreenIs(Home));
 //
 // A character row may leave out its trailing blanks; a colour row has all 80 letters. A blank
 // shows only its background, so a blank cell matches any letter of that background. A screen
 // that differs fails with the golden and the screen side by side, the rows that differ marked
-// and their columns pointed at, and the screen written out as a golden.
+// and their columns pointed at, and the screen written out as a golden file; a missing file
+// fails with the screen written out to start it from. With GRIDWISE_UPDATE_GOLDENS=1, ScreenIs
+// writes the file of a screen that differs instead, and says so.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,9 +30,16 @@ struct Paint {
 };
 using Legend = std::vector<Paint>;
 
+// A golden as its text.
 struct Golden {
-  std::string text;     // 25 rows, a newline after each, the first newline of the block skipped
+  std::string text;     // 25 rows, a newline after each, a first newline skipped
   std::string colours;  // the same for the colour map
+  Legend legend;
+};
+
+// A golden kept in tests/<folder>/goldens/<name>.screen (an absolute folder stands for itself).
+struct GoldenFile {
+  std::string folder, name;
   Legend legend;
 };
 
@@ -56,5 +60,11 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden);
 ::testing::AssertionResult Matches(const SeenScreen& screen, const Golden& golden);
 // The console's screen now against the golden.
 ::testing::AssertionResult ScreenIs(const Golden& golden);
+
+// The same for a golden file; -1 for a missing file.
+int DifferingCells(const SeenScreen& screen, const GoldenFile& file);
+::testing::AssertionResult Matches(const SeenScreen& screen, const GoldenFile& file);
+// The console's screen now against the file, or into it under GRIDWISE_UPDATE_GOLDENS=1.
+::testing::AssertionResult ScreenIs(const GoldenFile& file);
 
 }  // namespace gw::test

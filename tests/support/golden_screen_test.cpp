@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "support/screen_test.h"
+#include "support/temp_directory.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 
@@ -86,11 +91,96 @@ TEST_F(GoldenScreenTest, AFaultyGoldenSaysWhatIsWrong) {
   }
 }
 
+// The small screen as its golden file holds it.
+std::string SmallFile() { return SmallScreen.text.substr(1) + SmallColours(); }
+
 TEST_F(GoldenScreenTest, AnEmptyGoldenShowsTheScreenToStartOneFrom) {
   const ::testing::AssertionResult result = ScreenIs(Golden{"", "", Small});
   ASSERT_FALSE(result);
-  EXPECT_NE(std::string(result.message()).find("R\"(\n\n ⌂ 12 ╔═\n"), std::string::npos) << result.message();
-  EXPECT_NE(std::string(result.message()).find("\nrrrrrrrr" + std::string(72, '.') + "\n"), std::string::npos);
+  EXPECT_NE(std::string(result.message()).find("golden file:\n" + SmallFile()), std::string::npos) << result.message();
+}
+
+// Golden files in a folder of their own; an absolute folder stands for itself.
+class GoldenFileTest : public GoldenScreenTest {
+ protected:
+  GoldenFile File(const Legend& legend = Small) const { return {dir_.Path().string(), "small", legend}; }
+  std::filesystem::path PathOf() const { return dir_.Path() / "goldens" / "small.screen"; }
+  void Put(const std::string& text) const {
+    std::filesystem::create_directories(PathOf().parent_path());
+    std::ofstream(PathOf(), std::ios::binary) << text;
+  }
+  std::string Held() const {
+    std::ostringstream text;
+    text << std::ifstream(PathOf(), std::ios::binary).rdbuf();
+    return text.str();
+  }
+  TempDirectory dir_;
+  const ScopedEnv compare_{"GRIDWISE_UPDATE_GOLDENS", std::nullopt};  // whatever the run was started with
+};
+
+TEST_F(GoldenFileTest, TheFileHoldsTheRowsThenTheColourMap) {
+  Put(SmallFile());
+  EXPECT_TRUE(ScreenIs(File()));
+  WriteAt(5, 9, "x");
+  const ::testing::AssertionResult result = ScreenIs(File());
+  ASSERT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find(PathOf().string()), std::string::npos) << result.message();
+  EXPECT_NE(std::string(result.message()).find("row 9, column 5:"), std::string::npos) << result.message();
+  EXPECT_NE(std::string(result.message()).find("GRIDWISE_UPDATE_GOLDENS=1"), std::string::npos) << result.message();
+}
+
+TEST_F(GoldenFileTest, AMissingFileFailsWithTheScreenToStartItFrom) {
+  const ::testing::AssertionResult result = ScreenIs(File());
+  ASSERT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find("there is no golden file " + PathOf().string()), std::string::npos)
+      << result.message();
+  EXPECT_NE(std::string(result.message()).find("golden file:\n" + SmallFile()), std::string::npos) << result.message();
+  EXPECT_EQ(DifferingCells(Seen(ConsoleCells()), File()), -1);
+  EXPECT_FALSE(std::filesystem::exists(PathOf()));
+}
+
+// The small screen's file with a white on red x at column 5 of row 9, and the given letter in
+// the colour map at column x of row y.
+std::string SmallFileWithX(int x, int y, char letter) {
+  std::string text = "\n ⌂ 12 ╔═\n" + std::string(6, '\n') + "    x\n" + std::string(16, '\n'), colours;
+  for (int row = 1; row <= 25; ++row) {
+    std::string map = row == 2 ? "rrrrrrrr" + std::string(72, '.') : std::string(80, '.');
+    if (row == 9) map[4] = 'r';
+    if (row == y) map[x - 1] = letter;
+    colours += map + "\n";
+  }
+  return text + colours;
+}
+
+TEST_F(GoldenFileTest, TheUpdateSwitchWritesTheFileOfAScreenThatDiffersAndSaysSo) {
+  const ScopedEnv update("GRIDWISE_UPDATE_GOLDENS", "1");
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(ScreenIs(File()));
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("wrote the golden file " + PathOf().string()),
+            std::string::npos);
+  EXPECT_EQ(Held(), SmallFile());
+  WriteAt(5, 9, "x");
+  EXPECT_TRUE(ScreenIs(File()));
+  EXPECT_EQ(Held(), SmallFileWithX(5, 9, 'r'));
+}
+
+// A blank matches any letter of its background: a file that matches is left as it is, and one
+// rewritten keeps its letters wherever they still fit.
+TEST_F(GoldenFileTest, TheUpdateSwitchKeepsTheLettersThatStillFit) {
+  const Legend withYellow = {{'.', LightGrey, Blue}, {'r', White, Red}, {'y', Yellow, Blue}};
+  const ScopedEnv update("GRIDWISE_UPDATE_GOLDENS", "1");
+  WriteAt(5, 9, "x");
+  const std::string held = SmallFileWithX(70, 20, 'y');
+  Put(held);
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(ScreenIs(File(withYellow)));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(Held(), held);
+  WriteAt(5, 9, " ");
+  EXPECT_TRUE(ScreenIs(File(withYellow)));
+  std::string blanked = held;
+  blanked.replace(blanked.find("    x\n"), 6, "\n");
+  EXPECT_EQ(Held(), blanked);  // the cell's red stays 'r', the yellow blank stays 'y'
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "printing/pdf_checks.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
+#include "support/case_names.h"
 #include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 #include "tmux/print_steps.h"
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FontMissing", "class.pdf",
                     " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
                     Obstacle::NoFonts}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 }  // namespace
 }  // namespace gw::test

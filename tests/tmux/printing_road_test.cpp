@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 #include "tmux/print_steps.h"
@@ -181,6 +182,8 @@ struct NoPrinterCase {
   const char* missing;  // a device that must not be made into a file, or nullptr
 };
 
+void PrintTo(const NoPrinterCase& c, std::ostream* os) { *os << c.name; }
+
 class NoPrinterRoadTest : public PrintingRoadTest, public ::testing::WithParamInterface<NoPrinterCase> {};
 
 TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, NoPrinterRoadTest,
     ::testing::Values(NoPrinterCase{"Unset", nullptr, "/dev/lp0"}, NoPrinterCase{"Refusing", "/dev/full", nullptr},
                       NoPrinterCase{"MissingDevice", "/dev/gridwise-road-no-such-lp", "/dev/gridwise-road-no-such-lp"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));

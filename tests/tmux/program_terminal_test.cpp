@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "support/case_names.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 #include "toolkit/boxes.h"
@@ -38,9 +39,11 @@ TEST_F(ProgramTerminalTest, StartBoxShowsBannerQuestionAndFrame) {
 }
 
 struct ColourCase {
-  const char* key;
+  const char* key;  // as tmux names it, and the case's name
   int text, back;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "the key " << c.key; }
 
 class ColourChoiceTest : public ProgramTerminalTest, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -56,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ColourChoiceTest,
                          ::testing::Values(ColourCase{"b", White, Black}, ColourCase{"B", White, Black},
                                            ColourCase{"F8", White, Black}, ColourCase{"x", LightGrey, Blue},
                                            ColourCase{"Enter", LightGrey, Blue},
-                                           ColourCase{"Escape", LightGrey, Blue}));
+                                           ColourCase{"Escape", LightGrey, Blue}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(ProgramTerminalTest, HomeScreenHasTitleMenuAndStatusBar) {
   TmuxSession s;
@@ -233,6 +237,8 @@ struct SignalCase {
   const char* name;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
 class EndSignalTest : public ProgramTerminalTest, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(EndSignalTest, RestoresTheTerminalAndEnds) {
@@ -246,7 +252,7 @@ TEST_P(EndSignalTest, RestoresTheTerminalAndEnds) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignalTest,
                          ::testing::Values(SignalCase{SIGHUP, "Hangup"}, SignalCase{SIGTERM, "Termination"},
                                            SignalCase{SIGINT, "Interrupt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName);
 
 // A crash, here a sent fault signal, still gives the terminal back before the program dies.
 class CrashSignalTest : public ProgramTerminalTest, public ::testing::WithParamInterface<SignalCase> {};
@@ -265,7 +271,7 @@ TEST_P(CrashSignalTest, RestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Signals, CrashSignalTest,
                          ::testing::Values(SignalCase{SIGSEGV, "Fault"}, SignalCase{SIGABRT, "Abort"},
                                            SignalCase{SIGQUIT, "Quit"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName);
 
 }  // namespace
 }  // namespace gw::test

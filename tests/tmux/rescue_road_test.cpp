@@ -67,6 +67,9 @@ class Unwritable {
   bool mounted_ = false, ready_ = false;
 };
 
+const char* KindName(Unwritable::Kind kind) { return kind == Unwritable::Kind::ReadOnly ? "ReadOnly" : "Full"; }
+void PrintTo(Unwritable::Kind kind, std::ostream* os) { *os << KindName(kind); }
+
 class UnwritableFolderTest : public RescueRoadTest, public ::testing::WithParamInterface<Unwritable::Kind> {};
 
 TEST_P(UnwritableFolderTest, TheRescueGoesToTheHomeFolderAndSaysSo) {
@@ -89,7 +92,7 @@ TEST_P(UnwritableFolderTest, TheRescueGoesToTheHomeFolderAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableFolderTest,
                          ::testing::Values(Unwritable::Kind::ReadOnly, Unwritable::Kind::Full),
-                         [](const auto& info) { return info.param == Unwritable::Kind::ReadOnly ? "ReadOnly" : "Full"; });
+                         [](const auto& info) { return std::string(KindName(info.param)); });
 
 using RescueTest = RescueRoadTest;
 

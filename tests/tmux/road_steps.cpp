@@ -20,7 +20,7 @@ void ToHomeMenu(TmuxSession& s, const std::string& key) {
   ASSERT_TRUE(MenuOn(s, 1));
 }
 
-testing::AssertionResult ShowsGolden(TmuxSession& s, const Golden& golden) {
+testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
   if (s.WaitUntil([&] { return DifferingCells(s.Cells(), golden) == 0; })) return testing::AssertionSuccess();
   return Matches(s.Cells(), golden);
 }

@@ -32,7 +32,7 @@ testing::AssertionResult MenuOn(TmuxSession& s, int item);
 testing::AssertionResult WaitForMenuOn(TmuxSession& s, int item);
 
 // Waits until the whole screen is the golden; the failure shows how it differs.
-testing::AssertionResult ShowsGolden(TmuxSession& s, const Golden& golden);
+testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden);
 
 // Item chosen by its digit; Return once the menu highlights it.
 void Choose(TmuxSession& s, int item);

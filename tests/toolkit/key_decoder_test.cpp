@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace gw {
 namespace {
 
@@ -60,6 +62,7 @@ struct DecodeCase {
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what; }
+const auto ByWhat = [](const auto& info) { return test::SentenceName(info.param.what); };
 
 class KeyDecoderTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"the house sign as the code page's 127, not Backspace", {C(U'⌂')}, {Plain(127)}},
         DecodeCase{"Backspace as Ctrl+H", {C(8)}, {Plain(8)}},
         DecodeCase{"Ctrl+A, Ctrl+C and Ctrl+Z", {C(1), C(3), C(26)}, {Plain(1), Plain(3), Plain(26)}},
-        DecodeCase{"Ctrl+@ as the PC reports it", {C(0)}, {Ext(3)}}));
+        DecodeCase{"Ctrl+@ as the PC reports it", {C(0)}, {Ext(3)}}),
+    ByWhat);
 
 INSTANTIATE_TEST_SUITE_P(
     NamedKeys, KeyDecoderTest,
@@ -98,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {Ext(71), Ext(79), Ext(73), Ext(81), Ext(82), Ext(83)}},
         DecodeCase{"Backspace and keypad Enter", {N(NamedKey::Backspace), N(NamedKey::Enter)}, {Plain(8), Plain(13)}},
         DecodeCase{"unknown keys are ignored", {N(NamedKey::Other), C('q')}, {Plain('q')}},
-        DecodeCase{"a resize is never a key", {N(NamedKey::Resize)}, {}}));
+        DecodeCase{"a resize is never a key", {N(NamedKey::Resize)}, {}}),
+    ByWhat);
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, KeyDecoderTest,
@@ -128,19 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"a terminal's answer string is swallowed up to BEL",
                    {C(27), C(']'), C('1'), C('1'), C(';'), C('r'), C('g'), C('b'), C(':'), C('f'), C(7), C('x')},
                    {Plain('x')}},
-        DecodeCase{"and up to Esc \\", {C(27), C('_'), C('a'), C(U'é'), C(27), C('\\'), C('x')}, {Plain('x')}},
+        DecodeCase{"and up to Esc backslash", {C(27), C('_'), C('a'), C(U'é'), C(27), C('\\'), C('x')}, {Plain('x')}},
         DecodeCase{"an unknown SS3 key is swallowed", {C(27), C('O'), C('Z'), C('x')}, {Plain('x')}},
         DecodeCase{"keypad Enter as SS3 M, where terminfo does not know it",
                    {C(27), C('O'), C('M'), C('x')},
                    {Plain(13), Plain('x')}},
-        DecodeCase{"Alt+O alone", {C(27), C('O')}, {Ext(24)}}));
+        DecodeCase{"Alt+O alone", {C(27), C('O')}, {Ext(24)}}),
+    ByWhat);
 
 // Characters that code page 437 lacks become their nearest text; only where none fits is the
 // key refused, so that the bell can say so.
 struct NearestCase {
+  const char* name;
   char32_t ch;
   const char* cp437;
 };
+
+void PrintTo(const NearestCase& c, std::ostream* out) { *out << c.name; }
 
 class NearestTextTest : public ::testing::TestWithParam<NearestCase> {};
 
@@ -151,11 +160,16 @@ TEST_P(NearestTextTest, TypesTheNearestText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, NearestTextTest,
-                         ::testing::Values(NearestCase{U'×', "x"}, NearestCase{U'–', "-"}, NearestCase{U'—', "-"},
-                                           NearestCase{U'‘', "'"}, NearestCase{U'’', "'"}, NearestCase{U'“', "\""},
-                                           NearestCase{U'”', "\""}, NearestCase{U'…', "..."},
-                                           NearestCase{U'€', "EUR"}, NearestCase{U'œ', "oe"},
-                                           NearestCase{U'ő', "o"}, NearestCase{U'™', "(TM)"}));
+                         ::testing::Values(NearestCase{"Times", U'×', "x"}, NearestCase{"EnDash", U'–', "-"},
+                                           NearestCase{"EmDash", U'—', "-"}, NearestCase{"LeftQuote", U'‘', "'"},
+                                           NearestCase{"RightQuote", U'’', "'"},
+                                           NearestCase{"LeftDoubleQuote", U'“', "\""},
+                                           NearestCase{"RightDoubleQuote", U'”', "\""},
+                                           NearestCase{"Ellipsis", U'…', "..."}, NearestCase{"Euro", U'€', "EUR"},
+                                           NearestCase{"OeLigature", U'œ', "oe"},
+                                           NearestCase{"ODoubleAcute", U'ő', "o"},
+                                           NearestCase{"TradeMark", U'™', "(TM)"}),
+                         test::ByName);
 
 TEST(NearestTextTest, RefusesWhatNothingStandsFor) {
   int refused = 0;
