@@ -1,11 +1,13 @@
 // Times the whole export of a 24 by 14 puzzle of 40 entries to each format: read, order, render
-// and write, in this process and as the separate process a folder loop starts.
+// and write, in this process and as the separate process a folder loop starts; and the PDF
+// export as a process side by side with the ipuz export.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +76,30 @@ void ExportAsProcess(benchmark::State& state) {
   state.SetLabel(Formats[state.range(0)]);
 }
 
+double SecondsOf(const std::string& output) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!ExportProcess(output)) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The PDF and the ipuz export as processes, turn about, so that both meet the same load of a
+// shared machine; the counters are the mean of each and their ratio.
+void PdfAgainstIpuzAsProcesses(benchmark::State& state) {
+  if (!Folder().ok) return state.SkipWithError("no puzzle file");
+  double pdf = 0, ipuz = 0;
+  for (auto _ : state) {
+    const double onePdf = SecondsOf("class.pdf");
+    const double oneIpuz = SecondsOf("class.ipuz");
+    if (onePdf < 0 || oneIpuz < 0) return state.SkipWithError("the program failed");
+    pdf += onePdf;
+    ipuz += oneIpuz;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["pdf_ms"] = pdf / runs * 1e3;
+  state.counters["ipuz_ms"] = ipuz / runs * 1e3;
+  state.counters["ratio"] = pdf / ipuz;
+}
+
 void EachFormat(benchmark::internal::Benchmark* b) {
   for (int i = 0; i < static_cast<int>(std::size(Formats)); ++i) b->Arg(i);
   b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -82,6 +108,7 @@ void EachFormat(benchmark::internal::Benchmark* b) {
 // Real time: the output is flushed to disk, as Save flushes it, and that is waiting, not work.
 BENCHMARK(ExportInProcess)->Apply(EachFormat);
 BENCHMARK(ExportAsProcess)->Apply(EachFormat);
+BENCHMARK(PdfAgainstIpuzAsProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace gw

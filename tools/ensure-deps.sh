@@ -31,9 +31,11 @@ if [[ $what == test ]]; then
   # clang's fuzzer runtime, of whichever clang version the distribution has
   need libclang-rt-dev "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
 fi
-if [[ $what == package ]]; then
+# The package tools; the tests build the package and check it with lintian too.
+if [[ $what == package || $what == test ]]; then
   need dpkg-dev dpkg-shlibdeps
   need file file
+  need lintian lintian
 fi
 (( ${#missing[@]} == 0 )) && exit 0
 if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then

@@ -25,8 +25,11 @@ std::string ScriptSafeJson(const nlohmann::json& doc) {
 
 }  // namespace
 
+// The page's script sets every text as plain text, so it gets the teacher's text as typed,
+// not as HTML; the same texts keep the key under which a pupil's squares are stored.
 std::string HtmlPage(const PageModel& model, bool withSolution) {
-  return web::PageBeforeData + ScriptSafeJson(IpuzDocument(model, withSolution)) + web::PageAfterData;
+  return web::PageBeforeData + ScriptSafeJson(IpuzDocument(model, withSolution, IpuzText::Plain)) +
+         web::PageAfterData;
 }
 
 }  // namespace gw

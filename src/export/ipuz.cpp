@@ -27,26 +27,44 @@ json Rows(const PageModel& model, Cell cell) {
   return rows;
 }
 
-json ClueList(std::vector<PageClue> clues) {
+// A teacher's text as the document writes it: as HTML, only the characters that would start
+// markup or an entity are escaped; quotes and everything else stay as typed.
+std::string DocumentText(const std::string& cp437, IpuzText form) {
+  const std::string text = Cp437ToUtf8(cp437);
+  if (form == IpuzText::Plain) return text;
+  std::string html;
+  html.reserve(text.size());
+  for (const char ch : text) {
+    switch (ch) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      default: html += ch;
+    }
+  }
+  return html;
+}
+
+json ClueList(std::vector<PageClue> clues, IpuzText form) {
   std::stable_sort(clues.begin(), clues.end(),
                    [](const PageClue& a, const PageClue& b) { return a.Number < b.Number; });
   json list = json::array();
-  for (const PageClue& clue : clues) list.push_back(json::array({clue.Number, Cp437ToUtf8(clue.Text)}));
+  for (const PageClue& clue : clues) list.push_back(json::array({clue.Number, DocumentText(clue.Text, form)}));
   return list;
 }
 
 }  // namespace
 
-json IpuzDocument(const PageModel& model, bool withSolution) {
+json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
   json doc = {
       {"version", "http://ipuz.org/v2"},
       {"kind", json::array({"http://ipuz.org/crossword#1"})},
-      {"title", Cp437ToUtf8(model.Title)},
+      {"title", DocumentText(model.Title, text)},
       {"dimensions", {{"width", model.Width}, {"height", model.Height}}},
       {"block", Block},
       {"empty", 0},
       {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.ClueNo); })},
-      {"clues", {{"Across", ClueList(model.Across)}, {"Down", ClueList(model.Down)}}},
+      {"clues", {{"Across", ClueList(model.Across, text)}, {"Down", ClueList(model.Down, text)}}},
   };
   if (withSolution) {
     doc["solution"] = Rows(model, [](const PageSquare& square) {

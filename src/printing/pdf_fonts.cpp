@@ -4,7 +4,11 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "printing/font_lookup_cache.h"
 #include "toolkit/cp437.h"
 
 namespace gw {
@@ -13,8 +17,23 @@ namespace {
 constexpr char Family[] = "DejaVu Sans";
 constexpr double MeasureSize = 1000;  // large, so that the widths scaled down keep their precision
 
-// The font fontconfig picks for DejaVu Sans of this weight, when it is DejaVu Sans itself
-// and not a stand-in.
+// True for DejaVu Sans itself, with the file it is in, and not a stand-in.
+bool IsDejaVuSans(FcPattern* font) {
+  FcChar8* family = nullptr;
+  FcChar8* file = nullptr;
+  return font != nullptr && FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch &&
+         std::strcmp(reinterpret_cast<const char*>(family), Family) == 0 &&
+         FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch;
+}
+
+// Takes font when it is DejaVu Sans; destroys it otherwise.
+FcPattern* OnlyDejaVuSans(FcPattern* font) {
+  if (IsDejaVuSans(font)) return font;
+  if (font != nullptr) FcPatternDestroy(font);
+  return nullptr;
+}
+
+// The font fontconfig picks for DejaVu Sans of this weight, when it is DejaVu Sans itself.
 FcPattern* MatchFont(FcConfig* config, int weight) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family));
@@ -24,13 +43,7 @@ FcPattern* MatchFont(FcConfig* config, int weight) {
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
-  FcChar8* family = nullptr;
-  FcChar8* file = nullptr;
-  const bool found = match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                     std::strcmp(reinterpret_cast<const char*>(family), Family) == 0 &&
-                     FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-  if (!found && match != nullptr) FcPatternDestroy(match);
-  return found ? match : nullptr;
+  return OnlyDejaVuSans(match);
 }
 
 // The options of cairo's PDF surface: unhinted, so that widths scale with the size.
@@ -64,20 +77,69 @@ FontMetrics Measure(cairo_font_face_t* face) {
   return metrics;
 }
 
-std::unique_ptr<LoadedFonts> Load(FcConfig* config) {
-  FcPattern* regular = MatchFont(config, FC_WEIGHT_REGULAR);
-  FcPattern* bold = MatchFont(config, FC_WEIGHT_BOLD);
-  if (regular == nullptr || bold == nullptr) {
-    if (regular != nullptr) FcPatternDestroy(regular);
-    if (bold != nullptr) FcPatternDestroy(bold);
-    return nullptr;
-  }
+// The fonts of both patterns, which it takes; nullptr, having destroyed them, when one is missing.
+std::unique_ptr<LoadedFonts> FontsOf(FcPattern* regular, FcPattern* bold) {
+  std::unique_ptr<LoadedFonts> fonts;
   // The faces keep their own references to the patterns.
-  auto fonts = std::make_unique<LoadedFonts>(cairo_ft_font_face_create_for_pattern(regular),
-                                             cairo_ft_font_face_create_for_pattern(bold));
-  FcPatternDestroy(regular);
-  FcPatternDestroy(bold);
+  if (regular != nullptr && bold != nullptr)
+    fonts = std::make_unique<LoadedFonts>(cairo_ft_font_face_create_for_pattern(regular),
+                                          cairo_ft_font_face_create_for_pattern(bold));
+  if (regular != nullptr) FcPatternDestroy(regular);
+  if (bold != nullptr) FcPatternDestroy(bold);
   return fonts;
+}
+
+std::unique_ptr<LoadedFonts> Load(FcConfig* config) {
+  return FontsOf(MatchFont(config, FC_WEIGHT_REGULAR), MatchFont(config, FC_WEIGHT_BOLD));
+}
+
+// The pattern as text, without the character set and languages that only matching needs:
+// they are most of its length and of the time to read it back.
+std::string Unparsed(FcPattern* font) {
+  FcPattern* kept = FcPatternDuplicate(font);
+  FcPatternDel(kept, FC_CHARSET);
+  FcPatternDel(kept, FC_LANG);
+  FcChar8* text = FcNameUnparse(kept);
+  FcPatternDestroy(kept);
+  const std::string unparsed = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+  FcStrFree(text);
+  return unparsed;
+}
+
+void AddAll(std::vector<std::string>& paths, FcStrList* list) {
+  for (FcChar8* path; (path = FcStrListNext(list)) != nullptr;) paths.emplace_back(reinterpret_cast<const char*>(path));
+  FcStrListDone(list);
+}
+
+// What fontconfig read to match the fonts: its configuration, the font folders, the fonts.
+std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPattern* bold) {
+  std::vector<std::string> paths;
+  AddAll(paths, FcConfigGetConfigFiles(config));
+  AddAll(paths, FcConfigGetConfigDirs(config));
+  AddAll(paths, FcConfigGetFontDirs(config));
+  for (FcPattern* font : {regular, bold}) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) paths.emplace_back(reinterpret_cast<const char*>(file));
+  }
+  return paths;
+}
+
+// The system's fonts: last run's match while nothing fontconfig read for it has changed, else
+// matched afresh through the whole configuration and kept for the next run.
+std::unique_ptr<LoadedFonts> LoadSystemFonts() {
+  const std::string cache = FontLookupCacheFile();
+  if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
+    auto parsed = [](const std::string& text) { return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()))); };
+    if (auto fonts = FontsOf(parsed(kept->Regular), parsed(kept->Bold))) return fonts;
+  }
+  FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
+  FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
+  if (regular != nullptr && bold != nullptr && !cache.empty()) {
+    FcConfig* config = FcConfigReference(nullptr);
+    RememberFontLookup(cache, {Unparsed(regular), Unparsed(bold)}, PathsRead(config, regular, bold));
+    FcConfigDestroy(config);
+  }
+  return FontsOf(regular, bold);
 }
 
 }  // namespace
@@ -99,7 +161,7 @@ const LoadedFonts* DejaVuFonts(FcConfig* config) {
   }
   // Only a success is kept, so that a font installed while the program runs is found.
   static std::unique_ptr<LoadedFonts> system;
-  if (!system) system = Load(nullptr);
+  if (!system) system = LoadSystemFonts();
   return system.get();
 }
 

@@ -6,6 +6,7 @@
 #include "printing/pdf_fonts.h"
 #include "printing/pdf_layout.h"
 #include "toolkit/cp437.h"
+#include "toolkit/version.h"
 
 namespace gw {
 namespace {

@@ -18,11 +18,12 @@
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/utilities.h"
+#include "toolkit/version.h"
 
 namespace gw {
 namespace {
 
-constexpr const char* ClosingLine = "Gridwise 1.07";
+constexpr const char* ClosingLine = "Gridwise " GRIDWISE_VERSION;
 
 // Clears the screen to blue; the rectangle leaves the screen, so the whole screen is cleared.
 void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
@@ -86,7 +87,7 @@ void StartUp() {
   Puzzle.RefitStart = 0;
   OpenPrinter();
   ClearStartScreen();
-  Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version 1.07)"));
+  Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
   if (UpperCase(std::string(1, Puzzle.Answer)) == "B" || !ColourScreenReadable()) {
     Puzzle.TextColour = White;
     Puzzle.BackColour = Black;

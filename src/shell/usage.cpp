@@ -1,5 +1,7 @@
 #include "shell/usage.h"
 
+#include "toolkit/version.h"
+
 namespace gw {
 
 const char* const HelpText =
@@ -46,7 +48,7 @@ const char* const HelpText =
     "                       or crashes (RESCUE1.GWF, ... where taken; where the folder cannot\n"
     "                       be written, in $HOME, then $TMPDIR or /tmp)\n";
 
-const char* const VersionText = "Gridwise 1.07\n";
+const char* const VersionText = "Gridwise " GRIDWISE_VERSION "\n";
 
 const char* const UsageLine =
     "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST]\n";

@@ -147,6 +147,28 @@ bool NextCharacter(Converter& utf8, const char*& in, std::size_t& inLeft, char32
   return false;
 }
 
+// The UTF-8 of every byte, converted once through one converter: the printouts and the
+// terminal convert text a character or a line at a time, and opening a converter costs more
+// than the conversion.
+const std::array<std::string, 256>& Utf8Table() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> utf8;
+    Converter converter("UTF-8", Utf32);
+    if (!converter.Ok()) return utf8;
+    for (std::size_t byte = 0; byte < utf8.size(); ++byte) {
+      const char* in = reinterpret_cast<const char*>(&Unicode[byte]);
+      std::size_t inLeft = sizeof(char32_t);
+      char buffer[4];  // the table's characters take at most three bytes
+      char* out = buffer;
+      std::size_t outLeft = sizeof buffer;
+      converter.Convert(in, inLeft, out, outLeft);
+      utf8[byte].assign(buffer, out);
+    }
+    return utf8;
+  }();
+  return table;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(unsigned char byte) { return Unicode[byte]; }
@@ -159,17 +181,10 @@ bool UnicodeToCp437(char32_t ch, unsigned char& byte) {
 }
 
 std::string Cp437ToUtf8(const std::string& text) {
-  std::u32string unicode;
-  for (char ch : text) unicode.push_back(Cp437ToUnicode(static_cast<unsigned char>(ch)));
-  Converter converter("UTF-8", Utf32);
-  if (!converter.Ok()) return "";
-  const char* in = reinterpret_cast<const char*>(unicode.data());
-  std::size_t inLeft = unicode.size() * sizeof(char32_t);
-  std::string out(unicode.size() * 3, '\0');  // the table's characters take at most three bytes
-  char* to = out.data();
-  std::size_t outLeft = out.size();
-  converter.Convert(in, inLeft, to, outLeft);
-  out.resize(out.size() - outLeft);
+  const std::array<std::string, 256>& table = Utf8Table();
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) out += table[static_cast<unsigned char>(ch)];
   return out;
 }
 

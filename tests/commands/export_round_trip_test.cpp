@@ -49,6 +49,19 @@ int PdfPages(const std::string& path) {
 
 std::string PdfText(const std::string& path) { return CommandOutput("pdftotext -layout '" + path + "' -"); }
 
+// An ipuz file as an ipuz app reads it: its title and clues are HTML, decoded here by Python's
+// own html module into the text they show.
+json IpuzAsShown(const std::string& path) {
+  const char* const decode =
+      "import html, json, sys\n"
+      "doc = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+      "doc['title'] = html.unescape(doc['title'])\n"
+      "for clues in doc['clues'].values():\n"
+      "    for clue in clues: clue[1] = html.unescape(clue[1])\n"
+      "json.dump(doc, sys.stdout)\n";
+  return json::parse(CommandOutput("python3 -c \"" + std::string(decode) + "\" '" + path + "'"));
+}
+
 // The placeholder renderers say so; their formats are checked once they are built.
 bool NotBuilt(const ProgramRun& run) { return run.Err.find("not built yet") != std::string::npos; }
 
@@ -81,7 +94,7 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
   const ProgramRun run = ExportClass({"class.ipuz"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
-  const json doc = json::parse(Read("class.ipuz"));
+  const json doc = IpuzAsShown("class.ipuz");
   EXPECT_EQ(doc["version"], "http://ipuz.org/v2");
   EXPECT_EQ(doc["kind"], json::array({"http://ipuz.org/crossword#1"}));
   EXPECT_EQ(doc["title"], "Class 5 \u00E9 sums");
@@ -117,6 +130,8 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
   EXPECT_EQ(doc["clues"]["Across"], across);
   EXPECT_EQ(doc["clues"]["Down"], down);
   EXPECT_NE(doc.dump().find("Caf\u00E9 bill in pence"), std::string::npos);
+  // In the file itself the clue that looks like markup is HTML text.
+  EXPECT_NE(Read("class.ipuz").find("&lt;b&gt;5&lt;/b&gt; &amp; \\\"6\\\""), std::string::npos);
 }
 
 TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswers) {

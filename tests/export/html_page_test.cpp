@@ -33,10 +33,11 @@ class HtmlPageTest : public ::testing::Test {
   }
 };
 
-TEST_F(HtmlPageTest, EmbedsTheIpuzDocument) {
+// The page shows its texts as plain text, so it embeds them as typed, not as HTML.
+TEST_F(HtmlPageTest, EmbedsTheIpuzDocumentWithItsTextsAsTyped) {
   for (const bool withSolution : {true, false}) {
     const std::string page = HtmlPage(Model(), withSolution);
-    EXPECT_EQ(json::parse(Data(page)), IpuzDocument(Model(), withSolution)) << withSolution;
+    EXPECT_EQ(json::parse(Data(page)), IpuzDocument(Model(), withSolution, IpuzText::Plain)) << withSolution;
     EXPECT_EQ(page.find("{{"), std::string::npos) << "a placeholder is left";
   }
 }

@@ -14,10 +14,10 @@ class IpuzTest : public ::testing::Test {
  protected:
   void SetUp() override { StartState(); }
   // The document as a reader gets it: written out and parsed again.
-  static json ReadBack(bool withSolution) {
+  static json ReadBack(bool withSolution, IpuzText text = IpuzText::Html) {
     PuzzleState copy = Puzzle;
     PreparePrintOrder(copy);
-    return json::parse(IpuzDocument(BuildPageModel(copy), withSolution).dump());
+    return json::parse(IpuzDocument(BuildPageModel(copy), withSolution, text).dump());
   }
 };
 
@@ -53,8 +53,47 @@ TEST_F(IpuzTest, TextIsUtf8AndMarkupStaysText) {
   Puzzle.Grid[3][3] = '\xFD';              // superscript two
   const json doc = ReadBack(true);
   EXPECT_EQ(doc["title"], "Café £");
-  EXPECT_EQ(doc["clues"]["Across"][0][1], "</script><b>5</b> & \"6\" ½");
+  EXPECT_EQ(doc["clues"]["Across"][0][1], "&lt;/script&gt;&lt;b&gt;5&lt;/b&gt; &amp; \"6\" ½");
   EXPECT_EQ(doc["solution"][2][2], "²");
+}
+
+// ipuz strings are HTML: &, < and > are written as entities, and nothing else is touched.
+TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
+  struct Case {
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"3 < 5 & 4", "3 &lt; 5 &amp; 4"},
+      {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+      {"&amp; is typed as it is", "&amp;amp; is typed as it is"},  // never decoded, so escaped again
+      {"\"6\" isn't 5 > 4", "\"6\" isn't 5 &gt; 4"},                 // quotes stay
+      {"Count up", "Count up"},
+  };
+  SumsPuzzle();
+  for (const Case& c : cases) {
+    Puzzle.Title = c.typed;
+    Puzzle.Entries[1].Clue = c.typed;
+    Puzzle.Entries[2].Clue = c.typed;
+    const json doc = ReadBack(true);
+    EXPECT_EQ(doc["title"], c.written) << c.typed;
+    EXPECT_EQ(doc["clues"]["Across"][0][1], c.written) << c.typed;
+    EXPECT_EQ(doc["clues"]["Down"][0][1], c.written) << c.typed;
+  }
+}
+
+TEST_F(IpuzTest, PlainTextKeepsTheTextAsTypedAndTheRestAlike) {
+  SumsPuzzle();
+  Puzzle.Title = "3 < 5 & 4";
+  Puzzle.Entries[2].Clue = "<b>bold</b>";
+  json plain = ReadBack(true, IpuzText::Plain);
+  EXPECT_EQ(plain["title"], "3 < 5 & 4");
+  EXPECT_EQ(plain["clues"]["Across"][0][1], "<b>bold</b>");
+  // Only the texts differ from the file's document.
+  json html = ReadBack(true);
+  plain["title"] = html["title"];
+  plain["clues"] = html["clues"];
+  EXPECT_EQ(plain, html);
 }
 
 TEST_F(IpuzTest, NumbersFollowThePrintOrder) {

@@ -2,13 +2,13 @@
 // the help text names is in the page, and the page has the sections a reader looks for.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <string>
 
 #include "shell/usage.h"
+#include "toolkit/version.h"
 
 namespace gw::test {
 namespace {
@@ -26,8 +26,7 @@ std::string AsItReads(const std::string& arguments) {
 
 // The page's text with roff's escaped minus signs as plain ones and font changes taken out.
 std::string ManualPage() {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "man" / "gridwise.1";
-  std::ifstream in(path);
+  std::ifstream in(GRIDWISE_MANUAL_PAGE);
   const std::regex alternating(R"(^\.(BR|RB|BI|IB|IR|RI) (.*)$)");
   std::string page, line;
   std::smatch match;
@@ -66,6 +65,12 @@ TEST(ManualPageTest, HasTheSectionsOfAManualPage) {
   for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS",
                               "ENVIRONMENT", "FILES"})
     EXPECT_NE(page.find(std::string("\n.SH ") + section + "\n"), std::string::npos) << section;
+}
+
+TEST(ManualPageTest, HeadsItsPageWithTheProgramsVersion) {
+  const std::string page = ManualPage();
+  EXPECT_EQ(page.substr(0, page.find('\n')), R"(.TH GRIDWISE 1 "December 2026" "Gridwise )" GRIDWISE_VERSION R"(" "User Commands")");
+  EXPECT_EQ(page.find("@"), std::string::npos) << "a name left unconfigured";
 }
 
 }  // namespace

@@ -2,11 +2,36 @@
 #include "toolkit/terminal_mapping.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cuchar>
+#include <string>
 
 #include "toolkit/cp437.h"
 
 namespace gw {
 namespace {
+
+// UTF-8 decoded by the C library in its UTF-8 locale; a fault shows as U+FFFD.
+std::u32string Utf32Of(const std::string& utf8) {
+  const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  const locale_t previous = uselocale(utf8Locale);
+  std::u32string text;
+  std::mbstate_t state{};
+  for (std::size_t at = 0; at < utf8.size();) {
+    char32_t ch = 0;
+    const std::size_t length = std::mbrtoc32(&ch, utf8.data() + at, utf8.size() - at, &state);
+    if (length == 0 || length > utf8.size() - at) {
+      text += U'\uFFFD';
+      break;
+    }
+    text += ch;
+    at += length;
+  }
+  uselocale(previous);
+  freelocale(utf8Locale);
+  return text;
+}
 
 struct UnicodeCase {
   unsigned char byte;
@@ -34,6 +59,22 @@ TEST(Cp437Test, EveryPrintableByteComesBackFromItsUnicodeForm) {
   EXPECT_FALSE(UnicodeToCp437(U'☺', byte));  // control characters are keys
   EXPECT_FALSE(UnicodeToCp437(U'€', byte));
   EXPECT_EQ(Cp437ToUtf8("\xC9\xCD A"), "╔═ A");
+}
+
+// Each byte's UTF-8 read back with the standard library's own decoder: alone, and within
+// all 256 bytes as one text, since the conversion goes through one table of them.
+TEST(Cp437Test, EveryByteIsUtf8OfItsUnicodeFormAloneAndInAText) {
+  std::string all;
+  std::u32string expected;
+  for (int b = 0; b < 256; ++b) {
+    const unsigned char byte = static_cast<unsigned char>(b);
+    all += static_cast<char>(byte);
+    expected += Cp437ToUnicode(byte);
+    const std::string utf8 = Cp437ToUtf8(std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(Utf32Of(utf8), std::u32string(1, Cp437ToUnicode(byte))) << b;
+  }
+  EXPECT_EQ(Utf32Of(Cp437ToUtf8(all)), expected);
+  EXPECT_EQ(Cp437ToUtf8(""), "");
 }
 
 TEST(Cp437Test, Utf8TextBecomesItsNearestCodePageText) {

@@ -272,6 +272,15 @@ class ContentTest(page.PageTest):
             self.driver.switch_to.alert.text
         self.assertEqual(self.check(), "No mistakes so far. 5 squares are still empty.")
 
+    def test_signs_that_html_escapes_show_as_typed(self):
+        self.open(page.export("SIGNS"))
+        clue = lambda c: self.driver.find_element(By.CSS_SELECTOR, '[data-clue="%s"] .text' % c).text
+        self.assertEqual(self.driver.find_element(By.ID, "title").text, "3 < 5 & 4")
+        self.assertEqual(self.driver.title, "3 < 5 & 4")
+        self.assertEqual(clue("1A"), "<b>bold</b>")
+        self.assertEqual(clue("2D"), "&amp; &lt; as typed")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "main b"), [])
+
 
 # ---- How it looks ---------------------------------------------------------------------------
 

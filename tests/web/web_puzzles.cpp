@@ -1,6 +1,7 @@
 // Writes the puzzle files that the browser tests export and solve:
 //   SUMS.GWF    the 5 by 3 puzzle Sums
 //   MARKUP.GWF  Sums with a title in accents and clues that look like markup
+//   SIGNS.GWF   Sums with the signs that HTML escapes in its title and clues
 //   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
 //   web_puzzles FOLDER
 #include <algorithm>
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
                   Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
                             "<img src=x onerror=alert(1)> \xAB"),
                        folder, "MARKUP") &&
+                  Save(Sums("SIGNS", "3 < 5 & 4", "<b>bold</b>", "&amp; &lt; as typed"), folder, "SIGNS") &&
                   Save(forty, folder, "FORTY");
   if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
   return ok ? 0 : 1;
