@@ -18,6 +18,7 @@
   let current = null;    // the selected cell
   let direction = "A";
   let shownEntry = null; // the entry the clue bar tells
+  let started = false;
 
   // Text from the puzzle is only ever shown through here: as text, never parsed as markup.
   function showText(element, text) {
@@ -191,7 +192,7 @@
     if (!entry) return;
     showText(clueBar, entry.number + " " + directions[entry.dir] + " (" + digits(entry.cells.length) + "): " +
       entry.text);
-    revealInList(entry.item);
+    if (started) revealInList(entry.item);  // at the start the page has no layout to ask yet
   }
 
   // Scrolls a box of its own (the lists, the grid) so that an element in it is in view, and
@@ -520,4 +521,5 @@
     });
   });
   if (entries.length > 0) select(entries[0].cells[0], entries[0].dir);
+  started = true;
 })();
