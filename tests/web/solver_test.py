@@ -649,6 +649,24 @@ class LookTest(page.PageTest):
         self.assertGreaterEqual(across["left"], grid["right"])
         self.assertEqual(len(self.marked("wrong")), 1)
 
+    def test_the_selected_clue_scrolls_into_its_list_and_the_grid_stays(self):
+        self.driver.set_window_size(1280, 800)
+        try:
+            self.open(page.export("FORTY"))
+            first = self.clue_ids("FORTY")[0]
+            self.click(first[2], first[3])
+            grid = self.box("#grid")
+            for _ in range(35):  # on into the Down clues, below the end of the list's box
+                self.keys(Keys.ENTER)
+            seen = self.driver.execute_script("""
+                const item = document.querySelector('[data-clue].selected').getBoundingClientRect();
+                const list = document.querySelector('.clues').getBoundingClientRect();
+                return item.top >= list.top && item.bottom <= list.bottom && list.bottom <= innerHeight;""")
+            self.assertTrue(seen)
+            self.assertEqual(self.box("#grid"), grid)
+        finally:
+            self.driver.set_window_size(1280, 900)
+
     def test_narrow_screen_lists_below(self):
         self.driver.set_window_size(420, 900)
         try:
