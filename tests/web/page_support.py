@@ -155,6 +155,28 @@ class PageTest(unittest.TestCase):
         self.button("Check").click()
         return self.status()
 
+    def focused_square_name(self):
+        """The accessible name of the focused input, as the browser's accessibility tree has it."""
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        found = self.driver.execute_cdp_cmd("Runtime.evaluate", {"expression": "document.activeElement"})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+            "objectId": found["result"]["objectId"], "fetchRelatives": False})
+        return tree["nodes"][0]["name"]["value"]
+
+    def axe_violations(self):
+        """What axe-core finds against WCAG 2.2 A and AA on the page as it is now: rule, nodes."""
+        if not os.path.isfile(ARGS.axe):
+            self.skipTest("axe-core is not installed (npm missing)")
+        with open(ARGS.axe, encoding="utf-8") as f:
+            self.driver.execute_script(f.read() + "\n;window.axe = axe;")
+        result = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            axe.run(document, {runOnly: {type: 'tag', values:
+                ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']}})
+              .then(r => done(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
+                    e => done([['axe failed', [String(e)]]]));""")
+        return result
+
     def document(self):
         return self.driver.execute_script("return JSON.parse(document.getElementById('puzzle-data').textContent)")
 
@@ -172,6 +194,7 @@ def main():
     parser.add_argument("--gridwise", required=True)
     parser.add_argument("--puzzles", required=True)
     parser.add_argument("--screenshots", required=True)
+    parser.add_argument("--axe", default="", help="axe.min.js of axe-core, for the accessibility checks")
     ARGS, rest = parser.parse_known_args()
     ARGS.gridwise, ARGS.puzzles = os.path.abspath(ARGS.gridwise), os.path.abspath(ARGS.puzzles)
     missing = [p for p in (CHROMIUM, CHROMEDRIVER) if not os.access(p, os.X_OK)]
@@ -189,4 +212,6 @@ def main():
             DRIVER.quit()
     finally:
         shutil.rmtree(WORK, ignore_errors=True)
-    return 0 if program.result.wasSuccessful() else 1
+    if not program.result.wasSuccessful():
+        return 1
+    return SKIP if program.result.skipped else 0

@@ -10,6 +10,7 @@ The puzzle files come from web_puzzles, the pages from the program's own export.
 import base64
 import hashlib
 import re
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
@@ -74,7 +75,7 @@ class FortyTest(page.PageTest):
         self.assertEqual(self.check(), "Solved! Every square is right.")
 
     def test_forty_solved_with_the_keyboard(self):
-        """Tab goes through the clues in number order, Across first; each answer typed in turn."""
+        """Enter goes through the clues in number order, Across first; each answer typed in turn."""
         self.open(page.export("FORTY"))
         by_clue = {clue: text for clue, text, *_ in self.clue_ids("FORTY")}
         order = [e.get_attribute("data-clue") for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-clue]")]
@@ -83,7 +84,7 @@ class FortyTest(page.PageTest):
         self.driver.find_element(By.CSS_SELECTOR, '[data-clue="%s"]' % first).click()
         for clue in order:
             self.assertEqual(self.selected_clue(), [clue])
-            self.keys(by_clue[clue], Keys.TAB)
+            self.keys(by_clue[clue], Keys.ENTER)
         self.assertEqual(self.selected_clue(), [first])  # round to the first again
         self.assertEqual(self.check(), "Solved! Every square is right.")
 
@@ -165,12 +166,24 @@ class MovingTest(page.PageTest):
         self.click(3, 3)
         self.assertEqual(self.selected_clue(), ["2D"])
 
-    def test_tab_and_shift_tab_go_round_the_clues(self):
+    def test_enter_and_brackets_go_round_the_clues(self):
         self.click(2, 1)
-        shift_tab = ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
-        for keys, clue, square in ((Keys.TAB, "2D", (3, 1)), (Keys.TAB, "1A", (1, 1)), (None, "2D", (3, 1))):
-            self.keys(keys) if keys else shift_tab.perform()
+        shift_enter = ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.ENTER).key_up(Keys.SHIFT)
+        steps = ((Keys.ENTER, "2D", (3, 1)), (Keys.ENTER, "1A", (1, 1)), (None, "2D", (3, 1)),
+                 ("]", "1A", (1, 1)), ("]", "2D", (3, 1)), ("[", "1A", (1, 1)), ("[", "2D", (3, 1)))
+        for keys, clue, square in steps:
+            self.keys(keys) if keys else shift_enter.perform()
             self.assertEqual((self.selected_clue(), self.at()), ([clue], square))
+
+    def test_home_and_end_go_to_the_ends_of_the_entry(self):
+        self.click(2, 1)
+        for key, square in ((Keys.END, (3, 1)), (Keys.HOME, (1, 1)), (Keys.END, (3, 1))):
+            self.keys(key)
+            self.assertEqual((self.selected_clue(), self.at()), (["1A"], square))
+        self.click(3, 2)  # in 2D only
+        for key, square in ((Keys.HOME, (3, 1)), (Keys.END, (3, 3))):
+            self.keys(key)
+            self.assertEqual((self.selected_clue(), self.at()), (["2D"], square))
 
     def test_clicking_a_clue_selects_its_entry(self):
         self.driver.find_element(By.CSS_SELECTOR, '[data-clue="2D"]').click()
@@ -201,6 +214,33 @@ class ProgressTest(page.PageTest):
         values = self.driver.execute_script("return [...document.querySelectorAll('#grid input')].map(i => i.value)")
         self.assertEqual(set(values), {""})
 
+    def test_a_corrected_clue_keeps_the_work(self):
+        """The teacher corrects a clue and exports again: the same title and answers."""
+        self.open(page.export("SUMS"))
+        self.click(1, 1)
+        self.keys("12")
+        self.driver.get("file://" + page.export("FIXED"))
+        self.wait_for_grid()
+        self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "2", ""])
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, '[data-clue="1A"] .text').text, "Count up by one")
+
+    def test_check_marks_survive_a_reload(self):
+        self.open(page.export("SUMS"))
+        self.click(1, 1)
+        self.keys("72")
+        self.check()
+        self.driver.refresh()
+        self.wait_for_grid()
+        self.assertEqual(self.marked("wrong"), [(1, 1)])
+        invalid = self.driver.execute_script(
+            "return [...document.querySelectorAll('#grid [aria-invalid=true]')].length")
+        self.assertEqual(invalid, 1)
+        self.click(1, 1)
+        self.keys("1")
+        self.driver.refresh()
+        self.wait_for_grid()
+        self.assertEqual(self.marked("wrong"), [], "a corrected square stays unmarked")
+
     def test_clear_asks_first(self):
         self.open(page.export("SUMS"))
         self.click(1, 1)
@@ -229,7 +269,7 @@ class ContentTest(page.PageTest):
         for text, *_ in page.read_puzzle_file(page.puzzle_path("FORTY")):
             self.assertNotIn(",".join('"%s"' % ch for ch in text).encode(), blank)
         self.open(page.export("FORTY", with_solution=False))
-        labels = [b.text for b in self.driver.find_elements(By.TAG_NAME, "button")]
+        labels = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#buttons button")]
         self.assertEqual(labels, ["Clear"])
 
     def test_nothing_is_requested(self):
@@ -260,6 +300,9 @@ class ContentTest(page.PageTest):
         self.assertIn("img-src", refused)
         self.assertIn("connect-src", refused)
 
+    def test_forty_entries_weigh_under_40_kb(self):
+        self.assertLess(len(page.page_bytes(page.export("FORTY"))), 40 * 1024)
+
     def test_markup_in_the_puzzle_shows_as_text(self):
         self.open(page.export("MARKUP"))
         clue = lambda c: self.driver.find_element(By.CSS_SELECTOR, '[data-clue="%s"] .text' % c).text
@@ -267,6 +310,7 @@ class ContentTest(page.PageTest):
         self.assertEqual(clue("2D"), "<img src=x onerror=alert(1)> \u00bd")
         self.assertEqual(self.driver.find_element(By.ID, "title").text, "Caf\u00e9 \u00a3 sums")
         self.assertEqual(self.driver.title, "Caf\u00e9 \u00a3 sums")
+        self.assertEqual(self.driver.find_element(By.ID, "clue-bar").text, '1 Across (3 digits): </script><b>5</b> & "6"')
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "main b, main img"), [])
         with self.assertRaises(NoAlertPresentException):
             self.driver.switch_to.alert.text
@@ -280,6 +324,311 @@ class ContentTest(page.PageTest):
         self.assertEqual(clue("1A"), "<b>bold</b>")
         self.assertEqual(clue("2D"), "&amp; &lt; as typed")
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "main b"), [])
+
+
+# ---- Screen readers, the keyboard alone, digits only ----------------------------------------
+
+class AccessTest(page.PageTest):
+
+    def test_axe_finds_nothing_fresh_or_after_a_wrong_check(self):
+        self.open(page.export("FORTY"))
+        self.assertEqual(self.axe_violations(), [])
+        _, text, col, row, _ = self.clue_ids("FORTY")[0]
+        self.click(col, row)
+        self.keys("0" if text[0] != "0" else "1")
+        self.assertIn("1 square is wrong.", self.check())
+        self.assertEqual(self.axe_violations(), [])
+
+    def test_a_square_is_named_by_its_entry_and_clue(self):
+        self.open(page.export("SUMS"))
+        self.click(2, 1)
+        self.assertEqual(self.focused_square_name(), "1 Across, square 2 of 3: Count up")
+        self.click(3, 1)
+        self.click(3, 1)  # turned to the Down entry
+        self.assertEqual(self.focused_square_name(), "2 Down, square 1 of 3: Three more")
+        self.keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3: Three more")
+
+    def test_selected_clue_is_current_and_wrong_squares_are_invalid(self):
+        self.open(page.export("SUMS"))
+        current = lambda: [e.find_element(By.XPATH, "..").get_attribute("data-clue")
+                           for e in self.driver.find_elements(By.CSS_SELECTOR, '[aria-current="true"]')]
+        invalid = lambda: [self.square(x, y).find_element(By.TAG_NAME, "input").get_attribute("aria-invalid")
+                           for x, y in ((1, 1), (2, 1))]
+        self.assertEqual(current(), ["1A"])
+        self.click(3, 2)
+        self.assertEqual(current(), ["2D"])
+        self.click(1, 1)
+        self.keys("72")
+        self.check()
+        self.assertEqual(invalid(), ["true", None])
+        self.click(1, 1)
+        self.keys("1")
+        self.assertEqual(invalid(), [None, None])
+
+    def test_live_regions_tell_the_new_clue_and_the_check(self):
+        self.open(page.export("SUMS"))
+        bar = self.driver.find_element(By.ID, "clue-bar")
+        self.assertEqual(bar.get_attribute("aria-live"), "polite")
+        self.assertEqual(self.driver.find_element(By.ID, "status").get_attribute("aria-live"), "polite")
+        self.assertEqual(bar.text, "1 Across (3 digits): Count up")
+        self.click(1, 1)
+        self.keys("1")  # within the entry: the bar is not written again
+        self.driver.execute_script("""
+            const seen = [];
+            new MutationObserver(() => seen.push(document.getElementById('clue-bar').textContent))
+              .observe(document.getElementById('clue-bar'), {childList: true, characterData: true, subtree: true});
+            window.barChanges = seen;""")
+        self.keys("2")
+        self.keys(Keys.ENTER)
+        self.keys("9")
+        self.assertEqual(self.driver.execute_script("return window.barChanges"), ["2 Down (3 digits): Three more"])
+        self.assertEqual(self.check(), "1 square is wrong. 2 squares are still empty.")
+
+
+class KeysTest(page.PageTest):
+
+    def setUp(self):
+        self.open(page.export("SUMS"))
+
+    def focused(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "return e.closest('[data-clue]') ? e.closest('[data-clue]').dataset.clue : e.textContent;")
+
+    def shift_tab(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
+    def test_tab_leaves_the_grid_for_the_buttons_and_the_clues(self):
+        self.click(2, 1)
+        for name in ("Check", "Clear", "1A", "2D"):
+            self.keys(Keys.TAB)
+            self.assertEqual(self.focused(), name)
+        for name in ("1A", "Clear", "Check"):
+            self.shift_tab()
+            self.assertEqual(self.focused(), name)
+        self.shift_tab()
+        self.assertEqual(self.at(), (2, 1), "back on the square it left")
+
+    def test_enter_on_a_clue_selects_it(self):
+        self.click(1, 1)
+        self.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused(), "2D")
+        self.keys(Keys.ENTER)
+        self.assertEqual((self.selected_clue(), self.at()), (["2D"], (3, 1)))
+        self.keys("34")
+        self.assertEqual([self.value(3, y) for y in (1, 2, 3)], ["3", "4", ""])
+
+    def test_check_gives_the_focus_back_to_the_grid(self):
+        self.click(1, 1)
+        self.keys("1", Keys.TAB)
+        self.assertEqual(self.focused(), "Check")
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.status(), "No mistakes so far. 4 squares are still empty.")
+        self.assertEqual(self.at(), (2, 1))
+        self.keys("2")
+        self.assertEqual(self.value(2, 1), "2")
+
+    def test_the_focus_ring_is_seen_apart_from_the_selection(self):
+        self.click(1, 1)
+        look = self.driver.execute_script("""
+            const input = document.activeElement, style = getComputedStyle(input);
+            return [style.outlineStyle, parseFloat(style.outlineWidth), style.outlineColor,
+                    getComputedStyle(input.closest('.square')).backgroundColor];""")
+        self.assertEqual(look[0], "solid")
+        self.assertGreaterEqual(look[1], 2)
+        self.assertNotEqual(look[2], look[3])
+
+    def test_the_first_click_on_the_square_selected_at_the_start_keeps_its_entry(self):
+        self.open(page.export("CORNER"))
+        self.assertEqual(self.selected_clue(), ["1A"])
+        self.click(1, 1)
+        self.assertEqual(self.selected_clue(), ["1A"])
+        self.click(1, 1)
+        self.assertEqual(self.selected_clue(), ["1D"])
+
+
+class DigitsTest(page.PageTest):
+
+    def setUp(self):
+        self.open(page.export("SUMS"))
+
+    def paste(self, text):
+        self.driver.execute_script("""
+            const data = new DataTransfer();
+            data.setData('text/plain', arguments[0]);
+            document.activeElement.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));""", text)
+
+    def row(self):
+        return [self.value(x, 1) for x in (1, 2, 3)]
+
+    def test_anything_but_digits_is_refused_without_moving(self):
+        self.click(1, 1)
+        self.keys("aZ!- ,.")
+        self.assertEqual((self.row(), self.at()), (["", "", ""], (1, 1)))
+        self.keys("5")
+        self.assertEqual((self.row(), self.at()), (["5", "", ""], (2, 1)))
+
+    def test_a_phone_keyboard_cannot_put_in_other_characters(self):
+        self.click(1, 1)
+        self.keys("5")
+        self.click(1, 1)
+        change = ("const i = document.activeElement; i.value = arguments[0];"
+                  "i.dispatchEvent(new InputEvent('input', {bubbles: true}));")
+        for typed in ("x", "\U0001F600", "\u00bd"):
+            self.driver.execute_script(change, typed)
+            self.assertEqual((self.value(1, 1), self.at()), ("5", (1, 1)), typed)
+
+    def test_pasted_digits_fill_the_entry_from_the_square_in_focus(self):
+        cases = (((1, 1), "12", ["1", "2", ""], (3, 1)),
+                 ((2, 1), " 7 8 9 4 ", ["1", "7", "8"], (3, 1)),  # no further than the entry
+                 ((1, 1), "4x5", ["1", "7", "8"], (1, 1)),        # not a run of digits: refused
+                 ((1, 1), "", ["1", "7", "8"], (1, 1)))
+        for square, text, row, then in cases:
+            self.click(*square)
+            self.paste(text)
+            self.assertEqual((self.row(), self.at()), (row, then), text)
+        self.driver.refresh()
+        self.wait_for_grid()
+        self.assertEqual(self.row(), ["1", "7", "8"], "pasted digits are kept")
+
+
+# ---- Phones, print and contrast themes ------------------------------------------------------
+
+class PhoneTest(page.PageTest):
+    """Phone screens, and a 1280 wide screen zoomed to 400 %: 320 CSS px."""
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def screen(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        self.open(page.export("FORTY"))
+
+    def measure(self):
+        return self.driver.execute_script("""
+            const px = (e, p) => parseFloat(getComputedStyle(e)[p]);
+            const square = document.querySelector('#grid .square');
+            const input = document.querySelector('#grid input');
+            return {square: square.getBoundingClientRect().width,
+                    number: px(document.querySelector('#grid .number'), 'fontSize'),
+                    digit: px(input, 'fontSize'),
+                    room: input.clientHeight - px(input, 'paddingTop'),
+                    page: document.documentElement.scrollWidth, width: window.innerWidth};""")
+
+    def bar_in_view(self):
+        box = self.driver.execute_script("return document.getElementById('clue-bar').getBoundingClientRect().toJSON()")
+        return box["top"] >= 0 and box["bottom"] <= self.driver.execute_script("return innerHeight")
+
+    def focused_in_view(self):
+        return self.driver.execute_script("""
+            const box = document.activeElement.getBoundingClientRect();
+            const bar = document.getElementById('clue-bar').getBoundingClientRect();
+            return box.top >= bar.bottom - 1 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;""")
+
+    def test_squares_and_digits_are_big_enough_and_the_page_never_scrolls_sideways(self):
+        for width, height in ((390, 844), (360, 640), (320, 200)):
+            self.screen(width, height)
+            size = self.measure()
+            self.assertGreaterEqual(size["square"], 24, width)
+            self.assertGreaterEqual(size["digit"], 12, width)
+            self.assertGreaterEqual(size["number"], 9, width)
+            self.assertGreaterEqual(size["room"], size["digit"], "the digit is whole")
+            self.assertLessEqual(size["page"], size["width"], width)
+
+    def test_the_clue_bar_and_the_square_typed_into_stay_in_view(self):
+        for width, height in ((390, 844), (360, 640)):
+            self.screen(width, height)
+            entries = self.clue_ids("FORTY")
+            # The entry furthest right and down, typed into through its clue.
+            clue, text, col, row, _ = max(entries, key=lambda e: (e[2] + e[3], e[3]))
+            self.click(col, row)
+            self.keys(text[:-1])
+            self.assertTrue(self.focused_in_view(), (width, clue))
+            self.assertTrue(self.bar_in_view(), width)
+            self.driver.execute_script("window.scrollTo(0, document.body.scrollHeight)")
+            item = self.driver.find_element(By.CSS_SELECTOR, '[data-clue="%s"] button' % entries[0][0])
+            self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", item)
+            before = self.driver.execute_script("return scrollY")
+            item.click()
+            self.assertEqual(self.driver.execute_script("return scrollY"), before, "a tapped clue keeps the page")
+            self.assertEqual(self.selected_clue(), [entries[0][0]])
+            self.assertTrue(self.bar_in_view(), width)
+            self.assertIn(entries[0][0][:-1] + " ", self.driver.find_element(By.ID, "clue-bar").text)
+            self.assertTrue(self.driver.save_screenshot(page.screenshot_path("forty-%d.png" % width)))
+
+    def test_axe_finds_nothing_on_a_phone(self):
+        self.screen(390, 844)
+        self.assertEqual(self.axe_violations(), [])
+
+
+class PaperTest(page.PageTest):
+
+    def emulate(self, media="", features=()):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "media": media, "features": [{"name": n, "value": v} for n, v in features]})
+
+    def tearDown(self):
+        self.emulate()
+
+    def test_print_keeps_the_name_and_form_and_whole_clues(self):
+        self.open(page.export("FORTY"))
+        self.driver.find_element(By.ID, "pupil-name").send_keys("Ada Lovelace")
+        self.driver.find_element(By.ID, "pupil-form").send_keys("7B")
+        self.emulate("print")
+        shown = self.driver.execute_script("""
+            return {name: getComputedStyle(document.getElementById('pupil-name')).color,
+                    clue: getComputedStyle(document.querySelector('[data-clue]')).breakInside};""")
+        self.assertEqual(shown["clue"], "avoid")
+        self.assertNotEqual(shown["name"], "rgba(0, 0, 0, 0)")
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+            "Page.printToPDF", {"paperWidth": 8.27, "paperHeight": 11.69})["data"])
+        text = subprocess.run(["pdftotext", "-", "-"], input=pdf, capture_output=True, check=True).stdout.decode()
+        self.assertIn("Ada Lovelace", text)
+        self.assertIn("7B", text)
+
+    def test_contrast_themes_keep_blocks_selection_and_wrong_squares(self):
+        self.open(page.export("SUMS"))
+        self.click(1, 1)
+        self.keys("72")
+        self.check()
+        self.click(1, 1)
+        self.emulate(features=[("forced-colors", "active")])
+        look = self.driver.execute_script("""
+            const at = (x, y) => document.querySelector(`#grid [data-col="${x}"][data-row="${y}"]`);
+            const background = e => getComputedStyle(e).backgroundColor;
+            return {forced: matchMedia('(forced-colors: active)').matches,
+                    block: background(at(1, 2)), plain: background(at(3, 2)), current: background(at(1, 1)),
+                    entry: getComputedStyle(at(2, 1)).boxShadow,
+                    wrong: getComputedStyle(at(1, 1), '::after').backgroundImage};""")
+        self.assertTrue(look["forced"])
+        self.assertNotEqual(look["block"], look["plain"])
+        self.assertNotEqual(look["current"], look["plain"])
+        self.assertNotEqual(look["entry"], "none")
+        self.assertIn("gradient", look["wrong"])
+        self.assertTrue(self.driver.save_screenshot(page.screenshot_path("sums-forced-colours.png")))
+
+    def test_a_wrong_digit_on_the_current_square_is_readable(self):
+        self.open(page.export("SUMS"))
+        self.click(1, 1)
+        self.keys("7")
+        self.check()
+        self.click(1, 1)
+        colours = self.driver.execute_script("""
+            const square = document.querySelector('#grid .square.current.wrong');
+            return [getComputedStyle(square.querySelector('input')).color, getComputedStyle(square).backgroundColor];""")
+        self.assertGreaterEqual(contrast(*colours), 4.5, colours)
+
+
+def contrast(first, second):
+    """The contrast ratio of two rgb() colours, as WCAG works it out."""
+    def luminance(css):
+        channels = [int(c) / 255 for c in re.findall(r"\d+", css)[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(first), luminance(second)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
 
 # ---- How it looks ---------------------------------------------------------------------------
@@ -309,14 +658,33 @@ class LookTest(page.PageTest):
         self.assertGreaterEqual(across["left"], grid["right"])
         self.assertEqual(len(self.marked("wrong")), 1)
 
+    def test_the_selected_clue_scrolls_into_its_list_and_the_grid_stays(self):
+        self.driver.set_window_size(1280, 800)
+        try:
+            self.open(page.export("FORTY"))
+            first = self.clue_ids("FORTY")[0]
+            self.click(first[2], first[3])
+            grid = self.box("#grid")
+            for _ in range(35):  # on into the Down clues, below the end of the list's box
+                self.keys(Keys.ENTER)
+            seen = self.driver.execute_script("""
+                const item = document.querySelector('[data-clue].selected').getBoundingClientRect();
+                const list = document.querySelector('.clues').getBoundingClientRect();
+                return item.top >= list.top && item.bottom <= list.bottom && list.bottom <= innerHeight;""")
+            self.assertTrue(seen)
+            self.assertEqual(self.box("#grid"), grid)
+        finally:
+            self.driver.set_window_size(1280, 900)
+
     def test_narrow_screen_lists_below(self):
         self.driver.set_window_size(420, 900)
         try:
             self.open(page.export("FORTY"))
             self.shot("forty-narrow.png")
-            grid, across = self.box("#grid"), self.box("#across")
+            grid, across = self.box(".grid-box"), self.box("#across")
             self.assertGreaterEqual(across["top"], grid["bottom"])
             self.assertLessEqual(grid["right"], 420)
+            self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 420)
         finally:
             self.driver.set_window_size(1280, 900)
 
@@ -329,7 +697,7 @@ class LookTest(page.PageTest):
             shown = self.driver.execute_script("""
                 const style = e => getComputedStyle(e);
                 return {
-                  buttons: [...document.querySelectorAll('button')].some(b => b.offsetParent !== null),
+                  buttons: [...document.querySelectorAll('#buttons button')].some(b => b.offsetParent !== null),
                   typed: style(document.querySelector('#grid input')).color,
                   grid: document.getElementById('grid').offsetHeight > 0,
                   lists: document.getElementById('down').offsetHeight > 0,

@@ -2,6 +2,8 @@
 //   SUMS.GWF    the 5 by 3 puzzle Sums
 //   MARKUP.GWF  Sums with a title in accents and clues that look like markup
 //   SIGNS.GWF   Sums with the signs that HTML escapes in its title and clues
+//   FIXED.GWF   Sums with one clue corrected: the same title and answers
+//   CORNER.GWF  two entries that start on one square, Across and Down
 //   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
 //   web_puzzles FOLDER
 #include <algorithm>
@@ -57,6 +59,13 @@ gw::PuzzleState Sums(const std::string& name, const std::string& title, const st
   return puzzle;
 }
 
+gw::PuzzleState Corner() {
+  gw::PuzzleState puzzle = Start(3, 3, "Corner", "CORNER");
+  Place(puzzle, 1, "13", 1, 1, 'D', "Thirteen");
+  Place(puzzle, 2, "12", 1, 1, 'A', "Twelve");
+  return puzzle;
+}
+
 // Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
 // all 40 wins, so the puzzle is the same on every run.
 bool Forty(gw::PuzzleState& puzzle) {
@@ -100,7 +109,8 @@ int main(int argc, char** argv) {
                             "<img src=x onerror=alert(1)> \xAB"),
                        folder, "MARKUP") &&
                   Save(Sums("SIGNS", "3 < 5 & 4", "<b>bold</b>", "&amp; &lt; as typed"), folder, "SIGNS") &&
-                  Save(forty, folder, "FORTY");
+                  Save(Sums("FIXED", "Sums", "Count up by one", "Three more"), folder, "FIXED") &&
+                  Save(Corner(), folder, "CORNER") && Save(forty, folder, "FORTY");
   if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
   return ok ? 0 : 1;
 }

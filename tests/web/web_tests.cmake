@@ -11,7 +11,16 @@ set(web_groups
   Moving=MovingTest
   Progress=ProgressTest
   Content=ContentTest
-  Look=LookTest)
+  Look=LookTest
+  Access=AccessTest
+  Keys=KeysTest
+  Digits=DigitsTest
+  Phone=PhoneTest
+  Paper=PaperTest)
+set(web_axe_groups Access Phone)
+set(web_axe ${CMAKE_CURRENT_BINARY_DIR}/web-npm)
+add_test(NAME web_axe_install COMMAND /usr/bin/bash ${CMAKE_CURRENT_LIST_DIR}/install_axe.sh ${web_axe})
+set_tests_properties(web_axe_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 FIXTURES_SETUP web_axe)
 foreach(group ${web_groups})
   string(REPLACE "=" ";" group "${group}")
   list(GET group 0 name)
@@ -19,7 +28,11 @@ foreach(group ${web_groups})
   add_test(NAME web_${name}
     COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/solver_test.py
             --gridwise $<TARGET_FILE:gridwise> --puzzles $<TARGET_FILE:web_puzzles>
-            --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web ${cases})
+            --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web
+            --axe ${web_axe}/node_modules/axe-core/axe.min.js ${cases})
   # Started first: they take longest.
   set_tests_properties(web_${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 COST 1000)
+  if(name IN_LIST web_axe_groups)
+    set_tests_properties(web_${name} PROPERTIES FIXTURES_REQUIRED web_axe)
+  endif()
 endforeach()

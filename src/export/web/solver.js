@@ -1,6 +1,5 @@
 // The solver of a Gridwise crossnumber page. Everything it needs is in the page: the puzzle is
 // the ipuz document in #puzzle-data, and progress is kept in the browser's local storage.
-// Text from the puzzle is only ever set as textContent, never parsed as markup.
 (function () {
   "use strict";
 
@@ -9,14 +8,22 @@
   const height = doc.dimensions.height;
   const block = doc.block === undefined ? "#" : doc.block;
   const solution = Array.isArray(doc.solution) ? doc.solution : null;
-  const keyboard = solutionIsDigits() ? "numeric" : "text";  // crossnumbers want the digit pad
   const gridElement = document.getElementById("grid");
   const statusElement = document.getElementById("status");
+  const clueBar = document.getElementById("clue-bar");
+  const directions = { A: "Across", D: "Down" };
 
   const cells = [];      // row by row; null for a square that is not used
-  const entries = [];    // Across in number order, then Down: the order of Tab
+  const entries = [];    // Across in number order, then Down: the order of Enter
   let current = null;    // the selected cell
   let direction = "A";
+  let shownEntry = null; // the entry the clue bar tells
+  let started = false;
+
+  // Text from the puzzle is only ever shown through here: as text, never parsed as markup.
+  function showText(element, text) {
+    element.textContent = text;
+  }
 
   // ---- The puzzle ---------------------------------------------------------------------------
 
@@ -29,6 +36,16 @@
     return value !== block && value !== null && value !== undefined;
   }
 
+  function isDigit(ch) {
+    return /^[0-9]$/.test(ch);
+  }
+
+  // The puzzle's column and row of a square: what tests and the rest of the page go by.
+  function placeSquare(square, x, y) {
+    square.dataset.col = String(x);
+    square.dataset.row = String(y);
+  }
+
   function buildGrid() {
     document.documentElement.style.setProperty("--cols", String(width));
     const numbered = new Map();
@@ -37,49 +54,43 @@
         const value = doc.puzzle[y - 1][x - 1];
         const square = document.createElement("div");
         square.className = "square";
-        square.dataset.col = String(x);
-        square.dataset.row = String(y);
+        placeSquare(square, x, y);
+        gridElement.appendChild(square);
         if (!isUsed(value)) {
           square.classList.add("block");
-          gridElement.appendChild(square);
           cells.push(null);
           continue;
         }
-        const cell = { x: x, y: y, square: square, input: makeInput(x, y), entries: {} };
-        const number = typeof value === "object" ? value.cell : value;
-        if (Number(number) > 0) {
-          const label = document.createElement("span");
-          label.className = "number";
-          label.textContent = String(number);
-          square.appendChild(label);
-          numbered.set(Number(number), cell);
+        const cell = { x: x, y: y, square: square, input: makeInput(), entries: {}, kept: "" };
+        const number = Number(typeof value === "object" ? value.cell : value);
+        if (number > 0) {
+          square.appendChild(makeNumber(number));
+          numbered.set(number, cell);
         }
         square.appendChild(cell.input);
-        gridElement.appendChild(square);
         cells.push(cell);
       }
     }
     return numbered;
   }
 
-  function makeInput(x, y) {
+  function makeNumber(number) {
+    const label = document.createElement("span");
+    label.className = "number";
+    label.setAttribute("aria-hidden", "true");  // the square's name tells it
+    label.textContent = String(number);
+    return label;
+  }
+
+  function makeInput() {
     const input = document.createElement("input");
     input.type = "text";
     input.maxLength = 1;
     input.autocomplete = "off";
     input.spellcheck = false;
     input.tabIndex = -1;
-    input.setAttribute("autocapitalize", "characters");
-    input.inputMode = keyboard;
-    input.setAttribute("aria-label", "Column " + x + ", row " + y);
+    input.inputMode = "numeric";
     return input;
-  }
-
-  function solutionIsDigits() {
-    if (!solution) return true;
-    return solution.every(function (row) {
-      return row.every(function (value) { return !isUsed(value) || /^[0-9]$/.test(String(value)); });
-    });
   }
 
   // An entry runs from its numbered square to the last used square in its direction.
@@ -88,10 +99,10 @@
       const list = (doc.clues && doc.clues[kind[0]]) || [];
       const listElement = document.getElementById(kind[2]);
       list.map(readClue).sort(function (a, b) { return a.number - b.number; }).forEach(function (clue) {
-        const entry = { number: clue.number, dir: kind[1], cells: [], item: makeClueItem(clue, kind[1]) };
+        const entry = { number: clue.number, dir: kind[1], text: clue.text, cells: [] };
+        makeClueItem(entry);
         listElement.appendChild(entry.item);
-        const start = numbered.get(clue.number);
-        for (let cell = start; cell; cell = step(cell, entry.dir, 1)) {
+        for (let cell = numbered.get(clue.number); cell; cell = step(cell, entry.dir, 1)) {
           entry.cells.push(cell);
           cell.entries[entry.dir] = entry;
         }
@@ -106,22 +117,44 @@
     return { number: 0, text: String(clue) };
   }
 
-  function makeClueItem(clue, dir) {
-    const item = document.createElement("li");
-    item.dataset.clue = clue.number + dir;
+  // A clue is a button in its list item, so that Tab reaches it and Enter selects it.
+  function makeClueItem(entry) {
+    entry.item = document.createElement("li");
+    entry.item.dataset.clue = entry.number + entry.dir;
+    entry.button = document.createElement("button");
+    entry.button.type = "button";
+    entry.button.className = "clue";
     const number = document.createElement("span");
     number.className = "num";
-    number.textContent = String(clue.number);
+    showText(number, String(entry.number));
     const text = document.createElement("span");
     text.className = "text";
-    text.textContent = clue.text;
-    item.append(number, text);
-    return item;
+    showText(text, entry.text);
+    entry.button.append(number, text);
+    entry.item.appendChild(entry.button);
   }
 
   // The next cell of an entry in direction dir (1 forwards, -1 backwards), or null at its end.
   function step(cell, dir, by) {
     return dir === "A" ? cellAt(cell.x + by, cell.y) : cellAt(cell.x, cell.y + by);
+  }
+
+  function digits(count) {
+    return count + (count === 1 ? " digit" : " digits");
+  }
+
+  // What a screen reader says for a square: "4 Across, square 2 of 5: Half of 24".
+  function squareName(cell, dir) {
+    const entry = cell.entries[dir] || cell.entries.A || cell.entries.D;
+    if (!entry) return "Column " + cell.x + ", row " + cell.y;
+    return entry.number + " " + directions[entry.dir] + ", square " + (entry.cells.indexOf(cell) + 1) +
+      " of " + entry.cells.length + ": " + entry.text;
+  }
+
+  function nameSquares() {
+    cells.forEach(function (cell) {
+      if (cell) cell.input.setAttribute("aria-label", squareName(cell, "A"));
+    });
   }
 
   // ---- Selection ----------------------------------------------------------------------------
@@ -132,6 +165,7 @@
     current = cell;
     direction = dir;
     cell.input.tabIndex = 0;
+    cell.input.setAttribute("aria-label", squareName(cell, dir));
     highlight();
   }
 
@@ -139,16 +173,49 @@
     document.querySelectorAll(".in-entry, .current, .selected").forEach(function (element) {
       element.classList.remove("in-entry", "current", "selected");
     });
+    document.querySelectorAll("[aria-current]").forEach(function (element) {
+      element.removeAttribute("aria-current");
+    });
     const entry = current.entries[direction];
     if (entry) {
       entry.cells.forEach(function (cell) { cell.square.classList.add("in-entry"); });
       entry.item.classList.add("selected");
+      entry.button.setAttribute("aria-current", "true");
     }
     current.square.classList.add("current");
+    if (entry !== shownEntry) showClue(entry);
   }
 
-  function focusCurrent() {
-    if (document.activeElement !== current.input) current.input.focus();
+  // The clue bar, a polite live region, says the clue once each time another entry is chosen.
+  function showClue(entry) {
+    shownEntry = entry;
+    if (!entry) return;
+    showText(clueBar, entry.number + " " + directions[entry.dir] + " (" + digits(entry.cells.length) + "): " +
+      entry.text);
+    if (started) revealInList(entry.item);  // at the start the page has no layout to ask yet
+  }
+
+  // Scrolls a box of its own (the lists, the grid) so that an element in it is in view, and
+  // nothing else: the page stays where it is. The box is the element's offset parent.
+  function revealIn(box, element, vertical) {
+    const start = vertical ? element.offsetTop : element.offsetLeft;
+    const size = vertical ? element.offsetHeight : element.offsetWidth;
+    const seen = vertical ? box.clientHeight : box.clientWidth;
+    const key = vertical ? "scrollTop" : "scrollLeft";
+    if (start < box[key]) box[key] = start;
+    else if (start + size > box[key] + seen) box[key] = start + size - seen;
+  }
+
+  function revealInList(item) {
+    revealIn(item.closest(".clues"), item, true);
+  }
+
+  function revealInGrid(cell) {
+    revealIn(gridElement.parentElement, cell.square, false);
+  }
+
+  function focusCurrent(still) {
+    if (document.activeElement !== current.input) current.input.focus({ preventScroll: Boolean(still) });
     current.input.select();
   }
 
@@ -184,17 +251,34 @@
     moveTo(next.cells[0], next.dir);
   }
 
+  // Home and End: the first (0) or the last (1) square of the selected entry.
+  function moveToEnd(last) {
+    const entry = current.entries[direction];
+    if (entry) moveTo(entry.cells[last ? entry.cells.length - 1 : 0], direction);
+  }
+
   // ---- Typing -------------------------------------------------------------------------------
 
-  function setValue(cell, value) {
+  function show(cell, value) {
     cell.input.value = value;
-    cell.square.classList.remove("wrong");
+    cell.kept = value;
+  }
+
+  function markWrong(cell, wrong) {
+    cell.square.classList.toggle("wrong", wrong);
+    if (wrong) cell.input.setAttribute("aria-invalid", "true");
+    else cell.input.removeAttribute("aria-invalid");
+  }
+
+  function setValue(cell, value) {
+    show(cell, value);
+    markWrong(cell, false);
     showStatus("");
     saveProgress();
   }
 
-  function typeCharacter(ch) {
-    setValue(current, ch === " " ? "" : ch.toUpperCase());
+  function typeDigit(ch) {
+    setValue(current, ch);
     moveInEntry(1);
   }
 
@@ -210,28 +294,49 @@
     moveInEntry(-1);
   }
 
+  // A run of digits fills the entry from the selected square on, as far as the entry goes.
+  function paste(text) {
+    const run = text.replace(/\s+/g, "");
+    if (!/^[0-9]+$/.test(run)) return;
+    Array.from(run).forEach(function (ch, i) {
+      const next = i === 0 ? current : neighbourInEntry(1);
+      if (!next) return;
+      select(next, direction);
+      setValue(next, ch);
+    });
+    moveInEntry(1);
+    focusCurrent();
+  }
+
   const arrows = {
     ArrowLeft: [-1, 0, "A"], ArrowRight: [1, 0, "A"], ArrowUp: [0, -1, "D"], ArrowDown: [0, 1, "D"],
   };
 
+  const keys = {
+    Backspace: backspace,
+    Delete: function () { setValue(current, ""); },
+    Enter: function (event) { moveToEntry(event.shiftKey ? -1 : 1); },
+    "]": function () { moveToEntry(1); },
+    "[": function () { moveToEntry(-1); },
+    Home: function () { moveToEnd(false); },
+    End: function () { moveToEnd(true); },
+  };
+
+  // Tab is left to the browser, so that it leaves the grid for the lists and the buttons.
   function onKeyDown(event) {
-    if (!current || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (!current || event.ctrlKey || event.metaKey || event.altKey || event.key === "Tab") return;
     const key = event.key;
-    if (Array.from(key).length === 1) {
-      typeCharacter(key);
-    } else if (key === "Backspace") {
-      backspace();
-    } else if (key === "Delete") {
-      setValue(current, "");
+    if (keys[key]) {
+      keys[key](event);
     } else if (arrows[key]) {
       const next = nextUsed(current, arrows[key][0], arrows[key][1]);
       if (next) moveTo(next, arrows[key][2]);
-    } else if (key === "Tab") {
-      moveToEntry(event.shiftKey ? -1 : 1);
-    } else {
+    } else if (isDigit(key)) {
+      typeDigit(key);
+    } else if (Array.from(key).length !== 1) {
       return;
     }
-    event.preventDefault();
+    event.preventDefault();  // anything else that would type is refused, and nothing moves
   }
 
   // Keyboards on phones and tablets often send no usable key code, only the changed value.
@@ -239,13 +344,22 @@
     const cell = cellOfEvent(event);
     if (!cell) return;
     if (cell !== current) select(cell, direction);
-    const typed = Array.from(cell.input.value);
-    if (typed.length === 0) {
+    const typed = Array.from(cell.input.value).filter(isDigit);
+    if (cell.input.value === "") {
       setValue(cell, "");
       moveInEntry(-1);
+    } else if (typed.length > 0) {
+      typeDigit(typed[typed.length - 1]);
     } else {
-      typeCharacter(typed[typed.length - 1]);
+      show(cell, cell.kept);
+      focusCurrent();
     }
+  }
+
+  function onPaste(event) {
+    if (!current) return;
+    event.preventDefault();
+    paste((event.clipboardData || window.clipboardData).getData("text"));
   }
 
   function cellOfEvent(event) {
@@ -254,13 +368,14 @@
     return cellAt(Number(square.dataset.col), Number(square.dataset.row));
   }
 
-  // A press on the square that was already selected turns the selection to the crossing entry.
-  // The browser focuses the pressed input itself, so that a tablet shows its keyboard.
+  // A press on the square that already has the focus turns the selection to the crossing
+  // entry; the first press on the square selected at the start only focuses it. The browser
+  // focuses the pressed input itself, so that a tablet shows its keyboard.
   let turnOnClick = false;
 
   function onPointerDown(event) {
     const cell = cellOfEvent(event);
-    turnOnClick = cell !== null && cell === current;
+    turnOnClick = cell !== null && cell === current && document.activeElement === cell.input;
   }
 
   function onClick(event) {
@@ -289,35 +404,38 @@
   }
 
   function showStatus(text, solved) {
-    statusElement.textContent = text;
+    showText(statusElement, text);
     statusElement.classList.toggle("solved", Boolean(solved));
   }
 
-  function check() {
-    let wrong = 0;
-    let empty = 0;
-    usedCells().forEach(function (cell) {
-      const value = cell.input.value;
-      const right = String(solution[cell.y - 1][cell.x - 1]).toUpperCase();
-      const isWrong = value !== "" && value.toUpperCase() !== right;
-      cell.square.classList.toggle("wrong", isWrong);
-      if (value === "") empty++;
-      if (isWrong) wrong++;
-    });
-    if (wrong === 0 && empty === 0) {
-      showStatus("Solved! Every square is right.", true);
-      return;
-    }
+  function isWrong(cell) {
+    const value = cell.input.value;
+    return value !== "" && value.toUpperCase() !== String(solution[cell.y - 1][cell.x - 1]).toUpperCase();
+  }
+
+  function checkResult(wrong, empty) {
+    if (wrong === 0 && empty === 0) return "Solved! Every square is right.";
     const wrongText = wrong === 0 ? "No mistakes so far." : plural(wrong, "square is", "squares are") + " wrong.";
     const emptyText = empty === 0 ? "" : " " + plural(empty, "square is", "squares are") + " still empty.";
-    showStatus(wrongText + emptyText);
+    return wrongText + emptyText;
+  }
+
+  // The result goes to the status, a live region; the pupil goes on where they were.
+  function check() {
+    const used = usedCells();
+    used.forEach(function (cell) { markWrong(cell, isWrong(cell)); });
+    const wrong = used.filter(isWrong).length;
+    const empty = used.filter(function (cell) { return cell.input.value === ""; }).length;
+    showStatus(checkResult(wrong, empty), wrong === 0 && empty === 0);
+    saveProgress();
+    if (current) focusCurrent(true);
   }
 
   function clearGrid() {
     if (!window.confirm("Clear every square of the puzzle?")) return;
     usedCells().forEach(function (cell) {
-      cell.input.value = "";
-      cell.square.classList.remove("wrong");
+      show(cell, "");
+      markWrong(cell, false);
     });
     saveProgress();
     showStatus("The grid is empty.");
@@ -334,8 +452,9 @@
   // ---- Progress in local storage ------------------------------------------------------------
 
   // One key per puzzle: pages opened from disk share one storage, so the puzzle names its own.
+  // Only the title and the answers make the key, so a corrected clue keeps the pupils' work.
   function storageKey() {
-    const text = JSON.stringify([doc.title, doc.dimensions, doc.puzzle, doc.clues]);
+    const text = JSON.stringify([doc.title, solution || [doc.dimensions, doc.puzzle]]);
     let hash = 0x811c9dc5;
     for (let i = 0; i < text.length; i++) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193);
     return "gridwise:" + (hash >>> 0).toString(16);
@@ -346,6 +465,7 @@
   function saveProgress() {
     const progress = {
       squares: cells.map(function (cell) { return cell ? cell.input.value : ""; }),
+      wrong: cells.map(function (cell) { return Boolean(cell && cell.square.classList.contains("wrong")); }),
       pupil: pupilFields.map(function (field) { return field.value; }),
     };
     try {
@@ -363,8 +483,11 @@
       return;
     }
     if (!progress || !Array.isArray(progress.squares) || progress.squares.length !== cells.length) return;
+    const wrong = Array.isArray(progress.wrong) ? progress.wrong : [];
     cells.forEach(function (cell, i) {
-      if (cell) cell.input.value = Array.from(String(progress.squares[i] || "")).slice(0, 1).join("");
+      if (!cell) return;
+      show(cell, Array.from(String(progress.squares[i] || "")).filter(isDigit).slice(0, 1).join(""));
+      markWrong(cell, wrong[i] === true && cell.input.value !== "");
     });
     if (Array.isArray(progress.pupil)) {
       pupilFields.forEach(function (field, i) { field.value = String(progress.pupil[i] || ""); });
@@ -375,8 +498,9 @@
 
   const title = String(doc.title || "Crossnumber");
   document.title = title;
-  document.getElementById("title").textContent = title;
+  showText(document.getElementById("title"), title);
   buildEntries(buildGrid());
+  nameSquares();
   loadProgress();
 
   if (solution) addButton("Check", check);
@@ -385,11 +509,17 @@
 
   gridElement.addEventListener("keydown", onKeyDown);
   gridElement.addEventListener("input", onInput);
+  gridElement.addEventListener("paste", onPaste);
   gridElement.addEventListener("pointerdown", onPointerDown);
   gridElement.addEventListener("click", onClick);
   gridElement.addEventListener("focusin", onFocusIn);
   entries.forEach(function (entry) {
-    entry.item.addEventListener("click", function () { moveTo(entry.cells[0], entry.dir); });
+    entry.button.addEventListener("click", function () {
+      select(entry.cells[0], entry.dir);
+      revealInGrid(entry.cells[0]);
+      focusCurrent(true);  // a tap on a clue never scrolls the page away from the list
+    });
   });
   if (entries.length > 0) select(entries[0].cells[0], entries[0].dir);
+  started = true;
 })();
