@@ -84,6 +84,13 @@ void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string
   }
 }
 
+std::string NameRefusal(const std::string& typed) {
+  if (Utf8ToCp437(typed).size() > MaxBaseName)
+    return "NAME is longer than " + std::to_string(MaxBaseName) + " characters; its file would lose its " +
+           PuzzleExtension + ": " + typed;
+  return "no puzzle file can be named " + typed + " here";
+}
+
 std::string Summary(const PuzzleState& puzzle) {
   std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
                         " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
@@ -104,8 +111,8 @@ int RunNewCommand(const Arguments& args) {
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);
-  const std::optional<SaveNames> names = SaveNamesFor(request->name);
-  if (!names) return Fail("no puzzle file can be named " + request->name + " here");
+  const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
+  if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
   if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
 

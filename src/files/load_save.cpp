@@ -62,7 +62,7 @@ std::string AskLoadName() {
     MoveCursor(45, 6);
     const std::string reply = ReadLine(MaxReply);
     if (UpperCase(reply) == "QUIT") return "";
-    if (!reply.empty() && reply.find('.') == std::string::npos) return reply;
+    if (IsPuzzleBaseName(reply)) return reply;
   }
 }
 
@@ -114,8 +114,8 @@ std::string ReadSaveName() {
   for (;;) {
     MoveCursor(58, 7);
     const std::string reply = UpperCase(ReadLine(MaxReply));
-    const bool dotted = reply.find('.') != std::string::npos && reply != "QUIT";
-    if (!dotted && !(reply.empty() && Puzzle.FileName.empty())) return reply;
+    if (reply == "QUIT" || IsPuzzleBaseName(reply)) return reply;
+    if (reply.empty() && !Puzzle.FileName.empty()) return reply;
   }
 }
 
@@ -130,6 +130,11 @@ bool ConfirmSaveName() {
     if (reply == "QUIT") return false;
     if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
     const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
+    // A name stored by hand too long to keep its extension is asked for anew.
+    if (!KeepsExtension(Puzzle.FileName)) {
+      Puzzle.FileName = "";
+      continue;
+    }
     if (path.empty() || !FileExists(path)) return true;
     if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
     Puzzle.FileName = "";

@@ -38,14 +38,11 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
   return "";
 }
 
-std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   int dropped = 0;
   const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
   if (dropped > 0) return std::nullopt;
-  const std::string fileName = name + NameMarker;
-  const std::string path = PuzzleFileOnDisk(fileName);
-  if (path.empty()) return std::nullopt;
-  return SaveNames{fileName, path};
+  return PuzzleFileNameOf(name);
 }
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "files/file_names.h"
 #include "puzzle/puzzle_state.h"
 
 namespace gw {
@@ -18,13 +19,10 @@ std::string FindPuzzleByName(const std::string& name);
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle);
 
 // What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
-// case with its marker, and the puzzle file on disk. Empty where code page 437 or the locale's
-// encoding has no form for one of its characters.
-struct SaveNames {
-  std::string fileName;
-  std::string path;
-};
-std::optional<SaveNames> SaveNamesFor(const std::string& typed);
+// case with its marker, and the puzzle file on disk. Empty where the name breaks Save's rule
+// (see IsPuzzleBaseName) or code page 437 or the locale's encoding has no form for one of its
+// characters.
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
 
 // Writes puzzle to path as Save writes it (beside, flushed, renamed over); an empty text on
 // success, else one line for the user.

@@ -177,6 +177,23 @@ TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   EXPECT_EQ(dir_.Names().size(), 1u);
 }
 
+// A name that MakeFileName would cut loses its extension and shares one file with other long
+// names: refused, so that --force cannot replace another puzzle.
+TEST_F(NewCommandTest, ANameTooLongToKeepItsExtensionIsRefused) {
+  const std::string longest(75, 'a');
+  const CommandOutcome kept = RunGridwise({"new", longest, "--title", "x", "-"}, "12\n34\n");
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  for (const std::string& name : {longest + "b", longest + "bc", std::string(200, 'c')}) {
+    const CommandOutcome refused = RunGridwise({"new", name, "--force", "--title", "x", "-"}, "56\n78\n");
+    EXPECT_EQ(refused.status, 1) << name;
+    EXPECT_EQ(refused.err, "gridwise: NAME is longer than 75 characters; its file would lose its .GWF: " + name + "\n");
+  }
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  const CommandOutcome found = RunGridwise({"clues", longest, "--dry-run"});
+  EXPECT_EQ(found.status, 0) << found.err;
+}
+
 TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
   WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
   const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
