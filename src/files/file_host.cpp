@@ -13,7 +13,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "files/file_names.h"
@@ -23,7 +25,12 @@
 namespace gw {
 namespace {
 
-constexpr const char* TempInfix = ".tmp-";
+// A temporary file is ".NAME.gw-" and six characters of mkostemp beside the file it will
+// replace: hidden, and marked as this program's.
+constexpr std::string_view TempMark = ".gw-";
+constexpr std::size_t TempUnique = 6;
+// A temporary this old belongs to no running save: one that was killed left it.
+constexpr time_t StaleSeconds = 60 * 60;
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -53,23 +60,43 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
-// A save that was killed leaves its temporary file (the name, ".tmp-" and six characters of
-// mkostemp) behind; the next save of the same name takes it away, and nothing else.
-void RemoveLeftoverTemporaries(const std::string& path) {
-  const std::string directory = DirectoryOf(path);
+std::string BaseOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + TempInfix;
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The start of the temporary names for path, in its folder. The name is cut, at a character,
+// so that a temporary fits wherever the file system takes the name itself.
+std::string TempPrefix(const std::string& path) {
+  std::string base = BaseOf(path);
+  const std::size_t room = NAME_MAX - 1 - TempMark.size() - TempUnique;
+  if (base.size() > room) {
+    base.resize(room);
+    while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80) base.pop_back();
+    if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0) base.pop_back();
+  }
+  return "." + base + std::string(TempMark);
+}
+
+// This program's temporary for path, left by a save that was killed: the name exactly, a
+// regular file of this user, and old, so that no running save loses its own.
+bool IsStaleTemporary(const std::string& name, const std::string& prefix, const struct stat& st) {
+  if (name.size() != prefix.size() + TempUnique || !name.starts_with(prefix)) return false;
+  if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                   [](unsigned char c) { return std::isalnum(c) != 0; }))
+    return false;
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime + StaleSeconds < ::time(nullptr);
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const std::string prefix = TempPrefix(path);
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-    if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; }))
-      continue;
-    const std::string full = directory + "/" + name;
+    const std::string full = directory + "/" + entry->d_name;
     struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    if (::lstat(full.c_str(), &st) == 0 && IsStaleTemporary(entry->d_name, prefix, st)) ::unlink(full.c_str());
   }
   ::closedir(dir);
 }
@@ -161,8 +188,8 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
   const std::optional<std::string> target = FollowLinks(name);
   if (!target || target->empty() || !MayReplace(*target)) return false;
   const std::string& path = *target;
-  RemoveLeftoverTemporaries(path);
-  std::string temp = path + TempInfix + "XXXXXX";
+  RemoveStaleTemporaries(path);
+  std::string temp = DirectoryOf(path) + "/" + TempPrefix(path) + std::string(TempUnique, 'X');
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
