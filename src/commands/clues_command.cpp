@@ -76,12 +76,12 @@ int RunCluesCommand(const Arguments& args) {
   if (!request) return UsageError(problem, CluesUsage);
   const std::string path = FindPuzzleByName(request->puzzle);
   if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
-  PuzzleState puzzle;
-  if (const std::string fault = ReadPuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
-  const Outcome outcome = SuggestFor(puzzle, *request);
-  if (!request->dryRun && !outcome.written.empty()) {
-    if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
-  }
+  Outcome outcome;
+  const std::string fault = RewritePuzzleAt(path, [&](PuzzleState& puzzle) {
+    outcome = SuggestFor(puzzle, *request);
+    return !request->dryRun && !outcome.written.empty();
+  });
+  if (!fault.empty()) return Fail(fault);
   for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;

@@ -150,6 +150,43 @@ class DescriptorStream : public std::istream {
   __gnu_cxx::stdio_filebuf<char> buffer_;  // closes the descriptor
 };
 
+FileStamp StampOf(const struct stat& st) {
+  return FileStamp{static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino), st.st_size,
+                   st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// Checked at the last moment before the rename, so that a save made meanwhile is never lost.
+bool Unchanged(const std::string& path, const FileStamp* expected) {
+  if (expected == nullptr) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && StampOf(st) == *expected) return true;
+  errno = ESTALE;
+  return false;
+}
+
+// Writes beside the file, flushes, then renames over it; see ReplaceFile. With expected, the
+// file must still be the one that was read when the new one takes its place.
+bool Replace(const std::string& name, const std::string& bytes, const FileStamp* expected) {
+  // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
+  if (!MayReplace(name)) return false;
+  const std::optional<std::string> target = FollowLinks(name);
+  if (!target || target->empty() || !MayReplace(*target)) return false;
+  const std::string& path = *target;
+  RemoveStaleTemporaries(path);
+  std::string temp = DirectoryOf(path) + "/" + TempPrefix(path) + std::string(TempUnique, 'X');
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && Unchanged(path, expected) && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(path);
+  return true;
+}
+
 }  // namespace
 
 std::string FindPuzzleFile(const std::string& name) {
@@ -164,7 +201,7 @@ std::string FindPuzzleFile(const std::string& name) {
   return "";
 }
 
-std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path) {
+std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path, FileStamp* stamp) {
   // Without blocking, so that a pipe or device put under the name cannot hold the program.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -174,6 +211,7 @@ std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path) {
     errno = ENOENT;
     return nullptr;
   }
+  if (stamp != nullptr) *stamp = StampOf(st);
   return std::make_unique<DescriptorStream>(fd);
 }
 
@@ -182,31 +220,17 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool ReplaceFile(const std::string& name, const std::string& bytes) {
-  // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
-  if (!MayReplace(name)) return false;
-  const std::optional<std::string> target = FollowLinks(name);
-  if (!target || target->empty() || !MayReplace(*target)) return false;
-  const std::string& path = *target;
-  RemoveStaleTemporaries(path);
-  std::string temp = DirectoryOf(path) + "/" + TempPrefix(path) + std::string(TempUnique, 'X');
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncDirectory(path);
-  return true;
+bool ReplaceFile(const std::string& name, const std::string& bytes) { return Replace(name, bytes, nullptr); }
+
+bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp) {
+  return Replace(path, bytes, &stamp);
 }
 
-std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
+std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp) {
   errno = 0;
-  if (ReplaceFile(path, bytes)) return "";
+  if (Replace(path, bytes, stamp)) return "";
   const int reason = errno != 0 ? errno : EIO;
+  if (reason == ESTALE) return path + " changed since it was read: nothing written; run the command again";
   const std::string why = reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason);
   return "cannot write " + path + ": " + why;
 }

@@ -1,6 +1,9 @@
 #include "files/puzzle_store.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -18,6 +21,13 @@ bool HasGwfExtension(const std::string& name) {
   return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
 }
 
+// See GRIDWISE_TEST_HOLD in the header.
+void HoldForTests() {
+  const char* hold = std::getenv("GRIDWISE_TEST_HOLD");
+  if (hold == nullptr || *hold == '\0' || CreateNewFile(hold, "", 0) != CreateResult::Created) return;
+  for (int waited = 0; waited < 6000 && FileExists(hold); ++waited) ::usleep(10000);
+}
+
 }  // namespace
 
 std::string FindPuzzleByName(const std::string& name) {
@@ -26,9 +36,9 @@ std::string FindPuzzleByName(const std::string& name) {
   return FindPuzzleFile(name + PuzzleExtension);
 }
 
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, FileStamp* stamp) {
   errno = 0;
-  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path);
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, stamp);
   if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
   const std::string fault = ReadPuzzleFile(*in, record);
@@ -36,6 +46,15 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
   if (!fault.empty()) return TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
+}
+
+std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change) {
+  PuzzleState puzzle;
+  FileStamp stamp;
+  if (const std::string fault = ReadPuzzleAt(path, puzzle, &stamp); !fault.empty()) return fault;
+  if (!change(puzzle)) return "";
+  HoldForTests();
+  return TryReplaceFile(path, PuzzleFileText(puzzle), &stamp);
 }
 
 std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {

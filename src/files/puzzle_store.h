@@ -2,9 +2,11 @@
 // exactly as the Load and Save commands do it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "files/file_host.h"
 #include "files/file_names.h"
 #include "puzzle/puzzle_state.h"
 
@@ -15,8 +17,18 @@ namespace gw {
 std::string FindPuzzleByName(const std::string& name);
 
 // Reads the puzzle file at path into puzzle. Returns an empty text on success, else one line for
-// the user: Load's own message for a damaged file, or that the file cannot be read.
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle);
+// the user: Load's own message for a damaged file, or that the file cannot be read. The stamp of
+// the file as read goes to stamp where one is given.
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, FileStamp* stamp = nullptr);
+
+// Every read-modify-write of a puzzle file: reads it, lets change work on the puzzle (true: write
+// it back), and writes it back only where the file is still the one that was read, so that a
+// save made meanwhile is never lost. An empty text, else one line for the user.
+//
+// For tests, GRIDWISE_TEST_HOLD names a file made once the puzzle is read; the write waits
+// until it is removed (a minute at most), so that a test can change the puzzle file meanwhile.
+using PuzzleChange = std::function<bool(PuzzleState&)>;
+std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change);
 
 // What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
 // case with its marker, and the puzzle file on disk. Empty where the name breaks Save's rule
