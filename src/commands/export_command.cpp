@@ -15,8 +15,7 @@ namespace {
 std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
   path = FindPuzzleByName(request.Puzzle);
   if (path.empty()) return "puzzle " + request.Puzzle + " not found";
-  const std::string fault = ReadPuzzleAt(path, puzzle);
-  return fault.empty() ? "" : path + ": " + fault;
+  return ReadPuzzleAt(path, puzzle);
 }
 
 // Standard output for "-", else a file replaced whole as Save replaces it.

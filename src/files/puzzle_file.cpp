@@ -80,6 +80,8 @@ class LineSource {
 
 std::string Damaged(const std::string& what) { return " Damaged file: " + what + " "; }
 std::string AtLine(int line) { return "line " + std::to_string(line); }
+// The line of the file that holds the text of entry index.
+int TextLineOf(int index) { return 6 * index + 1; }
 
 // Reads the lines in order, remembering the first fault; later reads then do nothing.
 class FileReader {
@@ -160,13 +162,29 @@ void ReadEntry(FileReader& in, Entry& e, int index, int width, int height) {
   e.Dir = dir.empty() ? '\0' : dir[0];
   if (in.Ok() && e.Dir != 'A' && e.Dir != 'D' && e.Dir != 'N')
     in.Refuse(AtLine(in.LineNumber()) + " is no direction A, D or N!");
-  const int dirLine = in.LineNumber();
   e.ClueNo = static_cast<std::uint8_t>(in.Number() & 0xFF);
   e.Clue = in.Text();
   if (in.Ok() && e.Dir != 'N' && !InsideGrid(e, width, height))
-    in.Refuse("entry " + std::to_string(index) + " (" + AtLine(dirLine - 3) + ") leaves the grid!");
+    in.Refuse("entry " + std::to_string(index) + " (" + AtLine(TextLineOf(index)) + ") leaves the grid!");
   // An entry out of the grid has no square, whatever a hand-edited file says.
   if (e.Dir == 'N') e.Col = e.Row = 0;
+}
+
+// The squares of a placed entry hold its digits; a file whose grid says otherwise was changed
+// by hand or read while it was being rewritten, and its solution would contradict its entries.
+bool AgreesWithGrid(const Entry& e, const PuzzleState& r) {
+  for (std::size_t k = 0; k < e.Text.size(); ++k) {
+    const int x = e.Col + (e.Dir == 'A' ? static_cast<int>(k) : 0);
+    const int y = e.Row + (e.Dir == 'D' ? static_cast<int>(k) : 0);
+    if (r.Grid[x][y] != e.Text.str()[k]) return false;
+  }
+  return true;
+}
+
+void CheckGrid(FileReader& in, const PuzzleState& r) {
+  for (int i = 1; i <= r.EntryCount && in.Ok(); ++i)
+    if (r.Entries[i].Placed() && !AgreesWithGrid(r.Entries[i], r))
+      in.Refuse("the grid disagrees with entry " + std::to_string(i) + " (" + AtLine(TextLineOf(i)) + ")!");
 }
 
 }  // namespace
@@ -218,6 +236,7 @@ std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r) {
     const std::string row = PadRight(in.Text(), r.GridWidth);
     for (int x = 1; x <= r.GridWidth; ++x) r.Grid[x][y] = row[x - 1];
   }
+  CheckGrid(in, r);
   return in.Fault();
 }
 

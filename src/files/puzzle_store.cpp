@@ -43,7 +43,7 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, FileStamp
   PuzzleState record;
   const std::string fault = ReadPuzzleFile(*in, record);
   // Message boxes pad their texts with blanks; a line on standard error does not.
-  if (!fault.empty()) return TrimRight(TrimLeft(fault));
+  if (!fault.empty()) return path + ": " + TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
 }

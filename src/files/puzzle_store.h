@@ -17,7 +17,8 @@ namespace gw {
 std::string FindPuzzleByName(const std::string& name);
 
 // Reads the puzzle file at path into puzzle. Returns an empty text on success, else one line for
-// the user: Load's own message for a damaged file, or that the file cannot be read. The stamp of
+// the user that names the file: Load's own message for a damaged file, or that the file cannot be
+// read. The stamp of
 // the file as read goes to stamp where one is given.
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, FileStamp* stamp = nullptr);
 

@@ -182,6 +182,19 @@ TEST_F(CluesCommandTest, APuzzleWithNothingToFillIsLeftAsItIs) {
   EXPECT_NE(filled, original_);
 }
 
+// A damaged file is named as export names it, and kept as it is.
+TEST_F(CluesCommandTest, ADamagedFileIsNamedAndKept) {
+  // A grid row cut short, as a reader sees a file being rewritten in place.
+  const std::string rows = "0123  \r\n      \r\n";
+  ASSERT_TRUE(original_.ends_with(rows));
+  const std::string cut = original_.substr(0, original_.size() - rows.size()) + "01\r\n      \r\n";
+  WriteBytes(dir_.Path() / "CUT.GWF", cut);
+  const CommandOutcome run = RunGridwise({"clues", "cut"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: CUT.GWF: Damaged file: the grid disagrees with entry 3 (line 19)!\n");
+  EXPECT_EQ(ReadBytes(dir_.Path() / "CUT.GWF"), cut);
+}
+
 TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {
   fs::rename(dir_.Path() / "TEST.GWF", dir_.Path() / "target.gwf");
   fs::create_symlink("target.gwf", dir_.Path() / "LINKED.GWF");

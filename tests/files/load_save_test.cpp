@@ -110,6 +110,8 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        2, "", true, 5, " File music not found!"},
       {"unsaved, Y, then a damaged file keeps it", {{"BAD.GWF", SumsFileWith(4, "x")}}, UnsavedSums,
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: line 4 holds no number! "},
+      {"unsaved, Y, then a grid that disagrees keeps it", {{"BAD.GWF", SumsFileWith(21, "  6")}}, UnsavedSums,
+       Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
       {"unsaved, Y, then a file read whole replaces it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
        Type("Y") + Line("empty") + spare, 0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
       {"loaded, N", {}, LoadedSums, Type("N"),

@@ -212,6 +212,10 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"placed at column 0", SumsWith(8, "0"), " Damaged file: entry 1 (line 7) leaves the grid! "},
       {"placed at row 0", SumsWith(15, "0"), " Damaged file: entry 2 (line 13) leaves the grid! "},
       {"longest text just past the edge", SumsWith(7, "1234567"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      // A grid that contradicts its placed entries: changed by hand, or read while rewritten.
+      {"a grid square changed", SumsWith(20, "  7  "), " Damaged file: the grid disagrees with entry 2 (line 13)! "},
+      {"a grid row cut short", SumsWith(19, "12"), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
+      {"a crossing square changed", SumsWith(19, "124  "), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
       {"no line end anywhere, megabytes", Repeat('x', 2 << 20), " Damaged file: line 1 holds no number! "},
       {"binary file", Binary(), nullptr},
       {"lines ended by CR alone", [] {
