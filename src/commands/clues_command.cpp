@@ -77,10 +77,17 @@ int RunCluesCommand(const Arguments& args) {
   const std::string path = FindPuzzleByName(request->puzzle);
   if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
   Outcome outcome;
-  const std::string fault = RewritePuzzleAt(path, [&](PuzzleState& puzzle) {
-    outcome = SuggestFor(puzzle, *request);
-    return !request->dryRun && !outcome.written.empty();
-  });
+  bool writing = false;
+  std::vector<std::string> cuts;
+  const std::string fault = RewritePuzzleAt(
+      path,
+      [&](PuzzleState& puzzle) {
+        outcome = SuggestFor(puzzle, *request);
+        return writing = !request->dryRun && !outcome.written.empty();
+      },
+      cuts);
+  // A cut text goes back into the file for good: never without a word.
+  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.empty() ? ", and written back so" : ""));
   if (!fault.empty()) return Fail(fault);
   for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();

@@ -15,7 +15,11 @@ namespace {
 std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
   path = FindPuzzleByName(request.Puzzle);
   if (path.empty()) return "puzzle " + request.Puzzle + " not found";
-  return ReadPuzzleAt(path, puzzle);
+  PuzzleRead read;
+  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  if (fault.empty())
+    for (const std::string& cut : read.cuts) Warn("warning: " + cut);
+  return fault;
 }
 
 // Standard output for "-", else a file replaced whole as Save replaces it.

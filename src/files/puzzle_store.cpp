@@ -36,25 +36,29 @@ std::string FindPuzzleByName(const std::string& name) {
   return FindPuzzleFile(name + PuzzleExtension);
 }
 
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, FileStamp* stamp) {
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
   errno = 0;
-  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, stamp);
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
   if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
-  const std::string fault = ReadPuzzleFile(*in, record);
+  std::vector<std::string> cuts;
+  const std::string fault = ReadPuzzleFile(*in, record, &cuts);
+  if (read != nullptr)
+    for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
   // Message boxes pad their texts with blanks; a line on standard error does not.
   if (!fault.empty()) return path + ": " + TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
 }
 
-std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change) {
+std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
   PuzzleState puzzle;
-  FileStamp stamp;
-  if (const std::string fault = ReadPuzzleAt(path, puzzle, &stamp); !fault.empty()) return fault;
-  if (!change(puzzle)) return "";
+  PuzzleRead read;
+  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  cuts = read.cuts;
+  if (!fault.empty() || !change(puzzle)) return fault;
   HoldForTests();
-  return TryReplaceFile(path, PuzzleFileText(puzzle), &stamp);
+  return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
 }
 
 std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {

@@ -195,6 +195,26 @@ TEST_F(CluesCommandTest, ADamagedFileIsNamedAndKept) {
   EXPECT_EQ(ReadBytes(dir_.Path() / "CUT.GWF"), cut);
 }
 
+// Texts longer than the puzzle holds, from a file edited by hand: told on the line of the file,
+// and said to be written back cut.
+TEST_F(CluesCommandTest, TextsCutOnReadingAreToldAndSaidToBeWrittenBack) {
+  std::vector<std::string> lines = Lines(original_);
+  lines.at(5) = std::string(72, 't');
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  WriteBytes(dir_.Path() / "TEST.GWF", bytes);
+  const std::string told = "gridwise: warning: TEST.GWF, line 6: the title cut to 38 characters";
+  EXPECT_TRUE(RunGridwise({"export", "test", "-", "--format", "txt"}).err.starts_with(told + "\n"));
+  const CommandOutcome dry = RunGridwise({"clues", "test", "--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_TRUE(dry.err.starts_with(told + "\n")) << dry.err;
+  const CommandOutcome run = RunGridwise({"clues", "test"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.starts_with(told + ", and written back so\n")) << run.err;
+  EXPECT_EQ(Lines(ReadBytes(dir_.Path() / "TEST.GWF")).at(5), std::string(38, 't'));
+  EXPECT_EQ(RunGridwise({"clues", "test", "--dry-run"}).err.find("warning"), std::string::npos);
+}
+
 TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {
   fs::rename(dir_.Path() / "TEST.GWF", dir_.Path() / "target.gwf");
   fs::create_symlink("target.gwf", dir_.Path() / "LINKED.GWF");

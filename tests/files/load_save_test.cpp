@@ -102,6 +102,8 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        0, "", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
       {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
        Line("BAD") + spare, 0, "", false, 5, " Damaged file: it ends before line 21! "},
+      {"a title too long in a file edited by hand is told", {{"LONG.GWF", SumsFileWith(6, std::string(72, 't'))}},
+       EmptyPuzzle, Line("long") + spare + spare, 2, "SUMS.TT", false, 7, " Line 6: the title cut to 38 characters! "},
       {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"),
        2, "", true, 5, "You have unsaved changes!"},
       {"unsaved, Y, then QUIT keeps the puzzle", {}, UnsavedSums, Type("Y") + Line("quit"),
