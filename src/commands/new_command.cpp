@@ -23,9 +23,12 @@ constexpr std::size_t MaxListBytes = 1 << 20;
 
 // The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
 bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
-  std::FILE* in = list == "-" ? stdin : std::fopen(list.c_str(), "rb");
+  // A list is a file or standard input: a pipe or device under its name is never waited for.
+  const int fd = list == "-" ? -1 : OpenRegularFile(list);
+  std::FILE* in = list == "-" ? stdin : fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
-    why = std::strerror(errno);
+    why = errno == ENOTSUP ? NotAFileReason : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
     return false;
   }
   char buffer[4096];

@@ -201,6 +201,17 @@ std::string FindPuzzleFile(const std::string& name) {
   return "";
 }
 
+int OpenRegularFile(const std::string& path) {
+  // Without blocking, so that a pipe or device put under the name cannot hold the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  ::close(fd);
+  errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+  return -1;
+}
+
 std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path, FileStamp* stamp) {
   // Without blocking, so that a pipe or device put under the name cannot hold the program.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -231,7 +242,7 @@ std::string TryReplaceFile(const std::string& path, const std::string& bytes, co
   if (Replace(path, bytes, stamp)) return "";
   const int reason = errno != 0 ? errno : EIO;
   if (reason == ESTALE) return path + " changed since it was read: nothing written; run the command again";
-  const std::string why = reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason);
+  const std::string why = reason == ENOTSUP ? NotAFileReason : std::strerror(reason);
   return "cannot write " + path + ": " + why;
 }
 

@@ -15,6 +15,13 @@ namespace gw {
 // written where several do). Empty when there is none.
 std::string FindPuzzleFile(const std::string& name);
 
+// Why a pipe or device under a name is neither read nor written as a file.
+inline constexpr const char* NotAFileReason = "it is a pipe or device, not a file";
+
+// Opens a regular file for reading, without blocking: a directory fails with EISDIR, a pipe or
+// device with ENOTSUP (see NotAFileReason). -1 when it does not open.
+int OpenRegularFile(const std::string& path);
+
 // What tells a file's contents as they were read from any later rewrite or replacement.
 struct FileStamp {
   unsigned long device = 0, inode = 0;
