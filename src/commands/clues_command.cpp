@@ -71,6 +71,7 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
 }
 
 int RunCluesCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintUsage(CluesUsage);
   std::string problem;
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
   if (!request) return UsageError(problem, CluesUsage);

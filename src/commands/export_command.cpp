@@ -51,7 +51,7 @@ int Export(const ExportRequest& request) {
 
 int RunExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintOut(ExportUsage) ? 0 : FailToPrint();
+  if (parsed.Help) return PrintUsage(ExportUsage);
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
   try {
     return Export(parsed.Request);

@@ -111,6 +111,7 @@ const char* const NewUsage =
     "usage: gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n";
 
 int RunNewCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintUsage(NewUsage);
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);
