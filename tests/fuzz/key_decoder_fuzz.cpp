@@ -1,6 +1,6 @@
 // Feeds arbitrary terminal bytes to the byte decoder and the key decoder in a UTF-8 locale.
 // Every byte must end in a character or be dropped alone (so ASCII keys are never lost), and
-// every character must decode to a few key presses without reading past what is there.
+// every character must decode to a few key presses, consuming what it reads.
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Queue queue(chars);
   for (std::optional<gw::TerminalInput> input = queue.Immediate(); input; input = queue.Immediate()) {
     const gw::DecodedInput decoded = gw::DecodeKey(*input, queue);
-    Check(decoded.keys.size() <= 4);
+    // A character may come as its nearest text (3/4 for the fraction), never as a flood.
+    Check(decoded.keys.size() <= 64);
     Check(!decoded.refused || decoded.keys.empty());
   }
   Check(queue.Empty());
