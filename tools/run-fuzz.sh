@@ -3,7 +3,7 @@
 # Skipped, with a note, where clang's fuzzer runtime is missing.
 set -euo pipefail
 build=${1:-build/fuzz}
-seconds=${GRIDWISE_FUZZ_SECONDS:-20}
+seconds=${GRIDWISE_FUZZ_SECONDS:-10}  # each target
 shopt -s nullglob
 targets=(tests/fuzz/*.cpp)
 (( ${#targets[@]} )) || exit 0

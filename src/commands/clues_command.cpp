@@ -71,17 +71,25 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
 }
 
 int RunCluesCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintUsage(CluesUsage);
   std::string problem;
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
   if (!request) return UsageError(problem, CluesUsage);
   const std::string path = FindPuzzleByName(request->puzzle);
   if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
-  PuzzleState puzzle;
-  if (const std::string fault = ReadPuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
-  const Outcome outcome = SuggestFor(puzzle, *request);
-  if (!request->dryRun && !outcome.written.empty()) {
-    if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
-  }
+  Outcome outcome;
+  bool writing = false;
+  std::vector<std::string> cuts;
+  const std::string fault = RewritePuzzleAt(
+      path,
+      [&](PuzzleState& puzzle) {
+        outcome = SuggestFor(puzzle, *request);
+        return writing = !request->dryRun && !outcome.written.empty();
+      },
+      cuts);
+  // A cut text goes back into the file for good: never without a word.
+  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.empty() ? ", and written back so" : ""));
+  if (!fault.empty()) return Fail(fault);
   for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;

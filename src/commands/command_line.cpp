@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
 #include "toolkit/cp437.h"
 
 namespace gw {
@@ -42,7 +44,60 @@ bool ParseClueLevel(const std::string& text, int& level) {
   return true;
 }
 
-void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", message.c_str()); }
+bool AsksForHelp(const Arguments& args) {
+  ArgumentWalk walk(args);
+  std::string word;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option))
+    if (option && (option->name == "--help" || option->name == "-h") && ArgumentWalk::IsFlag(*option)) return true;
+  return false;
+}
+
+int PrintUsage(const char* usage) { return PrintOut(usage) ? 0 : FailToPrint(); }
+
+namespace {
+
+// The length of the UTF-8 character that starts at text[at], or 0 where none does.
+std::size_t CharacterLength(const std::string& text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5                 ? 4
+                                                                           : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+std::string Escaped(unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+  return hex;
+}
+
+}  // namespace
+
+std::string Printable(const std::string& utf8) {
+  std::string shown;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = CharacterLength(utf8, at);
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    // C0 controls, DEL, the C1 controls (U+0080 to U+009F) and bytes that are no UTF-8.
+    const bool control = length == 0 || byte < 0x20 || byte == 0x7F ||
+                         (byte == 0xC2 && static_cast<unsigned char>(utf8[at + 1]) < 0xA0);
+    if (!control) {
+      shown.append(utf8, at, length);
+      at += length;
+      continue;
+    }
+    for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
+      shown += Escaped(static_cast<unsigned char>(utf8[at + k]));
+    at += std::max<std::size_t>(length, 1);
+  }
+  return shown;
+}
+
+void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Printable(message).c_str()); }
 
 int Fail(const std::string& message) {
   Warn(message);

@@ -34,10 +34,20 @@ class ArgumentWalk {
   bool operandsOnly_ = false;
 };
 
+// The arguments ask for the command's usage: --help or -h among the options.
+bool AsksForHelp(const Arguments& args);
+// The usage on standard output, for --help; returns 0, or 1 where it cannot be written.
+int PrintUsage(const char* usage);
+
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);
 
-// "gridwise: message" on standard error; the message is UTF-8, as the terminal shows it.
+// The text with control characters and escape sequences shown escaped (\x1B), so that a name
+// or text given cannot drive the terminal it is shown on.
+std::string Printable(const std::string& utf8);
+
+// "gridwise: message" on standard error; the message is UTF-8, as the terminal shows it, with
+// its control characters escaped.
 void Warn(const std::string& message);
 // The same, for a failure; returns 1.
 int Fail(const std::string& message);

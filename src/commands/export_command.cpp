@@ -15,8 +15,11 @@ namespace {
 std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
   path = FindPuzzleByName(request.Puzzle);
   if (path.empty()) return "puzzle " + request.Puzzle + " not found";
-  const std::string fault = ReadPuzzleAt(path, puzzle);
-  return fault.empty() ? "" : path + ": " + fault;
+  PuzzleRead read;
+  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  if (fault.empty())
+    for (const std::string& cut : read.cuts) Warn("warning: " + cut);
+  return fault;
 }
 
 // Standard output for "-", else a file replaced whole as Save replaces it.
@@ -48,7 +51,7 @@ int Export(const ExportRequest& request) {
 
 int RunExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintOut(ExportUsage) ? 0 : FailToPrint();
+  if (parsed.Help) return PrintUsage(ExportUsage);
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
   try {
     return Export(parsed.Request);

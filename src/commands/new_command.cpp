@@ -23,9 +23,12 @@ constexpr std::size_t MaxListBytes = 1 << 20;
 
 // The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
 bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
-  std::FILE* in = list == "-" ? stdin : std::fopen(list.c_str(), "rb");
+  // A list is a file or standard input: a pipe or device under its name is never waited for.
+  const int fd = list == "-" ? -1 : OpenRegularFile(list);
+  std::FILE* in = list == "-" ? stdin : fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
-    why = std::strerror(errno);
+    why = errno == ENOTSUP ? NotAFileReason : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
     return false;
   }
   char buffer[4096];
@@ -84,6 +87,13 @@ void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string
   }
 }
 
+std::string NameRefusal(const std::string& typed) {
+  if (Utf8ToCp437(typed).size() > MaxBaseName)
+    return "NAME is longer than " + std::to_string(MaxBaseName) + " characters; its file would lose its " +
+           PuzzleExtension + ": " + typed;
+  return "no puzzle file can be named " + typed + " here";
+}
+
 std::string Summary(const PuzzleState& puzzle) {
   std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
                         " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
@@ -101,11 +111,12 @@ const char* const NewUsage =
     "usage: gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n";
 
 int RunNewCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintUsage(NewUsage);
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);
-  const std::optional<SaveNames> names = SaveNamesFor(request->name);
-  if (!names) return Fail("no puzzle file can be named " + request->name + " here");
+  const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
+  if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
   if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
 

@@ -13,7 +13,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "files/file_names.h"
@@ -23,7 +25,12 @@
 namespace gw {
 namespace {
 
-constexpr const char* TempInfix = ".tmp-";
+// A temporary file is ".NAME.gw-" and six characters of mkostemp beside the file it will
+// replace: hidden, and marked as this program's.
+constexpr std::string_view TempMark = ".gw-";
+constexpr std::size_t TempUnique = 6;
+// A temporary this old belongs to no running save: one that was killed left it.
+constexpr time_t StaleSeconds = 60 * 60;
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -53,23 +60,43 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
-// A save that was killed leaves its temporary file (the name, ".tmp-" and six characters of
-// mkostemp) behind; the next save of the same name takes it away, and nothing else.
-void RemoveLeftoverTemporaries(const std::string& path) {
-  const std::string directory = DirectoryOf(path);
+std::string BaseOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + TempInfix;
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The start of the temporary names for path, in its folder. The name is cut, at a character,
+// so that a temporary fits wherever the file system takes the name itself.
+std::string TempPrefix(const std::string& path) {
+  std::string base = BaseOf(path);
+  const std::size_t room = NAME_MAX - 1 - TempMark.size() - TempUnique;
+  if (base.size() > room) {
+    base.resize(room);
+    while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80) base.pop_back();
+    if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0) base.pop_back();
+  }
+  return "." + base + std::string(TempMark);
+}
+
+// This program's temporary for path, left by a save that was killed: the name exactly, a
+// regular file of this user, and old, so that no running save loses its own.
+bool IsStaleTemporary(const std::string& name, const std::string& prefix, const struct stat& st) {
+  if (name.size() != prefix.size() + TempUnique || !name.starts_with(prefix)) return false;
+  if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                   [](unsigned char c) { return std::isalnum(c) != 0; }))
+    return false;
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime + StaleSeconds < ::time(nullptr);
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const std::string prefix = TempPrefix(path);
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-    if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; }))
-      continue;
-    const std::string full = directory + "/" + name;
+    const std::string full = directory + "/" + entry->d_name;
     struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    if (::lstat(full.c_str(), &st) == 0 && IsStaleTemporary(entry->d_name, prefix, st)) ::unlink(full.c_str());
   }
   ::closedir(dir);
 }
@@ -123,6 +150,43 @@ class DescriptorStream : public std::istream {
   __gnu_cxx::stdio_filebuf<char> buffer_;  // closes the descriptor
 };
 
+FileStamp StampOf(const struct stat& st) {
+  return FileStamp{static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino), st.st_size,
+                   st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// Checked at the last moment before the rename, so that a save made meanwhile is never lost.
+bool Unchanged(const std::string& path, const FileStamp* expected) {
+  if (expected == nullptr) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && StampOf(st) == *expected) return true;
+  errno = ESTALE;
+  return false;
+}
+
+// Writes beside the file, flushes, then renames over it; see ReplaceFile. With expected, the
+// file must still be the one that was read when the new one takes its place.
+bool Replace(const std::string& name, const std::string& bytes, const FileStamp* expected) {
+  // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
+  if (!MayReplace(name)) return false;
+  const std::optional<std::string> target = FollowLinks(name);
+  if (!target || target->empty() || !MayReplace(*target)) return false;
+  const std::string& path = *target;
+  RemoveStaleTemporaries(path);
+  std::string temp = DirectoryOf(path) + "/" + TempPrefix(path) + std::string(TempUnique, 'X');
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && Unchanged(path, expected) && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(path);
+  return true;
+}
+
 }  // namespace
 
 std::string FindPuzzleFile(const std::string& name) {
@@ -137,7 +201,18 @@ std::string FindPuzzleFile(const std::string& name) {
   return "";
 }
 
-std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path) {
+int OpenRegularFile(const std::string& path) {
+  // Without blocking, so that a pipe or device put under the name cannot hold the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  ::close(fd);
+  errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+  return -1;
+}
+
+std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path, FileStamp* stamp) {
   // Without blocking, so that a pipe or device put under the name cannot hold the program.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -147,6 +222,7 @@ std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path) {
     errno = ENOENT;
     return nullptr;
   }
+  if (stamp != nullptr) *stamp = StampOf(st);
   return std::make_unique<DescriptorStream>(fd);
 }
 
@@ -155,32 +231,18 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool ReplaceFile(const std::string& name, const std::string& bytes) {
-  // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
-  if (!MayReplace(name)) return false;
-  const std::optional<std::string> target = FollowLinks(name);
-  if (!target || target->empty() || !MayReplace(*target)) return false;
-  const std::string& path = *target;
-  RemoveLeftoverTemporaries(path);
-  std::string temp = path + TempInfix + "XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncDirectory(path);
-  return true;
+bool ReplaceFile(const std::string& name, const std::string& bytes) { return Replace(name, bytes, nullptr); }
+
+bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp) {
+  return Replace(path, bytes, &stamp);
 }
 
-std::string TryReplaceFile(const std::string& path, const std::string& bytes) {
+std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp) {
   errno = 0;
-  if (ReplaceFile(path, bytes)) return "";
+  if (Replace(path, bytes, stamp)) return "";
   const int reason = errno != 0 ? errno : EIO;
-  const std::string why = reason == ENOTSUP ? "it is a pipe or device, not a file" : std::strerror(reason);
+  if (reason == ESTALE) return path + " changed since it was read: nothing written; run the command again";
+  const std::string why = reason == ENOTSUP ? NotAFileReason : std::strerror(reason);
   return "cannot write " + path + ": " + why;
 }
 

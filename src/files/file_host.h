@@ -15,9 +15,24 @@ namespace gw {
 // written where several do). Empty when there is none.
 std::string FindPuzzleFile(const std::string& name);
 
+// Why a pipe or device under a name is neither read nor written as a file.
+inline constexpr const char* NotAFileReason = "it is a pipe or device, not a file";
+
+// Opens a regular file for reading, without blocking: a directory fails with EISDIR, a pipe or
+// device with ENOTSUP (see NotAFileReason). -1 when it does not open.
+int OpenRegularFile(const std::string& path);
+
+// What tells a file's contents as they were read from any later rewrite or replacement.
+struct FileStamp {
+  unsigned long device = 0, inode = 0;
+  long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // Opens a regular file for reading; a directory, device or pipe counts as missing (errno
-// ENOENT), and is never waited for. Null when it does not open.
-std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path);
+// ENOENT), and is never waited for. Null when it does not open. The stamp of the opened file
+// goes to stamp where one is given.
+std::unique_ptr<std::istream> OpenPuzzleFile(const std::string& path, FileStamp* stamp = nullptr);
 
 // True when anything stands under the name.
 bool FileExists(const std::string& path);
@@ -29,8 +44,13 @@ bool FileExists(const std::string& path);
 // and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
-// ReplaceFile, telling why it failed: empty on success, else one line for the user.
-std::string TryReplaceFile(const std::string& path, const std::string& bytes);
+// ReplaceFile, but only while the file under path still has the stamp it was read with;
+// otherwise nothing is written and errno is ESTALE.
+bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp);
+
+// ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed: empty on
+// success, else one line for the user.
+std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
 
 // True when both names lead to one file (links followed).
 bool SameFile(const std::string& a, const std::string& b);

@@ -49,7 +49,25 @@ std::optional<std::string> LocaleFileName(const std::string& cp437) {
   return name;
 }
 
+bool IsPuzzleBaseName(const std::string& base) {
+  return !base.empty() && base.size() <= MaxBaseName && base.find('.') == std::string::npos;
+}
+
+std::optional<PuzzleFileName> PuzzleFileNameOf(const std::string& base) {
+  if (!IsPuzzleBaseName(base)) return std::nullopt;
+  const std::string fileName = base + NameMarker;
+  const std::string path = PuzzleFileOnDisk(fileName);
+  if (path.empty()) return std::nullopt;
+  return PuzzleFileName{fileName, path};
+}
+
+bool KeepsExtension(const std::string& fileName) {
+  return fileName.size() <= MaxMadeFileName && MakeFileName("", fileName).size() <= MaxBaseName;
+}
+
 std::string PuzzleFileOnDisk(const std::string& fileName) {
+  // A stored name may come from a hand-edited file: one that MakeFileName would cut names no file.
+  if (!KeepsExtension(fileName)) return "";
   return LocaleFileName(MakeFileName(PuzzleExtension, fileName)).value_or("");
 }
 

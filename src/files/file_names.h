@@ -2,8 +2,11 @@
 // names are in the locale's encoding.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+
+#include "toolkit/utilities.h"
 
 namespace gw {
 
@@ -15,8 +18,29 @@ std::optional<std::string> LocaleFileName(const std::string& cp437);
 inline constexpr const char* NameMarker = ".TT";
 inline constexpr const char* PuzzleExtension = ".GWF";
 
+// The longest base name whose file name keeps its whole extension: MakeFileName keeps 79
+// characters, so a longer name would lose its ".GWF" and share a file with other long names.
+inline constexpr std::size_t MaxBaseName = MaxMadeFileName - 4;
+
+// The one rule for a base name (code page 437, without marker) that Save, Load and the commands
+// take: not empty, no full stop, at most MaxBaseName characters.
+bool IsPuzzleBaseName(const std::string& base);
+
+// A puzzle's name both ways: the FileName it stores, base and marker, and its file on disk.
+struct PuzzleFileName {
+  std::string fileName;
+  std::string path;
+};
+// The names of a base name under the rule; empty where the rule refuses it or the locale's
+// encoding has no form for one of its characters.
+std::optional<PuzzleFileName> PuzzleFileNameOf(const std::string& base);
+
+// A FileName (base and marker) short enough for its file name to keep the whole extension.
+bool KeepsExtension(const std::string& fileName);
+
 // The puzzle file on disk of a FileName: MUSIC.GWF for "MUSIC.TT", in the locale's encoding.
-// Empty where that encoding has no form for one of its characters.
+// Empty where that encoding has no form for one of its characters, or where the name is too
+// long to keep its extension.
 std::string PuzzleFileOnDisk(const std::string& fileName);
 
 // Two names on disk that differ only in the case of their letters, accented ones included.

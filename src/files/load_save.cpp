@@ -3,6 +3,7 @@
 #include <istream>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "construction/command_guard.h"
 #include "construction/display.h"
@@ -62,19 +63,30 @@ std::string AskLoadName() {
     MoveCursor(45, 6);
     const std::string reply = ReadLine(MaxReply);
     if (UpperCase(reply) == "QUIT") return "";
-    if (!reply.empty() && reply.find('.') == std::string::npos) return reply;
+    if (IsPuzzleBaseName(reply)) return reply;
   }
 }
 
 enum class LoadResult { NotFound, Damaged, Read };
 
-// Reads the file of fileName whole into record; fault holds the message that refuses it.
-LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault) {
+// Reads the file of fileName whole into record; fault holds the message that refuses it, cuts
+// the texts cut to their limits.
+LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault,
+                         std::vector<std::string>& cuts) {
   const std::string path = PuzzleFileOnDisk(fileName);
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(FindPuzzleFile(path));
   if (!in) return LoadResult::NotFound;
-  fault = ReadPuzzleFile(*in, record);
+  fault = ReadPuzzleFile(*in, record, &cuts);
   return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
+}
+
+// A file edited by hand may hold texts longer than the puzzle does: the user is told of the cut.
+void TellCuts(const std::vector<std::string>& cuts) {
+  if (cuts.empty()) return;
+  std::string text = cuts.front();
+  text[0] = 'L';  // "line 6: ..."
+  if (cuts.size() > 1) text += ", and " + std::to_string(cuts.size() - 1) + " more";
+  MessageBox(" " + text + "! ");
 }
 
 // A long typed name is cut so that the message keeps its ending inside the box.
@@ -114,8 +126,8 @@ std::string ReadSaveName() {
   for (;;) {
     MoveCursor(58, 7);
     const std::string reply = UpperCase(ReadLine(MaxReply));
-    const bool dotted = reply.find('.') != std::string::npos && reply != "QUIT";
-    if (!dotted && !(reply.empty() && Puzzle.FileName.empty())) return reply;
+    if (reply == "QUIT" || IsPuzzleBaseName(reply)) return reply;
+    if (reply.empty() && !Puzzle.FileName.empty()) return reply;
   }
 }
 
@@ -130,6 +142,11 @@ bool ConfirmSaveName() {
     if (reply == "QUIT") return false;
     if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
     const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
+    // A name stored by hand too long to keep its extension is asked for anew.
+    if (!KeepsExtension(Puzzle.FileName)) {
+      Puzzle.FileName = "";
+      continue;
+    }
     if (path.empty() || !FileExists(path)) return true;
     if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
     Puzzle.FileName = "";
@@ -149,7 +166,8 @@ void LoadPuzzle() {
   CursorOff();
   PuzzleState record;
   std::string fault;
-  const LoadResult result = ReadNamedFile(fileName, record, fault);
+  std::vector<std::string> cuts;
+  const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);
   if (result == LoadResult::Damaged) {
     MessageBox(fault);
   } else if (result == LoadResult::NotFound) {
@@ -158,7 +176,10 @@ void LoadPuzzle() {
     TakeLoadedPuzzle(record);
     // A rescue file is no home of the puzzle: it is still to be saved under its own name.
     Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
-    if (Puzzle.EntryCount > 0) return ShowPuzzle();
+    if (Puzzle.EntryCount > 0) {
+      ShowPuzzle();
+      return TellCuts(cuts);  // after the puzzle, which shows what was kept
+    }
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
     Puzzle.MenuChoice = 5;
   }

@@ -1,6 +1,7 @@
 #include "files/puzzle_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/utilities.h"
 
@@ -80,6 +81,8 @@ class LineSource {
 
 std::string Damaged(const std::string& what) { return " Damaged file: " + what + " "; }
 std::string AtLine(int line) { return "line " + std::to_string(line); }
+// The line of the file that holds the text of entry index.
+int TextLineOf(int index) { return 6 * index + 1; }
 
 // Reads the lines in order, remembering the first fault; later reads then do nothing.
 class FileReader {
@@ -99,6 +102,17 @@ class FileReader {
       Refuse(lines_.Number() == 1 ? "the file is empty!" : "it ends before " + AtLine(lines_.Number()) + "!");
     return line;
   }
+
+  // A text that the puzzle holds only up to max characters; a longer one is noted as cut.
+  std::string Text(std::size_t max, const char* what) {
+    std::string line = Text();
+    if (Ok() && (line.size() > max || lines_.LineWasCut())) {
+      cuts_.push_back(AtLine(LineNumber()) + ": " + what + " cut to " + std::to_string(max) + " characters");
+      line.resize(max);
+    }
+    return line;
+  }
+  const std::vector<std::string>& Cuts() const { return cuts_; }
 
   // A whole number of 16 bits, blanks allowed around it, not negative.
   int Number() {
@@ -142,6 +156,7 @@ class FileReader {
 
   LineSource lines_;
   std::string fault_;
+  std::vector<std::string> cuts_;
 };
 
 // True when an entry placed at (col, row) in direction dir keeps its length inside the grid.
@@ -153,20 +168,36 @@ bool InsideGrid(const Entry& e, int width, int height) {
 }
 
 void ReadEntry(FileReader& in, Entry& e, int index, int width, int height) {
-  e.Text = in.Text();
+  e.Text = in.Text(MaxEntryText, "the entry");
   e.Col = in.Number();
   e.Row = in.Number();
   const std::string dir = in.Text();
   e.Dir = dir.empty() ? '\0' : dir[0];
   if (in.Ok() && e.Dir != 'A' && e.Dir != 'D' && e.Dir != 'N')
     in.Refuse(AtLine(in.LineNumber()) + " is no direction A, D or N!");
-  const int dirLine = in.LineNumber();
   e.ClueNo = static_cast<std::uint8_t>(in.Number() & 0xFF);
-  e.Clue = in.Text();
+  e.Clue = in.Text(MaxClue, "the clue");
   if (in.Ok() && e.Dir != 'N' && !InsideGrid(e, width, height))
-    in.Refuse("entry " + std::to_string(index) + " (" + AtLine(dirLine - 3) + ") leaves the grid!");
+    in.Refuse("entry " + std::to_string(index) + " (" + AtLine(TextLineOf(index)) + ") leaves the grid!");
   // An entry out of the grid has no square, whatever a hand-edited file says.
   if (e.Dir == 'N') e.Col = e.Row = 0;
+}
+
+// The squares of a placed entry hold its digits; a file whose grid says otherwise was changed
+// by hand or read while it was being rewritten, and its solution would contradict its entries.
+bool AgreesWithGrid(const Entry& e, const PuzzleState& r) {
+  for (std::size_t k = 0; k < e.Text.size(); ++k) {
+    const int x = e.Col + (e.Dir == 'A' ? static_cast<int>(k) : 0);
+    const int y = e.Row + (e.Dir == 'D' ? static_cast<int>(k) : 0);
+    if (r.Grid[x][y] != e.Text.str()[k]) return false;
+  }
+  return true;
+}
+
+void CheckGrid(FileReader& in, const PuzzleState& r) {
+  for (int i = 1; i <= r.EntryCount && in.Ok(); ++i)
+    if (r.Entries[i].Placed() && !AgreesWithGrid(r.Entries[i], r))
+      in.Refuse("the grid disagrees with entry " + std::to_string(i) + " (" + AtLine(TextLineOf(i)) + ")!");
 }
 
 }  // namespace
@@ -204,20 +235,22 @@ std::string PuzzleFileText(const PuzzleState& puzzle) {
   return bytes;
 }
 
-std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r) {
+std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r, std::vector<std::string>* cuts) {
   FileReader in(stream);
   r.GridWidth = in.NumberIn(3, MaxGridWidth, "the grid width");
   r.GridHeight = in.NumberIn(3, MaxGridHeight, "the grid height");
   r.EntryCount = in.NumberIn(0, MaxEntries, "the count of entries");
   r.ScreenMode = static_cast<std::uint8_t>(in.Number() & 0xFF);
-  r.FileName = in.Text();
-  r.Title = in.Text();
+  r.FileName = in.Text(MaxFileName, "the file name");
+  r.Title = in.Text(MaxTitle, "the title");
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i) ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
   for (int y = 1; y <= r.GridHeight && in.Ok(); ++y) {
     // A row cut short by an editor that strips trailing blanks ends in empty squares.
     const std::string row = PadRight(in.Text(), r.GridWidth);
     for (int x = 1; x <= r.GridWidth; ++x) r.Grid[x][y] = row[x - 1];
   }
+  CheckGrid(in, r);
+  if (cuts != nullptr && in.Ok()) *cuts = in.Cuts();
   return in.Fault();
 }
 

@@ -1,6 +1,9 @@
 #include "files/puzzle_store.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -18,6 +21,13 @@ bool HasGwfExtension(const std::string& name) {
   return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
 }
 
+// See GRIDWISE_TEST_HOLD in the header.
+void HoldForTests() {
+  const char* hold = std::getenv("GRIDWISE_TEST_HOLD");
+  if (hold == nullptr || *hold == '\0' || CreateNewFile(hold, "", 0) != CreateResult::Created) return;
+  for (int waited = 0; waited < 6000 && FileExists(hold); ++waited) ::usleep(10000);
+}
+
 }  // namespace
 
 std::string FindPuzzleByName(const std::string& name) {
@@ -26,26 +36,36 @@ std::string FindPuzzleByName(const std::string& name) {
   return FindPuzzleFile(name + PuzzleExtension);
 }
 
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle) {
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
   errno = 0;
-  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path);
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
   if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
   PuzzleState record;
-  const std::string fault = ReadPuzzleFile(*in, record);
+  std::vector<std::string> cuts;
+  const std::string fault = ReadPuzzleFile(*in, record, &cuts);
+  if (read != nullptr)
+    for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
   // Message boxes pad their texts with blanks; a line on standard error does not.
-  if (!fault.empty()) return TrimRight(TrimLeft(fault));
+  if (!fault.empty()) return path + ": " + TrimRight(TrimLeft(fault));
   TakePuzzleFile(record, puzzle);
   return "";
 }
 
-std::optional<SaveNames> SaveNamesFor(const std::string& typed) {
+std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
+  PuzzleState puzzle;
+  PuzzleRead read;
+  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  cuts = read.cuts;
+  if (!fault.empty() || !change(puzzle)) return fault;
+  HoldForTests();
+  return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
+}
+
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   int dropped = 0;
   const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
   if (dropped > 0) return std::nullopt;
-  const std::string fileName = name + NameMarker;
-  const std::string path = PuzzleFileOnDisk(fileName);
-  if (path.empty()) return std::nullopt;
-  return SaveNames{fileName, path};
+  return PuzzleFileNameOf(name);
 }
 
 std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {

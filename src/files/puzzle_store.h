@@ -2,9 +2,13 @@
 // exactly as the Load and Save commands do it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/file_host.h"
+#include "files/file_names.h"
 #include "puzzle/puzzle_state.h"
 
 namespace gw {
@@ -13,18 +17,33 @@ namespace gw {
 // folder, any case; a name with a folder in it is taken as it is. Empty when there is none.
 std::string FindPuzzleByName(const std::string& name);
 
+// What a read tells besides the puzzle: the stamp of the file as read, and the texts that were
+// longer than the puzzle holds and are cut, one line each naming the file and its line.
+struct PuzzleRead {
+  FileStamp stamp;
+  std::vector<std::string> cuts;
+};
+
 // Reads the puzzle file at path into puzzle. Returns an empty text on success, else one line for
-// the user: Load's own message for a damaged file, or that the file cannot be read.
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle);
+// the user that names the file: Load's own message for a damaged file, or that the file cannot be
+// read.
+std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read = nullptr);
+
+// Every read-modify-write of a puzzle file: reads it, lets change work on the puzzle (true: write
+// it back), and writes it back only where the file is still the one that was read, so that a
+// save made meanwhile is never lost. An empty text, else one line for the user; the texts cut
+// on reading go to cuts.
+//
+// For tests, GRIDWISE_TEST_HOLD names a file made once the puzzle is read; the write waits
+// until it is removed (a minute at most), so that a test can change the puzzle file meanwhile.
+using PuzzleChange = std::function<bool(PuzzleState&)>;
+std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts);
 
 // What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
-// case with its marker, and the puzzle file on disk. Empty where code page 437 or the locale's
-// encoding has no form for one of its characters.
-struct SaveNames {
-  std::string fileName;
-  std::string path;
-};
-std::optional<SaveNames> SaveNamesFor(const std::string& typed);
+// case with its marker, and the puzzle file on disk. Empty where the name breaks Save's rule
+// (see IsPuzzleBaseName) or code page 437 or the locale's encoding has no form for one of its
+// characters.
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
 
 // Writes puzzle to path as Save writes it (beside, flushed, renamed over); an empty text on
 // success, else one line for the user.

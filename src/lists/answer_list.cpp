@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lists/csv_records.h"
+#include "lists/list_text.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/cp437.h"
 #include "toolkit/utilities.h"
@@ -10,7 +11,26 @@
 namespace gw {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A message quotes a bad text only so far: enough to find it in the list.
+constexpr std::size_t QuotedRoom = 40;
+
+std::string Excerpt(const std::string& text) {
+  return text.size() > QuotedRoom ? text.substr(0, QuotedRoom) + "..." : text;
+}
+std::string Quoted(const std::string& text) { return "\"" + Excerpt(text) + "\""; }
+
+// The first characters of a UTF-8 cell, so that a cell of megabytes is cut before it is converted.
+std::string Leading(const std::string& utf8, std::size_t characters) {
+  std::size_t at = 0;
+  for (std::size_t count = 0; at < utf8.size(); ++at) {
+    if ((static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) continue;
+    if (count++ == characters) break;
+  }
+  return utf8.substr(0, at);
+}
+
+// Far more than any answer or clue holds, blanks and full stops between digits included.
+constexpr std::size_t CellRoom = 4096;
 
 bool IsEmpty(const CsvRecord& record) {
   return std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& f) { return f.empty(); });
@@ -21,22 +41,25 @@ bool IsHeader(const CsvRecord& record) {
   return first == "ANSWER" || first == "NUMBER";
 }
 
-// UTF-8 field as code page 437, telling what could not be kept.
+// UTF-8 field as code page 437, telling what could not be kept; cut to CellRoom characters.
 std::string Converted(const std::string& field, int line, const char* what, AnswerList& list) {
   int dropped = 0;
-  std::string text = OneLineText(field, dropped);
-  const std::string why = IsUtf8(field) ? "code page 437 has no form for them"
-                                         : "the list is not UTF-8 text (save it as CSV UTF-8)";
+  std::string text = OneLineText(Leading(field, CellRoom), dropped);
   if (dropped > 0)
     list.warnings.push_back(AtLine(line, std::to_string(dropped) + " character" + (dropped == 1 ? "" : "s") +
-                                             " of the " + what + " left out: " + why));
+                                             " of the " + what + " left out: code page 437 has no form for them"));
   return text;
+}
+
+// Beyond CellRoom an answer may hold only what Create takes out or keeps.
+bool RestIsDigits(const std::string& field) {
+  return field.find_first_not_of("0123456789 .\t\r\n", Leading(field, CellRoom).size()) == std::string::npos;
 }
 
 // The answer of a record as Create cleans a typed entry; false, with the error, when refused.
 bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
   const std::string typed = Converted(record.fields.at(0), record.line, "answer", list);
-  std::string answer = CleanText(typed);
+  std::string answer = RestIsDigits(record.fields.at(0)) ? CleanText(typed) : " ";
   if (answer.empty()) {
     list.error = AtLine(record.line, "no answer, only a clue");
   } else if (answer == " ") {
@@ -46,7 +69,8 @@ bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed)
   }
   if (!list.error.empty()) return false;
   if (answer.size() > MaxEntryText) {
-    list.warnings.push_back(AtLine(record.line, answer + " cut to its first " + std::to_string(MaxEntryText) + " digits"));
+    list.warnings.push_back(
+        AtLine(record.line, Excerpt(answer) + " cut to its first " + std::to_string(MaxEntryText) + " digits"));
     answer.resize(MaxEntryText);
   }
   listed.answer = answer;
@@ -78,6 +102,8 @@ std::string OneLineText(const std::string& utf8, int& dropped) {
 
 AnswerList ReadAnswerList(const std::string& csvBytes) {
   AnswerList list;
+  list.error = ListTextProblem(csvBytes);
+  if (!list.error.empty()) return list;
   CsvText csv = ReadCsvRecords(csvBytes);
   if (!csv.error.empty()) {
     list.error = csv.error;

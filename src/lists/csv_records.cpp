@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace gw {
 namespace {
@@ -60,19 +61,72 @@ std::string ParseError(int error) {
 
 std::string AtLine(int line, const std::string& text) { return "line " + std::to_string(line) + ": " + text; }
 
-char CsvSeparator(const std::string& bytes) {
-  int commas = 0, semicolons = 0;
+namespace {
+
+// How many lines that hold something the separator is judged over.
+constexpr int JudgedLines = 10;
+
+// The first lines that hold something, split at line ends outside quotes.
+std::vector<std::string_view> FirstLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   bool quoted = false;
-  std::string_view text = WithoutMark(bytes);
-  // Blank lines give no record, so the first line is the first that holds something.
-  text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\n' || c == '\r') break;
-    if (c == ',') ++commas;
-    if (c == ';') ++semicolons;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size() && static_cast<int>(lines.size()) < JudgedLines; ++i) {
+    if (i < text.size() && text[i] == '"') quoted = !quoted;
+    if (i < text.size() && (quoted || (text[i] != '\n' && text[i] != '\r'))) continue;
+    if (i > start) lines.push_back(text.substr(start, i - start));
+    start = i + 1;
   }
+  return lines;
+}
+
+// The first field of a line cut at separator outside quotes, without its quotes.
+std::string FirstField(std::string_view line, char separator) {
+  std::string field;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == separator && !quoted) break;
+    else field.push_back(c);
+  }
+  return field;
+}
+
+// An answer (digits among blanks and full stops) or the header's first word.
+bool StartsARecord(const std::string& field) {
+  std::string upper, digits;
+  for (char c : field) {
+    upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    if (c != ' ' && c != '.') digits.push_back(c);
+  }
+  if (upper == "ANSWER" || upper == "NUMBER") return true;
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+int Outside(std::string_view line, char wanted) {
+  int count = 0;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == wanted) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+char CsvSeparator(const std::string& bytes) {
+  const std::vector<std::string_view> lines = FirstLines(WithoutMark(bytes));
+  // The separator that leaves the first field an answer on more lines wins: a clue that holds
+  // semicolons cannot turn a list of commas. Where that cannot tell, the one used more often.
+  int commaStarts = 0, semicolonStarts = 0, commas = 0, semicolons = 0;
+  for (std::string_view line : lines) {
+    commaStarts += StartsARecord(FirstField(line, ',')) ? 1 : 0;
+    semicolonStarts += StartsARecord(FirstField(line, ';')) ? 1 : 0;
+    commas += Outside(line, ',');
+    semicolons += Outside(line, ';');
+  }
+  if (commaStarts != semicolonStarts) return semicolonStarts > commaStarts ? ';' : ',';
   return semicolons > commas ? ';' : ',';
 }
 
@@ -81,12 +135,15 @@ CsvText ReadCsvRecords(const std::string& bytes) {
   Parser parser;
   if (!parser.Ok()) return CsvText{{}, "out of memory"};
   csv_set_delim(parser.Get(), static_cast<unsigned char>(CsvSeparator(bytes)));
+  // libcsv grows a field by this much at a time: small steps make a cell of megabytes crawl.
+  csv_set_blk_size(parser.Get(), 1 << 16);
   // One byte at a time, so that each record knows the line it starts on.
-  for (char c : WithoutMark(bytes)) {
+  const std::string_view view = WithoutMark(bytes);
+  for (const char& c : view) {
     if (reading.recordLine == 0 && c != '\n' && c != '\r') reading.recordLine = reading.line;
     if (csv_parse(parser.Get(), &c, 1, FieldRead, RecordRead, &reading) != 1)
       return CsvText{{}, AtLine(reading.line, ParseError(csv_error(parser.Get())))};
-    if (c == '\n') ++reading.line;
+    if (c == '\n' || (c == '\r' && (&c == &view.back() || (&c)[1] != '\n'))) ++reading.line;
   }
   if (csv_fini(parser.Get(), FieldRead, RecordRead, &reading) != 0)
     return CsvText{{}, AtLine(reading.recordLine, "a quoted field is not closed")};

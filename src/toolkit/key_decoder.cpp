@@ -1,5 +1,6 @@
 #include "toolkit/key_decoder.h"
 
+#include <cstdint>
 #include <cwchar>
 
 #include "toolkit/cp437.h"
@@ -138,7 +139,9 @@ void ByteDecoder::Push(unsigned char byte, std::vector<char32_t>& out) {
     wchar_t wide = 0;
     const std::size_t used = std::mbrtowc(&wide, pending_.data(), pending_.size(), &state);
     if (used == static_cast<std::size_t>(-2)) return;
-    if (used == static_cast<std::size_t>(-1)) {
+    // The C library still reads the old five- and six-byte forms and the four-byte ones past
+    // U+10FFFF: none is a character.
+    if (used == static_cast<std::size_t>(-1) || static_cast<std::uint32_t>(wide) > 0x10FFFF) {
       pending_.erase(0, 1);
       ++dropped_;
       continue;

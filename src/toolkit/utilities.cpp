@@ -68,12 +68,12 @@ std::string CleanText(const std::string& s) {
 }
 
 std::string MakeFileName(const std::string& ext, const std::string& name) {
-  std::string result = Limited(name, 79);
+  std::string result = Limited(name, MaxMadeFileName);
   for (int i = 0; i < 2; ++i) {
     const auto marker = result.find(".TT");
     if (marker != std::string::npos) result.erase(marker, 3);
   }
-  return Limited(result + ext, 79);
+  return Limited(result + ext, MaxMadeFileName);
 }
 
 bool ParseInteger(const std::string& s, int& value) {

@@ -182,6 +182,39 @@ TEST_F(CluesCommandTest, APuzzleWithNothingToFillIsLeftAsItIs) {
   EXPECT_NE(filled, original_);
 }
 
+// A damaged file is named as export names it, and kept as it is.
+TEST_F(CluesCommandTest, ADamagedFileIsNamedAndKept) {
+  // A grid row cut short, as a reader sees a file being rewritten in place.
+  const std::string rows = "0123  \r\n      \r\n";
+  ASSERT_TRUE(original_.ends_with(rows));
+  const std::string cut = original_.substr(0, original_.size() - rows.size()) + "01\r\n      \r\n";
+  WriteBytes(dir_.Path() / "CUT.GWF", cut);
+  const CommandOutcome run = RunGridwise({"clues", "cut"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: CUT.GWF: Damaged file: the grid disagrees with entry 3 (line 19)!\n");
+  EXPECT_EQ(ReadBytes(dir_.Path() / "CUT.GWF"), cut);
+}
+
+// Texts longer than the puzzle holds, from a file edited by hand: told on the line of the file,
+// and said to be written back cut.
+TEST_F(CluesCommandTest, TextsCutOnReadingAreToldAndSaidToBeWrittenBack) {
+  std::vector<std::string> lines = Lines(original_);
+  lines.at(5) = std::string(72, 't');
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  WriteBytes(dir_.Path() / "TEST.GWF", bytes);
+  const std::string told = "gridwise: warning: TEST.GWF, line 6: the title cut to 38 characters";
+  EXPECT_TRUE(RunGridwise({"export", "test", "-", "--format", "txt"}).err.starts_with(told + "\n"));
+  const CommandOutcome dry = RunGridwise({"clues", "test", "--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_TRUE(dry.err.starts_with(told + "\n")) << dry.err;
+  const CommandOutcome run = RunGridwise({"clues", "test"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.starts_with(told + ", and written back so\n")) << run.err;
+  EXPECT_EQ(Lines(ReadBytes(dir_.Path() / "TEST.GWF")).at(5), std::string(38, 't'));
+  EXPECT_EQ(RunGridwise({"clues", "test", "--dry-run"}).err.find("warning"), std::string::npos);
+}
+
 TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {
   fs::rename(dir_.Path() / "TEST.GWF", dir_.Path() / "target.gwf");
   fs::create_symlink("target.gwf", dir_.Path() / "LINKED.GWF");

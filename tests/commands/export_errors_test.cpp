@@ -31,6 +31,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
   Save("UNPLACED.GWF", Changed(SumsState(), [](PuzzleState& p) {
          for (int i = 1; i <= 2; ++i) p.Entries[i] = Entry{p.Entries[i].Text, 0, 0, 'N', 0, ""};
        }));
+  Save("CHANGED.GWF", Changed(SumsState(), [](PuzzleState& p) { p.Grid[3][2] = '7'; }));
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder_.Path() / "kept.txt", "an export made before");
@@ -42,6 +43,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"unplaced", "gridwise: UNPLACED.GWF: No numbers have been placed in the grid!\n"},
       {"broken", "gridwise: BROKEN.GWF: Damaged file: line 2 holds no number!\n"},
       {"hollow", "gridwise: HOLLOW.GWF: Damaged file: the file is empty!\n"},
+      {"changed", "gridwise: CHANGED.GWF: Damaged file: the grid disagrees with entry 1 (line 7)!\n"},
   };
   for (const auto& [puzzle, message] : cases) {
     for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {

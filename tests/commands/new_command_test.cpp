@@ -3,6 +3,7 @@
 #include "commands/new_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -177,6 +178,23 @@ TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   EXPECT_EQ(dir_.Names().size(), 1u);
 }
 
+// A name that MakeFileName would cut loses its extension and shares one file with other long
+// names: refused, so that --force cannot replace another puzzle.
+TEST_F(NewCommandTest, ANameTooLongToKeepItsExtensionIsRefused) {
+  const std::string longest(75, 'a');
+  const CommandOutcome kept = RunGridwise({"new", longest, "--title", "x", "-"}, "12\n34\n");
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  for (const std::string& name : {longest + "b", longest + "bc", std::string(200, 'c')}) {
+    const CommandOutcome refused = RunGridwise({"new", name, "--force", "--title", "x", "-"}, "56\n78\n");
+    EXPECT_EQ(refused.status, 1) << name;
+    EXPECT_EQ(refused.err, "gridwise: NAME is longer than 75 characters; its file would lose its .GWF: " + name + "\n");
+  }
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  const CommandOutcome found = RunGridwise({"clues", longest, "--dry-run"});
+  EXPECT_EQ(found.status, 0) << found.err;
+}
+
 TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
   WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
   const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
@@ -195,6 +213,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
   for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
   WriteBytes(dir_.Path() / "bad.csv", "12\n34,x\n56a,y\n");
   fs::create_directory(dir_.Path() / "folder.csv");
+  ASSERT_EQ(::mkfifo((dir_.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
   const struct {
     std::vector<std::string> args;
     std::string input;
@@ -208,7 +227,12 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
       {{"-"}, "answer,clue\n", 1, "gridwise: standard input holds no answers"},
       {{"missing.csv"}, "", 1, "gridwise: cannot read missing.csv: No such file or directory"},
       {{"folder.csv"}, "", 1, "gridwise: cannot read folder.csv: Is a directory"},
-      {{"/dev/zero"}, "", 1, "gridwise: cannot read /dev/zero: more than 1 MB"},
+      {{"/dev/zero"}, "", 1, "gridwise: cannot read /dev/zero: it is a pipe or device, not a file"},
+      {{"fifo.csv"}, "", 1, "gridwise: cannot read fifo.csv: it is a pipe or device, not a file"},
+      {{"-"}, std::string((1 << 20) + 1, '1'), 1, "gridwise: cannot read standard input: more than 1 MB"},
+      {{"-"}, "12,a\n12\xE9" "4,b\n", 1, "gridwise: standard input, line 2: the list is not UTF-8 text (save it as CSV UTF-8)"},
+      {{"-"}, std::string("\xFF\xFE" "1\0" "2\0", 6), 1, "gridwise: standard input, the list is UTF-16 text"},
+      {{"-"}, "12,a\r34,b\r5x,c\r", 1, "gridwise: standard input, line 3: \"5x\" is not a number"},
       {{"--size", "3x3", "-"}, "1234\n5678\n", 1, "gridwise: no answer is short enough to lie across a grid 3 wide"},
       {{"--size", "2x3", "-"}, "12\n34\n", 2, "gridwise: --size takes WxH"},
       {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
@@ -234,7 +258,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
   }
-  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"bad.csv", "folder.csv"}));
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"bad.csv", "fifo.csv", "folder.csv"}));
 }
 
 TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {

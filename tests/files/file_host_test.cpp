@@ -96,20 +96,45 @@ TEST_F(ReplaceFileTest, ASymbolicLinkIsFollowedAndStays) {
   EXPECT_EQ(fs::directory_iterator("real")->path().filename(), "A.GWF");  // nothing left beside it
 }
 
-// What a save killed on the way leaves: its name, ".tmp-" and six letters or digits.
-TEST_F(ReplaceFileTest, ALeftoverTemporaryOfItsOwnIsTakenAwayAndNothingElse) {
-  const std::vector<std::string> others = {"MUSIC.GWF.tmp-short", "MUSIC.GWF.tmp-Ab3dE9x", "MUSIC.GWF.tmp-ab!de9",
-                                           "OTHER.GWF.tmp-Ab3dE9", "music.gwf.tmp-Ab3dE9"};
-  WriteBytes("MUSIC.GWF.tmp-Ab3dE9", "half a puzzle");
-  for (const std::string& name : others) WriteBytes(name, "keep");
-  fs::create_directory("MUSIC.GWF.tmp-DIRxyz");
+// What a save killed on the way leaves: a dot, its name, ".gw-" and six letters or digits. Only
+// such a file of this user, and old, is taken away: never a user's own file nor the temporary
+// of a save still running.
+TEST_F(ReplaceFileTest, OnlyAStaleTemporaryOfItsOwnIsTakenAway) {
+  const auto age = [](const std::string& name, std::chrono::hours hours) {
+    fs::last_write_time(name, fs::file_time_type::clock::now() - hours);
+  };
+  const std::vector<std::string> others = {".MUSIC.GWF.gw-short", ".MUSIC.GWF.gw-Ab3dE9x", ".MUSIC.GWF.gw-ab!de9",
+                                           ".OTHER.GWF.gw-Ab3dE9", ".music.gwf.gw-Ab3dE9",  "MUSIC.GWF.tmp-backup",
+                                           "MUSIC.GWF.gw-Ab3dE9",  ".MUSIC.GWF.gw-young1"};
+  for (const std::string& name : others) {
+    WriteBytes(name, "keep");
+    if (name != ".MUSIC.GWF.gw-young1") age(name, 48h);
+  }
+  WriteBytes(".MUSIC.GWF.gw-Ab3dE9", "half a puzzle");
+  age(".MUSIC.GWF.gw-Ab3dE9", 2h);
+  fs::create_directory(".MUSIC.GWF.gw-DIRxyz");
   ASSERT_TRUE(ReplaceFile("MUSIC.GWF", "new"));
   std::vector<std::string> expected = others;
   expected.push_back("MUSIC.GWF");
-  expected.push_back("MUSIC.GWF.tmp-DIRxyz");
+  expected.push_back(".MUSIC.GWF.gw-DIRxyz");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.Names(), expected);
   EXPECT_EQ(ReadBytes("MUSIC.GWF"), "new");
+}
+
+// The temporary beside a file is never longer than the longest name the file system takes.
+TEST_F(ReplaceFileTest, EveryNameTheFileSystemTakesCanBeReplaced) {
+  for (const std::size_t length : {200u, 244u, 245u, 250u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".txt";
+    ASSERT_TRUE(ReplaceFile(name, "old")) << length << " " << std::strerror(errno);
+    ASSERT_TRUE(ReplaceFile(name, "new")) << length << " " << std::strerror(errno);
+    EXPECT_EQ(ReadBytes(name), "new");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{name});
+    fs::remove(name);
+  }
+  const std::string accented = std::string(243, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";  // 255 bytes
+  EXPECT_TRUE(ReplaceFile(accented, "new")) << std::strerror(errno);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{accented});
 }
 
 TEST_F(ReplaceFileTest, ALinkToNothingYetCreatesItsTarget) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "files/file_host.h"
+#include "files/file_names.h"
 #include "files/puzzle_file.h"
 #include "files/sample_puzzles.h"
 #include "shell/main_menu.h"
@@ -91,6 +92,8 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
       {"a long name cut to keep the message whole", {}, EmptyPuzzle, Line(std::string(70, 'n')) + spare,
        0, "", false, 5,
        " File nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn not found!"},
+      {"a name too long to keep its extension refused", {}, EmptyPuzzle, Line(std::string(76, 'n')) + Line("QUIT"),
+       0, "", false, 5, nullptr},
       {"directory under the name", {}, [] { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
        0, "", false, 5, " File MUSIC not found!"},
       {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
@@ -99,6 +102,8 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        0, "", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
       {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
        Line("BAD") + spare, 0, "", false, 5, " Damaged file: it ends before line 21! "},
+      {"a title too long in a file edited by hand is told", {{"LONG.GWF", SumsFileWith(6, std::string(72, 't'))}},
+       EmptyPuzzle, Line("long") + spare + spare, 2, "SUMS.TT", false, 7, " Line 6: the title cut to 38 characters! "},
       {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"),
        2, "", true, 5, "You have unsaved changes!"},
       {"unsaved, Y, then QUIT keeps the puzzle", {}, UnsavedSums, Type("Y") + Line("quit"),
@@ -107,6 +112,8 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        2, "", true, 5, " File music not found!"},
       {"unsaved, Y, then a damaged file keeps it", {{"BAD.GWF", SumsFileWith(4, "x")}}, UnsavedSums,
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: line 4 holds no number! "},
+      {"unsaved, Y, then a grid that disagrees keeps it", {{"BAD.GWF", SumsFileWith(21, "  6")}}, UnsavedSums,
+       Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
       {"unsaved, Y, then a file read whole replaces it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
        Type("Y") + Line("empty") + spare, 0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
       {"loaded, N", {}, LoadedSums, Type("N"),
@@ -203,6 +210,9 @@ void Named(const char* name) {
 TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
   const auto music = [] { Named("MUSIC.TT"); };
   const std::vector<std::pair<std::string, std::string>> old{{"MUSIC.GWF", "old"}};
+  // The longest name that keeps its extension, and one longer, stored by hand.
+  static const std::string longest = std::string(MaxBaseName, 'L'), longestFile = longest + ".GWF",
+                           longestName = longest + ".TT", tooLong = std::string(MaxBaseName + 1, 'L') + ".TT";
   const SaveCase cases[] = {
       {"no entries", {}, NoEntries, Type("x"), "", false, 1, {}, " No numbers have been entered yet! "},
       {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, 1, {}, " No changes have been made! "},
@@ -216,6 +226,11 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
        "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 8 letters"},
       {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other"),
        "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, nullptr},
+      {"a name too long to keep its extension refused", {}, UnsavedSums,
+       Line(std::string(MaxBaseName + 1, 'l')) + Line("QUIT"), "", true, 7, {}, nullptr},
+      {"the longest name", {}, UnsavedSums, Line(longest), longestName.c_str(), false, 7, {longestFile}, nullptr},
+      {"a stored name too long is asked for anew", {}, [] { Named(tooLong.c_str()); }, Return + Line("QUIT"),
+       "", true, 7, {}, "File names must be no more than 8 letters"},
       {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
        "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
   };

@@ -92,6 +92,7 @@ struct AcceptedCase {
   const char* name;
   std::string text;
   std::function<void(const PuzzleState&)> check;
+  std::vector<std::string> cuts = {};  // the texts told as cut
 };
 
 std::string Repeat(char ch, std::size_t n) { return std::string(n, ch); }
@@ -106,13 +107,15 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
        }(),
        [](const PuzzleState& r) { EXPECT_EQ(r.Title, "Sums"); EXPECT_EQ(r.Grid[3][3], '5'); }},
       {"long title cut", SumsWith(6, Repeat('t', 50)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }, {"line 6: the title cut to 38 characters"}},
       {"long file name cut", SumsWith(5, Repeat('f', 300)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); }},
+       [](const PuzzleState& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); },
+       {"line 5: the file name cut to 255 characters"}},
       {"title of megabytes cut", SumsWith(6, Repeat('m', 4 << 20)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }},
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }, {"line 6: the title cut to 38 characters"}},
       {"long clue cut", SumsWith(12, Repeat('c', 120)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); }},
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); },
+       {"line 12: the clue cut to 96 characters"}},
       {"long unplaced entry cut",
        [] {
          std::vector<std::string> lines = SumsLines();
@@ -120,7 +123,10 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          lines[9] = "N";
          return JoinLines(lines);
        }(),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); }},
+       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); },
+       {"line 7: the entry cut to 24 characters"}},
+      {"a title of 38 characters is whole", SumsWith(6, Repeat('t', 38)),
+       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
       {"an unplaced entry has no square, whatever the file says",
        [] {
          std::vector<std::string> lines = SumsLines();
@@ -164,8 +170,11 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.name);
     PuzzleState record = Reset();
-    ASSERT_EQ(Read(c.text, record), "");
+    std::istringstream in(c.text);
+    std::vector<std::string> cuts;
+    ASSERT_EQ(ReadPuzzleFile(in, record, &cuts), "");
     c.check(record);
+    EXPECT_EQ(cuts, c.cuts);
   }
 }
 
@@ -212,6 +221,10 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"placed at column 0", SumsWith(8, "0"), " Damaged file: entry 1 (line 7) leaves the grid! "},
       {"placed at row 0", SumsWith(15, "0"), " Damaged file: entry 2 (line 13) leaves the grid! "},
       {"longest text just past the edge", SumsWith(7, "1234567"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      // A grid that contradicts its placed entries: changed by hand, or read while rewritten.
+      {"a grid square changed", SumsWith(20, "  7  "), " Damaged file: the grid disagrees with entry 2 (line 13)! "},
+      {"a grid row cut short", SumsWith(19, "12"), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
+      {"a crossing square changed", SumsWith(19, "124  "), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
       {"no line end anywhere, megabytes", Repeat('x', 2 << 20), " Damaged file: line 1 holds no number! "},
       {"binary file", Binary(), nullptr},
       {"lines ended by CR alone", [] {

@@ -53,7 +53,21 @@ void MakeFullPuzzle() {
   for (int x = 1; x <= MaxGridWidth; ++x)
     for (int y = 1; y <= MaxGridHeight; ++y)
       Puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
-  Puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
+  // The placed entries stand in the grid, as a file that is not damaged has them: each writes
+  // its digits, and then takes the squares as the later ones left them.
+  for (const bool write : {true, false})
+    for (int i = 1; i <= MaxEntries; ++i) {
+      Entry& e = Puzzle.Entries[i];
+      if (!e.Placed()) continue;
+      std::string text = e.Text;
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        char& square = Puzzle.Grid[e.Col + (e.Dir == 'A' ? k : 0)][e.Row + (e.Dir == 'D' ? k : 0)];
+        if (write) square = text[k];
+        text[k] = square;
+      }
+      e.Text = text;
+      if (write && i == MaxEntries) Puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
+    }
   Puzzle.Unsaved = true;
 }
 

@@ -101,15 +101,64 @@ TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
                            }));
 }
 
-// Spreadsheets on Windows save CSV in their own code page unless told to use UTF-8.
-TEST(AnswerListTest, AListThatIsNotUtf8IsToldAsSuch) {
-  const AnswerList list = ReadAnswerList("12,Caf\xE9 \xE0 la carte\n34,ok\n");
-  ASSERT_EQ(list.error, "");
-  EXPECT_EQ(AnswersAndClues(list), (Pairs{{"12", "Caf  la carte"}, {"34", "ok"}}));
-  EXPECT_EQ(list.warnings, (std::vector<std::string>{
-                               "line 1: 2 characters of the clue left out: the list is not UTF-8 text "
-                               "(save it as CSV UTF-8)",
-                           }));
+// Spreadsheets on Windows save CSV in their own code page, or as UTF-16 "Unicode Text", unless
+// told to use UTF-8: such a list is refused whole, never taken with its letters dropped.
+TEST(AnswerListTest, AListThatIsNotUtf8IsRefusedNamingItsLine) {
+  const std::string notUtf8 = "the list is not UTF-8 text (save it as CSV UTF-8)";
+  const std::string utf16 = "the list is UTF-16 text (a spreadsheet's \"Unicode Text\"): save it as CSV UTF-8";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"12,Caf\xE9 \xE0 la carte\n34,ok\n", "line 1: " + notUtf8},
+      {"12,a\n12\xE9" "4,b\n", "line 2: " + notUtf8},  // 12é4 in Windows-1252 is no 124
+      {"12,a\r34,b\r56\xFF\r", "line 3: " + notUtf8},
+      {"12,a\n34,\xC3", "line 2: " + notUtf8},  // a character cut off at the end
+      {std::string("12,a\n3\0" "4,b\n", 10), "line 2: a NUL byte: the list is not text; save it as CSV UTF-8"},
+      {"\xFF\xFE" + std::string("1\0" "2\0", 4), utf16},
+      {std::string("1\0" "2\0" ",\0" "a\0", 8), utf16},
+  };
+  for (const auto& [csv, error] : cases) {
+    const AnswerList list = ReadAnswerList(csv);
+    EXPECT_EQ(list.error, error) << csv;
+    EXPECT_TRUE(list.answers.empty()) << csv;
+  }
+}
+
+TEST(AnswerListTest, TheSeparatorIsJudgedByTheAnswersItLeaves) {
+  const std::vector<std::pair<std::string, Pairs>> cases{
+      {"1234,See 3;4;5\n56,x\n", {{"1234", "See 3;4;5"}, {"56", "x"}}},
+      {"1234;3,5 more\n56;x\n", {{"1234", "3,5 more"}, {"56", "x"}}},
+      {"Answer;Clue\n12;a,b\n", {{"12", "a,b"}}},
+      {"\"12\";\"a,b,c\"\n", {{"12", "a,b,c"}}},
+      {"12\n34\n", {{"12", ""}, {"34", ""}}},
+  };
+  for (const auto& [csv, expected] : cases) {
+    const AnswerList list = ReadAnswerList(csv);
+    EXPECT_EQ(list.error, "") << csv;
+    EXPECT_EQ(AnswersAndClues(list), expected) << csv;
+  }
+}
+
+TEST(AnswerListTest, CrAloneEndsALine) {
+  const CsvText csv = ReadCsvRecords("12,a\r\r34,b\r56,\"c\rd\"\r78\r");
+  ASSERT_EQ(csv.error, "");
+  ASSERT_EQ(csv.records.size(), 4u);
+  EXPECT_EQ(csv.records[1].line, 3);
+  EXPECT_EQ(csv.records[2].line, 4);
+  EXPECT_EQ(csv.records[3].line, 6);
+  EXPECT_EQ(ReadAnswerList("12,a\r34,b\r5x,c\r").error,
+            "line 3: \"5x\" is not a number: only digits, blanks and full stops");
+}
+
+// A cell of megabytes is cut before it is converted, and a message quotes only its start.
+TEST(AnswerListTest, AHugeCellIsCutAndQuotedShort) {
+  const std::string huge(1 << 20, '7');
+  const AnswerList clue = ReadAnswerList("12," + std::string(1 << 20, 'c') + "\n");
+  ASSERT_EQ(clue.error, "");
+  EXPECT_EQ(clue.answers.at(0).clue, std::string(96, 'c'));
+  const AnswerList answer = ReadAnswerList(huge + ",x\n");
+  ASSERT_EQ(answer.error, "");
+  EXPECT_EQ(answer.warnings.at(0), "line 1: " + std::string(40, '7') + "... cut to its first 24 digits");
+  const AnswerList bad = ReadAnswerList(huge + "x,y\n");
+  EXPECT_EQ(bad.error, "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
 }
 
 TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {

@@ -213,6 +213,13 @@ TEST_F(ByteDecoderTest, Utf8CharactersComeWholeAndBadBytesLoseOnlyThemselves) {
   EXPECT_EQ(decoder_.TakeDropped(), 0);
 }
 
+// Found by the fuzz target: beyond U+10FFFF the bytes form no character, each is lost alone.
+TEST_F(ByteDecoderTest, BytesBeyondUnicodeAreNoCharacter) {
+  UseLocale("C.UTF-8");
+  EXPECT_EQ(Decode("a\xF7\xA1\xA1\xA1" "b\xF4\x8F\xBF\xBF"), U"ab\U0010FFFF");
+  EXPECT_EQ(decoder_.TakeDropped(), 4);
+}
+
 TEST_F(ByteDecoderTest, ACharacterCutByTheEndOfInputIsDropped) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("ok\xE2\x82", false), U"ok");

@@ -1,0 +1,51 @@
+// What every command says: its usage on asking, and names and texts shown so that they cannot
+// drive the terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/command_line.h"
+#include "commands/run_gridwise.h"
+#include "support/temp_directory.h"
+
+namespace gw::test {
+namespace {
+
+TEST(CommandMessagesTest, HelpPrintsTheCommandsUsageOnStandardOutput) {
+  TempDirectory dir;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"new", "--help"}, "usage: gridwise new NAME"},
+      {{"new", "week", "-h", "--title", "T", "-"}, "usage: gridwise new NAME"},
+      {{"clues", "--help"}, "usage: gridwise clues PUZZLE"},
+      {{"clues", "music", "-h"}, "usage: gridwise clues PUZZLE"},
+      {{"export", "--help"}, "usage: gridwise export PUZZLE OUTPUT"},
+  };
+  for (const auto& [args, usage] : cases) {
+    const CommandOutcome run = RunGridwise(args);
+    EXPECT_EQ(run.status, 0) << args.at(1) << run.err;
+    EXPECT_TRUE(run.out.starts_with(usage)) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST(CommandMessagesTest, ControlCharactersAreShownEscaped) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"plain \xC3\xA9 text", "plain \xC3\xA9 text"},
+      {"\x1B[31mred", "\\x1B[31mred"},
+      {"tab\there\r\n", "tab\\x09here\\x0D\\x0A"},
+      {"del\x7F", "del\\x7F"},
+      {"c1 \xC2\x9B" "2J", "c1 \\xC2\\x9B2J"},  // U+009B, the one-character CSI
+      {"lone \x9B byte", "lone \\x9B byte"},
+      {"cut \xE2\x82", "cut \\xE2\\x82"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown) << shown;
+  TempDirectory dir;
+  const CommandOutcome run = RunGridwise({"clues", "\x1B]0;owned\x07"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: puzzle \\x1B]0;owned\\x07 not found\n");
+}
+
+}  // namespace
+}  // namespace gw::test

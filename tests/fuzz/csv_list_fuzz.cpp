@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the reader of lists. Every list must either be refused with one short
+// line that names no more than a little of its text, or give answers and clues inside the
+// puzzle's limits.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "lists/answer_list.h"
+#include "lists/csv_records.h"
+#include "puzzle/puzzle_state.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool IsAnswer(const std::string& answer) {
+  return answer.size() >= 2 && answer.size() <= gw::MaxEntryText &&
+         answer.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const char separator = gw::CsvSeparator(bytes);
+  Check(separator == ',' || separator == ';');
+  const gw::AnswerList list = gw::ReadAnswerList(bytes);
+  // A message quotes at most about 40 characters of a bad text.
+  Check(list.error.size() < 160);
+  if (!list.error.empty()) {
+    Check(list.answers.empty());
+    return 0;
+  }
+  Check(list.answers.size() <= static_cast<std::size_t>(gw::MaxEntries));
+  int line = 0;
+  for (const gw::ListedAnswer& answer : list.answers) {
+    Check(IsAnswer(answer.answer));
+    Check(answer.clue.size() <= gw::MaxClue);
+    Check(answer.clue.find_first_of("\r\n") == std::string::npos);
+    Check(answer.line > line);
+    line = answer.line;
+  }
+  for (const std::string& warning : list.warnings) Check(warning.size() < 160);
+  return 0;
+}
