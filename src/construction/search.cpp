@@ -6,7 +6,8 @@
 // given start square does not depend on which of its characters is the crossing, so the
 // search works out, once per attempt and a row at a time in bit masks, every start square
 // at which the whole entry agrees with the grid (the square before and after it blank,
-// each of its squares holding its character or blank with blank squares beside it). A
+// each of its squares holding its character or blank with blank squares beside it, and no
+// two neighbouring squares of it occupied already). A
 // candidate of the scan is then accepted exactly when its start square is among those and
 // its crossing square holds the character with blank squares next to it along the entry.
 // For one character position the scan's row-then-column order over crossing squares is
@@ -37,6 +38,14 @@ struct Starts {
   Mask downRows = 0;
 };
 
+// Start columns at which an entry of length would lie on both squares of a pair, where bit
+// x of pairs stands for the occupied squares x and x + 1 of a row.
+Mask SharedAlong(Mask pairs, int length) {
+  Mask shared = 0;
+  for (int k = 0; k + 1 < length; ++k) shared |= pairs >> k;
+  return shared;
+}
+
 Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::string& t) {
   const int length = static_cast<int>(t.size());
   const int width = puzzle.GridWidth, height = puzzle.GridHeight;
@@ -51,6 +60,7 @@ Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::stri
     if (occupied == 0 && !blanks) continue;
     Mask v = acrossColumns & ~(occupied << 1) & ~(occupied >> length);
     for (int k = 0; k < length && v != 0; ++k) v &= (g.FreeAcross(y) | g.Holding(t[k], y)) >> k;
+    v &= ~SharedAlong(occupied & (occupied >> 1), length);
     starts.across[y] = v;
     if (v != 0) starts.acrossRows |= Mask{1} << y;
   }
@@ -60,6 +70,7 @@ Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::stri
     Mask touched = blanks ? ~Mask{0} : 0;
     for (int k = 0; k < length && v != 0; ++k) {
       v &= g.FreeDown(row + k) | g.Holding(t[k], row + k);
+      if (k + 1 < length) v &= ~(g.Occupied(row + k) & g.Occupied(row + k + 1));
       touched |= g.Occupied(row + k);
     }
     v &= touched;
