@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/command_line.h"
-#include "files/puzzle_store.h"
+#include "commands/saved_puzzle.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
 #include "toolkit/cp437.h"
@@ -71,16 +71,16 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
 }
 
 int RunCluesCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintHelp(CluesUsage);
   std::string problem;
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
   if (!request) return UsageError(problem, CluesUsage);
-  const std::string path = FindPuzzleByName(request->puzzle);
-  if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
-  PuzzleState puzzle;
-  if (const std::string fault = ReadPuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
-  const Outcome outcome = SuggestFor(puzzle, *request);
+  std::string fault;
+  std::optional<SavedPuzzle> saved = ReadSavedPuzzle(request->puzzle, fault);
+  if (!saved) return Fail(fault);
+  const Outcome outcome = SuggestFor(saved->puzzle, *request);
   if (!request->dryRun && !outcome.written.empty()) {
-    if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
+    if (fault = WriteSavedPuzzle(*saved); !fault.empty()) return Fail(fault);
   }
   for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();

@@ -36,6 +36,16 @@ bool ArgumentWalk::ValueOf(const OptionWord& option, std::string& value) {
   return true;
 }
 
+bool AsksForHelp(const Arguments& args) {
+  for (const std::string& word : args) {
+    if (word == "--") return false;
+    if (word == "--help" || word == "-h") return true;
+  }
+  return false;
+}
+
+int PrintHelp(const char* text) { return PrintOut(text) ? 0 : FailToPrint(); }
+
 bool ParseClueLevel(const std::string& text, int& level) {
   if (text != "1" && text != "2" && text != "3") return false;
   level = text[0] - '0';

@@ -34,6 +34,11 @@ class ArgumentWalk {
   bool operandsOnly_ = false;
 };
 
+// --help or -h among the options: the command then only shows its help.
+bool AsksForHelp(const Arguments& args);
+// The command's help on standard output; the exit status.
+int PrintHelp(const char* text);
+
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);
 

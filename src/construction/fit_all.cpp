@@ -44,6 +44,8 @@ struct Random {
 };
 
 constexpr int RestartsAfterAllPlaced = 300;
+// Small lists would otherwise restart thousands of times for nothing.
+constexpr int MostRestarts = 1000;
 
 using Lines = std::array<Mask, MaxGridHeight + 2>;
 
@@ -126,6 +128,37 @@ class Search {
                      [&](int a, int b) { return Length(a) > Length(b); });
   }
 
+  // The layout the puzzle came with, laid again entry by entry where each crosses those
+  // already laid; it replaces best when every entry of it was legal and it ranks higher.
+  void Replay(const PuzzleState& incoming, PuzzleState& best) {
+    ClearFit(work_);
+    index_.Build(work_);
+    left_ = top_ = right_ = bottom_ = 0;
+    std::vector<int> pending;
+    for (int e = 1; e <= incoming.EntryCount; ++e)
+      if (incoming.Entries[e].Placed() && Fittable(incoming.Entries[e].Text)) pending.push_back(e);
+    if (pending.empty() || static_cast<int>(pending.size()) < PlacedCount(incoming)) return;
+    for (bool laid = true, first = true; laid && !pending.empty(); first = false) {
+      laid = false;
+      for (auto it = pending.begin(); it != pending.end();) {
+        const Entry& entry = incoming.Entries[*it];
+        const Places places = FindPlaces(work_, index_, entry.Text, first);
+        const Mask line = entry.Dir == 'A' ? places.across[static_cast<std::size_t>(entry.Row)]
+                                           : places.down[static_cast<std::size_t>(entry.Row)];
+        if (entry.Row < 1 || entry.Row > MaxGridHeight || entry.Col < 1 || entry.Col > MaxGridWidth ||
+            ((line >> entry.Col) & 1) == 0) {
+          ++it;
+          continue;
+        }
+        Lay(*it, Spot{entry.Col, entry.Row, entry.Dir == 'A'});
+        it = pending.erase(it);
+        laid = true;
+        if (first) break;
+      }
+    }
+    if (pending.empty() && ScoreLayout(work_).BetterThan(ScoreLayout(best))) best = work_;
+  }
+
   // The best layout of the restarts, or none better than best.
   bool Run(PuzzleState& best) {
     LayoutScore bestScore = ScoreLayout(best);
@@ -140,7 +173,7 @@ class Search {
         improved = true;
       }
       if (bestScore.placed >= fittable_ && ++afterAll > RestartsAfterAllPlaced) break;
-      if (done_ >= options_.effort) break;
+      if (done_ >= options_.effort || restart + 1 >= MostRestarts) break;
       if (options_.progress && !options_.progress(done_, options_.effort)) break;
     }
     return improved;
@@ -296,11 +329,13 @@ LayoutScore ScoreLayout(const PuzzleState& puzzle) {
 }
 
 void FitAll(PuzzleState& puzzle, const FitAllOptions& options) {
+  const PuzzleState incoming = puzzle;
   ClearFit(puzzle);
   if (puzzle.EntryCount == 0) return;
   PuzzleState best = puzzle;
   if (ConstructPuzzle(best) != FitResult::Fitted) ClearFit(best);
   Search search(puzzle, options);
+  search.Replay(incoming, best);
   search.Run(best);
   // Only the layout moves across: the texts and clues stay the puzzle's own.
   for (int i = 1; i <= puzzle.EntryCount; ++i) {

@@ -37,7 +37,7 @@ struct FitAllOptions {
 };
 
 // Lays the entries out again, starting from what ConstructPuzzle makes of them as they
-// stand and never ending with fewer placed. Texts and clues stay where they are; every
+// stand and from their own layout where it keeps the rules, never ending with fewer placed. Texts and clues stay where they are; every
 // ClueNo is cleared.
 void FitAll(PuzzleState& puzzle, const FitAllOptions& options = {});
 
