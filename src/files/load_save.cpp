@@ -158,7 +158,10 @@ void LoadPuzzle() {
     TakeLoadedPuzzle(record);
     // A rescue file is no home of the puzzle: it is still to be saved under its own name.
     Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
-    if (Puzzle.EntryCount > 0) return ShowPuzzle();
+    if (Puzzle.EntryCount > 0) {
+      ShowPuzzle();
+      return;
+    }
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
     Puzzle.MenuChoice = 5;
   }
