@@ -35,7 +35,7 @@ int Export(const ExportRequest& request) {
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
-  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution);
+  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution, request.WholeGrid);
   if (!result.Ok)
     return Fail("cannot make the " + std::string(FormatName(request.Format)) + " of " + path + ": " + result.Error);
   const int status = WriteOutput(request.Output, result.Bytes);

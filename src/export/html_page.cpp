@@ -26,7 +26,10 @@ std::string ScriptSafeJson(const nlohmann::json& doc) {
 }  // namespace
 
 std::string HtmlPage(const PageModel& model, bool withSolution) {
-  return web::PageBeforeData + ScriptSafeJson(IpuzDocument(model, withSolution)) + web::PageAfterData;
+  nlohmann::json doc = IpuzDocument(model, withSolution);
+  // The puzzle's column and row of the first square, for a grid cut to its used squares.
+  doc["origin"] = {{"col", model.Left}, {"row", model.Top}};
+  return web::PageBeforeData + ScriptSafeJson(doc) + web::PageAfterData;
 }
 
 }  // namespace gw

@@ -4,8 +4,8 @@ namespace gw {
 
 const char* const HelpText =
     "Usage: gridwise\n"
-    "       gridwise export PUZZLE OUTPUT [--no-solution]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution]\n"
+    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n"
     "       gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n"
     "       gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
     "                    [--suggest-clues LEVEL] [--force] LIST\n"
@@ -22,7 +22,8 @@ const char* const HelpText =
     "Commands:\n"
     "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
     "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
-    "                        --no-solution leaves the answers out\n"
+    "                        --no-solution leaves the answers out; the PDF, ipuz and web\n"
+    "                        page show the used columns and rows only (--full-grid: all)\n"
     "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
     "                        (--all: every placed entry; --dry-run: only shows them)\n"
     "  new NAME ... LIST     builds NAME.GWF from a CSV list of answers and clues\n"

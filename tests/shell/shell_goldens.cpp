@@ -189,7 +189,7 @@ const Golden HelpColour{R"(
   ║                                                                          ║
   ║      To chose from the status bar, just press the appropriate key,       ║
   ║          F2 to save your work, F4 to see your work so far etc.           ║
-  ║                                                                          ║
+  ║     F9 fits them all: a search for a grid that holds every number.       ║
   ║ To select from the menu, you must first highlight the option you want.   ║
   ║ You can do this by using the number keys or the up and down arrow keys.  ║
   ║ The highlighted option can be selected by pressing <RETURN> or <ENTER>.  ║
@@ -244,7 +244,7 @@ const Golden HelpMono{R"(
   ║                                                                          ║
   ║      To chose from the status bar, just press the appropriate key,       ║
   ║          F2 to save your work, F4 to see your work so far etc.           ║
-  ║                                                                          ║
+  ║     F9 fits them all: a search for a grid that holds every number.       ║
   ║ To select from the menu, you must first highlight the option you want.   ║
   ║ You can do this by using the number keys or the up and down arrow keys.  ║
   ║ The highlighted option can be selected by pressing <RETURN> or <ENTER>.  ║

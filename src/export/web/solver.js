@@ -7,6 +7,7 @@
   const doc = JSON.parse(document.getElementById("puzzle-data").textContent);
   const width = doc.dimensions.width;
   const height = doc.dimensions.height;
+  const origin = doc.origin || { col: 1, row: 1 };
   const block = doc.block === undefined ? "#" : doc.block;
   const solution = Array.isArray(doc.solution) ? doc.solution : null;
   const keyboard = solutionIsDigits() ? "numeric" : "text";  // crossnumbers want the digit pad
@@ -37,8 +38,8 @@
         const value = doc.puzzle[y - 1][x - 1];
         const square = document.createElement("div");
         square.className = "square";
-        square.dataset.col = String(x);
-        square.dataset.row = String(y);
+        square.dataset.col = String(x + origin.col - 1);
+        square.dataset.row = String(y + origin.row - 1);
         if (!isUsed(value)) {
           square.classList.add("block");
           gridElement.appendChild(square);
