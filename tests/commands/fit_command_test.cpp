@@ -2,12 +2,15 @@
 // used squares, each clue with its answer, and the file left as it was on a failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "commands/run_gridwise.h"
 #include "files/puzzle_store.h"
 #include "puzzle/puzzle_state.h"
+#include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {
@@ -104,6 +107,37 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(tooSmall.status, 1);
   EXPECT_EQ(tooSmall.err, "gridwise: no answer is short enough to lie across or down a grid of 3x3\n");
   EXPECT_EQ(ReadBytes(dir_.Path() / "LONG.GWF"), longBefore);
+}
+
+// The width of one square of the PDF's grid, from its shaded frame: a third of a square of
+// frame on each side.
+double SquareWidth(const std::string& pdf, int columns) {
+  const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 100));
+  EXPECT_TRUE(frame.Found) << pdf;
+  return (frame.Right - frame.Left) / (columns + 2.0 / 3);
+}
+
+TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList)
+                .status,
+            0);
+  const PuzzleState puzzle = Read("WEEK.GWF");
+  int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
+  for (int y = 1; y <= puzzle.GridHeight; ++y)
+    for (int x = 1; x <= puzzle.GridWidth; ++x)
+      if (puzzle.Grid[x][y] != ' ') left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  for (const char* output : {"cut.ipuz", "cut.pdf", "cut.html"})
+    ASSERT_EQ(RunGridwise({"export", "week", output}).status, 0) << output;
+  ASSERT_EQ(RunGridwise({"export", "week", "whole.pdf", "--full-grid"}).status, 0);
+  const nlohmann::json doc = nlohmann::json::parse(ReadBytes(dir_.Path() / "cut.ipuz"));
+  EXPECT_EQ(doc["dimensions"]["width"], right - left + 1);
+  EXPECT_EQ(doc["dimensions"]["height"], bottom - top + 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      EXPECT_EQ(doc["solution"].at(y - top).at(x - left), puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
+  EXPECT_GT(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1),
+            1.3 * SquareWidth((dir_.Path() / "whole.pdf").string(), MaxGridWidth));
+  EXPECT_LE(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);
 }
 
 TEST_F(FitCommandTest, HelpNamesTheOptions) {
