@@ -11,10 +11,11 @@
 // so the search never ends with fewer placed. The effort is a count of entries looked at,
 // never the clock; once every entry is placed, a few more restarts look for a smaller box.
 //
-// The benchmark measured the choices: taking the longest entry with a place instead of the
-// most constrained one leaves some 40-entry lists short that this order places whole, and
-// far more restarts of the specified construction in random orders (the baseline) do not
-// catch up; see the table in the README.
+// The benchmark measured the choices (the table is in the README): the most constrained
+// order alone left a school list short that the longest-first order placed whole, and the
+// longest-first order alone fell behind on the lists that cannot be placed whole, so the
+// restarts take the two by turns. Both place every 40-entry list of 2-8 digits whole,
+// where the best of 300 random orders of the specified construction places one in two.
 #include "construction/fit_all.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ struct Random {
 
 constexpr int RestartsAfterAllPlaced = 300;
 // Small lists would otherwise restart thousands of times for nothing.
-constexpr int MostRestarts = 1000;
+constexpr int MostRestarts = 5000;
 
 using Lines = std::array<Mask, MaxGridHeight + 2>;
 

@@ -9,8 +9,8 @@
 namespace gw {
 
 // The work of a whole search, in entries looked at on a grid (one set of start squares
-// worked out); a list of 40 takes well under a second with it.
-constexpr long DefaultFitEffort = 400000;
+// worked out); a list of 40 that cannot be placed whole takes about a quarter of a second.
+constexpr long DefaultFitEffort = 1000000;
 
 // How a layout ranks: more placed first, then fewer squares in the box, then more crossings.
 struct LayoutScore {
