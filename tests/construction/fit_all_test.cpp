@@ -30,13 +30,17 @@ PuzzleState Created(const std::vector<std::string>& texts, int width = MaxGridWi
   return puzzle;
 }
 
-// Why the layout breaks the rules, or empty: written from the rules, not from the engine.
-std::string Illegal(const PuzzleState& p) {
+// The squares as the placed entries fill them, and which entry lies on each, each way.
+struct Laid {
   char grid[MaxGridWidth + 2][MaxGridHeight + 2];
   int owner[MaxGridWidth + 2][MaxGridHeight + 2][2];  // the entry across, the entry down
-  for (auto& column : grid)
+};
+
+// Lays the entries out square by square; why they do not fit together, or empty.
+std::string LayEntries(const PuzzleState& p, Laid& laid) {
+  for (auto& column : laid.grid)
     for (char& c : column) c = ' ';
-  for (auto& column : owner)
+  for (auto& column : laid.owner)
     for (auto& o : column) o[0] = o[1] = 0;
   for (int e = 1; e <= p.EntryCount; ++e) {
     const Entry& entry = p.Entries[e];
@@ -48,37 +52,37 @@ std::string Illegal(const PuzzleState& p) {
       return entry.Text.str() + " leaves the grid";
     for (int k = 0; k < length; ++k) {
       const int x = entry.Col + (across ? k : 0), y = entry.Row + (across ? 0 : k);
-      if (grid[x][y] != ' ' && grid[x][y] != entry.Text[static_cast<std::size_t>(k)])
+      if (laid.grid[x][y] != ' ' && laid.grid[x][y] != entry.Text[static_cast<std::size_t>(k)])
         return entry.Text.str() + " disagrees at a crossing";
-      if (owner[x][y][across ? 0 : 1] != 0) return entry.Text.str() + " lies on an entry of its own direction";
-      grid[x][y] = entry.Text[static_cast<std::size_t>(k)];
-      owner[x][y][across ? 0 : 1] = e;
+      if (laid.owner[x][y][across ? 0 : 1] != 0) return entry.Text.str() + " lies on an entry of its own direction";
+      laid.grid[x][y] = entry.Text[static_cast<std::size_t>(k)];
+      laid.owner[x][y][across ? 0 : 1] = e;
     }
   }
-  for (int x = 1; x <= MaxGridWidth; ++x)
-    for (int y = 1; y <= MaxGridHeight; ++y)
-      if (grid[x][y] != p.Grid[x][y]) return "the grid holds more or less than the entries";
-  // Every run of two or more filled squares is exactly one entry, whole.
+  return "";
+}
+
+// Every run of two or more filled squares, across and down, is exactly one entry, whole.
+bool RunsAreEntries(const PuzzleState& p, const Laid& laid) {
   for (int across = 0; across <= 1; ++across) {
     const int lines = across ? p.GridHeight : p.GridWidth, along = across ? p.GridWidth : p.GridHeight;
-    for (int line = 1; line <= lines; ++line)
-      for (int n = 1; n <= along;) {
-        auto at = [&](int m) { return across ? grid[m][line] : grid[line][m]; };
-        if (at(n) == ' ') {
-          ++n;
-          continue;
-        }
-        int end = n;
+    for (int line = 1; line <= lines; ++line) {
+      auto at = [&](int m) { return across ? laid.grid[m][line] : laid.grid[line][m]; };
+      for (int n = 1, end; n <= along; n = end + 1) {
+        end = n;
+        if (at(n) == ' ') continue;
         while (end + 1 <= along && at(end + 1) != ' ') ++end;
-        if (end > n) {
-          const int e = across ? owner[n][line][0] : owner[line][n][1];
-          if (e == 0 || static_cast<int>(p.Entries[e].Text.size()) != end - n + 1)
-            return "a run of squares is not one entry";
-        }
-        n = end + 1;
+        if (end == n) continue;
+        const int e = across ? laid.owner[n][line][0] : laid.owner[line][n][1];
+        if (e == 0 || static_cast<int>(p.Entries[e].Text.size()) != end - n + 1) return false;
       }
+    }
   }
-  // One connected group: entries joined where they share a square.
+  return true;
+}
+
+// The placed entries are one group, joined where they share a square.
+bool Connected(const PuzzleState& p, const Laid& laid) {
   std::set<int> reached;
   std::vector<int> todo;
   for (int e = 1; e <= p.EntryCount && todo.empty(); ++e)
@@ -88,12 +92,55 @@ std::string Illegal(const PuzzleState& p) {
     todo.pop_back();
     for (int k = 0; k < static_cast<int>(entry.Text.size()); ++k) {
       const int x = entry.Col + (entry.Dir == 'A' ? k : 0), y = entry.Row + (entry.Dir == 'A' ? 0 : k);
-      for (const int other : owner[x][y])
+      for (const int other : laid.owner[x][y])
         if (other != 0 && reached.insert(other).second) todo.push_back(other);
     }
   }
-  if (static_cast<int>(reached.size()) != PlacedCount(p)) return "the entries are not one connected group";
+  return static_cast<int>(reached.size()) == PlacedCount(p);
+}
+
+// Why the layout breaks the rules, or empty: written from the rules, not from the engine.
+std::string Illegal(const PuzzleState& p) {
+  Laid laid;
+  if (std::string fault = LayEntries(p, laid); !fault.empty()) return fault;
+  for (int x = 1; x <= MaxGridWidth; ++x)
+    for (int y = 1; y <= MaxGridHeight; ++y)
+      if (laid.grid[x][y] != p.Grid[x][y]) return "the grid holds more or less than the entries";
+  if (!RunsAreEntries(p, laid)) return "a run of squares is not one entry";
+  if (!Connected(p, laid)) return "the entries are not one connected group";
   return "";
+}
+
+// The check itself refuses what the rules refuse.
+TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> entries;  // text, "A col row" or "D col row"
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a fit", {{"00214", "A 1 3"}, {"345", "D 5 2"}}, ""},
+      {"00 on 00214", {{"00214", "A 1 3"}, {"00", "A 1 3"}, {"345", "D 5 2"}}, "00 lies on an entry of its own direction"},
+      {"side by side", {{"123", "A 1 1"}, {"456", "A 1 2"}, {"14", "D 1 1"}}, "a run of squares is not one entry"},
+      {"apart", {{"123", "A 1 1"}, {"456", "A 1 3"}}, "the entries are not one connected group"},
+      {"crossing on another digit", {{"123", "A 1 1"}, {"56", "D 2 1"}}, "56 disagrees at a crossing"},
+      {"past the edge", {{"123456789", "A 1 1"}}, "123456789 leaves the grid"},
+  };
+  for (const Case& c : cases) {
+    PuzzleState p;
+    p.GridWidth = 8;
+    p.GridHeight = 5;
+    ClearFit(p);
+    p.EntryCount = static_cast<int>(c.entries.size());
+    for (int e = 1; e <= p.EntryCount; ++e) {
+      const auto& [text, where] = c.entries[static_cast<std::size_t>(e - 1)];
+      p.Entries[e].Text = text;
+      const int col = where[2] - '0', row = where[4] - '0';
+      if (col + static_cast<int>(text.size()) <= MaxGridWidth + 1) PlaceEntry(p, e, 1, col, row, where[0] == 'A');
+      p.Entries[e].Col = col, p.Entries[e].Row = row, p.Entries[e].Dir = where[0];
+    }
+    EXPECT_EQ(Illegal(p), c.fault) << c.what;
+  }
 }
 
 std::vector<std::string> RandomList(std::mt19937& random) {
