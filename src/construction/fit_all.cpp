@@ -65,40 +65,13 @@ struct Spot {
 
 bool Fittable(const std::string& t) { return !t.empty() && t.find(' ') == std::string::npos; }
 
-// Masks of the starts whose squares agree with the grid: each square blank with blank
-// squares beside it, or holding the entry's character, with no two neighbouring squares of
-// the entry occupied already, and the squares before and after it blank.
-Mask AcrossStarts(const GridIndex& g, const std::string& t, int y, int width) {
-  const int length = static_cast<int>(t.size());
-  const Mask occupied = g.Occupied(y);
-  const Mask pairs = occupied & (occupied >> 1);
-  Mask v = Bits(1, width - length + 1) & ~(occupied << 1) & ~(occupied >> length);
-  for (int k = 0; k < length && v != 0; ++k) {
-    v &= (g.FreeAcross(y) | g.Holding(t[static_cast<std::size_t>(k)], y)) >> k;
-    if (k + 1 < length) v &= ~(pairs >> k);
-  }
-  return v;
-}
-
-Mask DownStarts(const GridIndex& g, const std::string& t, int row, int width, Mask& touched) {
-  const int length = static_cast<int>(t.size());
-  Mask v = Bits(1, width) & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
-  touched = 0;
-  for (int k = 0; k < length && v != 0; ++k) {
-    v &= g.FreeDown(row + k) | g.Holding(t[static_cast<std::size_t>(k)], row + k);
-    if (k + 1 < length) v &= ~(g.Occupied(row + k) & g.Occupied(row + k + 1));
-    touched |= g.Occupied(row + k);
-  }
-  return v;
-}
-
 // Every place of t that crosses the grid; on an empty grid, every place inside it.
 Places FindPlaces(const PuzzleState& puzzle, const GridIndex& g, const std::string& t, bool empty) {
   const int length = static_cast<int>(t.size());
   Places places;
   for (int y = 1; y <= puzzle.GridHeight; ++y) {
     if (!empty && g.Occupied(y) == 0) continue;
-    Mask v = AcrossStarts(g, t, y, puzzle.GridWidth);
+    Mask v = AgreeingAcross(g, t, y, Bits(1, puzzle.GridWidth - length + 1));
     if (!empty) {
       Mask touched = 0;
       for (int k = 0; k < length; ++k) touched |= g.Occupied(y) >> k;
@@ -109,7 +82,7 @@ Places FindPlaces(const PuzzleState& puzzle, const GridIndex& g, const std::stri
   }
   for (int row = 1; row <= puzzle.GridHeight - length + 1; ++row) {
     Mask touched = 0;
-    Mask v = DownStarts(g, t, row, puzzle.GridWidth, touched);
+    Mask v = AgreeingDown(g, t, row, Bits(1, puzzle.GridWidth), touched);
     if (!empty) v &= touched;
     places.down[static_cast<std::size_t>(row)] = v;
     places.count += std::popcount(v);

@@ -38,14 +38,6 @@ struct Starts {
   Mask downRows = 0;
 };
 
-// Start columns at which an entry of length would lie on both squares of a pair, where bit
-// x of pairs stands for the occupied squares x and x + 1 of a row.
-Mask SharedAlong(Mask pairs, int length) {
-  Mask shared = 0;
-  for (int k = 0; k + 1 < length; ++k) shared |= pairs >> k;
-  return shared;
-}
-
 Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::string& t) {
   const int length = static_cast<int>(t.size());
   const int width = puzzle.GridWidth, height = puzzle.GridHeight;
@@ -58,22 +50,15 @@ Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::stri
   for (int y = 1; acrossColumns != 0 && y <= height; ++y) {
     const Mask occupied = g.Occupied(y);
     if (occupied == 0 && !blanks) continue;
-    Mask v = acrossColumns & ~(occupied << 1) & ~(occupied >> length);
-    for (int k = 0; k < length && v != 0; ++k) v &= (g.FreeAcross(y) | g.Holding(t[k], y)) >> k;
-    v &= ~SharedAlong(occupied & (occupied >> 1), length);
+    const Mask v = AgreeingAcross(g, t, y, acrossColumns);
     starts.across[y] = v;
     if (v != 0) starts.acrossRows |= Mask{1} << y;
   }
   // Down: the first square in rows 1 to height - length + 1; the passes cut it further.
   for (int row = 1; row <= height - length + 1; ++row) {
-    Mask v = Bits(1, width) & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
-    Mask touched = blanks ? ~Mask{0} : 0;
-    for (int k = 0; k < length && v != 0; ++k) {
-      v &= g.FreeDown(row + k) | g.Holding(t[k], row + k);
-      if (k + 1 < length) v &= ~(g.Occupied(row + k) & g.Occupied(row + k + 1));
-      touched |= g.Occupied(row + k);
-    }
-    v &= touched;
+    Mask touched = 0;
+    Mask v = AgreeingDown(g, t, row, Bits(1, width), touched);
+    if (!blanks) v &= touched;
     starts.down[row] = v;
     if (v != 0) starts.downRows |= Mask{1} << row;
   }
