@@ -1,9 +1,7 @@
 #include "commands/clues_command.h"
 
-#include <vector>
-
 #include "commands/command_line.h"
-#include "files/puzzle_store.h"
+#include "commands/saved_puzzle.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
 #include "toolkit/cp437.h"
@@ -71,24 +69,15 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
 }
 
 int RunCluesCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintUsage(CluesUsage);
+  if (AsksForHelp(args)) return PrintHelp(CluesUsage);
   std::string problem;
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
   if (!request) return UsageError(problem, CluesUsage);
-  const std::string path = FindPuzzleByName(request->puzzle);
-  if (path.empty()) return Fail("puzzle " + request->puzzle + " not found");
   Outcome outcome;
-  bool writing = false;
-  std::vector<std::string> cuts;
-  const std::string fault = RewritePuzzleAt(
-      path,
-      [&](PuzzleState& puzzle) {
-        outcome = SuggestFor(puzzle, *request);
-        return writing = !request->dryRun && !outcome.written.empty();
-      },
-      cuts);
-  // A cut text goes back into the file for good: never without a word.
-  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.empty() ? ", and written back so" : ""));
+  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
+    outcome = SuggestFor(puzzle, *request);
+    return !request->dryRun && !outcome.written.empty();
+  });
   if (!fault.empty()) return Fail(fault);
   for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();

@@ -53,7 +53,7 @@ bool AsksForHelp(const Arguments& args) {
   return false;
 }
 
-int PrintUsage(const char* usage) { return PrintOut(usage) ? 0 : FailToPrint(); }
+int PrintHelp(const char* text) { return PrintOut(text) ? 0 : FailToPrint(); }
 
 namespace {
 

@@ -34,10 +34,10 @@ class ArgumentWalk {
   bool operandsOnly_ = false;
 };
 
-// The arguments ask for the command's usage: --help or -h among the options.
+// --help or -h among the options: the command then only shows its help.
 bool AsksForHelp(const Arguments& args);
-// The usage on standard output, for --help; returns 0, or 1 where it cannot be written.
-int PrintUsage(const char* usage);
+// The command's help on standard output; the exit status.
+int PrintHelp(const char* text);
 
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);

@@ -13,5 +13,6 @@ using Arguments = std::vector<std::string>;
 int RunExportCommand(const Arguments& args);  // gridwise export PUZZLE OUTPUT [--no-solution]
 int RunCluesCommand(const Arguments& args);   // gridwise clues PUZZLE [--level N] [--all] [--dry-run]
 int RunNewCommand(const Arguments& args);     // gridwise new NAME --title TITLE ... LIST
+int RunFitCommand(const Arguments& args);     // gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]
 
 }  // namespace gw

@@ -20,6 +20,8 @@ struct Reading {
 bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
   if (option.name == "--no-solution" && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Request.WithSolution = false;
+  } else if (option.name == "--full-grid" && ArgumentWalk::IsFlag(option)) {
+    reading.parsed.Request.WholeGrid = true;
   } else if ((option.name == "--help" || option.name == "-h") && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Help = true;
   } else if (option.name == "--format" || option.name == "-f") {
@@ -73,8 +75,8 @@ bool TakeOperands(Reading& reading) {
 }  // namespace
 
 const char* const ExportUsage =
-    "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--format pdf|ipuz|txt|html]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution]\n";
+    "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--format pdf|ipuz|txt|html]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n";
 
 ParsedExport ParseExportArguments(const Arguments& args) {
   Reading reading;

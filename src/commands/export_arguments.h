@@ -15,6 +15,7 @@ struct ExportRequest {
   std::string Output;  // a file, or "-" for standard output
   ExportFormat Format = ExportFormat::Pdf;
   bool WithSolution = true;
+  bool WholeGrid = false;  // --full-grid: every square, not only the columns and rows used
 };
 
 struct ParsedExport {

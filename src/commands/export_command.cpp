@@ -38,7 +38,7 @@ int Export(const ExportRequest& request) {
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
-  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution);
+  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution, request.WholeGrid);
   if (!result.Ok)
     return Fail("cannot make the " + std::string(FormatName(request.Format)) + " of " + path + ": " + result.Error);
   const int status = WriteOutput(request.Output, result.Bytes);
@@ -51,7 +51,7 @@ int Export(const ExportRequest& request) {
 
 int RunExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintUsage(ExportUsage);
+  if (parsed.Help) return PrintHelp(ExportUsage);
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
   try {
     return Export(parsed.Request);

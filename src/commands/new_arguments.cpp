@@ -36,10 +36,11 @@ bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk&
     if (!titled) problem = "--title takes the title";
     return titled;
   }
-  if (option.name == "--size") {
-    if (walk.ValueOf(option, value) && ParseGridSize(value, request.width, request.height)) return true;
-    problem = "--size takes WxH: 3 to 24 across, 3 to 14 down";
-    return false;
+  if (option.name == "--size" || option.name == "--fit") {
+    const bool given = walk.ValueOf(option, value);
+    if (!given) value.clear();
+    return option.name == "--size" ? TakeSizeOption(value, request.layout, problem)
+                                   : TakeFitOption(value, request.layout, problem);
   }
   if (option.name == "--suggest-clues") {
     if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return true;

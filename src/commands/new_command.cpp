@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commands/command_line.h"
-#include "construction/search.h"
 #include "files/file_host.h"
 #include "files/puzzle_store.h"
 #include "lists/answer_list.h"
@@ -63,8 +62,8 @@ std::string PuzzleTitle(const std::string& typed, std::vector<std::string>& warn
 PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, const AnswerList& list) {
   PuzzleState puzzle;
   ClearFit(puzzle);
-  puzzle.GridWidth = request.width;
-  puzzle.GridHeight = request.height;
+  puzzle.GridWidth = request.layout.width;
+  puzzle.GridHeight = request.layout.height;
   puzzle.Title = title;
   puzzle.EntryCount = static_cast<int>(list.answers.size());
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
@@ -94,24 +93,24 @@ std::string NameRefusal(const std::string& typed) {
   return "no puzzle file can be named " + typed + " here";
 }
 
-std::string Summary(const PuzzleState& puzzle) {
-  std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
-                        " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
-                        std::to_string(puzzle.GridHeight) + " grid.\n";
-  std::string unplaced;
-  for (int i = 1; i <= puzzle.EntryCount; ++i)
-    if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();
-  if (!unplaced.empty()) summary += "Not placed: " + unplaced + "\n";
-  return summary;
-}
-
 }  // namespace
 
 const char* const NewUsage =
-    "usage: gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n";
+    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n";
+
+const char* const NewHelp =
+    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n"
+    "Builds NAME.GWF from LIST, a CSV list of answers and clues (- reads standard input).\n"
+    "  --title TITLE          the puzzle's title\n"
+    "  --size WxH             the grid: 3 to 24 across, 3 to 14 down (24x14 unless given)\n"
+    "  --size auto            a 24x14 search, then the grid cut to the squares used\n"
+    "  --fit all              the search for a layout of every number, as F9 (the default)\n"
+    "  --fit quick            Create's construction, as F8\n"
+    "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
+    "  --force                writes over an existing NAME.GWF\n";
 
 int RunNewCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintUsage(NewUsage);
+  if (AsksForHelp(args)) return PrintHelp(NewHelp);
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);
@@ -131,9 +130,7 @@ int RunNewCommand(const Arguments& args) {
   PuzzleState puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
   // Create constructs only a list of two or more.
   if (puzzle.EntryCount >= 2) {
-    SortEntries(puzzle);
-    if (ConstructPuzzle(puzzle) == FitResult::NothingFits)
-      return Fail("no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide");
+    if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
   }
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
@@ -141,7 +138,7 @@ int RunNewCommand(const Arguments& args) {
   if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
 
   for (const std::string& warning : warnings) Warn(warning);
-  if (!PrintOut(Summary(puzzle))) return FailToPrint();
+  if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();
   return 0;
 }
 

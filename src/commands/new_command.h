@@ -5,18 +5,19 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/layout_choice.h"
 #include "puzzle/puzzle_state.h"
 
 namespace gw {
 
 extern const char* const NewUsage;
+extern const char* const NewHelp;
 
 struct NewRequest {
   std::string name;
   std::string title;  // UTF-8, as typed
   std::string list;   // a path, or "-" for standard input
-  int width = MaxGridWidth;
-  int height = MaxGridHeight;
+  LayoutChoice layout;
   int suggestLevel = 0;  // 0: no suggested clues
   bool force = false;
 };

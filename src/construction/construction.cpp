@@ -1,12 +1,17 @@
 #include "construction/construction.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "construction/display.h"
+#include "construction/fit_all.h"
 #include "construction/search.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
+#include "toolkit/keys.h"
+#include "toolkit/terminal.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
@@ -54,6 +59,22 @@ void ConstructPuzzle() {
     PresentScreen();
     CursorOff();
   }));
+}
+
+void FitAllPuzzle() {
+  DrawProgressBox();
+  int dots = 0;
+  FitAllOptions options;
+  options.progress = [&dots](long done, long effort) {
+    for (const long due = std::min(120L, done * 120 / std::max(effort, 1L)); dots < due; ++dots) WriteText('.');
+    PresentScreen();
+    CursorOff();
+    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(0);
+    return !(key && !key->extended && key->code == KeyEsc);
+  };
+  FitAll(Puzzle, options);
+  Puzzle.Unsaved = true;
+  Puzzle.MenuChoice = 6;
 }
 
 void RefitPuzzle(int start, int row) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "construction/construction.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
+#include "toolkit/keys.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
@@ -66,16 +68,19 @@ void WriteSidePanel(int placed) {
 
 }  // namespace
 
-void ShowPuzzle() {
-  SetBackColour(Puzzle.BackColour);
-  SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  CursorOff();
-  ClearWindow();
-  WriteHeadingAndGrid();
-  const int placed = PlacedCount(Puzzle);
-  WriteSummary(placed);
-  WriteSidePanel(placed);
-  ReadWholeKey();
+bool ShowPuzzle() {
+  for (bool refitted = false;; refitted = true) {
+    SetBackColour(Puzzle.BackColour);
+    SetWindow(1, 1, ScreenWidth, ScreenHeight);
+    CursorOff();
+    ClearWindow();
+    WriteHeadingAndGrid();
+    const int placed = PlacedCount(Puzzle);
+    WriteSummary(placed);
+    WriteSidePanel(placed);
+    if (ReadKey() != 0 || ReadKey() != KeyF9 || Puzzle.EntryCount < 2) return refitted;
+    FitAllPuzzle();
+  }
 }
 
 }  // namespace gw

@@ -3,6 +3,8 @@
 
 namespace gw {
 
-void ShowPuzzle();
+// The puzzle and a wait for a key; F9 there lays it out again by the fit of all and shows
+// the new layout. True when it did.
+bool ShowPuzzle();
 
 }  // namespace gw

@@ -41,6 +41,30 @@ void GridIndex::Set(int x, int y, char c) {
   used_.set(u);
 }
 
+Mask AgreeingAcross(const GridIndex& g, const std::string& t, int y, Mask columns) {
+  const int length = static_cast<int>(t.size());
+  const Mask occupied = g.Occupied(y);
+  const Mask pairs = occupied & (occupied >> 1);  // bit x: squares x and x + 1 both occupied
+  Mask v = columns & ~(occupied << 1) & ~(occupied >> length);
+  for (int k = 0; k < length && v != 0; ++k) {
+    v &= (g.FreeAcross(y) | g.Holding(t[static_cast<std::size_t>(k)], y)) >> k;
+    if (k + 1 < length) v &= ~(pairs >> k);
+  }
+  return v;
+}
+
+Mask AgreeingDown(const GridIndex& g, const std::string& t, int row, Mask columns, Mask& touched) {
+  const int length = static_cast<int>(t.size());
+  Mask v = columns & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
+  touched = 0;
+  for (int k = 0; k < length && v != 0; ++k) {
+    v &= g.FreeDown(row + k) | g.Holding(t[static_cast<std::size_t>(k)], row + k);
+    if (k + 1 < length) v &= ~(g.Occupied(row + k) & g.Occupied(row + k + 1));
+    touched |= g.Occupied(row + k);
+  }
+  return v;
+}
+
 void GridIndex::Place(PuzzleState& puzzle, int e, int p, int x, int y, bool across) {
   PlaceEntry(puzzle, e, p, x, y, across);
   const std::string& t = puzzle.Entries[e].Text;

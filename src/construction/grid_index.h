@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 
 #include "puzzle/puzzle_state.h"
 
@@ -49,5 +50,12 @@ class GridIndex {
   Mask active_ = 0;
   int height_ = 0;
 };
+
+// The first squares, among columns, from which text t lies across row y (down from row)
+// agreeing with the grid: each of its squares blank with blank squares beside it, or holding
+// its character; no two neighbouring squares of it occupied already; the squares before and
+// after it blank. Down also gives the occupied columns of its rows in touched.
+Mask AgreeingAcross(const GridIndex& g, const std::string& t, int y, Mask columns);
+Mask AgreeingDown(const GridIndex& g, const std::string& t, int row, Mask columns, Mask& touched);
 
 }  // namespace gw

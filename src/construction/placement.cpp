@@ -29,6 +29,14 @@ bool SquareAgrees(const Line& line, int n, char c) {
   return true;
 }
 
+// Two neighbouring squares of the entry both occupied: the entry would lie along another
+// of its own direction. An occupied square may be shared only by a crossing.
+bool SharesAlong(const Line& line, int p, int length) {
+  for (int n = 1 - p; n < length - p; ++n)
+    if (!line.BlankAt(n) && !line.BlankAt(n + 1)) return true;
+  return false;
+}
+
 bool CanPlace(int e, int p, const Line& line) {
   const std::string& t = line.puzzle.Entries[e].Text;
   const int length = static_cast<int>(t.size());
@@ -42,7 +50,7 @@ bool CanPlace(int e, int p, const Line& line) {
   if (here + after + 1 <= line.AlongLimit() && !line.BlankAt(after + 1)) return false;
   for (int n = after; n >= 1; --n)
     if (!SquareAgrees(line, n, t[p + n - 1])) return false;
-  return true;
+  return !SharesAlong(line, p, length);
 }
 
 }  // namespace

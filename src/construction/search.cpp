@@ -6,7 +6,8 @@
 // given start square does not depend on which of its characters is the crossing, so the
 // search works out, once per attempt and a row at a time in bit masks, every start square
 // at which the whole entry agrees with the grid (the square before and after it blank,
-// each of its squares holding its character or blank with blank squares beside it). A
+// each of its squares holding its character or blank with blank squares beside it, and no
+// two neighbouring squares of it occupied already). A
 // candidate of the scan is then accepted exactly when its start square is among those and
 // its crossing square holds the character with blank squares next to it along the entry.
 // For one character position the scan's row-then-column order over crossing squares is
@@ -49,20 +50,15 @@ Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::stri
   for (int y = 1; acrossColumns != 0 && y <= height; ++y) {
     const Mask occupied = g.Occupied(y);
     if (occupied == 0 && !blanks) continue;
-    Mask v = acrossColumns & ~(occupied << 1) & ~(occupied >> length);
-    for (int k = 0; k < length && v != 0; ++k) v &= (g.FreeAcross(y) | g.Holding(t[k], y)) >> k;
+    const Mask v = AgreeingAcross(g, t, y, acrossColumns);
     starts.across[y] = v;
     if (v != 0) starts.acrossRows |= Mask{1} << y;
   }
   // Down: the first square in rows 1 to height - length + 1; the passes cut it further.
   for (int row = 1; row <= height - length + 1; ++row) {
-    Mask v = Bits(1, width) & ~g.Occupied(row - 1) & ~g.Occupied(row + length);
-    Mask touched = blanks ? ~Mask{0} : 0;
-    for (int k = 0; k < length && v != 0; ++k) {
-      v &= g.FreeDown(row + k) | g.Holding(t[k], row + k);
-      touched |= g.Occupied(row + k);
-    }
-    v &= touched;
+    Mask touched = 0;
+    Mask v = AgreeingDown(g, t, row, Bits(1, width), touched);
+    if (!blanks) v &= touched;
     starts.down[row] = v;
     if (v != 0) starts.downRows |= Mask{1} << row;
   }

@@ -59,7 +59,9 @@ std::optional<ExportFormat> FormatOfFileName(const std::string& path) {
   return FormatNamed(path.substr(dot + 1));
 }
 
-ExportResult RenderExport(const PageModel& model, ExportFormat format, bool withSolution) {
+ExportResult RenderExport(const PageModel& whole, ExportFormat format, bool withSolution, bool wholeGrid) {
+  // The text printout stays the printer's, whole; the others show the used squares only.
+  const PageModel model = wholeGrid || format == ExportFormat::Txt ? whole : CutToUsedSquares(whole);
   switch (format) {
     case ExportFormat::Pdf:
       return Pdf(model, withSolution);

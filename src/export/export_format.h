@@ -27,6 +27,6 @@ struct ExportResult {
 
 // The model (ordered and numbered as the blank printout does it) in the format; without the
 // solution, no answers at all.
-ExportResult RenderExport(const PageModel& model, ExportFormat format, bool withSolution);
+ExportResult RenderExport(const PageModel& model, ExportFormat format, bool withSolution, bool wholeGrid = false);
 
 }  // namespace gw

@@ -26,10 +26,12 @@ std::string ScriptSafeJson(const nlohmann::json& doc) {
 }  // namespace
 
 // The page's script sets every text as plain text, so it gets the teacher's text as typed,
-// not as HTML; the same texts keep the key under which a pupil's squares are stored.
+// not as HTML.
 std::string HtmlPage(const PageModel& model, bool withSolution) {
-  return web::PageBeforeData + ScriptSafeJson(IpuzDocument(model, withSolution, IpuzText::Plain)) +
-         web::PageAfterData;
+  nlohmann::json doc = IpuzDocument(model, withSolution, IpuzText::Plain);
+  // The puzzle's column and row of the first square, for a grid cut to its used squares.
+  doc["origin"] = {{"col", model.Left}, {"row", model.Top}};
+  return web::PageBeforeData + ScriptSafeJson(doc) + web::PageAfterData;
 }
 
 }  // namespace gw

@@ -28,6 +28,9 @@ struct PageModel {
   std::vector<PageSquare> Squares;  // row by row, Width x Height
   std::vector<PageClue> Across;     // in print order
   std::vector<PageClue> Down;
+  // The puzzle's column and row of square (1, 1): past 1 where the grid has been cut.
+  int Left = 1;
+  int Top = 1;
 
   // Square (x, y), both from 1.
   const PageSquare& At(int x, int y) const { return Squares[(y - 1) * Width + (x - 1)]; }
@@ -40,6 +43,10 @@ void PreparePrintOrder(PuzzleState& puzzle);
 
 // The page model of puzzle as it stands (call PreparePrintOrder first for printed numbers).
 PageModel BuildPageModel(const PuzzleState& puzzle);
+
+// The columns and rows from the first to the last that hold a used square; a model without
+// one stays whole.
+PageModel CutToUsedSquares(const PageModel& model);
 
 // Why a puzzle cannot be printed, in the order the Print command tests it.
 enum class PrintRefusal { None, NoEntries, OneEntry, MissingClue, NothingPlaced };

@@ -51,7 +51,7 @@ struct GridPlace {
 };
 
 constexpr double PointsPerMm = 72 / 25.4;
-constexpr double LargestSquare = 12 * PointsPerMm;
+constexpr double LargestSquare = 15 * PointsPerMm;
 constexpr double PageMargin = 15 * PointsPerMm;
 constexpr double ShadeGrey = 0.72;
 

@@ -8,11 +8,11 @@ bool PrintTypeset(Printout printout) {
   if (!PrinterTypesets()) return false;
   if (printout == Printout::Blank) {
     PreparePrintOrder(Puzzle);
-    TypesetPrintout(BuildPageModel(Puzzle), printout);
+    TypesetPrintout(CutToUsedSquares(BuildPageModel(Puzzle)), printout);
   } else {
     PuzzleState numbered = Puzzle;
     PreparePrintOrder(numbered);
-    TypesetPrintout(BuildPageModel(numbered), printout);
+    TypesetPrintout(CutToUsedSquares(BuildPageModel(numbered)), printout);
   }
   return true;
 }

@@ -42,7 +42,7 @@ constexpr StatusKey StatusKeys[] = {
 };
 
 bool IsItem(int choice) { return choice >= 1 && choice <= 7; }
-bool IsStatusCode(int choice) { return choice >= SaveCode && choice <= HelpCode; }
+bool IsStatusCode(int choice) { return choice >= SaveCode && choice <= FitAllCode; }
 
 // The command of an extended key's code, or 0 when it has none.
 int FunctionKeyCommand(int key) {
@@ -52,6 +52,7 @@ int FunctionKeyCommand(int key) {
     case KeyF4: return ShowCode;
     case KeyF6: return FilesCode;
     case KeyF8: return AutoFitCode;
+    case KeyF9: return FitAllCode;
     default: return 0;
   }
 }

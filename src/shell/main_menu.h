@@ -9,6 +9,7 @@ constexpr int ShowCode = 101;
 constexpr int FilesCode = 102;
 constexpr int AutoFitCode = 103;
 constexpr int HelpCode = 104;
+constexpr int FitAllCode = 105;
 
 // Draws the home screen and reads keys until a command is chosen (left in
 // MenuChoice) or Esc is pressed (QuitAsked).

@@ -43,6 +43,14 @@ void Refit() {
   RefitPuzzle(Puzzle.RefitStart, Puzzle.RefitPass);
 }
 
+// F9: the fit of all, then the display of its layout.
+void FitAllCommand() {
+  const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
+  if (TooFewEntries(oneEntry.c_str())) return;
+  FitAllPuzzle();
+  ShowPuzzle();
+}
+
 void Save() {
   SavePuzzle();
   if (Puzzle.MenuChoice != 1) Puzzle.MenuChoice = 7;
@@ -50,15 +58,13 @@ void Save() {
 
 void Show() {
   if (TooFewEntries(" Only one word entered so far! ")) return;
-  ShowPuzzle();
-  Puzzle.MenuChoice = 4;
+  if (!ShowPuzzle()) Puzzle.MenuChoice = 4;
 }
 
 void AutoFit() {
   if (TooFewEntries(nullptr)) return;
   ConstructPuzzle();
-  ShowPuzzle();
-  Puzzle.MenuChoice = 7;
+  if (!ShowPuzzle()) Puzzle.MenuChoice = 7;
 }
 
 // Work kept by an abrupt end is pointed out before anything else is done.
@@ -117,6 +123,7 @@ void RunCommand(int code) {
       Puzzle.MenuChoice = 5;
       break;
     case AutoFitCode: AutoFit(); break;
+    case FitAllCode: FitAllCommand(); break;
     case HelpCode:
       HelpScreen();
       Puzzle.MenuChoice = Puzzle.LastChoice;

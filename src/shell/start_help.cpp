@@ -17,6 +17,7 @@ constexpr HelpLine HelpLines[] = {
     {3, "You may chose options from the menu or the status bar at the bottom."},
     {5, "To chose from the status bar, just press the appropriate key,"},
     {6, "F2 to save your work, F4 to see your work so far etc."},
+    {7, "F9 fits them all: a search for a grid that holds every number."},
     {8, "To select from the menu, you must first highlight the option you want."},
     {9, "You can do this by using the number keys or the up and down arrow keys."},
     {10, "The highlighted option can be selected by pressing <RETURN> or <ENTER>."},

@@ -6,27 +6,34 @@ namespace gw {
 
 const char* const HelpText =
     "Usage: gridwise\n"
-    "       gridwise export PUZZLE OUTPUT [--no-solution]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution]\n"
+    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n"
     "       gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n"
-    "       gridwise new NAME --title TITLE [--size WxH] [--suggest-clues LEVEL] [--force] LIST\n"
+    "       gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
+    "                    [--suggest-clues LEVEL] [--force] LIST\n"
+    "       gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
     "       gridwise --help | --version\n"
     "Builds crossnumber puzzles in the terminal.\n"
     "\n"
     "Without arguments Gridwise is the full-screen program (a terminal of at least 80x25).\n"
     "Keys: 1-7 and the arrows choose a menu item, Return runs it; F1 help, F2 save, F4 show,\n"
-    "F6 files (a command, or Return alone for a shell), F8 fit again, Esc quit.\n"
+    "F6 files (a command, or Return alone for a shell), F8 fit again, F9 fit all, Esc quit.\n"
     "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n"
     "gives the next one.\n"
     "\n"
     "Commands:\n"
     "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
     "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
-    "                        --no-solution leaves the answers out\n"
+    "                        --no-solution leaves the answers out; the PDF, ipuz and web\n"
+    "                        page show the used columns and rows only (--full-grid: all)\n"
     "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
     "                        (--all: every placed entry; --dry-run: only shows them)\n"
     "  new NAME ... LIST     builds NAME.GWF from a CSV list of answers and clues\n"
-    "                        (LIST - reads standard input)\n"
+    "                        (LIST - reads standard input); --fit all (the default) searches\n"
+    "                        for a layout of every number, --fit quick is Create's own;\n"
+    "                        --size auto cuts the grid to the squares used\n"
+    "  fit PUZZLE            lays out a saved puzzle's numbers again (--fit, --size as new)\n"
+    "Each command's --help names its options.\n"
     "PUZZLE is found as Load finds it: music, MUSIC or music.gwf is MUSIC.GWF.\n"
     "\n"
     "Environment:\n"
@@ -51,6 +58,6 @@ const char* const HelpText =
 const char* const VersionText = "Gridwise " GRIDWISE_VERSION "\n";
 
 const char* const UsageLine =
-    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST]\n";
+    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST | fit PUZZLE]\n";
 
 }  // namespace gw

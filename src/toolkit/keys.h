@@ -15,6 +15,7 @@ constexpr unsigned char KeyF3 = 61;
 constexpr unsigned char KeyF4 = 62;
 constexpr unsigned char KeyF6 = 64;
 constexpr unsigned char KeyF8 = 66;
+constexpr unsigned char KeyF9 = 67;
 constexpr unsigned char KeyF10 = 68;
 constexpr unsigned char KeyF11 = 133;
 constexpr unsigned char KeyF12 = 134;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -90,7 +91,20 @@ TEST_F(ExportRoundTripTest, TheClassroomPuzzleHasEveryEntryPlacedInTableOrderWit
   EXPECT_NE(StartNumbers(puzzle_).at({puzzle_.Entries[1].Col, puzzle_.Entries[1].Row}), 1);
 }
 
-TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
+// The columns and rows from the first to the last that hold a used square.
+struct Box {
+  int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
+};
+Box UsedBox(const PuzzleState& puzzle) {
+  Box box;
+  for (int y = 1; y <= puzzle.GridHeight; ++y)
+    for (int x = 1; x <= puzzle.GridWidth; ++x)
+      if (puzzle.Grid[x][y] != ' ')
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+  return box;
+}
+
+TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClueOfTheUsedColumnsAndRows) {
   const ProgramRun run = ExportClass({"class.ipuz"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
@@ -98,16 +112,18 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
   EXPECT_EQ(doc["version"], "http://ipuz.org/v2");
   EXPECT_EQ(doc["kind"], json::array({"http://ipuz.org/crossword#1"}));
   EXPECT_EQ(doc["title"], "Class 5 \u00E9 sums");
-  EXPECT_EQ(doc["dimensions"], json({{"width", 24}, {"height", 14}}));
+  const Box box = UsedBox(puzzle_);
+  ASSERT_LT(box.right - box.left + 1, 24) << "the classroom puzzle leaves a column unused";
+  EXPECT_EQ(doc["dimensions"], json({{"width", box.right - box.left + 1}, {"height", box.bottom - box.top + 1}}));
   EXPECT_EQ(doc["block"], "#");
   EXPECT_EQ(doc["empty"], 0);
 
   const std::map<Square, int> numbers = StartNumbers(puzzle_);
-  for (int y = 1; y <= MaxGridHeight; ++y) {
-    for (int x = 1; x <= MaxGridWidth; ++x) {
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
       const char ch = puzzle_.Grid[x][y];
-      const json& cell = doc["puzzle"][y - 1][x - 1];
-      const json& answer = doc["solution"][y - 1][x - 1];
+      const json& cell = doc["puzzle"].at(y - box.top).at(x - box.left);
+      const json& answer = doc["solution"].at(y - box.top).at(x - box.left);
       if (ch == ' ') {
         EXPECT_EQ(cell, "#") << x << "," << y;
         EXPECT_EQ(answer, "#") << x << "," << y;
@@ -132,6 +148,20 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClue) {
   EXPECT_NE(doc.dump().find("Caf\u00E9 bill in pence"), std::string::npos);
   // In the file itself the clue that looks like markup is HTML text.
   EXPECT_NE(Read("class.ipuz").find("&lt;b&gt;5&lt;/b&gt; &amp; \\\"6\\\""), std::string::npos);
+}
+
+TEST_F(ExportRoundTripTest, FullGridKeepsEveryColumnAndRowAndTheWebPageItsPuzzleSquares) {
+  ASSERT_EQ(ExportClass({"whole.ipuz", "--full-grid"}).Status, 0);
+  const json doc = json::parse(Read("whole.ipuz"));
+  EXPECT_EQ(doc["dimensions"], json({{"width", 24}, {"height", 14}}));
+  for (int y = 1; y <= MaxGridHeight; ++y)
+    for (int x = 1; x <= MaxGridWidth; ++x)
+      EXPECT_EQ(doc["solution"].at(y - 1).at(x - 1), puzzle_.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle_.Grid[x][y]));
+  // The web page's data: the cut grid and where its first square lies in the puzzle.
+  ASSERT_EQ(ExportClass({"cut.html"}).Status, 0);
+  const Box box = UsedBox(puzzle_);
+  const std::string origin = "\"origin\":{\"col\":" + std::to_string(box.left) + ",\"row\":" + std::to_string(box.top) + "}";
+  EXPECT_NE(Read("cut.html").find(origin), std::string::npos) << origin;
 }
 
 TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswers) {

@@ -68,8 +68,8 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     EXPECT_EQ(request->name, c.name) << joined;
     EXPECT_EQ(request->title, c.title) << joined;
     EXPECT_EQ(request->list, c.list) << joined;
-    EXPECT_EQ(request->width, c.width) << joined;
-    EXPECT_EQ(request->height, c.height) << joined;
+    EXPECT_EQ(request->layout.width, c.width) << joined;
+    EXPECT_EQ(request->layout.height, c.height) << joined;
     EXPECT_EQ(request->suggestLevel, c.level) << joined;
     EXPECT_EQ(request->force, c.force) << joined;
   }
@@ -97,7 +97,7 @@ const std::vector<std::string> EightByEight{"        ", "    1   ", "21  87  ", 
 TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
   WriteBytes(dir_.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
                                        "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
-  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "list.csv"});
+  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 5 of 5 numbers in a 8x8 grid.\n");
   EXPECT_EQ(run.err, "");
@@ -119,7 +119,7 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
 
 TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
   const CommandOutcome run =
-      RunGridwise({"new", "tie", "--title", "Tie", "--size", "5x6", "-"}, "60504\n69549\n85\n31\n");
+      RunGridwise({"new", "tie", "--title", "Tie", "--size", "5x6", "--fit", "quick", "-"}, "60504\n69549\n85\n31\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31\n");
   const std::vector<std::string> lines = Lines(Saved("TIE.GWF"));
@@ -233,7 +233,10 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
       {{"-"}, "12,a\n12\xE9" "4,b\n", 1, "gridwise: standard input, line 2: the list is not UTF-8 text (save it as CSV UTF-8)"},
       {{"-"}, std::string("\xFF\xFE" "1\0" "2\0", 6), 1, "gridwise: standard input, the list is UTF-16 text"},
       {{"-"}, "12,a\r34,b\r5x,c\r", 1, "gridwise: standard input, line 3: \"5x\" is not a number"},
-      {{"--size", "3x3", "-"}, "1234\n5678\n", 1, "gridwise: no answer is short enough to lie across a grid 3 wide"},
+      {{"--size", "3x3", "--fit", "quick", "-"}, "1234\n5678\n", 1,
+       "gridwise: no answer is short enough to lie across a grid 3 wide"},
+      {{"--size", "3x3", "-"}, "1234\n5678\n", 1,
+       "gridwise: no answer is short enough to lie across or down a grid of 3x3"},
       {{"--size", "2x3", "-"}, "12\n34\n", 2, "gridwise: --size takes WxH"},
       {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
       {{"-", "more"}, "12\n34\n", 2, "gridwise: one NAME and one LIST only"},

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "construction/construction.h"
+#include "construction/display.h"
+#include "construction/search.h"
+#include "toolkit/keys.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "puzzle/puzzle_state.h"
@@ -86,6 +89,58 @@ TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
   EXPECT_EQ(KeysLeft(), 0U);
   EXPECT_TRUE(Shows("No numbers fit the grid"));
   EXPECT_EQ(Puzzle.MenuChoice, 7);
+}
+
+// The teacher's list, sorted as Create sorts it, and Create's construction of it in 24x14.
+void ConstructTeachersList() {
+  SetGrid(24, 14);
+  SetEntries({"1235", "3534", "1884", "1066", "4096", "144", "365", "720", "87", "21", "60", "12"});
+  ConstructPuzzle(Puzzle);
+}
+
+TEST_F(ConstructionCommandsTest, F9FitsThemAllShowsTheLayoutAndCountsAsARefit) {
+  ConstructTeachersList();
+  ASSERT_EQ(PlacedCount(Puzzle), 9);
+  Keys(Return);
+  RunCommand(FitAllCode);
+  EXPECT_EQ(PlacedCount(Puzzle), 12);
+  EXPECT_TRUE(Shows("All the numbers have been placed"));
+  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  EXPECT_EQ(KeysLeft(), 0U);
+}
+
+TEST_F(ConstructionCommandsTest, F9AtTheDisplayShowsTheNewLayoutAndAnyOtherKeyEndsIt) {
+  ConstructTeachersList();
+  Keys(Ext(KeyF9) + Return);
+  EXPECT_TRUE(ShowPuzzle());
+  EXPECT_EQ(PlacedCount(Puzzle), 12);
+  EXPECT_TRUE(Shows("All the numbers have been placed"));
+  EXPECT_EQ(KeysLeft(), 0U);
+  // F8 or a plain key only ends the display.
+  for (const KeyScript& key : std::vector<KeyScript>{Ext(KeyF8), Type("C")}) {
+    const auto grid = GridRows();
+    Keys(key);
+    EXPECT_FALSE(ShowPuzzle());
+    EXPECT_EQ(GridRows(), grid);
+    EXPECT_EQ(KeysLeft(), 0U);
+  }
+}
+
+TEST_F(ConstructionCommandsTest, EscEndsTheFitWithTheBestLayoutSoFar) {
+  // Forty long numbers that never all fit: the whole search would take its full effort.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40; ++i) texts.push_back(std::to_string(10000000 + i * 7919));
+  SetGrid(24, 14);
+  SetEntries(texts);
+  ConstructPuzzle(Puzzle);
+  const int constructed = PlacedCount(Puzzle);
+  Terminal().KeysWhileBusy(Escape);
+  Keys(Return);
+  RunCommand(FitAllCode);
+  EXPECT_GE(PlacedCount(Puzzle), constructed);
+  EXPECT_EQ(Text(20, 8, 3), "   ") << "no progress dot: the search ended after its first restart";
+  EXPECT_TRUE(Puzzle.Unsaved);
 }
 
 }  // namespace

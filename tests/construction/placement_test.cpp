@@ -21,6 +21,8 @@ const std::vector<std::string> Crossed = {"........", "..9.....", "12345...", ".
 const std::vector<std::string> Corner = {"123.....", "4.6.....", "5.9.....", "........", "........", "........"};
 // Two lone characters in row 2 and one in the last column.
 const std::vector<std::string> Lone = {"........", ".1.9...5", "........", "........", "........"};
+// 00 across from (1, 3), and 345 down from (5, 2) with its 4 two squares after the 00.
+const std::vector<std::string> Shared = {"........", "....3...", "00..4...", "....5...", "........"};
 
 struct PlacementCase {
   const char* what;
@@ -53,6 +55,9 @@ const PlacementCase PlacementCases[] = {
     {"51 down from row 2 of the last column", &Lone, "51", 1, 8, 2, false, true},
     {"45 down onto the 5 of the last column", &Lone, "45", 2, 8, 2, false, true},
     {"56 down continuing 935", &Crossed, "56", 1, 3, 4, false, false},
+    // Every square agrees, but 00214 would lie on the squares of 00, both across.
+    {"00214 across over the 00 across", &Shared, "00214", 5, 5, 3, true, false},
+    {"90 down with its 0 on the 00 across", &Shared, "90", 2, 2, 3, false, true},
 };
 
 class PlacementTest : public ::testing::Test {

@@ -37,7 +37,9 @@ class HtmlPageTest : public ::testing::Test {
 TEST_F(HtmlPageTest, EmbedsTheIpuzDocumentWithItsTextsAsTyped) {
   for (const bool withSolution : {true, false}) {
     const std::string page = HtmlPage(Model(), withSolution);
-    EXPECT_EQ(json::parse(Data(page)), IpuzDocument(Model(), withSolution, IpuzText::Plain)) << withSolution;
+    json expected = IpuzDocument(Model(), withSolution, IpuzText::Plain);
+    expected["origin"] = {{"col", 1}, {"row", 1}};
+    EXPECT_EQ(json::parse(Data(page)), expected) << withSolution;
     EXPECT_EQ(page.find("{{"), std::string::npos) << "a placeholder is left";
   }
 }

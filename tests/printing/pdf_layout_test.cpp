@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
         GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500, 510.236 / (24 + 2.0 / 3)},
         GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
-        GridCase{"SmallGridStopsAtTwelveMillimetres", 5, 3, A4Width, 500, LargestSquare},
+        GridCase{"SmallGridStopsAtFifteenMillimetres", 5, 3, A4Width, 500, LargestSquare},
         GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
     test::ByName);
 

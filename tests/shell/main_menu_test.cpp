@@ -36,7 +36,8 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
       {"F4", 6, Fn(4), true, ShowCode, 6, false},
       {"F6", 6, Fn(6), true, FilesCode, 6, false},
       {"F8", 6, Fn(8), true, AutoFitCode, 6, false},
-      {"other function keys", 2, Fn(3) + Fn(5) + Fn(7) + Fn(9) + Fn(10) + Fn(12), false, 2, 2, false},
+      {"F9", 6, Fn(9), true, FitAllCode, 6, false},
+      {"other function keys", 2, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, 2, 2, false},
       {"Esc", 4, Escape, true, -21, 4, true},
       {"Up and Down arrows", 4, Up + Up + Down, false, 3, 3, false},
   };

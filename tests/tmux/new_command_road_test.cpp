@@ -62,7 +62,7 @@ TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile
 
   TempDirectory dir;
   WriteBytes(dir.Path() / "week1.csv", csv);
-  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "10x8", "week1.csv"});
+  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "10x8", "--fit", "quick", "week1.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out.starts_with("Placed ")) << run.out;

@@ -86,8 +86,9 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndE
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
   ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages >= 3; })) << ReadPdfInfo(pdf).Pages;
   ExpectFortyCluesInTheirColumns(pdf);
-  // The pages drawn from the puzzle as the program ordered and numbered it.
-  const PageModel model = PrintedModel();
+  // The pages drawn from the puzzle as the program ordered and numbered it, cut to its used
+  // columns and rows.
+  const PageModel model = CutToUsedSquares(PrintedModel());
   ExpectSquaresDrawn(pdf, 1, model);
   ExpectNumbersAtStartSquares(pdf, 1, model);
   const int solution = ReadPdfInfo(pdf).Pages;

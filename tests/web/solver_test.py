@@ -142,8 +142,12 @@ class MovingTest(page.PageTest):
 
     def test_arrows_jump_over_unused_squares(self):
         self.open(page.export("FORTY"))
-        puzzle = self.document()["puzzle"]
-        used = lambda x, y: puzzle[y - 1][x - 1] != "#"
+        doc = self.document()
+        puzzle, origin = doc["puzzle"], doc["origin"]
+
+        def used(x, y):  # x, y: the puzzle's column and row; the page holds its used ones only
+            col, row = x - origin["col"], y - origin["row"]
+            return 0 <= row < len(puzzle) and 0 <= col < len(puzzle[0]) and puzzle[row][col] != "#"
         # The first used square in each direction that has unused ones between it and the next.
         for key, dx, dy in ((Keys.ARROW_RIGHT, 1, 0), (Keys.ARROW_DOWN, 0, 1)):
             gaps = [(x, y, n) for y in range(1, 15) for x in range(1, 25) for n in range(2, 24)

@@ -6,6 +6,7 @@
   const doc = JSON.parse(document.getElementById("puzzle-data").textContent);
   const width = doc.dimensions.width;
   const height = doc.dimensions.height;
+  const origin = doc.origin || { col: 1, row: 1 };
   const block = doc.block === undefined ? "#" : doc.block;
   const solution = Array.isArray(doc.solution) ? doc.solution : null;
   const gridElement = document.getElementById("grid");
@@ -41,9 +42,10 @@
   }
 
   // The puzzle's column and row of a square: what tests and the rest of the page go by.
+  // The puzzle's own column and row, also where the page shows only the used part of the grid.
   function placeSquare(square, x, y) {
-    square.dataset.col = String(x);
-    square.dataset.row = String(y);
+    square.dataset.col = String(x + origin.col - 1);
+    square.dataset.row = String(y + origin.row - 1);
   }
 
   function buildGrid() {

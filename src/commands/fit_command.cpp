@@ -1,0 +1,77 @@
+// gridwise fit: a saved puzzle's entries laid out again, each clue staying with its answer.
+#include <optional>
+#include <vector>
+
+#include "commands/command_line.h"
+#include "commands/commands.h"
+#include "commands/layout_choice.h"
+#include "commands/saved_puzzle.h"
+
+namespace gw {
+namespace {
+
+const char* const FitUsage = "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n";
+
+const char* const FitHelp =
+    "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
+    "Lays out the numbers of a saved puzzle again, each clue staying with its answer, and\n"
+    "saves it as F2 does.\n"
+    "  --fit all     the search for a layout of every number, as F9 (the default)\n"
+    "  --fit quick   Create's construction, as F8\n"
+    "  --size WxH    a new grid: 3 to 24 across, 3 to 14 down (the puzzle's own unless given)\n"
+    "  --size auto   a 24x14 search, then the grid cut to the squares used\n";
+
+struct FitRequest {
+  std::string puzzle;
+  LayoutChoice layout;
+};
+
+std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& problem) {
+  FitRequest request;
+  std::vector<std::string> operands;
+  ArgumentWalk walk(args);
+  std::string word, value;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option)) {
+    if (!option) {
+      operands.push_back(word);
+      continue;
+    }
+    if (option->name != "--fit" && option->name != "--size") {
+      problem = "unknown option " + word;
+      return std::nullopt;
+    }
+    if (!walk.ValueOf(*option, value)) value.clear();
+    if (!(option->name == "--fit" ? TakeFitOption(value, request.layout, problem)
+                                  : TakeSizeOption(value, request.layout, problem)))
+      return std::nullopt;
+  }
+  if (operands.size() != 1) {
+    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
+    return std::nullopt;
+  }
+  request.puzzle = operands.front();
+  return request;
+}
+
+}  // namespace
+
+int RunFitCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintHelp(FitHelp);
+  std::string problem;
+  const std::optional<FitRequest> request = ParseFitArguments(args, problem);
+  if (!request) return UsageError(problem, FitUsage);
+  std::string refusal;
+  PuzzleState laidOut;
+  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
+    refusal = puzzle.EntryCount == 0 ? path + " holds no numbers" : LayOut(puzzle, request->layout);
+    laidOut = puzzle;
+    return refusal.empty();
+  });
+  if (!refusal.empty()) return Fail(refusal);
+  if (!fault.empty()) return Fail(fault);
+  if (!PrintOut(LayoutSummary(laidOut))) return FailToPrint();
+  return 0;
+}
+
+}  // namespace gw

@@ -1,0 +1,95 @@
+#include "commands/layout_choice.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "commands/new_command.h"
+#include "construction/fit_all.h"
+#include "construction/search.h"
+
+namespace gw {
+namespace {
+
+// After a second, the share of the work done on standard error, where that is a terminal;
+// the line is cleared when the fit ends.
+class FitProgressLine {
+ public:
+  FitProgressLine() : start_(std::chrono::steady_clock::now()), shown_(isatty(STDERR_FILENO) == 1) {}
+  ~FitProgressLine() {
+    if (written_) std::fputs("\r                      \r", stderr);
+  }
+  bool operator()(long done, long effort) {
+    if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return true;
+    std::fprintf(stderr, "\rFitting... %3ld%%", effort > 0 ? 100 * done / effort : 100);
+    std::fflush(stderr);
+    written_ = true;
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  bool shown_;
+  bool written_ = false;
+};
+
+}  // namespace
+
+bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
+  if (value != "all" && value != "quick") {
+    problem = "--fit takes all or quick";
+    return false;
+  }
+  choice.quick = value == "quick";
+  return true;
+}
+
+bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
+  choice.sized = true;
+  choice.autoSize = value == "auto";
+  choice.width = MaxGridWidth;
+  choice.height = MaxGridHeight;
+  if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return true;
+  problem = "--size takes WxH (3 to 24 across, 3 to 14 down) or auto";
+  return false;
+}
+
+std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice) {
+  if (choice.sized) {
+    puzzle.GridWidth = choice.width;
+    puzzle.GridHeight = choice.height;
+  }
+  // Longest first as Create sorts, each entry keeping where it lies.
+  std::stable_sort(puzzle.Entries.begin() + 1, puzzle.Entries.begin() + 1 + puzzle.EntryCount,
+                   [](const Entry& a, const Entry& b) { return a.Text.size() > b.Text.size(); });
+  const std::string nothing = "no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide";
+  if (choice.quick) {
+    ClearFit(puzzle);
+    if (ConstructPuzzle(puzzle) == FitResult::NothingFits) return nothing;
+  } else {
+    FitProgressLine line;
+    FitAllOptions options;
+    options.progress = [&line](long done, long effort) { return line(done, effort); };
+    FitAll(puzzle, options);
+    if (PlacedCount(puzzle) == 0)
+      return "no answer is short enough to lie across or down a grid of " + std::to_string(puzzle.GridWidth) + "x" +
+             std::to_string(puzzle.GridHeight);
+  }
+  if (choice.autoSize) ShrinkToUsedBox(puzzle);
+  return "";
+}
+
+std::string LayoutSummary(const PuzzleState& puzzle) {
+  std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
+                        " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
+                        std::to_string(puzzle.GridHeight) + " grid.\n";
+  std::string unplaced;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();
+  if (!unplaced.empty()) summary += "Not placed: " + unplaced + "\n";
+  return summary;
+}
+
+}  // namespace gw

@@ -1,0 +1,29 @@
+// How gridwise new and gridwise fit lay a puzzle out: --fit all|quick and --size WxH|auto.
+#pragma once
+
+#include <string>
+
+#include "puzzle/puzzle_state.h"
+
+namespace gw {
+
+struct LayoutChoice {
+  bool quick = false;     // Create's construction, as it is
+  bool autoSize = false;  // a 24 by 14 search, then the grid cut to the used squares
+  bool sized = false;     // a size was given
+  int width = MaxGridWidth;
+  int height = MaxGridHeight;
+};
+
+// Reads the value of --fit or --size into choice; false, with the problem, when it cannot.
+bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem);
+bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem);
+
+// Sorts the entries as Create does and lays them out as chosen, in the grid size chosen
+// (or the puzzle's own); empty, or why nothing could be placed.
+std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice);
+
+// "Placed P of N numbers in a WxH grid.", then "Not placed: ..." when some are left out.
+std::string LayoutSummary(const PuzzleState& puzzle);
+
+}  // namespace gw

@@ -1,0 +1,20 @@
+// A saved puzzle that a command changes in place: found as Load finds it, changed, and written
+// back as Save writes it, only while the file is still the one that was read.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "puzzle/puzzle_state.h"
+
+namespace gw {
+
+// Works on the puzzle read from path; true writes it back.
+using SavedPuzzleChange = std::function<bool(PuzzleState& puzzle, const std::string& path)>;
+
+// Finds the puzzle by its name, lets change work on it and writes it back where change asks;
+// a text cut on reading is told as a warning. Empty, or one line for the user: not found, not
+// readable, changed meanwhile, not written.
+std::string ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& change);
+
+}  // namespace gw

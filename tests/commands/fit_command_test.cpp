@@ -1,0 +1,156 @@
+// gridwise fit and gridwise new --size auto: the layout of every number, the grid cut to the
+// used squares, each clue with its answer, and the file left as it was on a failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "commands/run_gridwise.h"
+#include "files/puzzle_store.h"
+#include "puzzle/puzzle_state.h"
+#include "support/pdf_reader.h"
+#include "support/temp_directory.h"
+
+namespace gw::test {
+namespace {
+
+const std::string TeachersList =
+    "1235,Clue 1235\n3534\n1884,Clue 1884\n87\n21,Clue 21\n144\n365\n60,Clue 60\n1066\n4096\n720,Clue 720\n12\n";
+
+class FitCommandTest : public ::testing::Test {
+ protected:
+  PuzzleState Read(const std::string& name) {
+    PuzzleState puzzle;
+    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle), "");
+    return puzzle;
+  }
+  TempDirectory dir_;
+};
+
+// Every clue given in the list is still with its answer.
+void ExpectCluesWithAnswers(const PuzzleState& puzzle) {
+  for (int i = 1; i <= puzzle.EntryCount; ++i) {
+    const Entry& entry = puzzle.Entries[i];
+    const std::string text = entry.Text;
+    if (text == "1235" || text == "1884" || text == "21" || text == "60" || text == "720")
+      EXPECT_EQ(entry.Clue.str(), "Clue " + text);
+    else
+      EXPECT_EQ(entry.Clue.str(), "") << text;
+  }
+}
+
+TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "-"}, TeachersList).out,
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+  const CommandOutcome run = RunGridwise({"fit", "week"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
+  const PuzzleState puzzle = Read("WEEK.GWF");
+  EXPECT_EQ(PlacedCount(puzzle), 12);
+  ExpectCluesWithAnswers(puzzle);
+  // Quick again is Create's construction once more.
+  EXPECT_EQ(RunGridwise({"fit", "week", "--fit", "quick"}).out,
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+}
+
+TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
+  const CommandOutcome made = RunGridwise({"new", "week", "--title", "W", "--size", "auto", "-"}, TeachersList);
+  EXPECT_EQ(made.status, 0) << made.err;
+  const PuzzleState puzzle = Read("WEEK.GWF");
+  EXPECT_EQ(made.out, "Placed 12 of 12 numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
+                          std::to_string(puzzle.GridHeight) + " grid.\n");
+  EXPECT_LE(puzzle.GridWidth * puzzle.GridHeight, 72);
+  // The used squares reach every edge of the cut grid.
+  bool left = false, right = false, top = false, bottom = false;
+  for (int x = 1; x <= puzzle.GridWidth; ++x)
+    for (int y = 1; y <= puzzle.GridHeight; ++y)
+      if (puzzle.Grid[x][y] != ' ') {
+        left |= x == 1, right |= x == puzzle.GridWidth, top |= y == 1, bottom |= y == puzzle.GridHeight;
+      }
+  EXPECT_TRUE(left && right && top && bottom);
+  ExpectCluesWithAnswers(puzzle);
+  // Fitting the cut puzzle in its own size keeps every number placed; auto gives the same again.
+  EXPECT_EQ(RunGridwise({"fit", "week"}).out, made.out);
+  EXPECT_EQ(RunGridwise({"fit", "week", "--size", "auto"}).out, made.out);
+  EXPECT_EQ(Read("WEEK.GWF").Grid, puzzle.Grid);
+}
+
+TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--size", "5x5", "--fit", "quick", "-"}, "123\n345\n").status, 0);
+  const std::string before = ReadBytes(dir_.Path() / "WEEK.GWF");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {{"fit", "nothing"}, 1, "gridwise: puzzle nothing not found\n"},
+      {{"fit", "week", "--fit", "best"}, 2, "gridwise: --fit takes all or quick\n"},
+      {{"fit", "week", "--size", "30x3"}, 2, "gridwise: --size takes WxH (3 to 24 across, 3 to 14 down) or auto\n"},
+      {{"fit"}, 2, "gridwise: no puzzle given\n"},
+      {{"fit", "week", "other"}, 2, "gridwise: one puzzle only\n"},
+      {{"fit", "week", "--all"}, 2, "gridwise: unknown option --all\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome run = RunGridwise(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back();
+    EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadBytes(dir_.Path() / "WEEK.GWF"), before) << c.args.back();
+  }
+  ASSERT_EQ(RunGridwise({"new", "long", "--title", "W", "--size", "6x6", "--fit", "quick", "-"},
+                        "123456\n654321\n").status, 0);
+  const std::string longBefore = ReadBytes(dir_.Path() / "LONG.GWF");
+  const CommandOutcome tooSmall = RunGridwise({"fit", "long", "--size", "3x3"});
+  EXPECT_EQ(tooSmall.status, 1);
+  EXPECT_EQ(tooSmall.err, "gridwise: no answer is short enough to lie across or down a grid of 3x3\n");
+  EXPECT_EQ(ReadBytes(dir_.Path() / "LONG.GWF"), longBefore);
+}
+
+// The width of one square of the PDF's grid, from its shaded frame: a third of a square of
+// frame on each side.
+double SquareWidth(const std::string& pdf, int columns) {
+  const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 100));
+  EXPECT_TRUE(frame.Found) << pdf;
+  return (frame.Right - frame.Left) / (columns + 2.0 / 3);
+}
+
+TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList)
+                .status,
+            0);
+  const PuzzleState puzzle = Read("WEEK.GWF");
+  int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
+  for (int y = 1; y <= puzzle.GridHeight; ++y)
+    for (int x = 1; x <= puzzle.GridWidth; ++x)
+      if (puzzle.Grid[x][y] != ' ') left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  for (const char* output : {"cut.ipuz", "cut.pdf", "cut.html"})
+    ASSERT_EQ(RunGridwise({"export", "week", output}).status, 0) << output;
+  ASSERT_EQ(RunGridwise({"export", "week", "whole.pdf", "--full-grid"}).status, 0);
+  const nlohmann::json doc = nlohmann::json::parse(ReadBytes(dir_.Path() / "cut.ipuz"));
+  EXPECT_EQ(doc["dimensions"]["width"], right - left + 1);
+  EXPECT_EQ(doc["dimensions"]["height"], bottom - top + 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      EXPECT_EQ(doc["solution"].at(y - top).at(x - left), puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
+  EXPECT_GT(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1),
+            1.3 * SquareWidth((dir_.Path() / "whole.pdf").string(), MaxGridWidth));
+  EXPECT_LE(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);
+}
+
+TEST_F(FitCommandTest, HelpNamesTheOptions) {
+  for (const char* command : {"fit", "new"}) {
+    const CommandOutcome run = RunGridwise({command, "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("--fit quick"), std::string::npos) << command;
+    EXPECT_NE(run.out.find("--size auto"), std::string::npos) << command;
+  }
+  const CommandOutcome help = RunGridwise({"--help"});
+  EXPECT_NE(help.out.find("gridwise fit PUZZLE"), std::string::npos);
+  EXPECT_NE(help.out.find("F9 fit all"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gw::test
