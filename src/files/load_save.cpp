@@ -178,7 +178,6 @@ void LoadPuzzle() {
     Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
     if (Puzzle.EntryCount > 0) {
       ShowPuzzle();
-      ShowPuzzle();
       return TellCuts(cuts);  // after the puzzle, which shows what was kept
     }
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
