@@ -47,8 +47,7 @@ void Refit() {
 void FitAllCommand() {
   const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
   if (TooFewEntries(oneEntry.c_str())) return;
-  FitAllPuzzle();
-  ShowPuzzle();
+  ConstructAndShow(Construction::FitAll);
 }
 
 void Save() {
@@ -63,8 +62,7 @@ void Show() {
 
 void AutoFit() {
   if (TooFewEntries(nullptr)) return;
-  ConstructPuzzle();
-  if (!ShowPuzzle()) Puzzle.MenuChoice = 7;
+  ConstructAndShow(Construction::AutoFit);
 }
 
 // Work kept by an abrupt end is pointed out before anything else is done.
