@@ -47,7 +47,7 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
 TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
-  const std::string help = HelpText;
+  const std::string help = HelpText();
   const std::regex named[] = {
       std::regex(R"((--[a-z][a-z-]*))"),                 // options
       std::regex(R"(\b(F[0-9]+)\b)"),                    // keys
