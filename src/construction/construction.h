@@ -22,7 +22,8 @@ void RefitPuzzle(int start, int row);
 enum class Construction { Create, EditedEntries, AutoFit, Refit, FitAll };
 
 // Lays the entries out as kind does, marks the puzzle and leads the menu by its rule (start
-// and row are Refit's); false when nothing fits across, the menu then led to Edit entries.
+// and row are Refit's); false when nothing fits across (the no-fit message leads the menu to
+// Edit entries, where a rule that shows the display anyway leads it on).
 bool LayOut(Construction kind, int start = 0, int row = 0);
 // LayOut, then the display, unless nothing fits and kind skips the display then.
 bool ConstructAndShow(Construction kind, int start = 0, int row = 0);

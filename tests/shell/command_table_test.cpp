@@ -8,8 +8,10 @@
 
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "shell/start_help.h"
 #include "shell/usage.h"
 #include "support/screen_test.h"
+#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -58,6 +60,33 @@ TEST_F(CommandTableScreenTest, ACodeWithoutARowRunsNothing) {
     EXPECT_EQ(Puzzle.MenuChoice, code);
     EXPECT_EQ(KeysLeft(), 0U);
     EXPECT_EQ(Row(12), std::string(80, ' ')) << code;
+  }
+}
+
+// The help page is fixed text; the commands it names must still be the table's.
+TEST_F(CommandTableScreenTest, TheHelpPageNamesCommandsOfTheTable) {
+  Keys(Type(" "));
+  HelpScreen();
+  const std::string page = Dump();
+  struct Named {
+    const char* onThePage;
+    int code;
+    const char* keyName;  // nullptr: a menu item, named by its digit
+    const char* label;    // how its label begins, in capitals
+  } named[] = {
+      {"F2 to save your work", SaveCode, "F2", "SAVE"},
+      {"F4 to see your work", ShowCode, "F4", "SHOW"},
+      {"F9 fits them all", FitAllCode, "F9", "FIT ALL"},
+      {"option 1, \"Create\"", CreateItem, nullptr, "CREATE"},
+      {"select \"Enter Clues\"", EnterCluesItem, nullptr, "ENTER CLUES"},
+      {"selecting option 7", PrintItem, nullptr, "PRINT"},
+  };
+  for (const Named& n : named) {
+    EXPECT_NE(page.find(n.onThePage), std::string::npos) << n.onThePage << "\n" << page;
+    const HomeCommand* command = CommandOf(n.code);
+    ASSERT_NE(command, nullptr) << n.onThePage;
+    EXPECT_EQ(KeyNameOf(*command), n.keyName != nullptr ? n.keyName : std::to_string(n.code)) << n.onThePage;
+    EXPECT_EQ(UpperCase(LabelOf(*command)).rfind(n.label, 0), 0U) << n.onThePage;
   }
 }
 
