@@ -1,14 +1,9 @@
 #include "construction/command_guard.h"
 
+#include "construction/menu_item.h"
 #include "toolkit/boxes.h"
 
 namespace gw {
-namespace {
-
-constexpr int CreateItem = 1;
-constexpr int EditEntriesItem = 4;
-
-}  // namespace
 
 void RefuseCommand(const std::string& message, int menuItem) {
   MessageBox(message);

@@ -6,6 +6,7 @@
 
 #include "construction/display.h"
 #include "construction/fit_all.h"
+#include "construction/menu_item.h"
 #include "construction/search.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -32,7 +33,7 @@ void DrawProgressBox() {
 }
 
 // Tells the user what a fit that did not fit reports, at the cursor or in a message box.
-void ShowFitResult(FitResult result) {
+FitResult ShowFitResult(FitResult result) {
   CursorOff();
   Puzzle.FitFailed = result == FitResult::NothingFits;
   if (result == FitResult::StartBeyondEntries) {
@@ -40,28 +41,14 @@ void ShowFitResult(FitResult result) {
     ReadLine(255);
   } else if (result == FitResult::NothingFits) {
     MessageBox(" No words fit across the square! ");
-    Puzzle.MenuChoice = 4;
+    Puzzle.MenuChoice = EditEntriesItem;
   }
+  return result;
 }
 
-}  // namespace
-
-void SortEntries() { SortEntries(Puzzle); }
-
-void FITwords(int start, int row) { ShowFitResult(FITwords(Puzzle, start, row)); }
-
-void ConstructPuzzle() {
-  DrawProgressBox();
-  // Each dot reaches the screen before its trial, so a slow search visibly moves; every
-  // fit hides the cursor, as FITwords does.
-  ShowFitResult(ConstructPuzzle(Puzzle, [](int, int) {
-    WriteText('.');
-    PresentScreen();
-    CursorOff();
-  }));
-}
-
-void FitAllPuzzle() {
+// The fit of all in the progress box, a dot for each 120th of its work; Esc ends it with the
+// best layout so far.
+FitResult FitAllPuzzle(int, int) {
   DrawProgressBox();
   int dots = 0;
   FitAllOptions options;
@@ -73,16 +60,73 @@ void FitAllPuzzle() {
     return !(key && !key->extended && key->code == KeyEsc);
   };
   FitAll(Puzzle, options);
-  Puzzle.Unsaved = true;
-  Puzzle.MenuChoice = 6;
+  return FitResult::Fitted;
 }
 
-void RefitPuzzle(int start, int row) {
-  ClearFit();
-  FITwords(start, row);
-  if (Puzzle.FitFailed) return;
-  ShowPuzzle();
-  Puzzle.Unsaved = true;
+FitResult Search(int, int) { return ConstructPuzzle(); }
+
+enum class Marks { Nothing, BeforeTheFit, WhenSomethingFits };
+
+struct ConstructionRule {
+  Construction kind;
+  FitResult (*fit)(int start, int row);
+  bool clearsFirst;           // FITwords needs an empty grid; the search clears its own
+  bool sortsFirst;            // longest first, as Create orders them
+  bool showsWhenNothingFits;  // the display after the no-fit message
+  Marks unsaved;
+  int menuItem;  // where the menu opens afterwards; 0 leaves it as the command has it
+};
+
+// Edit entries has marked the puzzle unsaved at the first change; Auto Fit leaves the mark
+// as it was. A fit of all at the display leads the menu to Refit.
+constexpr ConstructionRule Rules[] = {
+    {Construction::Create, Search, false, true, false, Marks::BeforeTheFit, 0},
+    {Construction::EditedEntries, Search, true, true, false, Marks::Nothing, 0},
+    {Construction::AutoFit, Search, false, false, true, Marks::Nothing, PrintItem},
+    {Construction::Refit, FITwords, true, false, false, Marks::WhenSomethingFits, 0},
+    {Construction::FitAll, FitAllPuzzle, false, false, true, Marks::WhenSomethingFits, RefitItem},
+};
+
+const ConstructionRule& RuleOf(Construction kind) {
+  for (const ConstructionRule& rule : Rules)
+    if (rule.kind == kind) return rule;
+  return Rules[0];
+}
+
+}  // namespace
+
+void SortEntries() { SortEntries(Puzzle); }
+
+FitResult FITwords(int start, int row) { return ShowFitResult(FITwords(Puzzle, start, row)); }
+
+FitResult ConstructPuzzle() {
+  DrawProgressBox();
+  // Each dot reaches the screen before its trial, so a slow search visibly moves; every
+  // fit hides the cursor, as FITwords does.
+  return ShowFitResult(ConstructPuzzle(Puzzle, [](int, int) {
+    WriteText('.');
+    PresentScreen();
+    CursorOff();
+  }));
+}
+
+void RefitPuzzle(int start, int row) { ConstructAndShow(Construction::Refit, start, row); }
+
+bool LayOut(Construction kind, int start, int row) {
+  const ConstructionRule& rule = RuleOf(kind);
+  if (rule.unsaved == Marks::BeforeTheFit) Puzzle.Unsaved = true;
+  if (rule.clearsFirst) ClearFit();
+  if (rule.sortsFirst) SortEntries();
+  const bool fits = rule.fit(start, row) != FitResult::NothingFits;
+  if (fits && rule.unsaved == Marks::WhenSomethingFits) Puzzle.Unsaved = true;
+  if (rule.menuItem != 0) Puzzle.MenuChoice = rule.menuItem;
+  return fits;
+}
+
+bool ConstructAndShow(Construction kind, int start, int row) {
+  const bool fits = LayOut(kind, start, row);
+  if (fits || RuleOf(kind).showsWhenNothingFits) ShowPuzzle();
+  return fits;
 }
 
 }  // namespace gw

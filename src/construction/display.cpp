@@ -79,7 +79,7 @@ bool ShowPuzzle() {
     WriteSummary(placed);
     WriteSidePanel(placed);
     if (ReadKey() != 0 || ReadKey() != KeyF9 || Puzzle.EntryCount < 2) return refitted;
-    FitAllPuzzle();
+    LayOut(Construction::FitAll);
   }
 }
 

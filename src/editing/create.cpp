@@ -3,7 +3,6 @@
 #include <string>
 
 #include "construction/construction.h"
-#include "construction/display.h"
 #include "editing/edit_screen.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -111,13 +110,7 @@ void CreatePuzzle() {
   Puzzle.EntryCount = AskEntries();
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  if (Puzzle.EntryCount >= 2) {
-    Puzzle.Unsaved = true;
-    SortEntries();
-    ConstructPuzzle();
-    if (Puzzle.FitFailed) return;
-    ShowPuzzle();
-  }
+  if (Puzzle.EntryCount >= 2 && !ConstructAndShow(Construction::Create)) return;
   Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? 2 : 5;
 }
 

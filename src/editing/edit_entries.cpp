@@ -4,7 +4,6 @@
 
 #include "construction/command_guard.h"
 #include "construction/construction.h"
-#include "construction/display.h"
 #include "editing/edit_screen.h"
 #include "editing/entry_list.h"
 #include "puzzle/puzzle_state.h"
@@ -88,14 +87,6 @@ void ChangeGridSize() {
   Puzzle.GridHeight = ReadGridSize(DownSizePrompt(), MaxGridHeight);
 }
 
-void Reconstruct() {
-  ClearPlacements();
-  ClearGrid();
-  SortEntries();
-  ConstructPuzzle();
-  if (!Puzzle.FitFailed) ShowPuzzle();
-}
-
 }  // namespace
 
 std::string NewEntryLabel() { return ("New " + Puzzle.Noun.str() + "..").substr(0, LabelLength); }
@@ -145,10 +136,7 @@ void EditEntries() {
   SetBackColour(Puzzle.BackColour);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (changed) {
-    Reconstruct();
-    if (Puzzle.FitFailed) return;
-  }
+  if (changed && !ConstructAndShow(Construction::EditedEntries)) return;
   Puzzle.MenuChoice = 3;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "puzzle/puzzle_state.h"
+#include "shell/command_table.h"
 #include "toolkit/boxes.h"
 #include "toolkit/console.h"
 #include "toolkit/keys.h"
@@ -16,45 +17,28 @@ constexpr int ItemTagColumn = 22;
 
 int ItemRow(int item) { return 6 + 2 * item; }
 
-std::string ItemText(int item) {
-  const std::string& noun = Puzzle.Noun;
-  switch (item) {
-    case 1: return "Create new cross" + noun;
-    case 2: return "Enter clues";
-    case 3: return "Edit clues and title";
-    case 4: return "Edit " + noun + "s and grid size";
-    case 5: return "Load existing cross" + noun;
-    case 6: return "Refit " + noun + "s";
-    default: return "PRINT cross" + noun;
-  }
+std::string ItemText(int item) { return LabelOf(*CommandOf(item)); }
+
+// The status bar's keys stand 13 columns apart, from column 2; a label one blank after its key.
+constexpr int StatusKeyColumn = 2;
+constexpr int StatusKeySpacing = 13;
+
+void StatusKey(int index, const std::string& name, const std::string& label) {
+  const int column = StatusKeyColumn + StatusKeySpacing * index;
+  SetTextColour(White);
+  WriteLineAt(column, 1, name);
+  SetTextColour(Yellow);
+  WriteLineAt(column + static_cast<int>(name.size()) + 1, 1, label);
 }
 
-struct StatusKey {
-  const char* name;
-  int nameColumn;
-  const char* label;
-  int labelColumn;
-};
-
-constexpr StatusKey StatusKeys[] = {
-    {"Esc", 2, "Exit", 6},     {"F1", 15, "Help", 18},  {"F2", 28, "Save", 31},
-    {"F4", 41, "Show", 44},    {"F6", 54, "Files", 57}, {"F8", 67, "Auto Fit", 70},
-};
-
-bool IsItem(int choice) { return choice >= 1 && choice <= 7; }
-bool IsStatusCode(int choice) { return choice >= SaveCode && choice <= FitAllCode; }
+bool IsItem(int choice) { return choice >= 1 && choice <= ItemCount(); }
+bool IsStatusCode(int choice) { return !IsItem(choice) && CommandOf(choice) != nullptr; }
 
 // The command of an extended key's code, or 0 when it has none.
 int FunctionKeyCommand(int key) {
-  switch (key) {
-    case KeyF1: return HelpCode;
-    case KeyF2: return SaveCode;
-    case KeyF4: return ShowCode;
-    case KeyF6: return FilesCode;
-    case KeyF8: return AutoFitCode;
-    case KeyF9: return FitAllCode;
-    default: return 0;
-  }
+  for (const HomeCommand& command : HomeCommands())
+    if (command.key != 0 && command.key == key) return command.code;
+  return 0;
 }
 
 // One menu line: 18 blanks, then the frame characters.
@@ -74,9 +58,9 @@ void TitleBar() {
 void MenuFrame() {
   MoveCursor(1, 7);
   FrameLine('\xC9', '\xCD', '\xD1', '\xBB');
-  for (int item = 1; item <= 7; ++item) {
+  for (int item = 1; item <= ItemCount(); ++item) {
     FrameLine('\xBA', ' ', '\xB3', '\xBA');
-    if (item < 7) FrameLine('\xC7', '\xC4', '\xC5', '\xB6');
+    if (item < ItemCount()) FrameLine('\xC7', '\xC4', '\xC5', '\xB6');
   }
   FrameLine('\xC8', '\xCD', '\xCF', '\xBC');
 }
@@ -85,12 +69,10 @@ void StatusBar() {
   SetWindow(1, 25, 80, 25);
   SetBackColour(Magenta);
   ClearWindow();
-  for (const StatusKey& key : StatusKeys) {
-    SetTextColour(White);
-    WriteLineAt(key.nameColumn, 1, key.name);
-    SetTextColour(Yellow);
-    WriteLineAt(key.labelColumn, 1, key.label);
-  }
+  StatusKey(0, QuitKeyName, QuitLabel);
+  int index = 0;
+  for (const HomeCommand& command : HomeCommands())
+    if (command.onStatusBar) StatusKey(++index, KeyNameOf(command), LabelOf(command));
   SetWindow(1, 1, 80, 25);
   SetBackColour(Puzzle.BackColour);
   SetTextColour(Puzzle.TextColour);
@@ -98,9 +80,9 @@ void StatusBar() {
 
 void DrawMenuItems() {
   CursorOff();
-  for (int item = 1; item <= 7; ++item) WriteAt(ItemTextColumn, ItemRow(item), ItemText(item));
+  for (int item = 1; item <= ItemCount(); ++item) WriteAt(ItemTextColumn, ItemRow(item), ItemText(item));
   if (!IsItem(Puzzle.MenuChoice) && !IsStatusCode(Puzzle.MenuChoice)) Puzzle.MenuChoice = Puzzle.LastChoice;
-  for (int item = 1; item <= 7; ++item) {
+  for (int item = 1; item <= ItemCount(); ++item) {
     const std::string tag = " " + std::to_string(item) + " ";
     if (item == Puzzle.MenuChoice) {
       SetTextColour(White);
@@ -127,10 +109,10 @@ void MainMenu() {
     if (extended) key = ReadKey();
     const int code = key == KeyReturn ? Puzzle.MenuChoice : key - 48;
     if (code == KeyUp - 48) {
-      Puzzle.MenuChoice = (Puzzle.MenuChoice - 1) % 8;
-      if (Puzzle.MenuChoice == 0) Puzzle.MenuChoice = 7;
+      Puzzle.MenuChoice = (Puzzle.MenuChoice - 1) % (ItemCount() + 1);
+      if (Puzzle.MenuChoice == 0) Puzzle.MenuChoice = ItemCount();
     } else if (code == KeyDown - 48) {
-      Puzzle.MenuChoice = (Puzzle.MenuChoice + 1) % 8;
+      Puzzle.MenuChoice = (Puzzle.MenuChoice + 1) % (ItemCount() + 1);
       if (Puzzle.MenuChoice == 0) Puzzle.MenuChoice = 1;
     } else if (extended && FunctionKeyCommand(key) != 0) {
       Puzzle.MenuChoice = FunctionKeyCommand(key);

@@ -1,15 +1,10 @@
-// The home screen: title bar, framed menu of seven items, status bar of function keys.
+// The home screen: title bar, framed menu of items, status bar of function keys, drawn from
+// the command table.
 #pragma once
 
-namespace gw {
+#include "construction/menu_item.h"  // the codes MainMenu leaves in MenuChoice
 
-// Command codes of the status-bar keys.
-constexpr int SaveCode = 100;
-constexpr int ShowCode = 101;
-constexpr int FilesCode = 102;
-constexpr int AutoFitCode = 103;
-constexpr int HelpCode = 104;
-constexpr int FitAllCode = 105;
+namespace gw {
 
 // Draws the home screen and reads keys until a command is chosen (left in
 // MenuChoice) or Esc is pressed (QuitAsked).

@@ -1,17 +1,8 @@
 #include "shell/program.h"
 
-#include "construction/command_guard.h"
-#include "construction/construction.h"
-#include "construction/display.h"
-#include "editing/create.h"
-#include "editing/edit_clues.h"
-#include "editing/edit_entries.h"
-#include "editing/enter_clues.h"
-#include "files/load_save.h"
 #include "files/rescue.h"
-#include "files/system_shell.h"
-#include "printing/print_puzzle.h"
 #include "printing/printer.h"
+#include "shell/command_table.h"
 #include "shell/main_menu.h"
 #include "puzzle/puzzle_state.h"
 #include "shell/start_help.h"
@@ -28,50 +19,11 @@ constexpr const char* ClosingLine = "Gridwise " GRIDWISE_VERSION;
 // Clears the screen to blue; the rectangle leaves the screen, so the whole screen is cleared.
 void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 
-// True, after showing its message, when a command that needs entries has too few.
-bool TooFewEntries(const char* oneEntryMessage) {
-  return RefusedWithoutEntries() || (oneEntryMessage != nullptr && RefusedWithOneEntry(oneEntryMessage));
-}
-
-void Refit() {
-  const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
-  if (TooFewEntries(oneEntry.c_str())) return;
-  SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  ClearWindow();
-  Puzzle.RefitStart = (Puzzle.RefitStart % Puzzle.EntryCount) + 1;
-  Puzzle.RefitPass = ((Puzzle.RefitPass + 1) % 3) + 1;
-  RefitPuzzle(Puzzle.RefitStart, Puzzle.RefitPass);
-}
-
-// F9: the fit of all, then the display of its layout.
-void FitAllCommand() {
-  const std::string oneEntry = " Only one " + Puzzle.Noun.str() + " has been entered! ";
-  if (TooFewEntries(oneEntry.c_str())) return;
-  FitAllPuzzle();
-  ShowPuzzle();
-}
-
-void Save() {
-  SavePuzzle();
-  if (Puzzle.MenuChoice != 1) Puzzle.MenuChoice = 7;
-}
-
-void Show() {
-  if (TooFewEntries(" Only one word entered so far! ")) return;
-  if (!ShowPuzzle()) Puzzle.MenuChoice = 4;
-}
-
-void AutoFit() {
-  if (TooFewEntries(nullptr)) return;
-  ConstructPuzzle();
-  if (!ShowPuzzle()) Puzzle.MenuChoice = 7;
-}
-
 // Work kept by an abrupt end is pointed out before anything else is done.
 void TellOfRescueFiles() {
   const std::string newest = NewestRescueFile();
   if (newest.empty()) return;
-  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item 5! ");
+  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ");
 }
 
 void AskToQuit() {
@@ -108,28 +60,9 @@ void StartUp() {
 }
 
 void RunCommand(int code) {
-  switch (code) {
-    case 1: CreatePuzzle(); break;
-    case 2: EnterClues(); break;
-    case 3: EditCluesAndTitle(); break;
-    case 4: EditEntries(); break;
-    case 5: LoadPuzzle(); break;
-    case 6: Refit(); break;
-    case 7: PrintPuzzle(); break;
-    case SaveCode: Save(); break;
-    case ShowCode: Show(); break;
-    case FilesCode:
-      SystemShell();
-      Puzzle.MenuChoice = 5;
-      break;
-    case AutoFitCode: AutoFit(); break;
-    case FitAllCode: FitAllCommand(); break;
-    case HelpCode:
-      HelpScreen();
-      Puzzle.MenuChoice = Puzzle.LastChoice;
-      break;
-    default: break;
-  }
+  const HomeCommand* command = CommandOf(code);
+  if (command == nullptr || (command->refused != nullptr && command->refused())) return;
+  command->run();
 }
 
 bool CommandLoopStep() {

@@ -9,7 +9,7 @@ void RunProgram();
 
 // The parts of RunProgram, for tests.
 void StartUp();
-// Runs the command for code, with the guards and the MenuChoice of the dispatch table.
+// Runs the command table's row of code: its check, then its command. Other codes run nothing.
 void RunCommand(int code);
 // One pass of the loop; false once the user has confirmed quitting.
 bool CommandLoopStep();

@@ -1,10 +1,15 @@
 #include "shell/usage.h"
 
+#include <string>
+
+#include "printing/text_wrap.h"
+#include "shell/command_table.h"
 #include "toolkit/version.h"
 
 namespace gw {
+namespace {
 
-const char* const HelpText =
+constexpr const char* HelpBeforeKeys =
     "Usage: gridwise\n"
     "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid]\n"
     "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n"
@@ -15,9 +20,9 @@ const char* const HelpText =
     "       gridwise --help | --version\n"
     "Builds crossnumber puzzles in the terminal.\n"
     "\n"
-    "Without arguments Gridwise is the full-screen program (a terminal of at least 80x25).\n"
-    "Keys: 1-7 and the arrows choose a menu item, Return runs it; F1 help, F2 save, F4 show,\n"
-    "F6 files (a command, or Return alone for a shell), F8 fit again, F9 fit all, Esc quit.\n"
+    "Without arguments Gridwise is the full-screen program (a terminal of at least 80x25).\n";
+
+constexpr const char* HelpAfterKeys =
     "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n"
     "gives the next one.\n"
     "\n"
@@ -54,6 +59,24 @@ const char* const HelpText =
     "  RESCUE.GWF           the unsaved puzzle kept when the program is hung up, terminated\n"
     "                       or crashes (RESCUE1.GWF, ... where taken; where the folder cannot\n"
     "                       be written, in $HOME, then $TMPDIR or /tmp)\n";
+
+constexpr double HelpWidth = 88;
+
+// What each key of the home screen does, from the command table.
+std::string KeysText() {
+  std::string text = "Keys: 1-" + std::to_string(ItemCount()) + " and the arrows choose a menu item, Return runs it;";
+  for (const HomeCommand& command : HomeCommands())
+    if (command.helpWords != nullptr) text += " " + KeyNameOf(command) + " " + command.helpWords + ",";
+  text += std::string(" ") + QuitKeyName + " " + QuitHelpWords + ".";
+  std::string lines;
+  for (const std::string& line : WrapText(text, HelpWidth, [](const std::string& s) { return s.size(); }))
+    lines += line + "\n";
+  return lines;
+}
+
+}  // namespace
+
+std::string HelpText() { return HelpBeforeKeys + KeysText() + HelpAfterKeys; }
 
 const char* const VersionText = "Gridwise " GRIDWISE_VERSION "\n";
 

@@ -1,9 +1,11 @@
 // The texts of --help and --version, and the usage line of a refused command line.
 #pragma once
 
+#include <string>
+
 namespace gw {
 
-extern const char* const HelpText;
+std::string HelpText();
 extern const char* const VersionText;
 extern const char* const UsageLine;
 

@@ -88,14 +88,14 @@ TEST_F(ConstructionGoldenTest, DisplayOfAFullGridWithAScrolledPanel) {
 TEST_F(ConstructionGoldenTest, NoEntryFitsAcross) {
   test::SetGrid(5, 3);
   test::SetEntries({"123456", "7777777"});
-  EXPECT_TRUE(RunOutOfKeys(ConstructPuzzle));
+  EXPECT_TRUE(RunOutOfKeys([] { ConstructPuzzle(); }));
   EXPECT_TRUE(test::ScreenIs(NoWordsFit));
 }
 
 TEST_F(ConstructionGoldenTest, ConstructionWithoutEntries) {
   test::SetGrid(5, 3);
   test::SetEntries({});
-  EXPECT_TRUE(RunOutOfKeys(ConstructPuzzle));
+  EXPECT_TRUE(RunOutOfKeys([] { ConstructPuzzle(); }));
   EXPECT_TRUE(test::ScreenIs(FitWordsError));
 }
 

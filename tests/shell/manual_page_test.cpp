@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "shell/command_table.h"
 #include "shell/usage.h"
+#include "support/screen_test.h"
 #include "toolkit/version.h"
 
 namespace gw::test {
@@ -47,7 +49,7 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
 TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
-  const std::string help = HelpText;
+  const std::string help = HelpText();
   const std::regex named[] = {
       std::regex(R"((--[a-z][a-z-]*))"),                 // options
       std::regex(R"(\b(F[0-9]+)\b)"),                    // keys
@@ -58,6 +60,31 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
   for (const std::regex& pattern : named)
     for (const std::string& name : Matches(help, pattern))
       EXPECT_NE(page.find(name), std::string::npos) << name << " is in --help but not in the manual page";
+}
+
+// The KEYS section, its lines joined by blanks as a reader reads them.
+std::string KeysSection() {
+  const std::string page = ManualPage();
+  const std::size_t start = page.find("\n.SH KEYS\n");
+  if (start == std::string::npos) return "";
+  std::string keys = page.substr(start, page.find("\n.SH ", start + 1) - start);
+  for (char& c : keys)
+    if (c == '\n') c = ' ';
+  return keys;
+}
+
+TEST(ManualPageTest, KeysNamesEveryHomeCommandByItsKeyAndLabel) {
+  StartState();  // the noun of the labels
+  const std::string keys = KeysSection();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_NE(keys.find(" 1 to " + std::to_string(ItemCount()) + ", Up, Down, Return "), std::string::npos) << keys;
+  for (const HomeCommand& command : HomeCommands()) {
+    if (command.keyName != nullptr) {
+      EXPECT_NE(keys.find(std::string(" .B ") + command.keyName + " "), std::string::npos) << command.keyName;
+    }
+    EXPECT_NE(keys.find(LabelOf(command)), std::string::npos) << LabelOf(command) << " is not in KEYS";
+  }
+  EXPECT_NE(keys.find(std::string(" .B ") + QuitKeyName + " " + QuitLabel + ":"), std::string::npos);
 }
 
 TEST(ManualPageTest, HasTheSectionsOfAManualPage) {

@@ -36,6 +36,8 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
       {ShowCode, 0, " No numbers have been entered yet! ", 1},
       {ShowCode, 1, " Only one word entered so far! ", 4},
       {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
+      {FitAllCode, 0, " No numbers have been entered yet! ", 1},
+      {FitAllCode, 1, " Only one number has been entered! ", 4},
   };
   for (const Case& c : cases) {
     test::StartState();

@@ -1,0 +1,107 @@
+#include "shell/command_table.h"
+
+#include "construction/command_guard.h"
+#include "construction/construction.h"
+#include "construction/display.h"
+#include "editing/create.h"
+#include "editing/edit_clues.h"
+#include "editing/edit_entries.h"
+#include "editing/enter_clues.h"
+#include "files/load_save.h"
+#include "files/system_shell.h"
+#include "printing/print_puzzle.h"
+#include "puzzle/puzzle_state.h"
+#include "shell/start_help.h"
+#include "toolkit/console.h"
+#include "toolkit/keys.h"
+
+namespace gw {
+namespace {
+
+// The loop's own checks, before the commands that need entries.
+bool WithoutEntries() { return RefusedWithoutEntries(); }
+
+bool WithFewerThanTwo() {
+  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one " + Puzzle.Noun.str() + " has been entered! ");
+}
+
+bool WithFewerThanTwoWords() {
+  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one word entered so far! ");
+}
+
+// Each Return on item 6 fits again from the next start entry, with the next start row.
+void Refit() {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  ClearWindow();
+  Puzzle.RefitStart = (Puzzle.RefitStart % Puzzle.EntryCount) + 1;
+  Puzzle.RefitPass = ((Puzzle.RefitPass + 1) % 3) + 1;
+  RefitPuzzle(Puzzle.RefitStart, Puzzle.RefitPass);
+}
+
+void Help() {
+  HelpScreen();
+  Puzzle.MenuChoice = Puzzle.LastChoice;
+}
+
+void Save() {
+  SavePuzzle();
+  if (Puzzle.MenuChoice != CreateItem) Puzzle.MenuChoice = PrintItem;
+}
+
+void Show() {
+  if (!ShowPuzzle()) Puzzle.MenuChoice = EditEntriesItem;
+}
+
+void Files() {
+  SystemShell();
+  Puzzle.MenuChoice = LoadItem;
+}
+
+void AutoFit() { ConstructAndShow(Construction::AutoFit); }
+
+void FitAll() { ConstructAndShow(Construction::FitAll); }
+
+constexpr HomeCommand Commands[] = {
+    {CreateItem, 0, nullptr, "Create new cross#", false, nullptr, nullptr, CreatePuzzle},
+    {EnterCluesItem, 0, nullptr, "Enter clues", false, nullptr, nullptr, EnterClues},
+    {EditCluesItem, 0, nullptr, "Edit clues and title", false, nullptr, nullptr, EditCluesAndTitle},
+    {EditEntriesItem, 0, nullptr, "Edit #s and grid size", false, nullptr, nullptr, EditEntries},
+    {LoadItem, 0, nullptr, "Load existing cross#", false, nullptr, nullptr, LoadPuzzle},
+    {RefitItem, 0, nullptr, "Refit #s", false, nullptr, WithFewerThanTwo, Refit},
+    {PrintItem, 0, nullptr, "PRINT cross#", false, nullptr, nullptr, PrintPuzzle},
+    {HelpCode, KeyF1, "F1", "Help", true, "help", nullptr, Help},
+    {SaveCode, KeyF2, "F2", "Save", true, "save", nullptr, Save},
+    {ShowCode, KeyF4, "F4", "Show", true, "show", WithFewerThanTwoWords, Show},
+    {FilesCode, KeyF6, "F6", "Files", true, "files (a command, or Return alone for a shell)", nullptr, Files},
+    {AutoFitCode, KeyF8, "F8", "Auto Fit", true, "fit again", WithoutEntries, AutoFit},
+    {FitAllCode, KeyF9, "F9", "Fit all", false, "fit all", WithFewerThanTwo, FitAll},
+};
+
+}  // namespace
+
+std::span<const HomeCommand> HomeCommands() { return Commands; }
+
+const HomeCommand* CommandOf(int code) {
+  for (const HomeCommand& command : Commands)
+    if (command.code == code) return &command;
+  return nullptr;
+}
+
+int ItemCount() {
+  int count = 0;
+  for (const HomeCommand& command : Commands)
+    if (command.keyName == nullptr) ++count;
+  return count;
+}
+
+std::string KeyNameOf(const HomeCommand& command) {
+  return command.keyName != nullptr ? command.keyName : std::to_string(command.code);
+}
+
+std::string LabelOf(const HomeCommand& command) {
+  std::string label;
+  for (const char* c = command.label; *c != '\0'; ++c) label += *c == '#' ? Puzzle.Noun.str() : std::string(1, *c);
+  return label;
+}
+
+}  // namespace gw

@@ -1,0 +1,39 @@
+// The home screen's commands, a row each. The menu, the status bar, the dispatch, the
+// function keys and the keys of --help are all drawn from these rows: a new command is a
+// new row and the function it runs.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "construction/menu_item.h"
+
+namespace gw {
+
+struct HomeCommand {
+  int code;               // a MenuItem: 1 to 7 for the menu's items, 100 on for the keys
+  unsigned char key;      // the extended code of its function key; 0 for a menu item
+  const char* keyName;    // "F2"; nullptr for a menu item, chosen by its digit
+  const char* label;      // its menu text, or its status-bar label; '#' stands for the noun
+  bool onStatusBar;       // a key the status bar shows
+  const char* helpWords;  // what --help says the key does; nullptr for a menu item
+  bool (*refused)();      // the loop's own check, true after its message; nullptr for none
+  void (*run)();
+};
+
+// Menu items first, in their order; then the keys, in the status bar's order.
+std::span<const HomeCommand> HomeCommands();
+// The row of code; nullptr when no command has it.
+const HomeCommand* CommandOf(int code);
+int ItemCount();
+// The key as the user reads it: "F2", or the digit of a menu item.
+std::string KeyNameOf(const HomeCommand& command);
+// The label with the noun put in.
+std::string LabelOf(const HomeCommand& command);
+
+// Esc is no command: the loop asks whether to quit. The status bar shows it first.
+constexpr const char* QuitKeyName = "Esc";
+constexpr const char* QuitLabel = "Exit";
+constexpr const char* QuitHelpWords = "quit";
+
+}  // namespace gw

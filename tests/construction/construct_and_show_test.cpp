@@ -1,0 +1,70 @@
+// The commands that lay the entries out and show them: what each shows, marks and leaves
+// the menu on, on a grid that takes the entries and on one into which nothing fits across.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "construction/construction.h"
+#include "construction/menu_item.h"
+#include "puzzle/puzzle_state.h"
+#include "support/puzzle_grid.h"
+#include "support/screen_test.h"
+#include "toolkit/keys.h"
+
+namespace gw {
+namespace {
+
+class ConstructAndShowTest : public test::ScreenTest {};
+
+TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule) {
+  constexpr int Untouched = 0;  // the menu as the command had it
+  struct Case {
+    const char* name;
+    Construction kind;
+    bool fits;       // the 8 by 8 grid, or the 3 by 3 into which no entry fits across
+    KeyScript keys;  // the no-fit message and the display each take one
+    bool shown, unsaved;
+    int menuChoice;
+    const char* first;  // the first entry afterwards: sorted or as typed; nullptr, not checked
+  } cases[] = {
+      {"Create", Construction::Create, true, Return, true, true, Untouched, "1235"},
+      {"Create, nothing fits", Construction::Create, false, Return, false, true, EditEntriesItem, "56789"},
+      {"Edit entries", Construction::EditedEntries, true, Return, true, false, Untouched, "1235"},
+      {"Edit entries, nothing fits", Construction::EditedEntries, false, Return, false, false, EditEntriesItem,
+       "56789"},
+      {"Auto Fit", Construction::AutoFit, true, Return, true, false, PrintItem, "21"},
+      {"Auto Fit, nothing fits", Construction::AutoFit, false, Return + Return, true, false, PrintItem, "1234"},
+      {"Auto Fit, then F9 at the display", Construction::AutoFit, true, Ext(KeyF9) + Return, true, true, RefitItem,
+       nullptr},
+      {"Refit", Construction::Refit, true, Return, true, true, Untouched, "21"},
+      {"Refit, nothing fits", Construction::Refit, false, Return, false, false, EditEntriesItem, "1234"},
+      {"F9", Construction::FitAll, true, Return, true, true, RefitItem, nullptr},
+      {"F9, nothing fits", Construction::FitAll, false, Return, true, true, RefitItem, nullptr},
+  };
+  for (const Case& c : cases) {
+    test::StartState();
+    SetWindow(1, 1, 80, 25);
+    ClearWindow();
+    if (c.fits) {
+      test::SetGrid(8, 8);
+      test::SetEntries({"21", "87", "1235", "3534", "1884"});
+    } else {
+      test::SetGrid(3, 3);
+      test::SetEntries({"1234", "56789"});
+    }
+    Puzzle.MenuChoice = Untouched;
+    ScriptedTerminal terminal(c.keys);
+    UseTerminal(&terminal);
+    EXPECT_EQ(ConstructAndShow(c.kind, 1, 2), c.fits || c.kind == Construction::FitAll) << c.name;
+    EXPECT_EQ(terminal.KeysLeft(), 0U) << c.name;
+    EXPECT_EQ(Dump().find("Your Crossword: ") != std::string::npos, c.shown) << c.name << "\n" << Dump();
+    EXPECT_EQ(Puzzle.Unsaved, c.unsaved) << c.name;
+    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.name;
+    if (c.first != nullptr) {
+      EXPECT_EQ(Puzzle.Entries[1].Text.str(), c.first) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gw

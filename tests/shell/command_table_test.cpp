@@ -1,0 +1,94 @@
+// The command table as the home screen and --help read it.
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/main_menu.h"
+#include "shell/program.h"
+#include "shell/start_help.h"
+#include "shell/usage.h"
+#include "support/screen_test.h"
+#include "toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+TEST(CommandTableTest, ItemsAreNumberedInOrderAndCodesAndKeysAreEachOnce) {
+  std::set<int> codes;
+  std::set<unsigned char> keys;
+  int item = 0;
+  for (const HomeCommand& command : HomeCommands()) {
+    EXPECT_TRUE(codes.insert(command.code).second) << command.code;
+    if (command.keyName == nullptr) {
+      EXPECT_EQ(command.code, ++item) << "the menu's items come first, numbered from 1";
+      EXPECT_EQ(command.key, 0);
+      EXPECT_EQ(command.helpWords, nullptr);
+    } else {
+      EXPECT_GT(command.code, ItemCount()) << command.keyName;
+      EXPECT_TRUE(keys.insert(command.key).second) << command.keyName;
+      EXPECT_NE(command.helpWords, nullptr) << command.keyName;
+    }
+    EXPECT_NE(command.run, nullptr) << command.code;
+  }
+  EXPECT_EQ(item, ItemCount());
+  EXPECT_EQ(ItemCount(), 7);
+  EXPECT_EQ(CommandOf(0), nullptr);
+  EXPECT_EQ(CommandOf(ItemCount() + 1), nullptr);
+}
+
+TEST(CommandTableTest, HelpTellsTheKeysInTheWordsItAlwaysHas) {
+  const std::string help = HelpText();
+  const std::string keys =
+      "(a terminal of at least 80x25).\n"
+      "Keys: 1-7 and the arrows choose a menu item, Return runs it; F1 help, F2 save, F4 show,\n"
+      "F6 files (a command, or Return alone for a shell), F8 fit again, F9 fit all, Esc quit.\n"
+      "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n";
+  EXPECT_NE(help.find(keys), std::string::npos) << help;
+  EXPECT_EQ(help.find("Keys:"), help.rfind("Keys:"));
+  EXPECT_EQ(help.substr(0, 16), "Usage: gridwise\n");
+}
+
+class CommandTableScreenTest : public test::ScreenTest {};
+
+TEST_F(CommandTableScreenTest, ACodeWithoutARowRunsNothing) {
+  for (const int code : {0, 8, 99, FitAllCode + 1, -21}) {
+    Puzzle.MenuChoice = code;
+    RunCommand(code);
+    EXPECT_EQ(Puzzle.MenuChoice, code);
+    EXPECT_EQ(KeysLeft(), 0U);
+    EXPECT_EQ(Row(12), std::string(80, ' ')) << code;
+  }
+}
+
+// The help page is fixed text; the commands it names must still be the table's.
+TEST_F(CommandTableScreenTest, TheHelpPageNamesCommandsOfTheTable) {
+  Keys(Type(" "));
+  HelpScreen();
+  const std::string page = Dump();
+  struct Named {
+    const char* onThePage;
+    int code;
+    const char* keyName;  // nullptr: a menu item, named by its digit
+    const char* label;    // how its label begins, in capitals
+  } named[] = {
+      {"F2 to save your work", SaveCode, "F2", "SAVE"},
+      {"F4 to see your work", ShowCode, "F4", "SHOW"},
+      {"F9 fits them all", FitAllCode, "F9", "FIT ALL"},
+      {"option 1, \"Create\"", CreateItem, nullptr, "CREATE"},
+      {"select \"Enter Clues\"", EnterCluesItem, nullptr, "ENTER CLUES"},
+      {"selecting option 7", PrintItem, nullptr, "PRINT"},
+  };
+  for (const Named& n : named) {
+    EXPECT_NE(page.find(n.onThePage), std::string::npos) << n.onThePage << "\n" << page;
+    const HomeCommand* command = CommandOf(n.code);
+    ASSERT_NE(command, nullptr) << n.onThePage;
+    EXPECT_EQ(KeyNameOf(*command), n.keyName != nullptr ? n.keyName : std::to_string(n.code)) << n.onThePage;
+    EXPECT_EQ(UpperCase(LabelOf(*command)).rfind(n.label, 0), 0U) << n.onThePage;
+  }
+}
+
+}  // namespace
+}  // namespace gw
