@@ -20,7 +20,6 @@
 #include <string>
 #include <utility>
 
-#include "construction/fit_orders.h"
 #include "construction/grid_index.h"
 #include "construction/placement.h"
 
@@ -106,6 +105,8 @@ bool DownPass(Attempt& a, int p, int lastStart) {
   return false;
 }
 
+}  // namespace
+
 // The down range of the across-first order stops a row short of the last fitting
 // position, like the across ranges; only the down-first order reaches the last row.
 bool FitEntry(PuzzleState& puzzle, GridIndex& g, int e, bool acrossFirst) {
@@ -122,11 +123,7 @@ bool FitEntry(PuzzleState& puzzle, GridIndex& g, int e, bool acrossFirst) {
   return false;
 }
 
-bool Fit(PuzzleState& puzzle, int e, bool acrossFirst) {
-  GridIndex g;
-  g.Build(puzzle);
-  return FitEntry(puzzle, g, e, acrossFirst);
-}
+namespace {
 
 int NextEntry(const PuzzleState& puzzle, int i) { return i == puzzle.EntryCount ? 1 : i + 1; }
 
@@ -161,9 +158,6 @@ FitResult FitWords(PuzzleState& puzzle, GridIndex& index, int start, int row) {
 }
 
 }  // namespace
-
-bool FitAcrossFirst(PuzzleState& puzzle, int e) { return Fit(puzzle, e, true); }
-bool FitDownFirst(PuzzleState& puzzle, int e) { return Fit(puzzle, e, false); }
 
 void SortEntries(PuzzleState& puzzle) {
   for (int k = 1;; ++k) {

@@ -15,6 +15,12 @@ enum class FitResult {
   StartBeyondEntries,  // the start entry is past EntryCount; nothing was placed
 };
 
+class GridIndex;
+// Adds entry e to the grid that index was built from, by crossing, first fit: across before
+// down (down before across) for each of its character positions in turn. True when it was
+// added; index follows the grid.
+bool FitEntry(PuzzleState& puzzle, GridIndex& index, int e, bool acrossFirst);
+
 // Orders the texts and clues of entries 1 to EntryCount longest first, stably.
 void SortEntries(PuzzleState& puzzle);
 // One fit on a grid the caller has cleared: the first entry from start on that fits laid

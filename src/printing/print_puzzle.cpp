@@ -4,6 +4,7 @@
 
 #include "construction/command_guard.h"
 #include "printing/page_model.h"
+#include "printing/print_job_screen.h"
 #include "printing/printer.h"
 #include "printing/text_pages.h"
 #include "printing/typeset_printout.h"

@@ -8,7 +8,6 @@ void PrintPuzzle();
 bool PrintBlankPuzzle();
 bool PrintSolution();
 
-inline const char* const NoPrinterMessage = " No printer detected- check that it is connected and switched on!";
 inline const char* const PrinterFailedMessage = " The printer failed in the middle of the printout! ";
 
 }  // namespace gw

@@ -2,39 +2,10 @@
 
 #include <cstdlib>
 
-#include "printing/print_puzzle.h"
-#include "puzzle/puzzle_state.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
-#include "toolkit/keys.h"
 #include "toolkit/utilities.h"
 
 namespace gw {
 namespace {
-
-// A small box in the middle of the screen while a print command runs; Esc ends the command.
-class ScreenJobWatch : public JobWatch {
- public:
-  void Started() override {
-    const std::string text = "Printing...";
-    const int w = static_cast<int>(text.size()) + 5;
-    const int left = 40 - w / 2;
-    SetWindow(left, 11, left + w, 13);
-    SetBackColour(Puzzle.BackColour);
-    SetTextColour(Puzzle.TextColour);
-    ClearWindow();
-    DrawFrame(2, 1, w, 2);
-    SetTextColour(Yellow);
-    WriteAt(4, 2, text);
-    SetTextColour(Puzzle.TextColour);
-    SetWindow(1, 1, ScreenWidth, ScreenHeight);
-    PresentScreen();
-  }
-  bool StopAsked(int ms) override {
-    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
-    return key && !key->extended && key->code == KeyEsc;
-  }
-};
 
 std::unique_ptr<PrinterPort>& Port() {
   static std::unique_ptr<PrinterPort> port;
@@ -72,10 +43,7 @@ bool PrinterTest() { return CurrentPort().Test(); }
 
 bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
 
-std::string EndPrintJob(bool printed) {
-  ScreenJobWatch watch;
-  return CurrentPort().EndJob(printed, watch);
-}
+std::string EndPrintJob(bool printed, JobWatch& watch) { return CurrentPort().EndJob(printed, watch); }
 
 std::string PrinterTestFailure() { return CurrentPort().TestFailure(); }
 

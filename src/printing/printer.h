@@ -43,6 +43,9 @@ class PrinterPort {
   virtual std::string TestFailure() const;
 };
 
+// What a failed printer test tells the user, unless the printer says more.
+inline const char* const NoPrinterMessage = " No printer detected- check that it is connected and switched on!";
+
 // How long a print command may run before it is ended.
 constexpr std::chrono::seconds CommandTimeLimit{60};
 
@@ -77,9 +80,9 @@ void UsePrinter(std::unique_ptr<PrinterPort> port);
 
 bool PrinterTest();
 bool PrintText(const std::string& text);
-// Ends the job of one Print command; a command that runs meanwhile is shown on the screen and
-// Esc ends it. The message for the user, or an empty text.
-std::string EndPrintJob(bool printed);
+// Ends the job of one Print command; watch shows a command that runs meanwhile and may end it.
+// The message for the user, or an empty text.
+std::string EndPrintJob(bool printed, JobWatch& watch);
 std::string PrinterTestFailure();
 bool PrinterTypesets();
 void TypesetPrintout(const PageModel& model, Printout printout);

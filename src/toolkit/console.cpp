@@ -187,14 +187,16 @@ void PresentScreen() {
 }
 
 void SetCursorVisible(bool visible) { console.cursorVisible = visible; }
+void CursorOff() { SetCursorVisible(false); }
+void CursorOn() { SetCursorVisible(true); }
 bool CursorVisible() { return console.cursorVisible; }
 bool ColourScreenReadable() { return CurrentTerminal().HasColour() || CurrentTerminal().HasBold(); }
 
 const Cell& ScreenCell(int x, int y) { return At(x, y); }
 int CursorScreenX() { return console.window.x1 + console.cx - 1; }
 int CursorScreenY() { return console.window.y1 + console.cy - 1; }
-int WhereX() { return console.cx; }
-int WhereY() { return console.cy; }
+int WindowLeft() { return console.window.x1; }
+int WindowTop() { return console.window.y1; }
 
 void ResetConsole() {
   Terminal* keep = terminal;

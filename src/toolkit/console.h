@@ -53,8 +53,9 @@ unsigned char ReadWholeKey();
 // Shows the screen now: used where the program shows progress without waiting.
 void PresentScreen();
 
-// Cursor visibility, for CursorOff and CursorOn.
 void SetCursorVisible(bool visible);
+void CursorOff();
+void CursorOn();
 bool CursorVisible();
 // False on a terminal with neither colours nor bold, where every part of the colour screen
 // would look alike: the colour choice is shown as the monochrome screen there.
@@ -64,8 +65,8 @@ bool ColourScreenReadable();
 const Cell& ScreenCell(int x, int y);  // screen coordinates
 int CursorScreenX();
 int CursorScreenY();
-int WhereX();  // window-relative
-int WhereY();
+int WindowLeft();  // the active window's first column and row
+int WindowTop();
 
 // Puts the console back to its power-on state (blank grey-on-black screen,
 // full-screen window), for the start of the program and for tests.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/console.h"
-
 namespace gw {
 namespace {
 constexpr std::size_t MaxText = 255;
@@ -12,17 +10,6 @@ std::string Limited(std::string s, std::size_t max = MaxText) {
   return s;
 }
 }  // namespace
-
-void CursorOff() { SetCursorVisible(false); }
-void CursorOn() { SetCursorVisible(true); }
-
-std::string DeleteChars(const std::string& s, int index, int count) {
-  const int length = static_cast<int>(s.size());
-  if (count <= 0 || index <= 0 || index > 255 || index > length) return s;
-  std::string result = s;
-  result.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(std::min(count, length - index + 1)));
-  return result;
-}
 
 std::string PadRight(const std::string& s, int width) {
   const int blanks = width + 1 - static_cast<int>(s.size());

@@ -1,14 +1,10 @@
-// Text operations shared by the screens (each returns a new text), and the cursor.
+// Text operations shared by the screens and the engines; each returns a new text.
 #pragma once
 
 #include <string>
 
 namespace gw {
 
-void CursorOff();
-void CursorOn();
-
-std::string DeleteChars(const std::string& s, int index, int count);
 std::string PadRight(const std::string& s, int width);  // width + 1 characters at least
 std::string CentreText(const std::string& s, int width);
 std::string TrimLeft(const std::string& s);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/fit_orders.h"
 #include "puzzle/puzzle_state.h"
+#include "support/fit_orders.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 #include "toolkit/boxes.h"

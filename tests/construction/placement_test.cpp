@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/puzzle_state.h"
+#include "support/plain_placement.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
@@ -69,7 +70,8 @@ TEST_F(PlacementTest, AcceptsAndRefusesByTheRules) {
   for (const PlacementCase& c : PlacementCases) {
     SetGrid(8, static_cast<int>(c.grid->size()), *c.grid);
     Puzzle.Entries[1].Text = c.text;
-    const bool accepted = c.across ? CanPlaceAcross(Puzzle, 1, c.p, c.x, c.y) : CanPlaceDown(Puzzle, 1, c.p, c.x, c.y);
+    const bool accepted =
+        c.across ? plain::CanPlaceAcross(Puzzle, 1, c.p, c.x, c.y) : plain::CanPlaceDown(Puzzle, 1, c.p, c.x, c.y);
     EXPECT_EQ(accepted, c.accepted) << c.what;
     EXPECT_EQ(GridRows(), *c.grid) << c.what << ": a test changed the grid";
   }
@@ -81,9 +83,9 @@ TEST_F(PlacementTest, LooksOnlyInsideTheActiveGrid) {
   Puzzle.Grid[6][2] = '9';
   Puzzle.Grid[1][4] = '9';
   Puzzle.Entries[1].Text = "178";
-  EXPECT_TRUE(CanPlaceAcross(Puzzle, 1, 2, 4, 2));
+  EXPECT_TRUE(plain::CanPlaceAcross(Puzzle, 1, 2, 4, 2));
   Puzzle.Entries[1].Text = "67";
-  EXPECT_TRUE(CanPlaceDown(Puzzle, 1, 2, 1, 3));
+  EXPECT_TRUE(plain::CanPlaceDown(Puzzle, 1, 2, 1, 3));
 }
 
 TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {

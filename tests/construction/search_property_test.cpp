@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "construction/construction.h"
-#include "construction/fit_orders.h"
 #include "puzzle/puzzle_state.h"
+#include "support/fit_orders.h"
 #include "support/plain_fit.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"

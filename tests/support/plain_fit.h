@@ -9,6 +9,7 @@
 
 #include "construction/placement.h"
 #include "puzzle/puzzle_state.h"
+#include "support/plain_placement.h"
 
 namespace gw::plain {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "puzzle/puzzle_state.h"
+#include "support/scripted_terminal.h"
 #include "toolkit/console.h"
-#include "toolkit/scripted_terminal.h"
 
 namespace gw::test {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/console_probe.h"
 #include "support/screen_test.h"
 #include "toolkit/console.h"
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/delete_chars.h"
+
 namespace gw {
 namespace {
 
@@ -36,7 +38,8 @@ TEST(DeleteChars, LeavesTheTextAloneOutsideItsRange) {
       {0, 3, "abcdef"}, {7, 1, "abcdef"}, {5, 10, "abcd"}, {2, 2, "adef"},
       {1, 0, "abcdef"}, {1, -1, "abcdef"}, {256, 1, "abcdef"}, {6, 1, "abcde"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DeleteChars("abcdef", c.index, c.count), c.expected) << c.index << "," << c.count;
+  for (const Case& c : cases)
+    EXPECT_EQ(test::DeleteChars("abcdef", c.index, c.count), c.expected) << c.index << "," << c.count;
 }
 
 TEST(Trimming, RemovesOnlyBlanksAtTheEnds) {

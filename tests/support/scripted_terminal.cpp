@@ -1,4 +1,4 @@
-#include "toolkit/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 #include <chrono>
 #include <thread>
