@@ -53,7 +53,7 @@ bool AsksForHelp(const Arguments& args) {
   return false;
 }
 
-int PrintHelp(const char* text) { return PrintOut(text) ? 0 : FailToPrint(); }
+int PrintHelp(const std::string& text) { return PrintOut(text) ? 0 : FailToPrint(); }
 
 namespace {
 

@@ -12,14 +12,15 @@ namespace {
 
 const char* const FitUsage = "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n";
 
-const char* const FitHelp =
-    "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
-    "Lays out the numbers of a saved puzzle again, each clue staying with its answer, and\n"
-    "saves it as F2 does.\n"
-    "  --fit all     the search for a layout of every number, as F9 (the default)\n"
-    "  --fit quick   Create's construction, as F8\n"
-    "  --size WxH    a new grid: 3 to 24 across, 3 to 14 down (the puzzle's own unless given)\n"
-    "  --size auto   a 24x14 search, then the grid cut to the squares used\n";
+std::string FitHelp() {
+  return std::string(FitUsage) +
+         "Lays out the numbers of a saved puzzle again, each clue staying with its answer, and\n"
+         "saves it as F2 does.\n"
+         "  --fit all     the search for a layout of every number, as F9 (the default)\n"
+         "  --fit quick   Create's construction, as F8\n"
+         "  --size WxH    a new grid: " + GridSizeRange() + " (the puzzle's own unless given)\n"
+         "  --size auto   a " + LargestGridSize() + " search, then the grid cut to the squares used\n";
+}
 
 struct FitRequest {
   std::string puzzle;
@@ -57,7 +58,7 @@ std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& 
 }  // namespace
 
 int RunFitCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(FitHelp);
+  if (AsksForHelp(args)) return PrintHelp(FitHelp());
   std::string problem;
   const std::optional<FitRequest> request = ParseFitArguments(args, problem);
   if (!request) return UsageError(problem, FitUsage);

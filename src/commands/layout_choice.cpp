@@ -37,6 +37,14 @@ class FitProgressLine {
 
 }  // namespace
 
+std::string GridSizeRange() {
+  const std::string least = std::to_string(MinGridSize);
+  return least + " to " + std::to_string(MaxGridWidth) + " across, " + least + " to " + std::to_string(MaxGridHeight) +
+         " down";
+}
+
+std::string LargestGridSize() { return std::to_string(MaxGridWidth) + "x" + std::to_string(MaxGridHeight); }
+
 bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
   if (value != "all" && value != "quick") {
     problem = "--fit takes all or quick";
@@ -52,7 +60,7 @@ bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string&
   choice.width = MaxGridWidth;
   choice.height = MaxGridHeight;
   if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return true;
-  problem = "--size takes WxH (3 to 24 across, 3 to 14 down) or auto";
+  problem = "--size takes WxH (" + GridSizeRange() + ") or auto";
   return false;
 }
 

@@ -15,6 +15,10 @@ struct LayoutChoice {
   int height = MaxGridHeight;
 };
 
+// "3 to 24 across, 3 to 14 down", and the largest grid as "24x14", for help and messages.
+std::string GridSizeRange();
+std::string LargestGridSize();
+
 // Reads the value of --fit or --size into choice; false, with the problem, when it cannot.
 bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem);
 bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem);

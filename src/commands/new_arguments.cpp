@@ -7,8 +7,6 @@
 namespace gw {
 namespace {
 
-constexpr int SmallestGrid = 3;
-
 // A whole number of one or two digits, as a grid side is typed.
 bool ParseSide(const std::string& text, int& side) {
   if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -58,7 +56,7 @@ bool ParseGridSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!ParseSide(text.substr(0, x), w) || !ParseSide(text.substr(x + 1), h)) return false;
-  if (w < SmallestGrid || w > MaxGridWidth || h < SmallestGrid || h > MaxGridHeight) return false;
+  if (w < MinGridSize || w > MaxGridWidth || h < MinGridSize || h > MaxGridHeight) return false;
   width = w;
   height = h;
   return true;

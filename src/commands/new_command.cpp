@@ -98,19 +98,20 @@ std::string NameRefusal(const std::string& typed) {
 const char* const NewUsage =
     "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n";
 
-const char* const NewHelp =
-    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n"
-    "Builds NAME.GWF from LIST, a CSV list of answers and clues (- reads standard input).\n"
-    "  --title TITLE          the puzzle's title\n"
-    "  --size WxH             the grid: 3 to 24 across, 3 to 14 down (24x14 unless given)\n"
-    "  --size auto            a 24x14 search, then the grid cut to the squares used\n"
-    "  --fit all              the search for a layout of every number, as F9 (the default)\n"
-    "  --fit quick            Create's construction, as F8\n"
-    "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
-    "  --force                writes over an existing NAME.GWF\n";
+std::string NewHelp() {
+  return std::string(NewUsage) +
+         "Builds NAME" + PuzzleExtension + " from LIST, a CSV list of answers and clues (- reads standard input).\n"
+         "  --title TITLE          the puzzle's title\n"
+         "  --size WxH             the grid: " + GridSizeRange() + " (" + LargestGridSize() + " unless given)\n"
+         "  --size auto            a " + LargestGridSize() + " search, then the grid cut to the squares used\n"
+         "  --fit all              the search for a layout of every number, as F9 (the default)\n"
+         "  --fit quick            Create's construction, as F8\n"
+         "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
+         "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
+}
 
 int RunNewCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(NewHelp);
+  if (AsksForHelp(args)) return PrintHelp(NewHelp());
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
   if (!request) return UsageError(problem, NewUsage);

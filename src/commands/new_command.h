@@ -11,7 +11,7 @@
 namespace gw {
 
 extern const char* const NewUsage;
-extern const char* const NewHelp;
+std::string NewHelp();
 
 struct NewRequest {
   std::string name;

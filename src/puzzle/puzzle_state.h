@@ -37,6 +37,7 @@ class BoundedText {
 constexpr int MaxEntries = 40;
 constexpr int MaxGridWidth = 24;
 constexpr int MaxGridHeight = 14;
+constexpr int MinGridSize = 3;  // the smallest side, across or down
 constexpr std::size_t MaxTitle = 38;
 constexpr std::size_t MaxEntryText = 24;
 constexpr std::size_t MaxClue = 96;
