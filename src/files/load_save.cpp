@@ -109,7 +109,7 @@ void DrawSavePrompts() {
   if (!name.empty()) {
     std::string shown = name;
     const auto marker = shown.find(NameMarker);
-    if (marker != std::string::npos) shown.erase(marker, 3);
+    if (marker != std::string::npos) shown.erase(marker, std::string_view(NameMarker).size());
     WriteLineAt(2, 4, "Current file name: " + shown);
     WriteLineAt(2, 6, "Input the new file name (8 letters max.),");
     WriteLineAt(2, 7, "<RETURN> only to accept current name, QUIT to abandon: ");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <istream>
 #include <memory>
+#include <string_view>
 
 #include "files/file_host.h"
 #include "files/file_names.h"
@@ -18,7 +19,8 @@ namespace gw {
 namespace {
 
 bool HasGwfExtension(const std::string& name) {
-  return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
+  const std::size_t length = std::string_view(PuzzleExtension).size();
+  return name.size() > length && UpperCase(name.substr(name.size() - length)) == PuzzleExtension;
 }
 
 // See GRIDWISE_TEST_HOLD in the header.
