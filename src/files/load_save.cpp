@@ -10,6 +10,7 @@
 #include "files/file_host.h"
 #include "files/file_names.h"
 #include "files/puzzle_file.h"
+#include "files/puzzle_store.h"
 #include "files/rescue.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -73,8 +74,8 @@ enum class LoadResult { NotFound, Damaged, Read };
 // the texts cut to their limits.
 LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault,
                          std::vector<std::string>& cuts) {
-  const std::string path = PuzzleFileOnDisk(fileName);
-  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(FindPuzzleFile(path));
+  const std::string path = FindNamedPuzzle(fileName);
+  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
   if (!in) return LoadResult::NotFound;
   fault = ReadPuzzleFile(*in, record, &cuts);
   return fault.empty() ? LoadResult::Read : LoadResult::Damaged;

@@ -32,10 +32,18 @@ void HoldForTests() {
 
 }  // namespace
 
+std::string FindNamedPuzzle(const std::string& fileName) {
+  const std::string path = PuzzleFileOnDisk(fileName);
+  return path.empty() ? "" : FindPuzzleFile(path);
+}
+
 std::string FindPuzzleByName(const std::string& name) {
   if (name.empty()) return "";
   if (name.find('/') != std::string::npos || HasGwfExtension(name)) return FindPuzzleFile(name);
-  return FindPuzzleFile(name + PuzzleExtension);
+  int dropped = 0;
+  const std::string base = Utf8ToCp437(name, &dropped);
+  if (dropped > 0 || !IsPuzzleBaseName(base)) return "";
+  return FindNamedPuzzle(base + NameMarker);
 }
 
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {

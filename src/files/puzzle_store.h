@@ -13,8 +13,14 @@
 
 namespace gw {
 
-// The file a typed name stands for: "music", "MUSIC" or "music.gwf" is MUSIC.GWF in the current
-// folder, any case; a name with a folder in it is taken as it is. Empty when there is none.
+// The puzzle file of a FileName (base and marker) as Load finds it: its file on disk, in the
+// current folder, any case. Empty when there is none or the name can have no file.
+std::string FindNamedPuzzle(const std::string& fileName);
+
+// The file a name typed on the command line (UTF-8) stands for: "music", "MUSIC" or "music.gwf"
+// is MUSIC.GWF in the current folder, any case; a name with a folder in it is taken as it is.
+// A bare name is found as Load finds it, so a name Load or Save would refuse finds nothing.
+// Empty when there is none.
 std::string FindPuzzleByName(const std::string& name);
 
 // What a read tells besides the puzzle: the stamp of the file as read, and the texts that were
