@@ -4,9 +4,9 @@
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
-#include "commands/export_refusal.h"
 #include "files/file_host.h"
 #include "files/puzzle_store.h"
+#include "printing/page_model.h"
 
 namespace gw {
 namespace {
@@ -33,7 +33,7 @@ int Export(const ExportRequest& request) {
   std::string path;
   PuzzleState puzzle;
   if (const std::string failure = ReadRequestedPuzzle(request, path, puzzle); !failure.empty()) return Fail(failure);
-  if (const std::string refusal = ExportRefusal(puzzle); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const std::string refusal = RefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.

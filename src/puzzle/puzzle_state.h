@@ -96,6 +96,10 @@ void ClearFit(PuzzleState& puzzle);
 int PlacedCount(const PuzzleState& puzzle);
 
 // The message for a command that needs entries: " No numbers have been entered yet! ".
+// What an entry is called in messages shown without a screen, where Noun is not set up.
+inline constexpr const char* EntryNoun = "number";
+// "No numbers have been entered yet!"; the message is the text in the blanks of its box.
+std::string NoEntriesText(const std::string& noun);
 std::string NoEntriesMessage();
 
 }  // namespace gw
