@@ -1,6 +1,7 @@
 #include "commands/clues_command.h"
 
 #include "commands/command_line.h"
+#include "commands/first_suggestions.h"
 #include "commands/saved_puzzle.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
@@ -16,19 +17,13 @@ struct Outcome {
 
 // Gives the entries the request asks for their first suggestion.
 Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
-  Outcome outcome;
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
-  for (int i = 1; i <= puzzle.EntryCount; ++i) {
-    Entry& entry = puzzle.Entries[i];
-    if (!entry.Placed() || (!request.all && !entry.Clue.empty())) continue;
-    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
-    if (clues.empty()) {
-      outcome.leftAlone.push_back(entry.Text);
-      continue;
-    }
-    entry.Clue = clues.front();
-    outcome.written += OutputLine(entry.Text.str() + "  " + clues.front());
-  }
+  const SuggestionFill fill = FillFirstSuggestions(
+      puzzle, level, request.all ? SuggestionScope::EveryPlaced : SuggestionScope::PlacedWithoutClue);
+  Outcome outcome;
+  for (int i : fill.written)
+    outcome.written += OutputLine(puzzle.Entries[i].Text.str() + "  " + puzzle.Entries[i].Clue.str());
+  for (int i : fill.without) outcome.leftAlone.push_back(puzzle.Entries[i].Text);
   return outcome;
 }
 
@@ -79,7 +74,7 @@ int RunCluesCommand(const Arguments& args) {
     return !request->dryRun && !outcome.written.empty();
   });
   if (!fault.empty()) return Fail(fault);
-  for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
+  for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }

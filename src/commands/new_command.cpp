@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/first_suggestions.h"
 #include "files/file_host.h"
 #include "files/puzzle_store.h"
 #include "lists/answer_list.h"
-#include "suggestions/clue_suggestions.h"
 #include "toolkit/cp437.h"
 #include "toolkit/utilities.h"
 
@@ -74,16 +74,8 @@ PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, c
 }
 
 void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string>& warnings) {
-  for (int i = 1; i <= puzzle.EntryCount; ++i) {
-    Entry& entry = puzzle.Entries[i];
-    if (!entry.Clue.empty()) continue;
-    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
-    if (clues.empty()) {
-      warnings.push_back("no clue to suggest for " + Cp437ToUtf8(entry.Text));
-    } else {
-      entry.Clue = clues.front();
-    }
-  }
+  const SuggestionFill fill = FillFirstSuggestions(puzzle, level, SuggestionScope::AnyWithoutClue);
+  for (int i : fill.without) warnings.push_back(NoSuggestionWarning(puzzle.Entries[i].Text.str()));
 }
 
 std::string NameRefusal(const std::string& typed) {
