@@ -5,7 +5,6 @@
 #include "commands/saved_puzzle.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
-#include "toolkit/cp437.h"
 
 namespace gw {
 namespace {

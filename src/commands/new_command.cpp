@@ -26,7 +26,7 @@ bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
   const int fd = list == "-" ? -1 : OpenRegularFile(list);
   std::FILE* in = list == "-" ? stdin : fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
-    why = errno == ENOTSUP ? NotAFileReason : std::strerror(errno);
+    why = SystemErrorText(errno);
     if (fd >= 0) ::close(fd);
     return false;
   }
@@ -35,7 +35,7 @@ bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
   errno = 0;
   while (bytes.size() <= MaxListBytes && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
   bool ok = std::ferror(in) == 0;
-  if (!ok) why = std::strerror(errno ? errno : EIO);
+  if (!ok) why = SystemErrorText(errno);
   if (ok && bytes.size() > MaxListBytes) {
     why = "more than 1 MB, too long for a list of 40 answers";
     ok = false;

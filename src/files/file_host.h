@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/system_error.h"
+
 namespace gw {
 
 // Names and paths here are the host's, in the locale's encoding (see file_names.h).
@@ -14,9 +16,6 @@ namespace gw {
 // name in the current directory that matches it regardless of case (the one Save would have
 // written where several do). Empty when there is none.
 std::string FindPuzzleFile(const std::string& name);
-
-// Why a pipe or device under a name is neither read nor written as a file.
-inline constexpr const char* NotAFileReason = "it is a pipe or device, not a file";
 
 // Opens a regular file for reading, without blocking: a directory fails with EISDIR, a pipe or
 // device with ENOTSUP (see NotAFileReason). -1 when it does not open.

@@ -49,7 +49,7 @@ std::string FindPuzzleByName(const std::string& name) {
 std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
   errno = 0;
   const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
-  if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
+  if (!in) return "cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT);
   PuzzleState record;
   std::vector<std::string> cuts;
   const std::string fault = ReadPuzzleFile(*in, record, &cuts);
