@@ -62,7 +62,9 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
   return request;
 }
 
-int RunCluesCommand(const Arguments& args) {
+namespace {
+
+int CluesCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(CluesUsage);
   std::string problem;
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
@@ -77,5 +79,9 @@ int RunCluesCommand(const Arguments& args) {
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunCluesCommand(const Arguments& args) { return RunCaught("clues", CluesCommand, args); }
 
 }  // namespace gw

@@ -1,6 +1,4 @@
 // gridwise export: a saved puzzle written as PDF, ipuz, text or a web page, without a screen.
-#include <exception>
-
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
@@ -49,15 +47,17 @@ int Export(const ExportRequest& request) {
 
 }  // namespace
 
-int RunExportCommand(const Arguments& args) {
+namespace {
+
+int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
   if (parsed.Help) return PrintHelp(ExportUsage);
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
-  try {
-    return Export(parsed.Request);
-  } catch (const std::exception& e) {
-    return Fail(std::string("internal error: ") + e.what());
-  }
+  return Export(parsed.Request);
 }
+
+}  // namespace
+
+int RunExportCommand(const Arguments& args) { return RunCaught("export", ExportCommand, args); }
 
 }  // namespace gw

@@ -57,7 +57,9 @@ std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& 
 
 }  // namespace
 
-int RunFitCommand(const Arguments& args) {
+namespace {
+
+int FitCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(FitHelp());
   std::string problem;
   const std::optional<FitRequest> request = ParseFitArguments(args, problem);
@@ -74,5 +76,9 @@ int RunFitCommand(const Arguments& args) {
   if (!PrintOut(LayoutSummary(laidOut))) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunFitCommand(const Arguments& args) { return RunCaught("fit", FitCommand, args); }
 
 }  // namespace gw

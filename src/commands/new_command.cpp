@@ -102,7 +102,9 @@ std::string NewHelp() {
          "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
 }
 
-int RunNewCommand(const Arguments& args) {
+namespace {
+
+int NewCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(NewHelp());
   std::string problem;
   const std::optional<NewRequest> request = ParseNewArguments(args, problem);
@@ -134,5 +136,9 @@ int RunNewCommand(const Arguments& args) {
   if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunNewCommand(const Arguments& args) { return RunCaught("new", NewCommand, args); }
 
 }  // namespace gw
