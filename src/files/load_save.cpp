@@ -170,7 +170,7 @@ void LoadPuzzle() {
   std::vector<std::string> cuts;
   const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);
   if (result == LoadResult::Damaged) {
-    MessageBox(fault);
+    MessageBox(fault, BoxPadding::OneBlank);
   } else if (result == LoadResult::NotFound) {
     MessageBox(NotFoundMessage(fileName));
   } else {

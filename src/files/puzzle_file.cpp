@@ -79,7 +79,7 @@ class LineSource {
   int number_ = 0;
 };
 
-std::string Damaged(const std::string& what) { return " Damaged file: " + what + " "; }
+std::string Damaged(const std::string& what) { return "Damaged file: " + what; }
 std::string AtLine(int line) { return "line " + std::to_string(line); }
 // The line of the file that holds the text of entry index.
 int TextLineOf(int index) { return 6 * index + 1; }

@@ -55,8 +55,7 @@ std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRea
   const std::string fault = ReadPuzzleFile(*in, record, &cuts);
   if (read != nullptr)
     for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
-  // Message boxes pad their texts with blanks; a line on standard error does not.
-  if (!fault.empty()) return path + ": " + TrimRight(TrimLeft(fault));
+  if (!fault.empty()) return path + ": " + fault;
   TakePuzzleFile(record, puzzle);
   return "";
 }
