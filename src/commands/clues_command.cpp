@@ -70,11 +70,11 @@ int CluesCommand(const Arguments& args) {
   const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
   if (!request) return UsageError(problem, CluesUsage);
   Outcome outcome;
-  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
     outcome = SuggestFor(puzzle, *request);
     return !request->dryRun && !outcome.written.empty();
   });
-  if (!fault.empty()) return Fail(fault);
+  if (!fault.ok()) return Fail(fault.message());
   for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;

@@ -9,13 +9,14 @@
 namespace gw {
 namespace {
 
-// The puzzle of the request, read from its file at path; an empty text, else the failure.
-std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
-  path = FindPuzzleByName(request.Puzzle);
-  if (path.empty()) return "puzzle " + request.Puzzle + " not found";
+// The puzzle of the request, read from its file at path.
+Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
+  const Outcome<std::string> found = FoundPuzzle(request.Puzzle);
+  if (!found.ok()) return Failure{found.message()};
+  path = found.value();
   PuzzleRead read;
-  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
-  if (fault.empty())
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
+  if (fault.ok())
     for (const std::string& cut : read.cuts) Warn("warning: " + cut);
   return fault;
 }
@@ -23,14 +24,14 @@ std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path,
 // Standard output for "-", else a file replaced whole as Save replaces it.
 int WriteOutput(const std::string& output, const std::string& bytes) {
   if (output == StandardOutputName) return PrintOut(bytes) ? 0 : FailToPrint();
-  const std::string failure = TryReplaceFile(output, bytes);
-  return failure.empty() ? 0 : Fail(failure);
+  const Status failure = TryReplaceFile(output, bytes);
+  return failure.ok() ? 0 : Fail(failure.message());
 }
 
 int Export(const ExportRequest& request) {
   std::string path;
   PuzzleState puzzle;
-  if (const std::string failure = ReadRequestedPuzzle(request, path, puzzle); !failure.empty()) return Fail(failure);
+  if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
   if (const std::string refusal = RefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");

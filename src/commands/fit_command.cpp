@@ -66,13 +66,13 @@ int FitCommand(const Arguments& args) {
   if (!request) return UsageError(problem, FitUsage);
   std::string refusal;
   PuzzleState laidOut;
-  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
     refusal = puzzle.EntryCount == 0 ? path + " holds no numbers" : LayOut(puzzle, request->layout);
     laidOut = puzzle;
     return refusal.empty();
   });
   if (!refusal.empty()) return Fail(refusal);
-  if (!fault.empty()) return Fail(fault);
+  if (!fault.ok()) return Fail(fault.message());
   if (!PrintOut(LayoutSummary(laidOut))) return FailToPrint();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/outcome.h"
 #include "toolkit/system_error.h"
 
 namespace gw {
@@ -47,9 +48,9 @@ bool ReplaceFile(const std::string& path, const std::string& bytes);
 // otherwise nothing is written and errno is ESTALE.
 bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp);
 
-// ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed: empty on
-// success, else one line for the user.
-std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
+// ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed in one line
+// for the user.
+Status TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
 
 // True when both names lead to one file (links followed).
 bool SameFile(const std::string& a, const std::string& b);

@@ -46,26 +46,32 @@ std::string FindPuzzleByName(const std::string& name) {
   return FindNamedPuzzle(base + NameMarker);
 }
 
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
+Outcome<std::string> FoundPuzzle(const std::string& name) {
+  std::string path = FindPuzzleByName(name);
+  if (path.empty()) return Failure{"puzzle " + name + " not found"};
+  return path;
+}
+
+Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
   errno = 0;
   const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
-  if (!in) return "cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT);
+  if (!in) return Failure{"cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT)};
   PuzzleState record;
   std::vector<std::string> cuts;
   const std::string fault = ReadPuzzleFile(*in, record, &cuts);
   if (read != nullptr)
     for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
-  if (!fault.empty()) return path + ": " + fault;
+  if (!fault.empty()) return Failure{path + ": " + fault};
   TakePuzzleFile(record, puzzle);
-  return "";
+  return {};
 }
 
-std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
+Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
   PuzzleState puzzle;
   PuzzleRead read;
-  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
   cuts = read.cuts;
-  if (!fault.empty() || !change(puzzle)) return fault;
+  if (!fault.ok() || !change(puzzle)) return fault;
   HoldForTests();
   return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
 }
@@ -77,7 +83,7 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   return PuzzleFileNameOf(name);
 }
 
-std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
+Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
   return TryReplaceFile(path, PuzzleFileText(puzzle));
 }
 

@@ -23,7 +23,7 @@ class FitCommandTest : public ::testing::Test {
  protected:
   PuzzleState Read(const std::string& name) {
     PuzzleState puzzle;
-    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle), "");
+    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle).message(), "");
     return puzzle;
   }
   TempDirectory dir_;
