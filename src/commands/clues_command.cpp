@@ -9,17 +9,17 @@
 namespace gw {
 namespace {
 
-struct Outcome {
+struct Suggested {
   std::string written;  // one line per clue written
   std::vector<std::string> leftAlone;  // entries that have no suggestion
 };
 
 // Gives the entries the request asks for their first suggestion.
-Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
+Suggested SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
   const SuggestionFill fill = FillFirstSuggestions(
       puzzle, level, request.all ? SuggestionScope::EveryPlaced : SuggestionScope::PlacedWithoutClue);
-  Outcome outcome;
+  Suggested outcome;
   for (int i : fill.written)
     outcome.written += OutputLine(puzzle.Entries[i].Text.str() + "  " + puzzle.Entries[i].Clue.str());
   for (int i : fill.without) outcome.leftAlone.push_back(puzzle.Entries[i].Text);
@@ -30,7 +30,8 @@ Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
 
 const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
 
-std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::string& problem) {
+Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
+  std::string problem;
   CluesRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -47,16 +48,16 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
       std::string value;
       if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
         problem = "--level takes 1, 2 or 3";
-        return std::nullopt;
+        return Failure{problem};
       }
     } else {
       problem = "unknown option " + word;
-      return std::nullopt;
+      return Failure{problem};
     }
   }
   if (operands.size() != 1) {
     problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return std::nullopt;
+    return Failure{problem};
   }
   request.puzzle = operands.front();
   return request;
@@ -66,10 +67,9 @@ namespace {
 
 int CluesCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(CluesUsage);
-  std::string problem;
-  const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
-  if (!request) return UsageError(problem, CluesUsage);
-  Outcome outcome;
+  const Outcome<CluesRequest> request = ParseCluesArguments(args);
+  if (!request.ok()) return UsageError(request.message(), CluesUsage);
+  Suggested outcome;
   const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
     outcome = SuggestFor(puzzle, *request);
     return !request->dryRun && !outcome.written.empty();

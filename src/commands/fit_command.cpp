@@ -6,6 +6,7 @@
 #include "commands/commands.h"
 #include "commands/layout_choice.h"
 #include "commands/saved_puzzle.h"
+#include "toolkit/outcome.h"
 
 namespace gw {
 namespace {
@@ -27,7 +28,8 @@ struct FitRequest {
   LayoutChoice layout;
 };
 
-std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& problem) {
+Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
+  std::string problem;
   FitRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -40,16 +42,16 @@ std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& 
     }
     if (option->name != "--fit" && option->name != "--size") {
       problem = "unknown option " + word;
-      return std::nullopt;
+      return Failure{problem};
     }
     if (!walk.ValueOf(*option, value)) value.clear();
     if (!(option->name == "--fit" ? TakeFitOption(value, request.layout, problem)
                                   : TakeSizeOption(value, request.layout, problem)))
-      return std::nullopt;
+      return Failure{problem};
   }
   if (operands.size() != 1) {
     problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return std::nullopt;
+    return Failure{problem};
   }
   request.puzzle = operands.front();
   return request;
@@ -61,9 +63,8 @@ namespace {
 
 int FitCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(FitHelp());
-  std::string problem;
-  const std::optional<FitRequest> request = ParseFitArguments(args, problem);
-  if (!request) return UsageError(problem, FitUsage);
+  const Outcome<FitRequest> request = ParseFitArguments(args);
+  if (!request.ok()) return UsageError(request.message(), FitUsage);
   std::string refusal;
   PuzzleState laidOut;
   const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {

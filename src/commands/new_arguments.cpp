@@ -62,7 +62,8 @@ bool ParseGridSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& problem) {
+Outcome<NewRequest> ParseNewArguments(const Arguments& args) {
+  std::string problem;
   NewRequest request;
   bool titled = false;
   std::vector<std::string> operands;
@@ -73,20 +74,20 @@ std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& 
     if (!option) {
       operands.push_back(word);
     } else if (!TakeOption(*option, word, walk, request, titled, problem)) {
-      return std::nullopt;
+      return Failure{problem};
     }
   }
   if (operands.size() != 2) {
     problem = operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only";
-    return std::nullopt;
+    return Failure{problem};
   }
   if (!titled) {
     problem = "--title is needed";
-    return std::nullopt;
+    return Failure{problem};
   }
   if (!IsPuzzleName(operands[0])) {
     problem = "NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0];
-    return std::nullopt;
+    return Failure{problem};
   }
   request.name = operands[0];
   request.list = operands[1];

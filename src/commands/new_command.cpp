@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <utility>
 
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
@@ -20,28 +21,29 @@ namespace {
 // a pipe left open) stops here instead of filling the memory.
 constexpr std::size_t MaxListBytes = 1 << 20;
 
-// The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
-bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
+// The whole of a file, or of standard input for "-"; or why it cannot be read.
+Outcome<std::string> ReadAll(const std::string& list) {
   // A list is a file or standard input: a pipe or device under its name is never waited for.
   const int fd = list == "-" ? -1 : OpenRegularFile(list);
   std::FILE* in = list == "-" ? stdin : fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
-    why = SystemErrorText(errno);
+    Failure failure{SystemErrorText(errno)};
     if (fd >= 0) ::close(fd);
-    return false;
+    return failure;
   }
+  std::string bytes;
   char buffer[4096];
   std::size_t n;
   errno = 0;
   while (bytes.size() <= MaxListBytes && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
-  bool ok = std::ferror(in) == 0;
-  if (!ok) why = SystemErrorText(errno);
-  if (ok && bytes.size() > MaxListBytes) {
-    why = "more than 1 MB, too long for a list of 40 answers";
-    ok = false;
+  Outcome<std::string> read = std::move(bytes);
+  if (std::ferror(in) != 0) {
+    read = Failure{SystemErrorText(errno)};
+  } else if (read.value().size() > MaxListBytes) {
+    read = Failure{"more than 1 MB, too long for a list of 40 answers"};
   }
   if (in != stdin) std::fclose(in);
-  return ok;
+  return read;
 }
 
 std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
@@ -106,17 +108,16 @@ namespace {
 
 int NewCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(NewHelp());
-  std::string problem;
-  const std::optional<NewRequest> request = ParseNewArguments(args, problem);
-  if (!request) return UsageError(problem, NewUsage);
+  const Outcome<NewRequest> request = ParseNewArguments(args);
+  if (!request.ok()) return UsageError(request.message(), NewUsage);
   const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
   if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
   if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
 
-  std::string bytes, why;
-  if (!ReadAll(request->list, bytes, why)) return Fail("cannot read " + ListName(*request) + ": " + why);
-  AnswerList list = ReadAnswerList(bytes);
+  const Outcome<std::string> bytes = ReadAll(request->list);
+  if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
+  AnswerList list = ReadAnswerList(*bytes);
   if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;

@@ -22,6 +22,8 @@ class Outcome {
   bool ok() const { return state_.index() == 0; }
   const T& value() const { return std::get<0>(state_); }
   T& value() { return std::get<0>(state_); }
+  const T* operator->() const { return &value(); }
+  const T& operator*() const { return value(); }
   // The failure's line; empty for a success.
   const std::string& message() const {
     static const std::string none;
