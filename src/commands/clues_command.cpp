@@ -31,7 +31,6 @@ Suggested SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
 const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
 
 Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
-  std::string problem;
   CluesRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -47,17 +46,14 @@ Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
     } else if (option->name == "--level") {
       std::string value;
       if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
-        problem = "--level takes 1, 2 or 3";
-        return Failure{problem};
+        return Failure{"--level takes 1, 2 or 3"};
       }
     } else {
-      problem = "unknown option " + word;
-      return Failure{problem};
+      return Failure{"unknown option " + word};
     }
   }
   if (operands.size() != 1) {
-    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return Failure{problem};
+    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
   }
   request.puzzle = operands.front();
   return request;

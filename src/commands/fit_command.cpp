@@ -29,7 +29,6 @@ struct FitRequest {
 };
 
 Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
-  std::string problem;
   FitRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -41,17 +40,15 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
       continue;
     }
     if (option->name != "--fit" && option->name != "--size") {
-      problem = "unknown option " + word;
-      return Failure{problem};
+      return Failure{"unknown option " + word};
     }
     if (!walk.ValueOf(*option, value)) value.clear();
-    if (!(option->name == "--fit" ? TakeFitOption(value, request.layout, problem)
-                                  : TakeSizeOption(value, request.layout, problem)))
-      return Failure{problem};
+    const Status taken =
+        option->name == "--fit" ? TakeFitOption(value, request.layout) : TakeSizeOption(value, request.layout);
+    if (!taken.ok()) return Failure{taken.message()};
   }
   if (operands.size() != 1) {
-    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return Failure{problem};
+    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
   }
   request.puzzle = operands.front();
   return request;

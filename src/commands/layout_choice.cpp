@@ -45,23 +45,19 @@ std::string GridSizeRange() {
 
 std::string LargestGridSize() { return std::to_string(MaxGridWidth) + "x" + std::to_string(MaxGridHeight); }
 
-bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
-  if (value != "all" && value != "quick") {
-    problem = "--fit takes all or quick";
-    return false;
-  }
+Status TakeFitOption(const std::string& value, LayoutChoice& choice) {
+  if (value != "all" && value != "quick") return Failure{"--fit takes all or quick"};
   choice.quick = value == "quick";
-  return true;
+  return {};
 }
 
-bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
+Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
   choice.sized = true;
   choice.autoSize = value == "auto";
   choice.width = MaxGridWidth;
   choice.height = MaxGridHeight;
-  if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return true;
-  problem = "--size takes WxH (" + GridSizeRange() + ") or auto";
-  return false;
+  if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return {};
+  return Failure{"--size takes WxH (" + GridSizeRange() + ") or auto"};
 }
 
 std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice) {

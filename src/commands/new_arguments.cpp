@@ -21,32 +21,29 @@ bool IsPuzzleName(const std::string& name) {
          UpperCase(name) != "QUIT";
 }
 
-// Reads one option of the command into request; false, with the problem, when it cannot.
-bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
-                bool& titled, std::string& problem) {
+// Reads one option of the command into request, or says the problem.
+Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
+                  bool& titled) {
   if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
     request.force = true;
-    return true;
+    return {};
   }
   std::string value;
   if (option.name == "--title") {
     titled = walk.ValueOf(option, request.title);
-    if (!titled) problem = "--title takes the title";
-    return titled;
+    if (!titled) return Failure{"--title takes the title"};
+    return {};
   }
   if (option.name == "--size" || option.name == "--fit") {
     const bool given = walk.ValueOf(option, value);
     if (!given) value.clear();
-    return option.name == "--size" ? TakeSizeOption(value, request.layout, problem)
-                                   : TakeFitOption(value, request.layout, problem);
+    return option.name == "--size" ? TakeSizeOption(value, request.layout) : TakeFitOption(value, request.layout);
   }
   if (option.name == "--suggest-clues") {
-    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return true;
-    problem = "--suggest-clues takes 1, 2 or 3";
-    return false;
+    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return {};
+    return Failure{"--suggest-clues takes 1, 2 or 3"};
   }
-  problem = "unknown option " + word;
-  return false;
+  return Failure{"unknown option " + word};
 }
 
 }  // namespace
@@ -63,7 +60,6 @@ bool ParseGridSize(const std::string& text, int& width, int& height) {
 }
 
 Outcome<NewRequest> ParseNewArguments(const Arguments& args) {
-  std::string problem;
   NewRequest request;
   bool titled = false;
   std::vector<std::string> operands;
@@ -73,21 +69,18 @@ Outcome<NewRequest> ParseNewArguments(const Arguments& args) {
   while (walk.Next(word, option)) {
     if (!option) {
       operands.push_back(word);
-    } else if (!TakeOption(*option, word, walk, request, titled, problem)) {
-      return Failure{problem};
+    } else if (const Status taken = TakeOption(*option, word, walk, request, titled); !taken.ok()) {
+      return Failure{taken.message()};
     }
   }
   if (operands.size() != 2) {
-    problem = operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only";
-    return Failure{problem};
+    return Failure{operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only"};
   }
   if (!titled) {
-    problem = "--title is needed";
-    return Failure{problem};
+    return Failure{"--title is needed"};
   }
   if (!IsPuzzleName(operands[0])) {
-    problem = "NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0];
-    return Failure{problem};
+    return Failure{"NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0]};
   }
   request.name = operands[0];
   request.list = operands[1];
