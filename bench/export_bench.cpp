@@ -30,7 +30,7 @@ struct BenchFolder {
     if (::mkdtemp(pattern.data()) == nullptr) return;
     path = pattern;
     std::filesystem::current_path(path);
-    ok = WritePuzzleAt("CLASS.GWF", test::ClassroomPuzzle()).empty();
+    ok = WritePuzzleAt("CLASS.GWF", test::ClassroomPuzzle()).ok();
   }
   ~BenchFolder() {
     std::error_code ignored;

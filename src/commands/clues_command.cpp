@@ -1,34 +1,28 @@
 #include "commands/clues_command.h"
 
 #include "commands/command_line.h"
+#include "commands/first_suggestions.h"
 #include "commands/saved_puzzle.h"
 #include "puzzle/puzzle_state.h"
 #include "suggestions/clue_suggestions.h"
-#include "toolkit/cp437.h"
 
 namespace gw {
 namespace {
 
-struct Outcome {
+struct Suggested {
   std::string written;  // one line per clue written
   std::vector<std::string> leftAlone;  // entries that have no suggestion
 };
 
 // Gives the entries the request asks for their first suggestion.
-Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
-  Outcome outcome;
+Suggested SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
-  for (int i = 1; i <= puzzle.EntryCount; ++i) {
-    Entry& entry = puzzle.Entries[i];
-    if (!entry.Placed() || (!request.all && !entry.Clue.empty())) continue;
-    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
-    if (clues.empty()) {
-      outcome.leftAlone.push_back(entry.Text);
-      continue;
-    }
-    entry.Clue = clues.front();
-    outcome.written += OutputLine(entry.Text.str() + "  " + clues.front());
-  }
+  const SuggestionFill fill = FillFirstSuggestions(
+      puzzle, level, request.all ? SuggestionScope::EveryPlaced : SuggestionScope::PlacedWithoutClue);
+  Suggested outcome;
+  for (int i : fill.written)
+    outcome.written += OutputLine(puzzle.Entries[i].Text.str() + "  " + puzzle.Entries[i].Clue.str());
+  for (int i : fill.without) outcome.leftAlone.push_back(puzzle.Entries[i].Text);
   return outcome;
 }
 
@@ -36,7 +30,7 @@ Outcome SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
 
 const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
 
-std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::string& problem) {
+Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
   CluesRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -52,36 +46,38 @@ std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::stri
     } else if (option->name == "--level") {
       std::string value;
       if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
-        problem = "--level takes 1, 2 or 3";
-        return std::nullopt;
+        return Failure{"--level takes 1, 2 or 3"};
       }
     } else {
-      problem = "unknown option " + word;
-      return std::nullopt;
+      return Failure{"unknown option " + word};
     }
   }
   if (operands.size() != 1) {
-    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return std::nullopt;
+    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
   }
   request.puzzle = operands.front();
   return request;
 }
 
-int RunCluesCommand(const Arguments& args) {
+namespace {
+
+int CluesCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(CluesUsage);
-  std::string problem;
-  const std::optional<CluesRequest> request = ParseCluesArguments(args, problem);
-  if (!request) return UsageError(problem, CluesUsage);
-  Outcome outcome;
-  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
+  const Outcome<CluesRequest> request = ParseCluesArguments(args);
+  if (!request.ok()) return UsageError(request.message(), CluesUsage);
+  Suggested outcome;
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
     outcome = SuggestFor(puzzle, *request);
     return !request->dryRun && !outcome.written.empty();
   });
-  if (!fault.empty()) return Fail(fault);
-  for (const std::string& entry : outcome.leftAlone) Warn("no clue to suggest for " + Cp437ToUtf8(entry));
+  if (!fault.ok()) return Fail(fault.message());
+  for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunCluesCommand(const Arguments& args) { return RunCaught("clues", CluesCommand, args); }
 
 }  // namespace gw

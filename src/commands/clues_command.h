@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "toolkit/outcome.h"
 
 namespace gw {
 
@@ -17,7 +18,7 @@ struct CluesRequest {
   bool dryRun = false;
 };
 
-// The request the arguments make; empty, with the problem for the usage error, otherwise.
-std::optional<CluesRequest> ParseCluesArguments(const Arguments& args, std::string& problem);
+// The request the arguments make, or the problem for the usage error.
+Outcome<CluesRequest> ParseCluesArguments(const Arguments& args);
 
 }  // namespace gw

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "toolkit/cp437.h"
+#include "toolkit/system_error.h"
 
 namespace gw {
 
@@ -53,7 +54,7 @@ bool AsksForHelp(const Arguments& args) {
   return false;
 }
 
-int PrintHelp(const char* text) { return PrintOut(text) ? 0 : FailToPrint(); }
+int PrintHelp(const std::string& text) { return PrintOut(text) ? 0 : FailToPrint(); }
 
 namespace {
 
@@ -116,6 +117,6 @@ bool PrintOut(const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
 
-int FailToPrint() { return Fail(std::string("cannot write standard output: ") + std::strerror(errno ? errno : EIO)); }
+int FailToPrint() { return Fail(std::string("cannot write standard output: ") + SystemErrorText(errno)); }
 
 }  // namespace gw

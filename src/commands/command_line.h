@@ -37,7 +37,7 @@ class ArgumentWalk {
 // --help or -h among the options: the command then only shows its help.
 bool AsksForHelp(const Arguments& args);
 // The command's help on standard output; the exit status.
-int PrintHelp(const char* text);
+int PrintHelp(const std::string& text);
 
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);

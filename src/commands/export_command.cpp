@@ -1,23 +1,22 @@
 // gridwise export: a saved puzzle written as PDF, ipuz, text or a web page, without a screen.
-#include <exception>
-
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
-#include "commands/export_refusal.h"
 #include "files/file_host.h"
 #include "files/puzzle_store.h"
+#include "printing/page_model.h"
 
 namespace gw {
 namespace {
 
-// The puzzle of the request, read from its file at path; an empty text, else the failure.
-std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
-  path = FindPuzzleByName(request.Puzzle);
-  if (path.empty()) return "puzzle " + request.Puzzle + " not found";
+// The puzzle of the request, read from its file at path.
+Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
+  const Outcome<std::string> found = FoundPuzzle(request.Puzzle);
+  if (!found.ok()) return Failure{found.message()};
+  path = found.value();
   PuzzleRead read;
-  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
-  if (fault.empty())
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
+  if (fault.ok())
     for (const std::string& cut : read.cuts) Warn("warning: " + cut);
   return fault;
 }
@@ -25,15 +24,15 @@ std::string ReadRequestedPuzzle(const ExportRequest& request, std::string& path,
 // Standard output for "-", else a file replaced whole as Save replaces it.
 int WriteOutput(const std::string& output, const std::string& bytes) {
   if (output == StandardOutputName) return PrintOut(bytes) ? 0 : FailToPrint();
-  const std::string failure = TryReplaceFile(output, bytes);
-  return failure.empty() ? 0 : Fail(failure);
+  const Status failure = TryReplaceFile(output, bytes);
+  return failure.ok() ? 0 : Fail(failure.message());
 }
 
 int Export(const ExportRequest& request) {
   std::string path;
   PuzzleState puzzle;
-  if (const std::string failure = ReadRequestedPuzzle(request, path, puzzle); !failure.empty()) return Fail(failure);
-  if (const std::string refusal = ExportRefusal(puzzle); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
+  if (const std::string refusal = RefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
@@ -49,15 +48,17 @@ int Export(const ExportRequest& request) {
 
 }  // namespace
 
-int RunExportCommand(const Arguments& args) {
+namespace {
+
+int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
   if (parsed.Help) return PrintHelp(ExportUsage);
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
-  try {
-    return Export(parsed.Request);
-  } catch (const std::exception& e) {
-    return Fail(std::string("internal error: ") + e.what());
-  }
+  return Export(parsed.Request);
 }
+
+}  // namespace
+
+int RunExportCommand(const Arguments& args) { return RunCaught("export", ExportCommand, args); }
 
 }  // namespace gw

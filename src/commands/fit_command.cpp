@@ -6,27 +6,29 @@
 #include "commands/commands.h"
 #include "commands/layout_choice.h"
 #include "commands/saved_puzzle.h"
+#include "toolkit/outcome.h"
 
 namespace gw {
 namespace {
 
 const char* const FitUsage = "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n";
 
-const char* const FitHelp =
-    "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
-    "Lays out the numbers of a saved puzzle again, each clue staying with its answer, and\n"
-    "saves it as F2 does.\n"
-    "  --fit all     the search for a layout of every number, as F9 (the default)\n"
-    "  --fit quick   Create's construction, as F8\n"
-    "  --size WxH    a new grid: 3 to 24 across, 3 to 14 down (the puzzle's own unless given)\n"
-    "  --size auto   a 24x14 search, then the grid cut to the squares used\n";
+std::string FitHelp() {
+  return std::string(FitUsage) +
+         "Lays out the numbers of a saved puzzle again, each clue staying with its answer, and\n"
+         "saves it as F2 does.\n"
+         "  --fit all     the search for a layout of every number, as F9 (the default)\n"
+         "  --fit quick   Create's construction, as F8\n"
+         "  --size WxH    a new grid: " + GridSizeRange() + " (the puzzle's own unless given)\n"
+         "  --size auto   a " + LargestGridSize() + " search, then the grid cut to the squares used\n";
+}
 
 struct FitRequest {
   std::string puzzle;
   LayoutChoice layout;
 };
 
-std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& problem) {
+Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
   FitRequest request;
   std::vector<std::string> operands;
   ArgumentWalk walk(args);
@@ -38,17 +40,15 @@ std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& 
       continue;
     }
     if (option->name != "--fit" && option->name != "--size") {
-      problem = "unknown option " + word;
-      return std::nullopt;
+      return Failure{"unknown option " + word};
     }
     if (!walk.ValueOf(*option, value)) value.clear();
-    if (!(option->name == "--fit" ? TakeFitOption(value, request.layout, problem)
-                                  : TakeSizeOption(value, request.layout, problem)))
-      return std::nullopt;
+    const Status taken =
+        option->name == "--fit" ? TakeFitOption(value, request.layout) : TakeSizeOption(value, request.layout);
+    if (!taken.ok()) return Failure{taken.message()};
   }
   if (operands.size() != 1) {
-    problem = operands.empty() ? "no puzzle given" : "one puzzle only";
-    return std::nullopt;
+    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
   }
   request.puzzle = operands.front();
   return request;
@@ -56,22 +56,27 @@ std::optional<FitRequest> ParseFitArguments(const Arguments& args, std::string& 
 
 }  // namespace
 
-int RunFitCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(FitHelp);
-  std::string problem;
-  const std::optional<FitRequest> request = ParseFitArguments(args, problem);
-  if (!request) return UsageError(problem, FitUsage);
+namespace {
+
+int FitCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintHelp(FitHelp());
+  const Outcome<FitRequest> request = ParseFitArguments(args);
+  if (!request.ok()) return UsageError(request.message(), FitUsage);
   std::string refusal;
   PuzzleState laidOut;
-  const std::string fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
     refusal = puzzle.EntryCount == 0 ? path + " holds no numbers" : LayOut(puzzle, request->layout);
     laidOut = puzzle;
     return refusal.empty();
   });
   if (!refusal.empty()) return Fail(refusal);
-  if (!fault.empty()) return Fail(fault);
+  if (!fault.ok()) return Fail(fault.message());
   if (!PrintOut(LayoutSummary(laidOut))) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunFitCommand(const Arguments& args) { return RunCaught("fit", FitCommand, args); }
 
 }  // namespace gw

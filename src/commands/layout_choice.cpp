@@ -37,23 +37,27 @@ class FitProgressLine {
 
 }  // namespace
 
-bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
-  if (value != "all" && value != "quick") {
-    problem = "--fit takes all or quick";
-    return false;
-  }
-  choice.quick = value == "quick";
-  return true;
+std::string GridSizeRange() {
+  const std::string least = std::to_string(MinGridSize);
+  return least + " to " + std::to_string(MaxGridWidth) + " across, " + least + " to " + std::to_string(MaxGridHeight) +
+         " down";
 }
 
-bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem) {
+std::string LargestGridSize() { return std::to_string(MaxGridWidth) + "x" + std::to_string(MaxGridHeight); }
+
+Status TakeFitOption(const std::string& value, LayoutChoice& choice) {
+  if (value != "all" && value != "quick") return Failure{"--fit takes all or quick"};
+  choice.quick = value == "quick";
+  return {};
+}
+
+Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
   choice.sized = true;
   choice.autoSize = value == "auto";
   choice.width = MaxGridWidth;
   choice.height = MaxGridHeight;
-  if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return true;
-  problem = "--size takes WxH (3 to 24 across, 3 to 14 down) or auto";
-  return false;
+  if (choice.autoSize || ParseGridSize(value, choice.width, choice.height)) return {};
+  return Failure{"--size takes WxH (" + GridSizeRange() + ") or auto"};
 }
 
 std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice) {

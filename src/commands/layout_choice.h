@@ -4,6 +4,7 @@
 #include <string>
 
 #include "puzzle/puzzle_state.h"
+#include "toolkit/outcome.h"
 
 namespace gw {
 
@@ -15,9 +16,13 @@ struct LayoutChoice {
   int height = MaxGridHeight;
 };
 
-// Reads the value of --fit or --size into choice; false, with the problem, when it cannot.
-bool TakeFitOption(const std::string& value, LayoutChoice& choice, std::string& problem);
-bool TakeSizeOption(const std::string& value, LayoutChoice& choice, std::string& problem);
+// "3 to 24 across, 3 to 14 down", and the largest grid as "24x14", for help and messages.
+std::string GridSizeRange();
+std::string LargestGridSize();
+
+// Reads the value of --fit or --size into choice, or says the problem.
+Status TakeFitOption(const std::string& value, LayoutChoice& choice);
+Status TakeSizeOption(const std::string& value, LayoutChoice& choice);
 
 // Sorts the entries as Create does and lays them out as chosen, in the grid size chosen
 // (or the puzzle's own); empty, or why nothing could be placed.

@@ -7,8 +7,6 @@
 namespace gw {
 namespace {
 
-constexpr int SmallestGrid = 3;
-
 // A whole number of one or two digits, as a grid side is typed.
 bool ParseSide(const std::string& text, int& side) {
   if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -23,32 +21,29 @@ bool IsPuzzleName(const std::string& name) {
          UpperCase(name) != "QUIT";
 }
 
-// Reads one option of the command into request; false, with the problem, when it cannot.
-bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
-                bool& titled, std::string& problem) {
+// Reads one option of the command into request, or says the problem.
+Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
+                  bool& titled) {
   if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
     request.force = true;
-    return true;
+    return {};
   }
   std::string value;
   if (option.name == "--title") {
     titled = walk.ValueOf(option, request.title);
-    if (!titled) problem = "--title takes the title";
-    return titled;
+    if (!titled) return Failure{"--title takes the title"};
+    return {};
   }
   if (option.name == "--size" || option.name == "--fit") {
     const bool given = walk.ValueOf(option, value);
     if (!given) value.clear();
-    return option.name == "--size" ? TakeSizeOption(value, request.layout, problem)
-                                   : TakeFitOption(value, request.layout, problem);
+    return option.name == "--size" ? TakeSizeOption(value, request.layout) : TakeFitOption(value, request.layout);
   }
   if (option.name == "--suggest-clues") {
-    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return true;
-    problem = "--suggest-clues takes 1, 2 or 3";
-    return false;
+    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return {};
+    return Failure{"--suggest-clues takes 1, 2 or 3"};
   }
-  problem = "unknown option " + word;
-  return false;
+  return Failure{"unknown option " + word};
 }
 
 }  // namespace
@@ -58,13 +53,13 @@ bool ParseGridSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!ParseSide(text.substr(0, x), w) || !ParseSide(text.substr(x + 1), h)) return false;
-  if (w < SmallestGrid || w > MaxGridWidth || h < SmallestGrid || h > MaxGridHeight) return false;
+  if (w < MinGridSize || w > MaxGridWidth || h < MinGridSize || h > MaxGridHeight) return false;
   width = w;
   height = h;
   return true;
 }
 
-std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& problem) {
+Outcome<NewRequest> ParseNewArguments(const Arguments& args) {
   NewRequest request;
   bool titled = false;
   std::vector<std::string> operands;
@@ -74,21 +69,18 @@ std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& 
   while (walk.Next(word, option)) {
     if (!option) {
       operands.push_back(word);
-    } else if (!TakeOption(*option, word, walk, request, titled, problem)) {
-      return std::nullopt;
+    } else if (const Status taken = TakeOption(*option, word, walk, request, titled); !taken.ok()) {
+      return Failure{taken.message()};
     }
   }
   if (operands.size() != 2) {
-    problem = operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only";
-    return std::nullopt;
+    return Failure{operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only"};
   }
   if (!titled) {
-    problem = "--title is needed";
-    return std::nullopt;
+    return Failure{"--title is needed"};
   }
   if (!IsPuzzleName(operands[0])) {
-    problem = "NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0];
-    return std::nullopt;
+    return Failure{"NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0]};
   }
   request.name = operands[0];
   request.list = operands[1];

@@ -3,13 +3,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/first_suggestions.h"
 #include "files/file_host.h"
 #include "files/puzzle_store.h"
 #include "lists/answer_list.h"
-#include "suggestions/clue_suggestions.h"
 #include "toolkit/cp437.h"
 #include "toolkit/utilities.h"
 
@@ -20,28 +21,29 @@ namespace {
 // a pipe left open) stops here instead of filling the memory.
 constexpr std::size_t MaxListBytes = 1 << 20;
 
-// The whole of a file, or of standard input for "-"; false, with why, when it cannot be read.
-bool ReadAll(const std::string& list, std::string& bytes, std::string& why) {
+// The whole of a file, or of standard input for "-"; or why it cannot be read.
+Outcome<std::string> ReadAll(const std::string& list) {
   // A list is a file or standard input: a pipe or device under its name is never waited for.
   const int fd = list == "-" ? -1 : OpenRegularFile(list);
   std::FILE* in = list == "-" ? stdin : fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
-    why = errno == ENOTSUP ? NotAFileReason : std::strerror(errno);
+    Failure failure{SystemErrorText(errno)};
     if (fd >= 0) ::close(fd);
-    return false;
+    return failure;
   }
+  std::string bytes;
   char buffer[4096];
   std::size_t n;
   errno = 0;
   while (bytes.size() <= MaxListBytes && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
-  bool ok = std::ferror(in) == 0;
-  if (!ok) why = std::strerror(errno ? errno : EIO);
-  if (ok && bytes.size() > MaxListBytes) {
-    why = "more than 1 MB, too long for a list of 40 answers";
-    ok = false;
+  Outcome<std::string> read = std::move(bytes);
+  if (std::ferror(in) != 0) {
+    read = Failure{SystemErrorText(errno)};
+  } else if (read.value().size() > MaxListBytes) {
+    read = Failure{"more than 1 MB, too long for a list of 40 answers"};
   }
   if (in != stdin) std::fclose(in);
-  return ok;
+  return read;
 }
 
 std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
@@ -74,16 +76,8 @@ PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, c
 }
 
 void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string>& warnings) {
-  for (int i = 1; i <= puzzle.EntryCount; ++i) {
-    Entry& entry = puzzle.Entries[i];
-    if (!entry.Clue.empty()) continue;
-    const std::vector<std::string> clues = SuggestClues(entry.Text, level);
-    if (clues.empty()) {
-      warnings.push_back("no clue to suggest for " + Cp437ToUtf8(entry.Text));
-    } else {
-      entry.Clue = clues.front();
-    }
-  }
+  const SuggestionFill fill = FillFirstSuggestions(puzzle, level, SuggestionScope::AnyWithoutClue);
+  for (int i : fill.without) warnings.push_back(NoSuggestionWarning(puzzle.Entries[i].Text.str()));
 }
 
 std::string NameRefusal(const std::string& typed) {
@@ -98,30 +92,32 @@ std::string NameRefusal(const std::string& typed) {
 const char* const NewUsage =
     "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n";
 
-const char* const NewHelp =
-    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n"
-    "Builds NAME.GWF from LIST, a CSV list of answers and clues (- reads standard input).\n"
-    "  --title TITLE          the puzzle's title\n"
-    "  --size WxH             the grid: 3 to 24 across, 3 to 14 down (24x14 unless given)\n"
-    "  --size auto            a 24x14 search, then the grid cut to the squares used\n"
-    "  --fit all              the search for a layout of every number, as F9 (the default)\n"
-    "  --fit quick            Create's construction, as F8\n"
-    "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
-    "  --force                writes over an existing NAME.GWF\n";
+std::string NewHelp() {
+  return std::string(NewUsage) +
+         "Builds NAME" + PuzzleExtension + " from LIST, a CSV list of answers and clues (- reads standard input).\n"
+         "  --title TITLE          the puzzle's title\n"
+         "  --size WxH             the grid: " + GridSizeRange() + " (" + LargestGridSize() + " unless given)\n"
+         "  --size auto            a " + LargestGridSize() + " search, then the grid cut to the squares used\n"
+         "  --fit all              the search for a layout of every number, as F9 (the default)\n"
+         "  --fit quick            Create's construction, as F8\n"
+         "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
+         "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
+}
 
-int RunNewCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(NewHelp);
-  std::string problem;
-  const std::optional<NewRequest> request = ParseNewArguments(args, problem);
-  if (!request) return UsageError(problem, NewUsage);
+namespace {
+
+int NewCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintHelp(NewHelp());
+  const Outcome<NewRequest> request = ParseNewArguments(args);
+  if (!request.ok()) return UsageError(request.message(), NewUsage);
   const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
   if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
   if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
 
-  std::string bytes, why;
-  if (!ReadAll(request->list, bytes, why)) return Fail("cannot read " + ListName(*request) + ": " + why);
-  AnswerList list = ReadAnswerList(bytes);
+  const Outcome<std::string> bytes = ReadAll(request->list);
+  if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
+  AnswerList list = ReadAnswerList(*bytes);
   if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;
@@ -135,11 +131,15 @@ int RunNewCommand(const Arguments& args) {
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
   puzzle.ScreenMode = 2;
-  if (const std::string fault = WritePuzzleAt(path, puzzle); !fault.empty()) return Fail(fault);
+  if (const Status fault = WritePuzzleAt(path, puzzle); !fault.ok()) return Fail(fault.message());
 
   for (const std::string& warning : warnings) Warn(warning);
   if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();
   return 0;
 }
+
+}  // namespace
+
+int RunNewCommand(const Arguments& args) { return RunCaught("new", NewCommand, args); }
 
 }  // namespace gw

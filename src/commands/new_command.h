@@ -5,13 +5,14 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "toolkit/outcome.h"
 #include "commands/layout_choice.h"
 #include "puzzle/puzzle_state.h"
 
 namespace gw {
 
 extern const char* const NewUsage;
-extern const char* const NewHelp;
+std::string NewHelp();
 
 struct NewRequest {
   std::string name;
@@ -22,8 +23,8 @@ struct NewRequest {
   bool force = false;
 };
 
-// The request the arguments make; empty, with the problem for the usage error, otherwise.
-std::optional<NewRequest> ParseNewArguments(const Arguments& args, std::string& problem);
+// The request the arguments make, or the problem for the usage error.
+Outcome<NewRequest> ParseNewArguments(const Arguments& args);
 
 // A grid size as typed, WxH: 3 to 24 across and 3 to 14 down.
 bool ParseGridSize(const std::string& text, int& width, int& height);

@@ -7,15 +7,16 @@
 
 namespace gw {
 
-std::string ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& change) {
-  const std::string path = FindPuzzleByName(name);
-  if (path.empty()) return "puzzle " + name + " not found";
+Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& change) {
+  const Outcome<std::string> found = FoundPuzzle(name);
+  if (!found.ok()) return Failure{found.message()};
+  const std::string& path = found.value();
   bool writing = false;
   std::vector<std::string> cuts;
-  const std::string fault =
+  const Status fault =
       RewritePuzzleAt(path, [&](PuzzleState& puzzle) { return writing = change(puzzle, path); }, cuts);
   // A cut text goes back into the file for good: never without a word.
-  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.empty() ? ", and written back so" : ""));
+  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.ok() ? ", and written back so" : ""));
   return fault;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle/puzzle_state.h"
+#include "toolkit/outcome.h"
 
 namespace gw {
 
@@ -13,8 +14,8 @@ namespace gw {
 using SavedPuzzleChange = std::function<bool(PuzzleState& puzzle, const std::string& path)>;
 
 // Finds the puzzle by its name, lets change work on it and writes it back where change asks;
-// a text cut on reading is told as a warning. Empty, or one line for the user: not found, not
+// a text cut on reading is told as a warning. On failure one line for the user: not found, not
 // readable, changed meanwhile, not written.
-std::string ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& change);
+Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& change);
 
 }  // namespace gw

@@ -27,8 +27,7 @@ struct ListChoice {
 // letter or a whole number from 0 to highest; the others are refused silently.
 ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char letter, int highest);
 
-// The grid-size prompts of Create and Edit entries, and the smallest size either takes.
-constexpr int MinGridSize = 3;
+// The grid-size prompts of Create and Edit entries.
 std::string AcrossSizePrompt();
 std::string DownSizePrompt();
 

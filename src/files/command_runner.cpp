@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/child_process.h"
+#include "toolkit/system_error.h"
 
 namespace gw {
 
@@ -18,7 +19,7 @@ std::string InterpreterPath() {
 }
 
 RunResult StartFailure(int error) {
-  return error == ENOMEM || error == EAGAIN ? RunResult::NoMemory : RunResult::CannotExecute;
+  return FaultOf(error) == SystemFault::NoMemory ? RunResult::NoMemory : RunResult::CannotExecute;
 }
 
 RunResult RunInterpreter(const std::string& interpreter, const std::string& command) {

@@ -237,13 +237,11 @@ bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, c
   return Replace(path, bytes, &stamp);
 }
 
-std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp) {
+Status TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp) {
   errno = 0;
-  if (Replace(path, bytes, stamp)) return "";
-  const int reason = errno != 0 ? errno : EIO;
-  if (reason == ESTALE) return path + " changed since it was read: nothing written; run the command again";
-  const std::string why = reason == ENOTSUP ? NotAFileReason : std::strerror(reason);
-  return "cannot write " + path + ": " + why;
+  if (Replace(path, bytes, stamp)) return {};
+  if (errno == ESTALE) return Failure{path + " changed since it was read: nothing written; run the command again"};
+  return Failure{"cannot write " + path + ": " + SystemErrorText(errno)};
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

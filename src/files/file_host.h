@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/outcome.h"
+#include "toolkit/system_error.h"
+
 namespace gw {
 
 // Names and paths here are the host's, in the locale's encoding (see file_names.h).
@@ -14,9 +17,6 @@ namespace gw {
 // name in the current directory that matches it regardless of case (the one Save would have
 // written where several do). Empty when there is none.
 std::string FindPuzzleFile(const std::string& name);
-
-// Why a pipe or device under a name is neither read nor written as a file.
-inline constexpr const char* NotAFileReason = "it is a pipe or device, not a file";
 
 // Opens a regular file for reading, without blocking: a directory fails with EISDIR, a pipe or
 // device with ENOTSUP (see NotAFileReason). -1 when it does not open.
@@ -48,9 +48,9 @@ bool ReplaceFile(const std::string& path, const std::string& bytes);
 // otherwise nothing is written and errno is ESTALE.
 bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp);
 
-// ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed: empty on
-// success, else one line for the user.
-std::string TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
+// ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed in one line
+// for the user.
+Status TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
 
 // True when both names lead to one file (links followed).
 bool SameFile(const std::string& a, const std::string& b);

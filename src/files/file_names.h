@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/utilities.h"
 
@@ -14,13 +15,13 @@ namespace gw {
 // form for one of its characters.
 std::optional<std::string> LocaleFileName(const std::string& cp437);
 
-// A puzzle's FileName ends in this marker; its file on disk has the extension in its place.
-inline constexpr const char* NameMarker = ".TT";
+// A puzzle's FileName ends in NameMarker (toolkit/utilities.h, where MakeFileName takes it
+// off); its file on disk has this extension in its place.
 inline constexpr const char* PuzzleExtension = ".GWF";
 
 // The longest base name whose file name keeps its whole extension: MakeFileName keeps 79
 // characters, so a longer name would lose its ".GWF" and share a file with other long names.
-inline constexpr std::size_t MaxBaseName = MaxMadeFileName - 4;
+inline constexpr std::size_t MaxBaseName = MaxMadeFileName - std::string_view(PuzzleExtension).size();
 
 // The one rule for a base name (code page 437, without marker) that Save, Load and the commands
 // take: not empty, no full stop, at most MaxBaseName characters.

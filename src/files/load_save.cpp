@@ -10,6 +10,7 @@
 #include "files/file_host.h"
 #include "files/file_names.h"
 #include "files/puzzle_file.h"
+#include "files/puzzle_store.h"
 #include "files/rescue.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/boxes.h"
@@ -73,8 +74,8 @@ enum class LoadResult { NotFound, Damaged, Read };
 // the texts cut to their limits.
 LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault,
                          std::vector<std::string>& cuts) {
-  const std::string path = PuzzleFileOnDisk(fileName);
-  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(FindPuzzleFile(path));
+  const std::string path = FindNamedPuzzle(fileName);
+  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
   if (!in) return LoadResult::NotFound;
   fault = ReadPuzzleFile(*in, record, &cuts);
   return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
@@ -109,7 +110,7 @@ void DrawSavePrompts() {
   if (!name.empty()) {
     std::string shown = name;
     const auto marker = shown.find(NameMarker);
-    if (marker != std::string::npos) shown.erase(marker, 3);
+    if (marker != std::string::npos) shown.erase(marker, std::string_view(NameMarker).size());
     WriteLineAt(2, 4, "Current file name: " + shown);
     WriteLineAt(2, 6, "Input the new file name (8 letters max.),");
     WriteLineAt(2, 7, "<RETURN> only to accept current name, QUIT to abandon: ");
@@ -169,7 +170,7 @@ void LoadPuzzle() {
   std::vector<std::string> cuts;
   const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);
   if (result == LoadResult::Damaged) {
-    MessageBox(fault);
+    MessageBox(fault, BoxPadding::OneBlank);
   } else if (result == LoadResult::NotFound) {
     MessageBox(NotFoundMessage(fileName));
   } else {

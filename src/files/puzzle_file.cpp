@@ -79,7 +79,7 @@ class LineSource {
   int number_ = 0;
 };
 
-std::string Damaged(const std::string& what) { return " Damaged file: " + what + " "; }
+std::string Damaged(const std::string& what) { return "Damaged file: " + what; }
 std::string AtLine(int line) { return "line " + std::to_string(line); }
 // The line of the file that holds the text of entry index.
 int TextLineOf(int index) { return 6 * index + 1; }
@@ -237,8 +237,8 @@ std::string PuzzleFileText(const PuzzleState& puzzle) {
 
 std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r, std::vector<std::string>* cuts) {
   FileReader in(stream);
-  r.GridWidth = in.NumberIn(3, MaxGridWidth, "the grid width");
-  r.GridHeight = in.NumberIn(3, MaxGridHeight, "the grid height");
+  r.GridWidth = in.NumberIn(MinGridSize, MaxGridWidth, "the grid width");
+  r.GridHeight = in.NumberIn(MinGridSize, MaxGridHeight, "the grid height");
   r.EntryCount = in.NumberIn(0, MaxEntries, "the count of entries");
   r.ScreenMode = static_cast<std::uint8_t>(in.Number() & 0xFF);
   r.FileName = in.Text(MaxFileName, "the file name");
@@ -255,8 +255,8 @@ std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r, std::vector<std
 }
 
 void TakePuzzleFile(const PuzzleState& from, PuzzleState& to) {
-  to.GridWidth = std::clamp(from.GridWidth, 3, MaxGridWidth);
-  to.GridHeight = std::clamp(from.GridHeight, 3, MaxGridHeight);
+  to.GridWidth = std::clamp(from.GridWidth, MinGridSize, MaxGridWidth);
+  to.GridHeight = std::clamp(from.GridHeight, MinGridSize, MaxGridHeight);
   to.EntryCount = std::clamp(from.EntryCount, 0, MaxEntries);
   to.ScreenMode = from.ScreenMode;
   to.FileName = from.FileName;

@@ -22,7 +22,7 @@ std::size_t FormatPuzzleFile(const PuzzleState& puzzle, std::string_view fileNam
 std::string PuzzleFileText(const PuzzleState& puzzle);
 
 // Reads a puzzle file into the file fields of record. Returns an empty text when the file
-// is whole and valid, else the message that refuses it; record is then of no use. A text longer
+// is whole and valid, else the message that refuses it (without box padding); record is then of no use. A text longer
 // than the puzzle holds (a file edited by hand) is cut, and told in cuts where given, one line
 // each naming the file's line.
 std::string ReadPuzzleFile(std::istream& in, PuzzleState& record, std::vector<std::string>* cuts = nullptr);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <istream>
 #include <memory>
+#include <string_view>
 
 #include "files/file_host.h"
 #include "files/file_names.h"
@@ -18,7 +19,8 @@ namespace gw {
 namespace {
 
 bool HasGwfExtension(const std::string& name) {
-  return name.size() > 4 && UpperCase(name.substr(name.size() - 4)) == PuzzleExtension;
+  const std::size_t length = std::string_view(PuzzleExtension).size();
+  return name.size() > length && UpperCase(name.substr(name.size() - length)) == PuzzleExtension;
 }
 
 // See GRIDWISE_TEST_HOLD in the header.
@@ -30,33 +32,46 @@ void HoldForTests() {
 
 }  // namespace
 
+std::string FindNamedPuzzle(const std::string& fileName) {
+  const std::string path = PuzzleFileOnDisk(fileName);
+  return path.empty() ? "" : FindPuzzleFile(path);
+}
+
 std::string FindPuzzleByName(const std::string& name) {
   if (name.empty()) return "";
   if (name.find('/') != std::string::npos || HasGwfExtension(name)) return FindPuzzleFile(name);
-  return FindPuzzleFile(name + PuzzleExtension);
+  int dropped = 0;
+  const std::string base = Utf8ToCp437(name, &dropped);
+  if (dropped > 0 || !IsPuzzleBaseName(base)) return "";
+  return FindNamedPuzzle(base + NameMarker);
 }
 
-std::string ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
+Outcome<std::string> FoundPuzzle(const std::string& name) {
+  std::string path = FindPuzzleByName(name);
+  if (path.empty()) return Failure{"puzzle " + name + " not found"};
+  return path;
+}
+
+Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
   errno = 0;
   const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
-  if (!in) return "cannot read " + path + ": " + std::strerror(errno ? errno : ENOENT);
+  if (!in) return Failure{"cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT)};
   PuzzleState record;
   std::vector<std::string> cuts;
   const std::string fault = ReadPuzzleFile(*in, record, &cuts);
   if (read != nullptr)
     for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
-  // Message boxes pad their texts with blanks; a line on standard error does not.
-  if (!fault.empty()) return path + ": " + TrimRight(TrimLeft(fault));
+  if (!fault.empty()) return Failure{path + ": " + fault};
   TakePuzzleFile(record, puzzle);
-  return "";
+  return {};
 }
 
-std::string RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
+Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
   PuzzleState puzzle;
   PuzzleRead read;
-  const std::string fault = ReadPuzzleAt(path, puzzle, &read);
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
   cuts = read.cuts;
-  if (!fault.empty() || !change(puzzle)) return fault;
+  if (!fault.ok() || !change(puzzle)) return fault;
   HoldForTests();
   return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
 }
@@ -68,7 +83,7 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   return PuzzleFileNameOf(name);
 }
 
-std::string WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
+Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
   return TryReplaceFile(path, PuzzleFileText(puzzle));
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "files/file_host.h"
+#include "files/file_names.h"
 #include "files/puzzle_file.h"
 #include "puzzle/puzzle_state.h"
 #include "toolkit/utilities.h"
@@ -21,6 +22,7 @@ namespace {
 
 // Gives up on a folder after this many taken names rather than search for ever.
 constexpr int MaxRescueNumber = 9999;
+constexpr const char* RescueBase = "RESCUE";  // then the number (none for the first), then the extension
 constexpr std::size_t NoName = static_cast<std::size_t>(-1);
 
 // Two sets of prepared bytes: a signal that comes while one is being written finds the other
@@ -51,7 +53,7 @@ void KeepFolder(const char* variable, const char* fallback, char* out) {
 // Appends "RESCUE" and the number (none for 0) followed by ext.
 void AppendRescueName(char* out, int number, const char* ext) {
   char* p = out + std::strlen(out);
-  p = std::strcpy(p, "RESCUE") + 6;
+  p = std::strcpy(p, RescueBase) + std::strlen(RescueBase);
   char digits[8];
   int n = 0;
   for (; number > 0; number /= 10) digits[n++] = static_cast<char>('0' + number % 10);
@@ -66,7 +68,7 @@ std::size_t RescueBytes(const Prepared& set, int number, const char*& bytes) {
     return set.length;
   }
   char name[32] = "";
-  AppendRescueName(name, number, ".TT");
+  AppendRescueName(name, number, NameMarker);
   const std::size_t nameLength = std::strlen(name);
   std::memcpy(fileBytes, set.bytes, set.nameAt);
   std::memcpy(fileBytes + set.nameAt, name, nameLength);
@@ -81,7 +83,7 @@ bool WriteInFolder(const Prepared& set, const char* folder) {
   for (int number = 0; number <= MaxRescueNumber; ++number) {
     filePath[0] = '\0';
     if (*folder != '\0') std::strcat(std::strcpy(filePath, folder), "/");
-    AppendRescueName(filePath, number, ".GWF");
+    AppendRescueName(filePath, number, PuzzleExtension);
     const char* bytes = nullptr;
     const std::size_t length = RescueBytes(set, number, bytes);
     const CreateResult result = CreateNewFile(filePath, bytes, length);
@@ -132,8 +134,12 @@ const char* WriteRescueFile() {
 
 bool IsRescueFileName(const std::string& name) {
   const std::string upper = UpperCase(name);
-  if (upper.size() < 10 || !upper.starts_with("RESCUE") || !upper.ends_with(".GWF")) return false;
-  return std::all_of(upper.begin() + 6, upper.end() - 4, [](unsigned char c) { return std::isdigit(c) != 0; });
+  const std::string_view base = RescueBase, extension = PuzzleExtension;
+  if (upper.size() < base.size() + extension.size() || !upper.starts_with(base) || !upper.ends_with(extension))
+    return false;
+  return std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(base.size()),
+                     upper.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                     [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 std::string NewestRescueFile() {

@@ -9,6 +9,7 @@
 #include "files/file_host.h"
 #include "printing/pdf_pages.h"
 #include "printing/printer.h"
+#include "toolkit/system_error.h"
 
 namespace gw {
 namespace {
@@ -68,10 +69,16 @@ class PdfFilePrinter : public PdfPrinter {
 
   std::string Deliver(const std::string& pdf, JobWatch&) override {
     if (ReplaceFile(path_, pdf)) return "";
-    if (errno == EACCES || errno == EPERM) return " The PDF file may not be written! ";
-    if (errno == EISDIR) return " A folder has the name of the PDF file: it could not be written! ";
-    if (errno == ENOSPC || errno == EDQUOT) return " The disk is full: the PDF file could not be written! ";
-    return " The PDF file could not be written! ";
+    switch (FaultOf(errno)) {
+      case SystemFault::Denied:
+        return " The PDF file may not be written! ";
+      case SystemFault::IsFolder:
+        return " A folder has the name of the PDF file: it could not be written! ";
+      case SystemFault::NoSpace:
+        return " The disk is full: the PDF file could not be written! ";
+      default:
+        return " The PDF file could not be written! ";
+    }
   }
 
  private:

@@ -17,9 +17,12 @@ namespace {
 
 constexpr int EditCluesItem = 3;
 
+// The text of a refusal in the blanks of its box.
+std::string Boxed(const PrintCheck& check) { return " " + RefusalText(Puzzle, check, Puzzle.Noun.str()) + " "; }
+
 // The first placed entry without a clue, named in the message; the menu goes to the clues.
-void RefuseMissingClue(int entry) {
-  RefuseCommand((" " + Puzzle.Entries[entry].Text.str() + " does not have a clue. ").substr(0, 40), EditCluesItem);
+void RefuseMissingClue(const PrintCheck& check) {
+  RefuseCommand(Boxed(check).substr(0, 40), EditCluesItem);
   SetBackColour(Puzzle.BackColour);
 }
 
@@ -49,7 +52,7 @@ void PrintPuzzle() {
     return;
   }
   if (check.Refusal == PrintRefusal::OneEntry) {
-    RefusedWithOneEntry(" Only one " + Puzzle.Noun.str() + " has been entered so far! ");
+    RefusedWithOneEntry(Boxed(check));
     return;
   }
   if (!PrinterTest()) {
@@ -58,7 +61,7 @@ void PrintPuzzle() {
   }
   bool printed = false;
   if (check.Refusal == PrintRefusal::MissingClue) {
-    RefuseMissingClue(check.Entry);
+    RefuseMissingClue(check);
   } else {
     // A puzzle with nothing placed prints too: an empty grid and no clues.
     bool working = true;

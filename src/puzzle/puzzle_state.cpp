@@ -53,6 +53,8 @@ void ResetPuzzle() {
   ClearPlacements();
 }
 
-std::string NoEntriesMessage() { return " No " + Puzzle.Noun.str() + "s have been entered yet! "; }
+std::string NoEntriesText(const std::string& noun) { return "No " + noun + "s have been entered yet!"; }
+
+std::string NoEntriesMessage() { return " " + NoEntriesText(Puzzle.Noun.str()) + " "; }
 
 }  // namespace gw

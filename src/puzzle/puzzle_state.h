@@ -37,6 +37,7 @@ class BoundedText {
 constexpr int MaxEntries = 40;
 constexpr int MaxGridWidth = 24;
 constexpr int MaxGridHeight = 14;
+constexpr int MinGridSize = 3;  // the smallest side, across or down
 constexpr std::size_t MaxTitle = 38;
 constexpr std::size_t MaxEntryText = 24;
 constexpr std::size_t MaxClue = 96;
@@ -95,6 +96,10 @@ void ClearFit(PuzzleState& puzzle);
 int PlacedCount(const PuzzleState& puzzle);
 
 // The message for a command that needs entries: " No numbers have been entered yet! ".
+// What an entry is called in messages shown without a screen, where Noun is not set up.
+inline constexpr const char* EntryNoun = "number";
+// "No numbers have been entered yet!"; the message is the text in the blanks of its box.
+std::string NoEntriesText(const std::string& noun);
 std::string NoEntriesMessage();
 
 }  // namespace gw

@@ -52,8 +52,8 @@ void ClearArea(int left, int top, int width, int height, int colour) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
-void MessageBox(const std::string& text) {
-  const std::string msg = FittedText(text, 16, MessageBoxRoom);
+void MessageBox(const std::string& text, BoxPadding padding) {
+  const std::string msg = FittedText(padding == BoxPadding::OneBlank ? " " + text + " " : text, 16, MessageBoxRoom);
   CursorOff();
   const int w = static_cast<int>(msg.size()) + 4;
   const int left = 40 - w / 2;

@@ -23,8 +23,11 @@ void ClearArea(int left, int top, int width, int height, int colour);
 // The longest message and question that fit their boxes on the screen; longer ones are cut.
 inline constexpr std::size_t MessageBoxRoom = 75;
 inline constexpr std::size_t QuestionBoxRoom = 72;
-// A white-on-red box in the middle of the screen; waits for any key.
-void MessageBox(const std::string& msg);
+// A white-on-red box in the middle of the screen; waits for any key. Messages made for any
+// reader (a file's fault, a command's line) are kept without the blanks that pad them inside
+// the box and take OneBlank; the screens' own texts carry their padding as they are shown.
+enum class BoxPadding { AsGiven, OneBlank };
+void MessageBox(const std::string& msg, BoxPadding padding = BoxPadding::AsGiven);
 // A yellow-on-green question whose top edge is on screen row row; returns 'Y' or 'N'.
 char AskYesNo(int row, const std::string& question);
 

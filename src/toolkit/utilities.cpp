@@ -1,6 +1,7 @@
 #include "toolkit/utilities.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace gw {
 namespace {
@@ -57,8 +58,8 @@ std::string CleanText(const std::string& s) {
 std::string MakeFileName(const std::string& ext, const std::string& name) {
   std::string result = Limited(name, MaxMadeFileName);
   for (int i = 0; i < 2; ++i) {
-    const auto marker = result.find(".TT");
-    if (marker != std::string::npos) result.erase(marker, 3);
+    const auto marker = result.find(NameMarker);
+    if (marker != std::string::npos) result.erase(marker, std::string_view(NameMarker).size());
   }
   return Limited(result + ext, MaxMadeFileName);
 }

@@ -13,7 +13,9 @@ std::string StripDotsAndSpaces(const std::string& s);
 std::string UpperCase(const std::string& s);
 // A typed entry cleaned to its digits: empty, the digits, or " " when anything else was typed.
 std::string CleanText(const std::string& s);
-// The file name of the stored name with its ".TT" marker replaced by ext, at most
+// A stored file name ends in this marker (a puzzle's FileName: base name and marker).
+inline constexpr const char* NameMarker = ".TT";
+// The file name of the stored name with its marker replaced by ext, at most
 // MaxMadeFileName characters.
 constexpr std::size_t MaxMadeFileName = 79;
 std::string MakeFileName(const std::string& ext, const std::string& name);

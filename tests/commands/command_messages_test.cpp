@@ -30,6 +30,19 @@ TEST(CommandMessagesTest, HelpPrintsTheCommandsUsageOnStandardOutput) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+// An exception inside any command ends it with one line and status 1, never an abort.
+TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
+  TempDirectory dir;
+  for (const char* command : {"export", "clues", "new", "fit"}) {
+    const CommandOutcome run =
+        RunGridwise({command, "week", "out.txt"}, "", {std::string("GRIDWISE_TEST_THROW=") + command});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, "gridwise: internal error: thrown for a test\n") << command;
+    EXPECT_EQ(run.out, "") << command;
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
 TEST(CommandMessagesTest, ControlCharactersAreShownEscaped) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"plain \xC3\xA9 text", "plain \xC3\xA9 text"},

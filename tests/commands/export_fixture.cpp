@@ -20,7 +20,7 @@ PuzzleState SumsState() {
 }
 
 std::string ExportFixture::Save(const std::string& name, const PuzzleState& puzzle) {
-  const std::string failure = WritePuzzleAt(name, puzzle);
+  const std::string failure = WritePuzzleAt(name, puzzle).message();
   EXPECT_EQ(failure, "");
   return Read(name);
 }

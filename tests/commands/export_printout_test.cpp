@@ -36,7 +36,7 @@ class ExportPrintoutTest : public PrintTest {
   void SetUp() override {
     PrintTest::SetUp();
     TakePuzzleFile(ClassroomPuzzle(), Puzzle);
-    ASSERT_EQ(WritePuzzleAt("CLASS.GWF", Puzzle), "");
+    ASSERT_EQ(WritePuzzleAt("CLASS.GWF", Puzzle).message(), "");
     saved_ = ReadBytes("CLASS.GWF");
   }
   void TearDown() override {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 
-#include "commands/export_refusal.h"
+#include "printing/page_model.h"
 
 namespace gw {
 namespace {
@@ -33,7 +33,7 @@ TEST(ExportRefusalTest, EachTestOfPrintGivesItsMessage) {
        "123456789012345678901234 does not have a clue."},
       {With({unplaced, {"77", 0, 0, 'N', 0, "Sevens"}}), "No numbers have been placed in the grid!"},
   };
-  for (const auto& [puzzle, message] : cases) EXPECT_EQ(ExportRefusal(puzzle), message) << message;
+  for (const auto& [puzzle, message] : cases) EXPECT_EQ(RefusalText(puzzle, CheckPrintable(puzzle)), message) << message;
 }
 
 }  // namespace

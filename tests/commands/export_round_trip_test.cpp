@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "commands/export_fixture.h"
+#include "files/file_names.h"
 #include "support/classroom_puzzle.h"
 #include "toolkit/cp437.h"
 
@@ -245,6 +246,23 @@ TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCase) {
   const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(json::parse(Read("caf\u00E9.ipuz"))["title"], "Sums");
+}
+
+// A bare name that Load would refuse, or whose file Save could not name, finds nothing, even
+// where a file of that name is there; a path still reaches it.
+TEST_F(ExportRoundTripTest, ABareNameIsFoundOnlyWhereLoadWouldFindIt) {
+  const std::string longest(MaxBaseName, 'L'), tooLong(MaxBaseName + 1, 'T');
+  for (const std::string& file : {longest, tooLong, std::string("MY.LIST"), std::string("EURO\u20AC")})
+    Save(file + ".GWF", SumsState());
+  const std::pair<std::string, bool> names[] = {
+      {longest, true},        {tooLong, false},           {"my.list", false},        {"euro\u20AC", false},
+      {"./" + tooLong + ".GWF", true}, {"my.list.gwf", true}, {"./EURO\u20AC.GWF", true},
+  };
+  for (const auto& [name, found] : names) {
+    const ProgramRun run = RunExport({name, "out.ipuz"});
+    EXPECT_EQ(run.Status, found ? 0 : 1) << name << run.Err;
+    EXPECT_EQ(run.Err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
+  }
 }
 
 TEST_F(ExportRoundTripTest, AnOldExportIsReplacedWholeWithItsModeKept) {

@@ -23,7 +23,7 @@ class FitCommandTest : public ::testing::Test {
  protected:
   PuzzleState Read(const std::string& name) {
     PuzzleState puzzle;
-    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle), "");
+    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle).message(), "");
     return puzzle;
   }
   TempDirectory dir_;
@@ -146,6 +146,9 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--fit quick"), std::string::npos) << command;
     EXPECT_NE(run.out.find("--size auto"), std::string::npos) << command;
+    EXPECT_NE(run.out.find("3 to 24 across, 3 to 14 down"), std::string::npos) << command;
+    EXPECT_NE(run.out.find("a 24x14 search"), std::string::npos) << command;
+    EXPECT_EQ(run.out.rfind("usage: gridwise " + std::string(command), 0), 0u) << command;
   }
   const CommandOutcome help = RunGridwise({"--help"});
   EXPECT_NE(help.out.find("gridwise fit PUZZLE"), std::string::npos);

@@ -58,11 +58,10 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
   for (const Case& c : cases) {
     std::string joined;
     for (const std::string& arg : c.args) joined += "[" + arg + "]";
-    std::string problem;
-    const auto request = ParseNewArguments(c.args, problem);
-    ASSERT_EQ(request.has_value(), c.accepted) << joined << " " << problem;
-    if (!request) {
-      EXPECT_FALSE(problem.empty()) << joined;
+    const auto request = ParseNewArguments(c.args);
+    ASSERT_EQ(request.ok(), c.accepted) << joined << " " << request.message();
+    if (!request.ok()) {
+      EXPECT_FALSE(request.message().empty()) << joined;
       continue;
     }
     EXPECT_EQ(request->name, c.name) << joined;

@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 TEST(ReplaceFileReasonTest, AFailureSaysWhyAndLeavesNothing) {
   TempDirectory dir;
   fs::create_symlink("loop", "loop");
-  EXPECT_EQ(TryReplaceFile("ok.txt", "x"), "");
-  EXPECT_EQ(TryReplaceFile("none/a.txt", "x"), "cannot write none/a.txt: No such file or directory");
-  EXPECT_EQ(TryReplaceFile("ok.txt/a.txt", "x"), "cannot write ok.txt/a.txt: Not a directory");
-  EXPECT_EQ(TryReplaceFile("loop", "x"), "cannot write loop: Too many levels of symbolic links");
+  EXPECT_EQ(TryReplaceFile("ok.txt", "x").message(), "");
+  EXPECT_EQ(TryReplaceFile("none/a.txt", "x").message(), "cannot write none/a.txt: No such file or directory");
+  EXPECT_EQ(TryReplaceFile("ok.txt/a.txt", "x").message(), "cannot write ok.txt/a.txt: Not a directory");
+  EXPECT_EQ(TryReplaceFile("loop", "x").message(), "cannot write loop: Too many levels of symbolic links");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"loop", "ok.txt"}));
 }
 
@@ -28,7 +28,7 @@ TEST(ReplaceFileReasonTest, APipeOrDeviceIsNamedAsSuch) {
   // What /dev/stdout leads to when standard output is a pipe.
   const std::string pipe = "/proc/self/fd/" + std::to_string(ends[1]);
   for (const std::string& path : {std::string("/dev/null"), pipe})
-    EXPECT_EQ(TryReplaceFile(path, "x"), "cannot write " + path + ": it is a pipe or device, not a file");
+    EXPECT_EQ(TryReplaceFile(path, "x").message(), "cannot write " + path + ": it is a pipe or device, not a file");
   ::close(ends[0]);
   ::close(ends[1]);
 }

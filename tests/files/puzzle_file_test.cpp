@@ -192,45 +192,45 @@ std::string Binary() {
 
 TEST(PuzzleFileReader, RefusesDamagedFiles) {
   const DamagedCase cases[] = {
-      {"empty file", "", " Damaged file: the file is empty! "},
-      {"word for a number", SumsWith(1, "five"), " Damaged file: line 1 holds no number! "},
-      {"empty number line", SumsWith(8, ""), " Damaged file: line 8 holds no number! "},
-      {"digits then text", SumsWith(9, "1x"), " Damaged file: line 9 holds no number! "},
-      {"sign alone", SumsWith(11, "-"), " Damaged file: line 11 holds no number! "},
-      {"above 16 bits", SumsWith(2, "32768"), " Damaged file: the number in line 2 is too large! "},
-      {"far above 16 bits", SumsWith(8, Repeat('9', 30)), " Damaged file: the number in line 8 is too large! "},
-      {"below 16 bits", SumsWith(9, "-32769"), " Damaged file: the number in line 9 is too large! "},
-      {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), " Damaged file: line 3 holds no number! "},
-      {"negative screen mode", SumsWith(4, "-2"), " Damaged file: the number in line 4 is negative! "},
-      {"negative column", SumsWith(14, "-1"), " Damaged file: the number in line 14 is negative! "},
-      {"negative clue number", SumsWith(11, "-1"), " Damaged file: the number in line 11 is negative! "},
-      {"negative width", SumsWith(1, "-5"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
-      {"width 2", SumsWith(1, "2"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
-      {"width 25", SumsWith(1, "25"), " Damaged file: the grid width in line 1 is not 3 to 24! "},
-      {"height 2", SumsWith(2, "2"), " Damaged file: the grid height in line 2 is not 3 to 14! "},
-      {"height 15", SumsWith(2, "15"), " Damaged file: the grid height in line 2 is not 3 to 14! "},
-      {"41 entries", SumsWith(3, "41"), " Damaged file: the count of entries in line 3 is not 0 to 40! "},
-      {"negative entry count", SumsWith(3, "-1"), " Damaged file: the count of entries in line 3 is not 0 to 40! "},
-      {"direction X", SumsWith(10, "X"), " Damaged file: line 10 is no direction A, D or N! "},
-      {"direction in lower case", SumsWith(16, "d"), " Damaged file: line 16 is no direction A, D or N! "},
-      {"empty direction", SumsWith(10, ""), " Damaged file: line 10 is no direction A, D or N! "},
-      {"across past the right edge", SumsWith(8, "4"), " Damaged file: entry 1 (line 7) leaves the grid! "},
-      {"down past the bottom", SumsWith(15, "2"), " Damaged file: entry 2 (line 13) leaves the grid! "},
-      {"across on a row below the grid", SumsWith(9, "4"), " Damaged file: entry 1 (line 7) leaves the grid! "},
-      {"down in a column right of the grid", SumsWith(14, "6"), " Damaged file: entry 2 (line 13) leaves the grid! "},
-      {"placed at column 0", SumsWith(8, "0"), " Damaged file: entry 1 (line 7) leaves the grid! "},
-      {"placed at row 0", SumsWith(15, "0"), " Damaged file: entry 2 (line 13) leaves the grid! "},
-      {"longest text just past the edge", SumsWith(7, "1234567"), " Damaged file: entry 1 (line 7) leaves the grid! "},
+      {"empty file", "", "Damaged file: the file is empty!"},
+      {"word for a number", SumsWith(1, "five"), "Damaged file: line 1 holds no number!"},
+      {"empty number line", SumsWith(8, ""), "Damaged file: line 8 holds no number!"},
+      {"digits then text", SumsWith(9, "1x"), "Damaged file: line 9 holds no number!"},
+      {"sign alone", SumsWith(11, "-"), "Damaged file: line 11 holds no number!"},
+      {"above 16 bits", SumsWith(2, "32768"), "Damaged file: the number in line 2 is too large!"},
+      {"far above 16 bits", SumsWith(8, Repeat('9', 30)), "Damaged file: the number in line 8 is too large!"},
+      {"below 16 bits", SumsWith(9, "-32769"), "Damaged file: the number in line 9 is too large!"},
+      {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), "Damaged file: line 3 holds no number!"},
+      {"negative screen mode", SumsWith(4, "-2"), "Damaged file: the number in line 4 is negative!"},
+      {"negative column", SumsWith(14, "-1"), "Damaged file: the number in line 14 is negative!"},
+      {"negative clue number", SumsWith(11, "-1"), "Damaged file: the number in line 11 is negative!"},
+      {"negative width", SumsWith(1, "-5"), "Damaged file: the grid width in line 1 is not 3 to 24!"},
+      {"width 2", SumsWith(1, "2"), "Damaged file: the grid width in line 1 is not 3 to 24!"},
+      {"width 25", SumsWith(1, "25"), "Damaged file: the grid width in line 1 is not 3 to 24!"},
+      {"height 2", SumsWith(2, "2"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
+      {"height 15", SumsWith(2, "15"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
+      {"41 entries", SumsWith(3, "41"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
+      {"negative entry count", SumsWith(3, "-1"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
+      {"direction X", SumsWith(10, "X"), "Damaged file: line 10 is no direction A, D or N!"},
+      {"direction in lower case", SumsWith(16, "d"), "Damaged file: line 16 is no direction A, D or N!"},
+      {"empty direction", SumsWith(10, ""), "Damaged file: line 10 is no direction A, D or N!"},
+      {"across past the right edge", SumsWith(8, "4"), "Damaged file: entry 1 (line 7) leaves the grid!"},
+      {"down past the bottom", SumsWith(15, "2"), "Damaged file: entry 2 (line 13) leaves the grid!"},
+      {"across on a row below the grid", SumsWith(9, "4"), "Damaged file: entry 1 (line 7) leaves the grid!"},
+      {"down in a column right of the grid", SumsWith(14, "6"), "Damaged file: entry 2 (line 13) leaves the grid!"},
+      {"placed at column 0", SumsWith(8, "0"), "Damaged file: entry 1 (line 7) leaves the grid!"},
+      {"placed at row 0", SumsWith(15, "0"), "Damaged file: entry 2 (line 13) leaves the grid!"},
+      {"longest text just past the edge", SumsWith(7, "1234567"), "Damaged file: entry 1 (line 7) leaves the grid!"},
       // A grid that contradicts its placed entries: changed by hand, or read while rewritten.
-      {"a grid square changed", SumsWith(20, "  7  "), " Damaged file: the grid disagrees with entry 2 (line 13)! "},
-      {"a grid row cut short", SumsWith(19, "12"), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
-      {"a crossing square changed", SumsWith(19, "124  "), " Damaged file: the grid disagrees with entry 1 (line 7)! "},
-      {"no line end anywhere, megabytes", Repeat('x', 2 << 20), " Damaged file: line 1 holds no number! "},
+      {"a grid square changed", SumsWith(20, "  7  "), "Damaged file: the grid disagrees with entry 2 (line 13)!"},
+      {"a grid row cut short", SumsWith(19, "12"), "Damaged file: the grid disagrees with entry 1 (line 7)!"},
+      {"a crossing square changed", SumsWith(19, "124  "), "Damaged file: the grid disagrees with entry 1 (line 7)!"},
+      {"no line end anywhere, megabytes", Repeat('x', 2 << 20), "Damaged file: line 1 holds no number!"},
       {"binary file", Binary(), nullptr},
       {"lines ended by CR alone", [] {
          std::string t = JoinLines(SumsLines(), "\r");
          return t;
-       }(), " Damaged file: line 1 holds no number! "},
+       }(), "Damaged file: line 1 holds no number!"},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,7 +252,7 @@ TEST(PuzzleFileReader, RefusesAFileThatEndsAtAnyLine) {
       PuzzleState record = Reset();
       const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
       const std::string text = JoinLines(head, eol);
-      EXPECT_EQ(Read(text, record), " Damaged file: it ends before line " + std::to_string(kept + 1) + "! ");
+      EXPECT_EQ(Read(text, record), "Damaged file: it ends before line " + std::to_string(kept + 1) + "!");
     }
   }
 }

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gw::PuzzleState first = Fresh();
   const std::string message = gw::ReadPuzzleFile(in, first);
   if (!message.empty()) {
-    Check(message.size() >= 12 && message.size() <= 75);
+    // Without its box padding, so two less than the room of a message box.
+    Check(message.size() >= 10 && message.size() <= 73);
     return 0;
   }
   Check(Inside(first));

@@ -39,7 +39,7 @@ TEST_F(FitAllRoadTest, F9AfterCreatePlacesEveryNumberAndASaveHoldsThem) {
   Reply(s, "week1");
   ASSERT_TRUE(WaitForMenuOn(s, 7));
   PuzzleState saved;
-  ASSERT_EQ(ReadPuzzleAt((fs::path(s.WorkDir()) / "WEEK1.GWF").string(), saved), "");
+  ASSERT_EQ(ReadPuzzleAt((fs::path(s.WorkDir()) / "WEEK1.GWF").string(), saved).message(), "");
   EXPECT_EQ(PlacedCount(saved), 12);
 
   // Loaded again and fitted from the home screen: every number stays placed, and the puzzle

@@ -38,6 +38,20 @@ TEST_F(BoxesTest, MessageBoxOfSeventyFiveCharactersFillsTheWidth) {
   EXPECT_EQ(CursorScreenY(), 1);
 }
 
+// A message kept without its padding is shown exactly as the same text padded by hand, and one
+// of the whole room (73 characters) still fills the width.
+TEST_F(BoxesTest, MessageBoxPadsAMessageKeptWithoutItsBlanks) {
+  for (const std::string& text : {NoEntriesText("number"), std::string(73, 'm')}) {
+    Keys(Type("x"));
+    MessageBox(" " + text + " ");
+    const std::string byHand = Text(1, 11, 80);
+    Keys(Type("x"));
+    MessageBox(text, BoxPadding::OneBlank);
+    EXPECT_EQ(Text(1, 11, 80), byHand) << text;
+    EXPECT_NE(byHand.find(" " + text + " "), std::string::npos) << text;
+  }
+}
+
 // A message built from a long typed name must not push the box off the screen.
 TEST_F(BoxesTest, MessageBoxKeepsTooLongAndTooShortTextsInsideTheScreen) {
   struct Case {
