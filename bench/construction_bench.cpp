@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/search.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/search.h"
 #include "support/plain_fit.h"
 
 namespace gw {

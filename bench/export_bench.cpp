@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "commands/commands.h"
-#include "files/puzzle_store.h"
+#include "engines/files/puzzle_store.h"
 #include "support/classroom_puzzle.h"
 
 extern char** environ;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "construction/fit_all.h"
-#include "construction/search.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/fit_all.h"
+#include "engines/construction/search.h"
 
 namespace gw {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "suggestions/clue_suggestions.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 namespace gw {
 namespace {

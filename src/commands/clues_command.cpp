@@ -1,10 +1,10 @@
 #include "commands/clues_command.h"
 
+#include "base/puzzle/puzzle_state.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
 #include "commands/saved_puzzle.h"
-#include "puzzle/puzzle_state.h"
-#include "suggestions/clue_suggestions.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 namespace gw {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/toolkit/outcome.h"
 #include "commands/commands.h"
-#include "toolkit/outcome.h"
 
 namespace gw {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "toolkit/cp437.h"
-#include "toolkit/system_error.h"
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/system_error.h"
 
 namespace gw {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "export/export_format.h"
+#include "engines/export/export_format.h"
 
 namespace gw {
 

@@ -2,9 +2,9 @@
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
-#include "files/file_host.h"
-#include "files/puzzle_store.h"
-#include "printing/page_model.h"
+#include "engines/files/file_host.h"
+#include "engines/files/puzzle_store.h"
+#include "engines/printing/page_model.h"
 
 namespace gw {
 namespace {

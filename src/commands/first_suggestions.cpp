@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "suggestions/clue_suggestions.h"
-#include "toolkit/cp437.h"
+#include "base/toolkit/cp437.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 namespace gw {
 namespace {

@@ -2,11 +2,11 @@
 #include <optional>
 #include <vector>
 
+#include "base/toolkit/outcome.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/layout_choice.h"
 #include "commands/saved_puzzle.h"
-#include "toolkit/outcome.h"
 
 namespace gw {
 namespace {

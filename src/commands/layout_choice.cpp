@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "commands/new_command.h"
-#include "construction/fit_all.h"
-#include "construction/search.h"
+#include "engines/construction/fit_all.h"
+#include "engines/construction/search.h"
 
 namespace gw {
 namespace {

@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "base/toolkit/utilities.h"
 #include "commands/command_line.h"
 #include "commands/new_command.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

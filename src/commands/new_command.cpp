@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/utilities.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
-#include "files/file_host.h"
-#include "files/puzzle_store.h"
-#include "lists/answer_list.h"
-#include "toolkit/cp437.h"
-#include "toolkit/utilities.h"
+#include "engines/files/file_host.h"
+#include "engines/files/puzzle_store.h"
+#include "engines/lists/answer_list.h"
 
 namespace gw {
 namespace {

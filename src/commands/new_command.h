@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/outcome.h"
 #include "commands/commands.h"
-#include "toolkit/outcome.h"
 #include "commands/layout_choice.h"
-#include "puzzle/puzzle_state.h"
 
 namespace gw {
 

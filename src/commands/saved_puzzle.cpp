@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/command_line.h"
-#include "files/puzzle_store.h"
+#include "engines/files/puzzle_store.h"
 
 namespace gw {
 

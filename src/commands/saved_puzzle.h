@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "puzzle/puzzle_state.h"
-#include "toolkit/outcome.h"
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/outcome.h"
 
 namespace gw {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "construction/menu_item.h"
+#include "screens/construction/menu_item.h"
 
 namespace gw {
 

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/child_process.h"
+#include "base/toolkit/write_all.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
-#include "files/rescue.h"
+#include "engines/files/rescue.h"
+#include "screens/console/console.h"
+#include "screens/console/curses_terminal.h"
 #include "shell/program.h"
 #include "shell/usage.h"
-#include "toolkit/child_process.h"
-#include "toolkit/console.h"
-#include "toolkit/curses_terminal.h"
-#include "toolkit/write_all.h"
 
 namespace gw {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/console/keys.h"
 #include "shell/command_table.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
-#include "toolkit/keys.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

@@ -2,7 +2,7 @@
 // the command table.
 #pragma once
 
-#include "construction/menu_item.h"  // the codes MainMenu leaves in MenuChoice
+#include "screens/construction/menu_item.h"  // the codes MainMenu leaves in MenuChoice
 
 namespace gw {
 

@@ -1,15 +1,15 @@
 #include "shell/program.h"
 
-#include "files/rescue.h"
-#include "printing/printer.h"
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "base/toolkit/version.h"
+#include "engines/files/rescue.h"
+#include "engines/printing/printer.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
 #include "shell/command_table.h"
 #include "shell/main_menu.h"
-#include "puzzle/puzzle_state.h"
 #include "shell/start_help.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
-#include "toolkit/utilities.h"
-#include "toolkit/version.h"
 
 namespace gw {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/start_help.h"
 
-#include "puzzle/puzzle_state.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
-#include "toolkit/utilities.h"
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
 
 namespace gw {
 namespace {

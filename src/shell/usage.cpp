@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "printing/text_wrap.h"
+#include "base/toolkit/version.h"
+#include "engines/printing/text_wrap.h"
 #include "shell/command_table.h"
-#include "toolkit/version.h"
 
 namespace gw {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/cp437.h"
 #include "commands/run_gridwise.h"
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
+#include "engines/suggestions/clue_suggestions.h"
 #include "suggestions/clue_evaluator.h"
-#include "suggestions/clue_suggestions.h"
 #include "support/temp_directory.h"
-#include "toolkit/cp437.h"
 
 namespace gw::test {
 namespace {

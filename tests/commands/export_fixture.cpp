@@ -1,6 +1,6 @@
 #include "commands/export_fixture.h"
 
-#include "files/puzzle_store.h"
+#include "engines/files/puzzle_store.h"
 
 namespace gw::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 #include "support/run_program.h"
 #include "support/temp_directory.h"
 

@@ -5,12 +5,12 @@
 #include <regex>
 
 #include "commands/export_fixture.h"
-#include "files/puzzle_file.h"
-#include "files/puzzle_store.h"
-#include "printing/page_model.h"
-#include "printing/print_puzzle.h"
+#include "engines/files/puzzle_file.h"
+#include "engines/files/puzzle_store.h"
+#include "engines/printing/page_model.h"
+#include "engines/printing/text_pages.h"
 #include "printing/print_test_support.h"
-#include "printing/text_pages.h"
+#include "screens/printing/print_puzzle.h"
 #include "support/classroom_puzzle.h"
 
 namespace gw::test {

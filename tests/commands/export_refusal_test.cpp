@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 
-#include "printing/page_model.h"
+#include "engines/printing/page_model.h"
 
 namespace gw {
 namespace {

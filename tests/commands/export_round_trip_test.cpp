@@ -10,10 +10,10 @@
 #include <set>
 #include <utility>
 
+#include "base/toolkit/cp437.h"
 #include "commands/export_fixture.h"
-#include "files/file_names.h"
+#include "engines/files/file_names.h"
 #include "support/classroom_puzzle.h"
-#include "toolkit/cp437.h"
 
 namespace gw::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "commands/first_suggestions.h"
-#include "suggestions/clue_suggestions.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 namespace gw {
 namespace {

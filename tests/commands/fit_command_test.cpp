@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/puzzle/puzzle_state.h"
 #include "commands/run_gridwise.h"
-#include "files/puzzle_store.h"
-#include "puzzle/puzzle_state.h"
+#include "engines/files/puzzle_store.h"
 #include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "construction/construction.h"
-#include "construction/display.h"
-#include "construction/search.h"
-#include "toolkit/keys.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/search.h"
+#include "screens/console/keys.h"
+#include "screens/construction/construction.h"
+#include "screens/construction/display.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "puzzle/puzzle_state.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "construction/construction.h"
-#include "construction/menu_item.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "screens/construction/menu_item.h"
+#include "screens/console/keys.h"
+#include "screens/construction/construction.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
-#include "toolkit/keys.h"
 
 namespace gw {
 namespace {

@@ -1,14 +1,14 @@
-#include "construction/display.h"
+#include "screens/construction/display.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "screens/console/boxes.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
 
 namespace gw {
 namespace {

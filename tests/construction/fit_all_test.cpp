@@ -1,6 +1,6 @@
 // The fit of all: legal layouts by a check of the test's own, never fewer placed than the
 // specified construction, the same layout every time; the box shrink; the mended rule.
-#include "construction/fit_all.h"
+#include "engines/construction/fit_all.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "construction/placement.h"
-#include "construction/search.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/placement.h"
+#include "engines/construction/search.h"
 
 namespace gw {
 namespace {

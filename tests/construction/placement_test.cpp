@@ -1,11 +1,11 @@
-#include "construction/placement.h"
+#include "engines/construction/placement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 #include "support/plain_placement.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "construction/construction.h"
-#include "construction/display.h"
+#include "screens/console/boxes.h"
+#include "screens/construction/construction.h"
+#include "screens/construction/display.h"
 #include "support/golden_screen.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
 
 namespace gw {
 namespace {

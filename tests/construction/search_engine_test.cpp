@@ -1,6 +1,6 @@
 // The construction search on a puzzle value of the test's own, with no terminal at all:
 // what it reports, the trials it announces, and the grid it leaves.
-#include "construction/search.h"
+#include "engines/construction/search.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/construction.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "screens/construction/construction.h"
 #include "support/fit_orders.h"
 #include "support/plain_fit.h"
 #include "support/puzzle_grid.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "editing/edit_clues.h"
 #include "editing/editing_test.h"
-#include "editing/enter_clues.h"
-#include "suggestions/clue_suggestions.h"
+#include "engines/suggestions/clue_suggestions.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/edit_clues.h"
+#include "screens/editing/enter_clues.h"
 #include "support/scoped_env.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

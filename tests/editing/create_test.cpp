@@ -1,15 +1,15 @@
-#include "editing/create.h"
+#include "screens/editing/create.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editing/edit_clues.h"
+#include "base/toolkit/utilities.h"
 #include "editing/editing_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/edit_clues.h"
 
 namespace gw::test {
 namespace {

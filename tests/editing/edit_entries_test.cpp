@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "editing/edit_entries.h"
+#include "base/toolkit/utilities.h"
 #include "editing/editing_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/edit_entries.h"
 
 namespace gw::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "base/toolkit/utilities.h"
 #include "editing/editing_test.h"
 #include "shell/program.h"
-#include "toolkit/utilities.h"
 
 namespace gw::test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/toolkit/utilities.h"
 #include "editing/editing_test.h"
-#include "editing/enter_clues.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/enter_clues.h"
 
 namespace gw::test {
 namespace {

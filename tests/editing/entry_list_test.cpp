@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editing/edit_clues.h"
 #include "editing/editing_test.h"
-#include "editing/entry_list.h"
-#include "toolkit/boxes.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/edit_clues.h"
+#include "screens/editing/entry_list.h"
 
 namespace gw::test {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "editing/create.h"
-#include "editing/edit_clues.h"
-#include "editing/edit_entries.h"
 #include "editing/editing_test.h"
-#include "editing/enter_clues.h"
+#include "screens/console/boxes.h"
+#include "screens/editing/create.h"
+#include "screens/editing/edit_clues.h"
+#include "screens/editing/edit_entries.h"
+#include "screens/editing/enter_clues.h"
 #include "support/golden_screen.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "export/html_page.h"
+#include "engines/export/html_page.h"
 
 #include <gtest/gtest.h>
 
-#include "export/ipuz.h"
+#include "engines/export/ipuz.h"
 #include "printing/print_test_support.h"
 #include "support/screen_test.h"
 

@@ -1,4 +1,4 @@
-#include "export/ipuz.h"
+#include "engines/export/ipuz.h"
 
 #include <gtest/gtest.h>
 

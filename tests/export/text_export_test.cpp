@@ -1,8 +1,8 @@
 // The text printout as a UTF-8 file, and the names of the export formats.
 #include <gtest/gtest.h>
 
-#include "export/export_format.h"
-#include "export/text_export.h"
+#include "engines/export/export_format.h"
+#include "engines/export/text_export.h"
 
 namespace gw {
 namespace {

@@ -1,6 +1,6 @@
 // Puzzle files on the host's file system: names in the locale's encoding, links, files the
 // user may not write, and what may stand under a name instead of a file.
-#include "files/file_host.h"
+#include "engines/files/file_host.h"
 
 #include <fcntl.h>
 #include <locale.h>
@@ -17,7 +17,7 @@
 #include <future>
 #include <utility>
 
-#include "files/file_names.h"
+#include "engines/files/file_names.h"
 #include "support/processes.h"
 #include "support/temp_directory.h"
 

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "files/file_host.h"
+#include "engines/files/file_host.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {

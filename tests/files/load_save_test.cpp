@@ -1,4 +1,4 @@
-#include "files/load_save.h"
+#include "screens/files/load_save.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "files/file_host.h"
-#include "files/file_names.h"
-#include "files/puzzle_file.h"
+#include "base/toolkit/utilities.h"
+#include "engines/files/file_host.h"
+#include "engines/files/file_names.h"
+#include "engines/files/puzzle_file.h"
 #include "files/sample_puzzles.h"
+#include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
 
 namespace gw::test {
 namespace {

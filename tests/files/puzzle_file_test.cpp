@@ -1,4 +1,4 @@
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/rescue.h"
+#include "engines/files/rescue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
 #include "files/sample_puzzles.h"
 #include "support/case_names.h"
 #include "support/scoped_env.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 
 namespace gw::test {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "files/sample_puzzles.h"
+#include "screens/console/boxes.h"
 #include "shell/program.h"
 #include "support/golden_screen.h"
 #include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

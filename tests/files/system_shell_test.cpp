@@ -1,4 +1,4 @@
-#include "files/system_shell.h"
+#include "screens/files/system_shell.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <optional>
 
-#include "files/command_runner.h"
+#include "base/toolkit/utilities.h"
+#include "engines/files/command_runner.h"
+#include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
 
 namespace gw::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "lists/answer_list.h"
-#include "lists/csv_records.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/lists/answer_list.h"
+#include "engines/lists/csv_records.h"
 
 namespace {
 

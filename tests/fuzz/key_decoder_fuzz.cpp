@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/key_decoder.h"
+#include "screens/console/key_decoder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
 
 namespace {
 

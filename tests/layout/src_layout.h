@@ -22,15 +22,15 @@ struct SourceLayout {
 
 inline const SourceLayout& ProgramLayout() {
   static const SourceLayout layout{
-      .floors = {{"toolkit", 0}, {"puzzle", 0}, {"construction", 1}, {"suggestions", 2}, {"editing", 3},
-                 {"files", 4}, {"printing", 5}, {"export", 6}, {"lists", 7}, {"commands", 8}, {"shell", 9}},
-      .mainFloor = 10,
-      .quiet = {"toolkit/", "puzzle/", "construction/", "suggestions/", "files/", "printing/", "export/", "lists/",
-                "commands/"},
-      .screens = {"toolkit/console", "toolkit/boxes", "toolkit/keys", "toolkit/terminal", "toolkit/curses_terminal",
-                  "toolkit/key_decoder", "toolkit/terminal_mapping", "construction/construction",
-                  "construction/display", "construction/command_guard", "files/load_save", "files/system_shell",
-                  "printing/print_puzzle", "printing/typeset_printout", "printing/print_job_screen"},
+      .floors = {{"base/toolkit", 0}, {"base/puzzle", 0},
+                 {"engines/construction", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
+                 {"engines/printing", 4}, {"engines/export", 5}, {"engines/lists", 6},
+                 {"screens/console", 7}, {"screens/construction", 8}, {"screens/editing", 9},
+                 {"screens/files", 10}, {"screens/printing", 11},
+                 {"commands", 12}, {"shell", 13}},
+      .mainFloor = 14,
+      .quiet = {"base/", "engines/", "commands/"},
+      .screens = {},
   };
   return layout;
 }

@@ -1,6 +1,6 @@
 // Reading a teacher's list: CSV as spreadsheets write it, answers by Create's rules, the clues
 // in code page 437, and every refusal naming its line.
-#include "lists/answer_list.h"
+#include "engines/lists/answer_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "lists/csv_records.h"
+#include "engines/lists/csv_records.h"
 
 namespace gw::test {
 namespace {

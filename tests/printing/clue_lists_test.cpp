@@ -1,13 +1,13 @@
-#include "printing/clue_lists.h"
+#include "engines/printing/clue_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "printing/page_model.h"
+#include "engines/printing/page_model.h"
 #include "printing/print_test_support.h"
+#include "screens/console/boxes.h"
 #include "support/case_names.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/cp437.h"
 #include "printing/pdf_test_support.h"
 #include "support/pdf_reader.h"
-#include "toolkit/cp437.h"
 
 namespace gw::test {
 namespace {

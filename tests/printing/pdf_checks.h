@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "printing/page_model.h"
+#include "engines/printing/page_model.h"
 
 namespace gw::test {
 

@@ -1,17 +1,17 @@
 // The PDF as a user's tools read it: pages and paper, the text layer, and the rendered pixels.
-#include "printing/pdf_pages.h"
+#include "engines/printing/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <regex>
 
+#include "base/toolkit/cp437.h"
+#include "engines/printing/pdf_fonts.h"
 #include "printing/pdf_checks.h"
-#include "printing/pdf_fonts.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
 #include "support/case_names.h"
-#include "toolkit/cp437.h"
 #include "support/pdf_reader.h"
 #include "support/scoped_env.h"
 #include "support/screen_test.h"

@@ -11,14 +11,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/toolkit/child_process.h"
 #include "printing/pdf_test_support.h"
-#include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "screens/printing/print_puzzle.h"
 #include "support/case_names.h"
 #include "support/pdf_reader.h"
 #include "support/processes.h"
 #include "support/temp_directory.h"
-#include "toolkit/child_process.h"
 
 namespace gw::test {
 namespace {

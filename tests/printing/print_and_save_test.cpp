@@ -1,10 +1,10 @@
 // The order and numbers that printing leaves in the puzzle, as Save and Load carry them.
 #include <gtest/gtest.h>
 
-#include "files/load_save.h"
 #include "files/sample_puzzles.h"
-#include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "screens/files/load_save.h"
+#include "screens/printing/print_puzzle.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {

@@ -1,11 +1,11 @@
-#include "printing/print_puzzle.h"
+#include "screens/printing/print_puzzle.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "printing/page_model.h"
-#include "printing/text_pages.h"
+#include "engines/printing/page_model.h"
+#include "engines/printing/text_pages.h"
 #include "printing/print_test_support.h"
 #include "support/case_names.h"
 

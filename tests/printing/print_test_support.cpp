@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/cp437.h"
+#include "base/toolkit/cp437.h"
 
 namespace gw::test {
 

@@ -1,4 +1,4 @@
-#include "printing/printer.h"
+#include "engines/printing/printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,8 +15,8 @@
 #include <optional>
 #include <thread>
 
-#include "printing/print_puzzle.h"
 #include "printing/print_test_support.h"
+#include "screens/printing/print_puzzle.h"
 #include "support/case_names.h"
 #include "support/processes.h"
 #include "support/scoped_env.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "printing/print_test_support.h"
+#include "screens/console/boxes.h"
 #include "shell/program.h"
 #include "support/golden_screen.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/text_wrap.h"
+#include "engines/printing/text_wrap.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/console.h"
-#include "toolkit/curses_terminal.h"
+#include "screens/console/console.h"
+#include "screens/console/curses_terminal.h"
 
 namespace {
 

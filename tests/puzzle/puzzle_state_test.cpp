@@ -1,4 +1,4 @@
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "base/toolkit/utilities.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/start_help.h"
 #include "shell/usage.h"
 #include "support/screen_test.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

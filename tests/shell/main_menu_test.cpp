@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

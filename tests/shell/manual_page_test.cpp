@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "base/toolkit/version.h"
 #include "shell/command_table.h"
 #include "shell/usage.h"
 #include "support/screen_test.h"
-#include "toolkit/version.h"
 
 namespace gw::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
 
 namespace gw {
 namespace {

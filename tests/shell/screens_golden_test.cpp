@@ -2,14 +2,14 @@
 // questions and the closing screen, in colour and in monochrome.
 #include <gtest/gtest.h>
 
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/shell_goldens.h"
 #include "shell/start_help.h"
 #include "support/golden_screen.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
 
 namespace gw {
 namespace {

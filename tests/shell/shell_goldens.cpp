@@ -1,6 +1,6 @@
 #include "shell/shell_goldens.h"
 
-#include "toolkit/boxes.h"
+#include "screens/console/boxes.h"
 
 namespace gw::test {
 namespace {

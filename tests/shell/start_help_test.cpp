@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
 #include "shell/program.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/utilities.h"
 
 namespace gw {
 namespace {

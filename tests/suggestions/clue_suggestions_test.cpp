@@ -1,6 +1,6 @@
 // The clue suggestions, each read back by the tests' own evaluator: right by construction for
 // every kind of entry, within the operand rules, at the forms of the class's level.
-#include "suggestions/clue_suggestions.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 #include <gtest/gtest.h>
 

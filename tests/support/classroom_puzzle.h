@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "construction/search.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/search.h"
 #include "support/plain_fit.h"
 
 namespace gw::test {

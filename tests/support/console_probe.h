@@ -2,7 +2,7 @@
 // console's screen position for the tests.
 #pragma once
 
-#include "toolkit/console.h"
+#include "screens/console/console.h"
 
 namespace gw {
 

@@ -2,9 +2,9 @@
 // the grid, for the tests that hold them against a plain square-by-square scan.
 #pragma once
 
-#include "construction/grid_index.h"
-#include "construction/search.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/grid_index.h"
+#include "engines/construction/search.h"
 
 namespace gw {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "toolkit/console.h"
-#include "toolkit/cp437.h"
+#include "base/toolkit/cp437.h"
+#include "screens/console/console.h"
 
 namespace gw::test {
 namespace {

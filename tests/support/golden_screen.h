@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/terminal.h"
+#include "screens/console/terminal.h"
 
 namespace gw::test {
 

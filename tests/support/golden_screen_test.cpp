@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
 #include "support/scoped_env.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
 
 namespace gw::test {
 namespace {

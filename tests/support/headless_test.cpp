@@ -1,7 +1,7 @@
 #include "support/headless_test.h"
 
-#include "toolkit/console.h"
-#include "toolkit/terminal.h"
+#include "screens/console/console.h"
+#include "screens/console/terminal.h"
 
 namespace gw::test {
 namespace {

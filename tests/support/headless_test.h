@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 
 namespace gw::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/placement.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/placement.h"
 #include "support/plain_placement.h"
 
 namespace gw::plain {

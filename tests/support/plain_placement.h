@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 
 namespace gw::plain {
 namespace detail {

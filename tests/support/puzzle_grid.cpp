@@ -1,6 +1,6 @@
 #include "support/puzzle_grid.h"
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
 
 namespace gw::test {
 

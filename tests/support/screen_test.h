@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "screens/console/console.h"
 #include "support/scripted_terminal.h"
-#include "toolkit/console.h"
 
 namespace gw::test {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "toolkit/keys.h"
+#include "screens/console/keys.h"
 
 namespace gw {
 

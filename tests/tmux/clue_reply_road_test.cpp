@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "suggestions/clue_suggestions.h"
+#include "base/toolkit/cp437.h"
+#include "engines/suggestions/clue_suggestions.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
-#include "toolkit/cp437.h"
 
 namespace gw::test {
 namespace {

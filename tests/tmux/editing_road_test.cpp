@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "screens/console/boxes.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "screens/console/boxes.h"
 #include "support/temp_directory.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

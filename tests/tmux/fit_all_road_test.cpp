@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/puzzle_store.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/files/puzzle_store.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 

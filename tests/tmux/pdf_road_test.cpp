@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
 #include "printing/pdf_checks.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "screens/console/boxes.h"
 #include "support/processes.h"
 #include "support/temp_directory.h"
 #include "tmux/rescue_steps.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

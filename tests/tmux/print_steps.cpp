@@ -1,7 +1,7 @@
 #include "tmux/print_steps.h"
 
+#include "screens/console/boxes.h"
 #include "tmux/road_steps.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 

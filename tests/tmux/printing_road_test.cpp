@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "screens/console/boxes.h"
 #include "support/case_names.h"
 #include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 #include "tmux/print_steps.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

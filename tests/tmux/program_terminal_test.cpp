@@ -3,10 +3,10 @@
 #include <csignal>
 #include <string>
 
+#include "screens/console/boxes.h"
 #include "support/case_names.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
-#include "toolkit/boxes.h"
 
 namespace gw::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/puzzle_file.h"
+#include "engines/files/puzzle_file.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {

@@ -1,6 +1,6 @@
 #include "tmux/road_steps.h"
 
-#include "toolkit/boxes.h"
+#include "screens/console/boxes.h"
 
 namespace gw::test {
 

@@ -1,10 +1,10 @@
-#include "toolkit/boxes.h"
+#include "screens/console/boxes.h"
 
 #include <gtest/gtest.h>
 
+#include "screens/console/console.h"
 #include "support/console_probe.h"
 #include "support/screen_test.h"
-#include "toolkit/console.h"
 
 namespace gw {
 namespace {

@@ -1,10 +1,10 @@
-#include "toolkit/console.h"
+#include "screens/console/console.h"
 
 #include <gtest/gtest.h>
 
+#include "screens/console/boxes.h"
 #include "support/console_probe.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
 
 namespace gw {
 namespace {

@@ -1,5 +1,5 @@
 // What the terminal delivers, turned into the PC keys the program reads.
-#include "toolkit/key_decoder.h"
+#include "screens/console/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Line input that goes on from a text already typed and stops at a key of the caller's.
 #include <gtest/gtest.h>
 
+#include "screens/console/keys.h"
 #include "support/console_probe.h"
 #include "support/screen_test.h"
-#include "toolkit/keys.h"
 
 namespace gw::test {
 namespace {

@@ -1,5 +1,5 @@
 // A value or the line that says why there is none.
-#include "toolkit/outcome.h"
+#include "base/toolkit/outcome.h"
 
 #include <gtest/gtest.h>
 

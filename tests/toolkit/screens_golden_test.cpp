@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
 #include "support/golden_screen.h"
 #include "support/screen_test.h"
-#include "toolkit/boxes.h"
-#include "toolkit/console.h"
 
 namespace gw {
 namespace {

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/system_error.h"
+#include "base/toolkit/system_error.h"
 
 namespace gw {
 namespace {

@@ -1,5 +1,5 @@
 // How code page 437 characters and PC colours are shown on a terminal.
-#include "toolkit/terminal_mapping.h"
+#include "screens/console/terminal_mapping.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -7,7 +7,7 @@
 #include <cuchar>
 #include <string>
 
-#include "toolkit/cp437.h"
+#include "base/toolkit/cp437.h"
 
 namespace gw {
 namespace {

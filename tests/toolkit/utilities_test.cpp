@@ -1,4 +1,4 @@
-#include "toolkit/utilities.h"
+#include "base/toolkit/utilities.h"
 
 #include <gtest/gtest.h>
 

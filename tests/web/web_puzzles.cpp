@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "construction/search.h"
-#include "files/puzzle_file.h"
-#include "puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle_state.h"
+#include "engines/construction/search.h"
+#include "engines/files/puzzle_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # program's export. Each group of cases is a ctest test of its own, so that they run side by
 # side; exit status 77 means the browser or Selenium is missing.
 add_executable(web_puzzles ${CMAKE_CURRENT_LIST_DIR}/web_puzzles.cpp)
-target_link_libraries(web_puzzles PRIVATE gridwise_core)
+target_link_libraries(web_puzzles PRIVATE gridwise_engines)
 add_dependencies(gridwise_tests web_puzzles)
 set(web_groups
   Solving=SolvingTest

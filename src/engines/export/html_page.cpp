@@ -1,0 +1,37 @@
+#include "engines/export/html_page.h"
+
+#include "engines/export/ipuz.h"
+#include "engines/export/web_page_parts.h"
+
+namespace gw {
+namespace {
+
+// JSON that can stand inside a <script> element: no puzzle text may close the element or
+// start markup, so <, > and & are written as the JSON escapes that mean the same characters.
+std::string ScriptSafeJson(const nlohmann::json& doc) {
+  const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string safe;
+  safe.reserve(text.size());
+  for (const char ch : text) {
+    switch (ch) {
+      case '<': safe += "\\u003c"; break;
+      case '>': safe += "\\u003e"; break;
+      case '&': safe += "\\u0026"; break;
+      default: safe += ch;
+    }
+  }
+  return safe;
+}
+
+}  // namespace
+
+// The page's script sets every text as plain text, so it gets the teacher's text as typed,
+// not as HTML.
+std::string HtmlPage(const PageModel& model, bool withSolution) {
+  nlohmann::json doc = IpuzDocument(model, withSolution, IpuzText::Plain);
+  // The puzzle's column and row of the first square, for a grid cut to its used squares.
+  doc["origin"] = {{"col", model.Left}, {"row", model.Top}};
+  return web::PageBeforeData + ScriptSafeJson(doc) + web::PageAfterData;
+}
+
+}  // namespace gw

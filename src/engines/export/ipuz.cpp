@@ -1,0 +1,77 @@
+#include "engines/export/ipuz.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/toolkit/cp437.h"
+
+namespace gw {
+namespace {
+
+using nlohmann::json;
+
+const char* const Block = "#";
+
+// Row by row, as ipuz lays out its grids; cell gives the value of one used square.
+template <typename Cell>
+json Rows(const PageModel& model, Cell cell) {
+  json rows = json::array();
+  for (int y = 1; y <= model.Height; ++y) {
+    json row = json::array();
+    for (int x = 1; x <= model.Width; ++x) {
+      const PageSquare& square = model.At(x, y);
+      row.push_back(square.Used ? cell(square) : json(Block));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A teacher's text as the document writes it: as HTML, only the characters that would start
+// markup or an entity are escaped; quotes and everything else stay as typed.
+std::string DocumentText(const std::string& cp437, IpuzText form) {
+  const std::string text = Cp437ToUtf8(cp437);
+  if (form == IpuzText::Plain) return text;
+  std::string html;
+  html.reserve(text.size());
+  for (const char ch : text) {
+    switch (ch) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      default: html += ch;
+    }
+  }
+  return html;
+}
+
+json ClueList(std::vector<PageClue> clues, IpuzText form) {
+  std::stable_sort(clues.begin(), clues.end(),
+                   [](const PageClue& a, const PageClue& b) { return a.Number < b.Number; });
+  json list = json::array();
+  for (const PageClue& clue : clues) list.push_back(json::array({clue.Number, DocumentText(clue.Text, form)}));
+  return list;
+}
+
+}  // namespace
+
+json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
+  json doc = {
+      {"version", "http://ipuz.org/v2"},
+      {"kind", json::array({"http://ipuz.org/crossword#1"})},
+      {"title", DocumentText(model.Title, text)},
+      {"dimensions", {{"width", model.Width}, {"height", model.Height}}},
+      {"block", Block},
+      {"empty", 0},
+      {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.ClueNo); })},
+      {"clues", {{"Across", ClueList(model.Across, text)}, {"Down", ClueList(model.Down, text)}}},
+  };
+  if (withSolution) {
+    doc["solution"] = Rows(model, [](const PageSquare& square) {
+      return json(Cp437ToUtf8(std::string(1, square.Character)));
+    });
+  }
+  return doc;
+}
+
+}  // namespace gw

@@ -1,0 +1,90 @@
+#include "engines/files/puzzle_store.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <istream>
+#include <memory>
+#include <string_view>
+
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/utilities.h"
+#include "engines/files/file_host.h"
+#include "engines/files/file_names.h"
+#include "engines/files/puzzle_file.h"
+
+namespace gw {
+namespace {
+
+bool HasGwfExtension(const std::string& name) {
+  const std::size_t length = std::string_view(PuzzleExtension).size();
+  return name.size() > length && UpperCase(name.substr(name.size() - length)) == PuzzleExtension;
+}
+
+// See GRIDWISE_TEST_HOLD in the header.
+void HoldForTests() {
+  const char* hold = std::getenv("GRIDWISE_TEST_HOLD");
+  if (hold == nullptr || *hold == '\0' || CreateNewFile(hold, "", 0) != CreateResult::Created) return;
+  for (int waited = 0; waited < 6000 && FileExists(hold); ++waited) ::usleep(10000);
+}
+
+}  // namespace
+
+std::string FindNamedPuzzle(const std::string& fileName) {
+  const std::string path = PuzzleFileOnDisk(fileName);
+  return path.empty() ? "" : FindPuzzleFile(path);
+}
+
+std::string FindPuzzleByName(const std::string& name) {
+  if (name.empty()) return "";
+  if (name.find('/') != std::string::npos || HasGwfExtension(name)) return FindPuzzleFile(name);
+  int dropped = 0;
+  const std::string base = Utf8ToCp437(name, &dropped);
+  if (dropped > 0 || !IsPuzzleBaseName(base)) return "";
+  return FindNamedPuzzle(base + NameMarker);
+}
+
+Outcome<std::string> FoundPuzzle(const std::string& name) {
+  std::string path = FindPuzzleByName(name);
+  if (path.empty()) return Failure{"puzzle " + name + " not found"};
+  return path;
+}
+
+Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
+  errno = 0;
+  const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
+  if (!in) return Failure{"cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT)};
+  PuzzleState record;
+  std::vector<std::string> cuts;
+  const std::string fault = ReadPuzzleFile(*in, record, &cuts);
+  if (read != nullptr)
+    for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
+  if (!fault.empty()) return Failure{path + ": " + fault};
+  TakePuzzleFile(record, puzzle);
+  return {};
+}
+
+Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
+  PuzzleState puzzle;
+  PuzzleRead read;
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
+  cuts = read.cuts;
+  if (!fault.ok() || !change(puzzle)) return fault;
+  HoldForTests();
+  return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
+}
+
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
+  int dropped = 0;
+  const std::string name = UpperCase(Utf8ToCp437(typed, &dropped));
+  if (dropped > 0) return std::nullopt;
+  return PuzzleFileNameOf(name);
+}
+
+Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
+  return TryReplaceFile(path, PuzzleFileText(puzzle));
+}
+
+}  // namespace gw

@@ -1,0 +1,60 @@
+// Puzzle files by name for the commands that run without a screen, found, read and written
+// exactly as the Load and Save commands do it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/outcome.h"
+#include "engines/files/file_host.h"
+#include "engines/files/file_names.h"
+
+namespace gw {
+
+// The puzzle file of a FileName (base and marker) as Load finds it: its file on disk, in the
+// current folder, any case. Empty when there is none or the name can have no file.
+std::string FindNamedPuzzle(const std::string& fileName);
+
+// The file a name typed on the command line (UTF-8) stands for: "music", "MUSIC" or "music.gwf"
+// is MUSIC.GWF in the current folder, any case; a name with a folder in it is taken as it is.
+// A bare name is found as Load finds it, so a name Load or Save would refuse finds nothing.
+// Empty when there is none.
+std::string FindPuzzleByName(const std::string& name);
+// The same, or the line that tells the user there is none: "puzzle NAME not found".
+Outcome<std::string> FoundPuzzle(const std::string& name);
+
+// What a read tells besides the puzzle: the stamp of the file as read, and the texts that were
+// longer than the puzzle holds and are cut, one line each naming the file and its line.
+struct PuzzleRead {
+  FileStamp stamp;
+  std::vector<std::string> cuts;
+};
+
+// Reads the puzzle file at path into puzzle. On failure one line for the user that names the
+// file: Load's own message for a damaged file, or that the file cannot be read.
+Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read = nullptr);
+
+// Every read-modify-write of a puzzle file: reads it, lets change work on the puzzle (true: write
+// it back), and writes it back only where the file is still the one that was read, so that a
+// save made meanwhile is never lost. On failure one line for the user; the texts cut on reading
+// go to cuts.
+//
+// For tests, GRIDWISE_TEST_HOLD names a file made once the puzzle is read; the write waits
+// until it is removed (a minute at most), so that a test can change the puzzle file meanwhile.
+using PuzzleChange = std::function<bool(PuzzleState&)>;
+Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts);
+
+// What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
+// case with its marker, and the puzzle file on disk. Empty where the name breaks Save's rule
+// (see IsPuzzleBaseName) or code page 437 or the locale's encoding has no form for one of its
+// characters.
+std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
+
+// Writes puzzle to path as Save writes it (beside, flushed, renamed over); on failure one line
+// for the user.
+Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle);
+
+}  // namespace gw

@@ -1,0 +1,131 @@
+#include "engines/lists/answer_list.h"
+
+#include <algorithm>
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/utilities.h"
+#include "engines/lists/csv_records.h"
+#include "engines/lists/list_text.h"
+
+namespace gw {
+namespace {
+
+// A message quotes a bad text only so far: enough to find it in the list.
+constexpr std::size_t QuotedRoom = 40;
+
+std::string Excerpt(const std::string& text) {
+  return text.size() > QuotedRoom ? text.substr(0, QuotedRoom) + "..." : text;
+}
+std::string Quoted(const std::string& text) { return "\"" + Excerpt(text) + "\""; }
+
+// The first characters of a UTF-8 cell, so that a cell of megabytes is cut before it is converted.
+std::string Leading(const std::string& utf8, std::size_t characters) {
+  std::size_t at = 0;
+  for (std::size_t count = 0; at < utf8.size(); ++at) {
+    if ((static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) continue;
+    if (count++ == characters) break;
+  }
+  return utf8.substr(0, at);
+}
+
+// Far more than any answer or clue holds, blanks and full stops between digits included.
+constexpr std::size_t CellRoom = 4096;
+
+bool IsEmpty(const CsvRecord& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+bool IsHeader(const CsvRecord& record) {
+  std::string first = UpperCase(record.fields.at(0));
+  return first == "ANSWER" || first == "NUMBER";
+}
+
+// UTF-8 field as code page 437, telling what could not be kept; cut to CellRoom characters.
+std::string Converted(const std::string& field, int line, const char* what, AnswerList& list) {
+  int dropped = 0;
+  std::string text = OneLineText(Leading(field, CellRoom), dropped);
+  if (dropped > 0)
+    list.warnings.push_back(AtLine(line, std::to_string(dropped) + " character" + (dropped == 1 ? "" : "s") +
+                                             " of the " + what + " left out: code page 437 has no form for them"));
+  return text;
+}
+
+// Beyond CellRoom an answer may hold only what Create takes out or keeps.
+bool RestIsDigits(const std::string& field) {
+  return field.find_first_not_of("0123456789 .\t\r\n", Leading(field, CellRoom).size()) == std::string::npos;
+}
+
+// The answer of a record as Create cleans a typed entry; false, with the error, when refused.
+bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
+  const std::string typed = Converted(record.fields.at(0), record.line, "answer", list);
+  std::string answer = RestIsDigits(record.fields.at(0)) ? CleanText(typed) : " ";
+  if (answer.empty()) {
+    list.error = AtLine(record.line, "no answer, only a clue");
+  } else if (answer == " ") {
+    list.error = AtLine(record.line, Quoted(typed) + " is not a number: only digits, blanks and full stops");
+  } else if (answer.size() == 1) {
+    list.error = AtLine(record.line, Quoted(typed) + " has one digit; an answer needs two or more");
+  }
+  if (!list.error.empty()) return false;
+  if (answer.size() > MaxEntryText) {
+    list.warnings.push_back(
+        AtLine(record.line, Excerpt(answer) + " cut to its first " + std::to_string(MaxEntryText) + " digits"));
+    answer.resize(MaxEntryText);
+  }
+  listed.answer = answer;
+  return true;
+}
+
+void TakeClue(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
+  if (record.fields.size() < 2) return;
+  std::string clue = Converted(record.fields[1], record.line, "clue", list);
+  if (clue.size() > MaxClue) {
+    list.warnings.push_back(AtLine(record.line, "clue cut to " + std::to_string(MaxClue) + " characters"));
+    clue.resize(MaxClue);
+  }
+  listed.clue = clue;
+}
+
+}  // namespace
+
+std::string OneLineText(const std::string& utf8, int& dropped) {
+  std::string line;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;  // CR LF is one break
+    line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+  }
+  dropped = 0;
+  return Utf8ToCp437(line, &dropped);
+}
+
+AnswerList ReadAnswerList(const std::string& csvBytes) {
+  AnswerList list;
+  list.error = ListTextProblem(csvBytes);
+  if (!list.error.empty()) return list;
+  CsvText csv = ReadCsvRecords(csvBytes);
+  if (!csv.error.empty()) {
+    list.error = csv.error;
+    return list;
+  }
+  bool first = true;
+  for (const CsvRecord& record : csv.records) {
+    if (IsEmpty(record)) continue;
+    const bool header = first && IsHeader(record);
+    first = false;
+    if (header) continue;
+    if (list.answers.size() == static_cast<std::size_t>(MaxEntries)) {
+      list.error = AtLine(record.line, "more than " + std::to_string(MaxEntries) + " answers");
+      break;
+    }
+    ListedAnswer listed{record.line, "", ""};
+    if (!TakeAnswer(record, list, listed)) break;
+    TakeClue(record, list, listed);
+    list.answers.push_back(std::move(listed));
+  }
+  if (!list.error.empty()) list.answers.clear();
+  return list;
+}
+
+}  // namespace gw

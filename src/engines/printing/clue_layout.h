@@ -1,0 +1,21 @@
+// The typeset Across and Down lists: each clue wrapped by the font's widths within its column,
+// the two columns side by side, running on over as many pages as they need.
+#pragma once
+
+#include <vector>
+
+#include "engines/printing/pdf_layout.h"
+
+namespace gw {
+
+struct ListArea {
+  double PageWidth = 0;
+  double PageHeight = 0;
+  double Top = 0;  // where the lists start on the first page
+};
+
+// Puts the lists on first below area.Top and on further pages as needed, appending each page.
+void LayOutClueLists(std::vector<PdfPage>& pages, PdfPage first, const PageModel& model, const ListArea& area,
+                     const PdfFonts& fonts);
+
+}  // namespace gw

@@ -1,0 +1,174 @@
+// The printer as a command: each Print command's bytes are kept and, when it printed a page,
+// handed to one run of the command on its standard input, so that each Print is one job.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <optional>
+
+#include "base/toolkit/child_process.h"
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/write_all.h"
+#include "engines/printing/printer.h"
+
+namespace gw {
+namespace {
+
+constexpr std::size_t MaxMessage = 75;
+// How often a running command is looked at: feeding it, its end, the Esc key.
+constexpr int WatchEveryMs = 50;
+
+// The first line the command wrote, as code page 437 text for a message box.
+std::string FirstOutputLine(int fd) {
+  char buffer[512];
+  const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+  std::string line;
+  for (ssize_t i = 0; i < n && buffer[i] != '\n'; ++i)
+    if (buffer[i] != '\r') line += buffer[i];
+  return Utf8ToCp437(line);
+}
+
+std::string FailureMessage(int status, int output) {
+  const std::string said = FirstOutputLine(output);
+  std::string message;
+  if (!said.empty()) {
+    message = "Print command failed: " + said;
+  } else if (WIFSIGNALED(status)) {
+    message = "The print command was stopped by signal " + std::to_string(WTERMSIG(status)) + "!";
+  } else {
+    message = "The print command failed with exit status " + std::to_string(WEXITSTATUS(status)) + "!";
+  }
+  return message.substr(0, MaxMessage);
+}
+
+// For a job that must be read whole: a pipe with room for all of it, so that feeding it never
+// waits on a command that has gone, and a read end kept here to find what the command left.
+int KeepReadEnd(const int pipe[2], std::size_t bytes) {
+  const int room = static_cast<int>(std::min<std::size_t>(bytes, 1 << 30));
+  if (::fcntl(pipe[1], F_SETPIPE_SZ, room) < room) return -1;
+  return ::fcntl(pipe[0], F_DUPFD_CLOEXEC, 0);
+}
+
+bool LeftUnread(int readEnd) {
+  int unread = 0;
+  return readEnd >= 0 && ::ioctl(readEnd, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+// The command and its output file, started; the error number of a failed start.
+int StartCommand(const std::string& command, int input, int output, pid_t& child) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, 0);
+  posix_spawn_file_actions_adddup2(&actions, output, 1);
+  posix_spawn_file_actions_adddup2(&actions, output, 2);
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  const int error = StartChild(child, const_cast<char* const*>(argv), &actions, false);
+  posix_spawn_file_actions_destroy(&actions);
+  return error;
+}
+
+// Feeds bytes to the command while it runs, until it ends, the user stops it or it runs too
+// long; its wait status, and the message when it was ended.
+int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch, std::chrono::milliseconds limit,
+                std::string& ended, std::size_t& fed) {
+  const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);  // a reader that has gone fails the write instead
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (input >= 0 && WriteFrom(input, bytes.data(), bytes.size(), fed) != WriteEnd::Busy) {
+      ::close(input);
+      input = -1;
+    }
+    if (const std::optional<int> status = ChildEnded(child)) {
+      if (input >= 0) ::close(input);
+      return *status;
+    }
+    if (std::chrono::steady_clock::now() - start >= limit) {
+      ended = "The print command was still running after " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+              " s and has been ended!";
+    } else if (watch.StopAsked(WatchEveryMs)) {
+      ended = "The print command has been ended with Esc!";
+    }
+    if (!ended.empty()) {
+      if (input >= 0) ::close(input);
+      return EndChild(child, SIGTERM);
+    }
+  }
+}
+
+}  // namespace
+
+std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
+                            std::chrono::milliseconds limit) {
+  const char* const cannotStart = "The print command could not be started!";
+  const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
+  int input[2];
+  if (output < 0 || ::pipe2(input, O_CLOEXEC) != 0) {
+    if (output >= 0) ::close(output);
+    return cannotStart;
+  }
+  pid_t child = 0;
+  const int error = StartCommand(command, input[0], output, child);
+  const int kept = whole && error == 0 ? KeepReadEnd(input, bytes.size()) : -1;
+  ::close(input[0]);
+  if (error != 0) {
+    ::close(input[1]);
+    ::close(output);
+    return cannotStart;
+  }
+  ::fcntl(input[1], F_SETFL, O_NONBLOCK);
+  watch.Started();
+  std::string failure;
+  std::size_t fed = 0;
+  const int status = FeedAndWait(child, input[1], bytes, watch, limit, failure, fed);
+  if (failure.empty() && status == -1) failure = cannotStart;
+  if (failure.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) failure = FailureMessage(status, output);
+  if (failure.empty() && whole && (fed < bytes.size() || LeftUnread(kept)))
+    failure = "The print command stopped reading before the end of the printout!";
+  if (kept >= 0) ::close(kept);
+  ::close(output);
+  return failure;
+}
+
+namespace {
+
+class CommandPrinter : public PrinterPort {
+ public:
+  explicit CommandPrinter(std::string command) : command_(std::move(command)) {}
+
+  // Nothing to ask of a command before it runs; only a setting without one has no printer.
+  bool Test() override {
+    job_ = " ";
+    return command_.find_first_not_of(" \t") != std::string::npos;
+  }
+
+  bool Write(const std::string& bytes) override {
+    job_ += bytes;
+    return true;
+  }
+
+  std::string EndJob(bool printed, JobWatch& watch) override {
+    std::string job;
+    job.swap(job_);
+    return printed ? RunPrintCommand(command_, job, watch) : "";
+  }
+
+ private:
+  std::string command_;
+  std::string job_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakeCommandPrinter(const std::string& command) {
+  return std::make_unique<CommandPrinter>(command);
+}
+
+}  // namespace gw

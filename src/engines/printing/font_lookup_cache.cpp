@@ -1,0 +1,113 @@
+#include "engines/printing/font_lookup_cache.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engines/files/file_host.h"
+
+namespace gw {
+namespace {
+
+constexpr const char* Header = "gridwise font lookup 1";
+
+// What steers fontconfig from outside its files: where it reads, the user's folders, the language.
+constexpr const char* Environment[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
+                                       "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FC_LANG",
+                                       "LANG", "LC_ALL", "LC_CTYPE", "LANGUAGE"};
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "-" : std::string("=") + value;
+}
+
+std::string EnvironmentLine() {
+  std::string line = "env";
+  for (const char* name : Environment) line += std::string(" ") + name + Variable(name);
+  return line;
+}
+
+// Where fontconfig looks for a user's configuration, whether or not it is there yet.
+std::vector<std::string> UserConfigPlaces() {
+  std::vector<std::string> places;
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string configHome = config != nullptr && *config != '\0' ? config : home != nullptr ? std::string(home) + "/.config" : "";
+  if (!configHome.empty()) {
+    places.push_back(configHome + "/fontconfig/fonts.conf");
+    places.push_back(configHome + "/fontconfig/conf.d");
+  }
+  if (home != nullptr) {
+    places.push_back(std::string(home) + "/.fonts.conf");
+    places.push_back(std::string(home) + "/.fonts.conf.d");
+  }
+  return places;
+}
+
+// The state of path, or of the nearest folder above it that exists: a file made, changed,
+// replaced or removed there changes it.
+std::string StateOf(const std::string& path) {
+  std::filesystem::path at(path);
+  struct stat info {};
+  while (::stat(at.c_str(), &info) != 0) {
+    if (!at.has_relative_path()) return "none";
+    at = at.parent_path();
+  }
+  std::ostringstream state;
+  state << at.string() << ' ' << info.st_dev << ' ' << info.st_ino << ' ' << info.st_size << ' '
+        << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec << '.'
+        << info.st_ctim.tv_nsec;
+  return state.str();
+}
+
+// Each path on a line of its own, its state on the next.
+std::string PathLines(const std::vector<std::string>& paths) {
+  std::string lines;
+  for (const std::string& path : paths) lines += "path " + path + "\n" + StateOf(path) + "\n";
+  return lines;
+}
+
+}  // namespace
+
+std::string FontLookupCacheFile() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache != nullptr && *cache == '/') return std::string(cache) + "/gridwise/font-lookup";
+  if (home != nullptr && *home == '/') return std::string(home) + "/.cache/gridwise/font-lookup";
+  return "";
+}
+
+std::optional<FontLookup> RecallFontLookup(const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line) || line != Header || !std::getline(in, line) || line != EnvironmentLine())
+    return std::nullopt;
+  FontLookup lookup;
+  if (!std::getline(in, lookup.Regular) || !std::getline(in, lookup.Bold) || lookup.Regular.empty() ||
+      lookup.Bold.empty())
+    return std::nullopt;
+  std::string state;
+  bool any = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("path ", 0) != 0 || !std::getline(in, state) || StateOf(line.substr(5)) != state)
+      return std::nullopt;
+    any = true;
+  }
+  return any && in.eof() ? std::optional<FontLookup>(lookup) : std::nullopt;
+}
+
+void RememberFontLookup(const std::string& file, const FontLookup& lookup, const std::vector<std::string>& paths) {
+  if (file.empty() || lookup.Regular.find('\n') != std::string::npos || lookup.Bold.find('\n') != std::string::npos)
+    return;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  std::vector<std::string> all = paths;
+  for (const std::string& place : UserConfigPlaces()) all.push_back(place);
+  ReplaceFile(file, std::string(Header) + "\n" + EnvironmentLine() + "\n" + lookup.Regular + "\n" + lookup.Bold +
+                        "\n" + PathLines(all));
+}
+
+}  // namespace gw

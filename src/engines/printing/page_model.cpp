@@ -1,0 +1,102 @@
+#include "engines/printing/page_model.h"
+
+#include <algorithm>
+
+namespace gw {
+namespace {
+
+int TableSize(const PuzzleState& puzzle) { return std::clamp(puzzle.EntryCount, 0, MaxEntries); }
+
+}  // namespace
+
+void PreparePrintOrder(PuzzleState& puzzle) {
+  const auto first = puzzle.Entries.begin() + 1;
+  std::stable_sort(first, first + TableSize(puzzle), [](const Entry& a, const Entry& b) {
+    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
+  });
+  int next = 1;
+  for (int i = 1; i <= TableSize(puzzle); ++i) {
+    Entry& entry = puzzle.Entries[i];
+    if (entry.Col == 0 || entry.Row == 0) continue;
+    const Entry& before = puzzle.Entries[i - 1];
+    if (next > 1 && before.Col == entry.Col && before.Row == entry.Row) {
+      entry.ClueNo = before.ClueNo;
+    } else {
+      entry.ClueNo = static_cast<std::uint8_t>(next++);
+    }
+  }
+}
+
+PageModel BuildPageModel(const PuzzleState& puzzle) {
+  PageModel model;
+  model.Title = puzzle.Title.str();
+  model.Width = std::clamp(puzzle.GridWidth, 0, MaxGridWidth);
+  model.Height = std::clamp(puzzle.GridHeight, 0, MaxGridHeight);
+  model.Squares.resize(static_cast<std::size_t>(model.Width * model.Height));
+  for (int x = 1; x <= model.Width; ++x) {
+    for (int y = 1; y <= model.Height; ++y) {
+      PageSquare& square = model.At(x, y);
+      square.Character = puzzle.Grid[x][y];
+      square.Used = square.Character != ' ';
+    }
+  }
+  for (int i = 1; i <= TableSize(puzzle); ++i) {
+    const Entry& entry = puzzle.Entries[i];
+    const bool inGrid = entry.Col >= 1 && entry.Row >= 1 && entry.Col <= model.Width && entry.Row <= model.Height;
+    if (inGrid && entry.ClueNo != 0) model.At(entry.Col, entry.Row).ClueNo = entry.ClueNo;
+    if (entry.Dir == 'A') model.Across.push_back({entry.ClueNo, entry.Clue.str(), i});
+    if (entry.Dir == 'D') model.Down.push_back({entry.ClueNo, entry.Clue.str(), i});
+  }
+  return model;
+}
+
+PageModel CutToUsedSquares(const PageModel& model) {
+  int left = model.Width + 1, right = 0, top = model.Height + 1, bottom = 0;
+  for (int y = 1; y <= model.Height; ++y)
+    for (int x = 1; x <= model.Width; ++x) {
+      if (!model.At(x, y).Used) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  if (right == 0) return model;
+  PageModel cut = model;
+  cut.Width = right - left + 1;
+  cut.Height = bottom - top + 1;
+  cut.Left = model.Left + left - 1;
+  cut.Top = model.Top + top - 1;
+  cut.Squares.clear();
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) cut.Squares.push_back(model.At(x, y));
+  return cut;
+}
+
+PrintCheck CheckPrintable(const PuzzleState& puzzle) {
+  if (puzzle.EntryCount == 0) return {PrintRefusal::NoEntries};
+  if (puzzle.EntryCount == 1) return {PrintRefusal::OneEntry};
+  bool anyPlaced = false;
+  for (int i = 1; i <= TableSize(puzzle); ++i) {
+    const Entry& entry = puzzle.Entries[i];
+    if (!entry.Placed()) continue;
+    anyPlaced = true;
+    if (entry.Clue.empty()) return {PrintRefusal::MissingClue, i};
+  }
+  return anyPlaced ? PrintCheck{} : PrintCheck{PrintRefusal::NothingPlaced};
+}
+
+std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check, const std::string& noun) {
+  switch (check.Refusal) {
+    case PrintRefusal::None:
+      return "";
+    case PrintRefusal::NoEntries:
+      return NoEntriesText(noun);
+    case PrintRefusal::OneEntry:
+      return "Only one " + noun + " has been entered so far!";
+    case PrintRefusal::MissingClue:
+      return puzzle.Entries[check.Entry].Text.str() + " does not have a clue.";
+    case PrintRefusal::NothingPlaced:
+      return "No " + noun + "s have been placed in the grid!";
+  }
+  return "";
+}
+
+}  // namespace gw

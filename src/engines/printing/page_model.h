@@ -1,0 +1,62 @@
+// What a printout shows, apart from how it is drawn: the text printer, the PDF and the exports
+// are renderings of this one value, built from a puzzle without any screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/puzzle/puzzle_state.h"
+
+namespace gw {
+
+struct PageSquare {
+  bool Used = false;     // holds a character of an entry
+  char Character = ' ';  // code page 437; blank for a square not used
+  int ClueNo = 0;        // the number in its top-left corner, 0 for none
+};
+
+struct PageClue {
+  int Number = 0;
+  std::string Text;  // code page 437
+  int Entry = 0;     // its place in the entries table, which is the print order
+};
+
+struct PageModel {
+  std::string Title;  // code page 437
+  int Width = 0;
+  int Height = 0;
+  std::vector<PageSquare> Squares;  // row by row, Width x Height
+  std::vector<PageClue> Across;     // in print order
+  std::vector<PageClue> Down;
+  // The puzzle's column and row of square (1, 1): past 1 where the grid has been cut.
+  int Left = 1;
+  int Top = 1;
+
+  // Square (x, y), both from 1.
+  const PageSquare& At(int x, int y) const { return Squares[(y - 1) * Width + (x - 1)]; }
+  PageSquare& At(int x, int y) { return Squares[(y - 1) * Width + (x - 1)]; }
+};
+
+// Sorts the entries by start square and numbers the clues, as printing the blank puzzle does;
+// the Print command applies it to the puzzle itself, an export to its own copy.
+void PreparePrintOrder(PuzzleState& puzzle);
+
+// The page model of puzzle as it stands (call PreparePrintOrder first for printed numbers).
+PageModel BuildPageModel(const PuzzleState& puzzle);
+
+// The columns and rows from the first to the last that hold a used square; a model without
+// one stays whole.
+PageModel CutToUsedSquares(const PageModel& model);
+
+// Why a puzzle cannot be printed, in the order the Print command tests it.
+enum class PrintRefusal { None, NoEntries, OneEntry, MissingClue, NothingPlaced };
+struct PrintCheck {
+  PrintRefusal Refusal = PrintRefusal::None;
+  int Entry = 0;  // the entry without a clue
+};
+PrintCheck CheckPrintable(const PuzzleState& puzzle);
+// The message of a refusal, for Print and export alike, without the blanks of a box and
+// uncut; noun names an entry. Empty for None.
+std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check, const std::string& noun = EntryNoun);
+
+}  // namespace gw

@@ -1,0 +1,29 @@
+// The system's paper through libpaper.
+#include <paper.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engines/printing/pdf_pages.h"
+
+namespace gw {
+
+PaperSize SystemPaper() {
+  PaperSize size{"a4", 595.276, 841.89};
+  paperinit();
+  // PAPERSIZE, then the paper file (PAPERCONF or /etc/papersize); libpaper's own default of
+  // Letter is not taken: without either, the paper is A4. A name libpaper does not know is too.
+  if (char* name = systempapername()) {
+    if (const struct paper* info = paperinfo(name)) {
+      size.Name = papername(info);
+      for (char& ch : size.Name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      size.Width = paperpswidth(info);
+      size.Height = paperpsheight(info);
+    }
+    std::free(name);
+  }
+  paperdone();
+  return size;
+}
+
+}  // namespace gw

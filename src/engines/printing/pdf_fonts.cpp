@@ -1,0 +1,175 @@
+#include "engines/printing/pdf_fonts.h"
+
+#include <cairo-ft.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/toolkit/cp437.h"
+#include "engines/printing/font_lookup_cache.h"
+
+namespace gw {
+namespace {
+
+constexpr char Family[] = "DejaVu Sans";
+constexpr double MeasureSize = 1000;  // large, so that the widths scaled down keep their precision
+
+// True for DejaVu Sans itself, with the file it is in, and not a stand-in.
+bool IsDejaVuSans(FcPattern* font) {
+  FcChar8* family = nullptr;
+  FcChar8* file = nullptr;
+  return font != nullptr && FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch &&
+         std::strcmp(reinterpret_cast<const char*>(family), Family) == 0 &&
+         FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch;
+}
+
+// Takes font when it is DejaVu Sans; destroys it otherwise.
+FcPattern* OnlyDejaVuSans(FcPattern* font) {
+  if (IsDejaVuSans(font)) return font;
+  if (font != nullptr) FcPatternDestroy(font);
+  return nullptr;
+}
+
+// The font fontconfig picks for DejaVu Sans of this weight, when it is DejaVu Sans itself.
+FcPattern* MatchFont(FcConfig* config, int weight) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  return OnlyDejaVuSans(match);
+}
+
+// The options of cairo's PDF surface: unhinted, so that widths scale with the size.
+cairo_font_options_t* PdfFontOptions() {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  return options;
+}
+
+FontMetrics Measure(cairo_font_face_t* face) {
+  cairo_matrix_t size;
+  cairo_matrix_t identity;
+  cairo_matrix_init_scale(&size, MeasureSize, MeasureSize);
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = PdfFontOptions();
+  cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_font_options_destroy(options);
+  FontMetrics metrics;
+  cairo_text_extents_t text;
+  for (int byte = 0; byte < 256; ++byte) {
+    cairo_scaled_font_text_extents(font, Cp437ToUtf8(std::string(1, static_cast<char>(byte))).c_str(), &text);
+    metrics.Advance[byte] = text.x_advance / MeasureSize;
+  }
+  cairo_font_extents_t extents;
+  cairo_scaled_font_extents(font, &extents);
+  metrics.Ascent = extents.ascent / MeasureSize;
+  cairo_scaled_font_text_extents(font, "0123456789", &text);
+  metrics.DigitHeight = text.height / MeasureSize;
+  cairo_scaled_font_destroy(font);
+  return metrics;
+}
+
+// The fonts of both patterns, which it takes; nullptr, having destroyed them, when one is missing.
+std::unique_ptr<LoadedFonts> FontsOf(FcPattern* regular, FcPattern* bold) {
+  std::unique_ptr<LoadedFonts> fonts;
+  // The faces keep their own references to the patterns.
+  if (regular != nullptr && bold != nullptr)
+    fonts = std::make_unique<LoadedFonts>(cairo_ft_font_face_create_for_pattern(regular),
+                                          cairo_ft_font_face_create_for_pattern(bold));
+  if (regular != nullptr) FcPatternDestroy(regular);
+  if (bold != nullptr) FcPatternDestroy(bold);
+  return fonts;
+}
+
+std::unique_ptr<LoadedFonts> Load(FcConfig* config) {
+  return FontsOf(MatchFont(config, FC_WEIGHT_REGULAR), MatchFont(config, FC_WEIGHT_BOLD));
+}
+
+// The pattern as text, without the character set and languages that only matching needs:
+// they are most of its length and of the time to read it back.
+std::string Unparsed(FcPattern* font) {
+  FcPattern* kept = FcPatternDuplicate(font);
+  FcPatternDel(kept, FC_CHARSET);
+  FcPatternDel(kept, FC_LANG);
+  FcChar8* text = FcNameUnparse(kept);
+  FcPatternDestroy(kept);
+  const std::string unparsed = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+  FcStrFree(text);
+  return unparsed;
+}
+
+void AddAll(std::vector<std::string>& paths, FcStrList* list) {
+  for (FcChar8* path; (path = FcStrListNext(list)) != nullptr;) paths.emplace_back(reinterpret_cast<const char*>(path));
+  FcStrListDone(list);
+}
+
+// What fontconfig read to match the fonts: its configuration, the font folders, the fonts.
+std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPattern* bold) {
+  std::vector<std::string> paths;
+  AddAll(paths, FcConfigGetConfigFiles(config));
+  AddAll(paths, FcConfigGetConfigDirs(config));
+  AddAll(paths, FcConfigGetFontDirs(config));
+  for (FcPattern* font : {regular, bold}) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) paths.emplace_back(reinterpret_cast<const char*>(file));
+  }
+  return paths;
+}
+
+// The system's fonts: last run's match while nothing fontconfig read for it has changed, else
+// matched afresh through the whole configuration and kept for the next run.
+std::unique_ptr<LoadedFonts> LoadSystemFonts() {
+  const std::string cache = FontLookupCacheFile();
+  if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
+    auto parsed = [](const std::string& text) { return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()))); };
+    if (auto fonts = FontsOf(parsed(kept->Regular), parsed(kept->Bold))) return fonts;
+  }
+  FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
+  FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
+  if (regular != nullptr && bold != nullptr && !cache.empty()) {
+    FcConfig* config = FcConfigReference(nullptr);
+    RememberFontLookup(cache, {Unparsed(regular), Unparsed(bold)}, PathsRead(config, regular, bold));
+    FcConfigDestroy(config);
+  }
+  return FontsOf(regular, bold);
+}
+
+}  // namespace
+
+LoadedFonts::LoadedFonts(cairo_font_face_t* regular, cairo_font_face_t* bold)
+    : Regular(regular), Bold(bold), Metrics{Measure(regular), Measure(bold)} {}
+
+LoadedFonts::~LoadedFonts() {
+  cairo_font_face_destroy(Regular);
+  cairo_font_face_destroy(Bold);
+}
+
+const LoadedFonts* DejaVuFonts(FcConfig* config) {
+  if (config != nullptr) {
+    // A config of its own is looked up afresh each time (tests); its fonts are not kept.
+    static std::unique_ptr<LoadedFonts> last;
+    last = Load(config);
+    return last.get();
+  }
+  // Only a success is kept, so that a font installed while the program runs is found.
+  static std::unique_ptr<LoadedFonts> system;
+  if (!system) system = LoadSystemFonts();
+  return system.get();
+}
+
+}  // namespace gw
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a little of its configuration unreachable for the whole run; that is not
+// a leak of ours, and the sanitizer build must not fail the program's exit for it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -1,0 +1,163 @@
+// The page header, the grid and the order of the pages; the clue lists are clue_layout.cpp.
+#include "engines/printing/pdf_layout.h"
+
+#include <algorithm>
+
+#include "engines/printing/clue_layout.h"
+#include "engines/printing/text_wrap.h"
+
+namespace gw {
+namespace {
+
+constexpr double TitleSize = 14;
+constexpr double SmallestTitle = 10;  // below this a long title wraps instead
+constexpr double LabelSize = 11;
+constexpr double NameRule = 45 * PointsPerMm;
+constexpr double FormRule = 20 * PointsPerMm;
+constexpr double LabelGap = 2;
+constexpr double FieldGap = 5 * PointsPerMm;
+constexpr double GapBelowHeader = 14;
+constexpr double GapBelowGrid = 20;
+constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
+constexpr double ClueNumberShare = 0.28;
+constexpr double CharacterShare = 0.5;
+
+double Descent(double size) { return 0.24 * size; }
+
+// The title, bold, at the left from top within room: as large as fits down to SmallestTitle,
+// then wrapped. Returns the lowest baseline.
+double PlaceTitle(PdfPage& page, const std::string& title, double room, const PdfFonts& fonts) {
+  const double natural = fonts.Bold.Width(title, 1);
+  const double size = natural * TitleSize <= room ? TitleSize : std::max(SmallestTitle, room / natural);
+  const auto measure = [&](const std::string& s) { return fonts.Bold.Width(s, size); };
+  double baseline = PageMargin + fonts.Bold.Ascent * TitleSize;
+  bool first = true;
+  for (const std::string& line : WrapText(title, room, measure)) {
+    if (!first) baseline += size * 1.2;
+    first = false;
+    page.Texts.push_back({PageMargin, baseline, size, true, line});
+  }
+  return baseline;
+}
+
+// A label and the line to write on after it, ending at right on baseline; returns the label's left.
+double PlaceField(PdfPage& page, const char* label, double right, double rule, double baseline, const PdfFonts& fonts) {
+  const double ruleLeft = right - rule;
+  const double labelLeft = ruleLeft - LabelGap - fonts.Regular.Width(label, LabelSize);
+  page.Texts.push_back({labelLeft, baseline, LabelSize, false, label});
+  page.Rules.push_back({ruleLeft, baseline + 1, right, baseline + 1});
+  return labelLeft;
+}
+
+double FieldsWidth(const PdfFonts& fonts) {
+  return fonts.Regular.Width("Name:", LabelSize) + fonts.Regular.Width("Form:", LabelSize) + 2 * LabelGap +
+         NameRule + FormRule + FieldGap;
+}
+
+// "Name:" and "Form:" with their lines, ending at the right margin, the lines shortened where the
+// page is too narrow for them; returns the left of the whole.
+double PlaceFields(PdfPage& page, double pageWidth, double baseline, const PdfFonts& fonts) {
+  const double content = pageWidth - 2 * PageMargin;
+  const double labels = FieldsWidth(fonts) - NameRule - FormRule;
+  const double shorter = std::min(1.0, std::max(0.0, content - labels) / (NameRule + FormRule));
+  const double form = PlaceField(page, "Form:", pageWidth - PageMargin, FormRule * shorter, baseline, fonts);
+  return PlaceField(page, "Name:", form - FieldGap, NameRule * shorter, baseline, fonts);
+}
+
+// The title at the left, "Name:" and "Form:" with lines at the right of the same line; where that
+// leaves the title too little room (narrow paper), the fields go on a line of their own below it.
+// Returns the header's bottom.
+double BlankHeader(PdfPage& page, const std::string& title, double pageWidth, const PdfFonts& fonts) {
+  const double content = pageWidth - 2 * PageMargin;
+  const double room = content - FieldsWidth(fonts) - FieldGap;
+  const double baseline = PageMargin + fonts.Bold.Ascent * TitleSize;
+  if (room >= content / 3) {
+    const double fields = PlaceFields(page, pageWidth, baseline, fonts);
+    return PlaceTitle(page, title, fields - FieldGap - PageMargin, fonts) + Descent(TitleSize);
+  }
+  const double below = PlaceTitle(page, title, content, fonts) + 2 * LabelSize;
+  PlaceFields(page, pageWidth, below, fonts);
+  return below + Descent(LabelSize);
+}
+
+double SolutionHeader(PdfPage& page, const std::string& title, double pageWidth, const PdfFonts& fonts) {
+  return PlaceTitle(page, "Solution for: " + title, pageWidth - 2 * PageMargin, fonts) + Descent(TitleSize);
+}
+
+// The number in the top-left corner of a square.
+PdfText ClueNumber(const PdfRect& square, int number, const PdfFonts& fonts) {
+  const double size = ClueNumberShare * square.W;
+  const double inset = 0.07 * square.W;
+  return {square.X + inset, square.Y + inset + fonts.Regular.DigitHeight * size, size, false, std::to_string(number)};
+}
+
+// A character centred in a square, a little below the middle to leave the corner to the number.
+PdfText SquareCharacter(const PdfRect& square, char ch, const PdfFonts& fonts) {
+  const double size = CharacterShare * square.W;
+  const std::string text(1, ch);
+  const double x = square.X + (square.W - fonts.Regular.Width(text, size)) / 2;
+  const double y = square.Y + 0.6 * square.H + fonts.Regular.DigitHeight * size / 2;
+  return {x, y, size, false, text};
+}
+
+// The grey frame and unused squares, the used squares white and outlined, their numbers, and
+// their characters when withCharacters.
+void PlaceGridShapes(PdfPage& page, const PageModel& model, const GridPlace& at, const PdfFonts& fonts,
+                     bool withCharacters) {
+  const PdfRect outer{at.Left - at.Frame, at.Top - at.Frame, model.Width * at.Square + 2 * at.Frame,
+                      model.Height * at.Square + 2 * at.Frame};
+  page.Fills.push_back({outer, ShadeGrey});
+  page.Outlines.push_back(outer);
+  for (int y = 1; y <= model.Height; ++y) {
+    for (int x = 1; x <= model.Width; ++x) {
+      const PageSquare& square = model.At(x, y);
+      if (!square.Used) continue;
+      const PdfRect rect = at.SquareRect(x, y);
+      page.Fills.push_back({rect, 1});
+      page.Outlines.push_back(rect);
+      if (square.ClueNo != 0) page.Texts.push_back(ClueNumber(rect, square.ClueNo, fonts));
+      if (withCharacters) page.Texts.push_back(SquareCharacter(rect, square.Character, fonts));
+    }
+  }
+}
+
+double GridBottom(const GridPlace& at, int height) { return at.Top + height * at.Square + at.Frame; }
+
+}  // namespace
+
+GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
+  constexpr double FrameShare = 1.0 / 3;
+  const double across = std::max(width, 1) + 2 * FrameShare;
+  const double down = std::max(height, 1) + 2 * FrameShare;
+  const double square = std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
+  GridPlace at;
+  at.Square = square;
+  at.Frame = FrameShare * square;
+  at.Left = (pageWidth - width * square) / 2;
+  at.Top = top + at.Frame;
+  return at;
+}
+
+std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, double pageHeight, const PdfFonts& fonts,
+                                 bool blank, bool solution) {
+  std::vector<PdfPage> pages;
+  PdfPage first;
+  const double top = BlankHeader(first, model.Title, pageWidth, fonts) + GapBelowHeader;
+  const GridPlace grid =
+      PlaceGrid(model.Width, model.Height, pageWidth, top, GridShare * (pageHeight - PageMargin - top));
+  if (blank) {
+    PlaceGridShapes(first, model, grid, fonts, false);
+    const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.Height) + GapBelowGrid};
+    LayOutClueLists(pages, std::move(first), model, area, fonts);
+  }
+  if (solution) {
+    PdfPage page;
+    GridPlace below = grid;
+    below.Top = SolutionHeader(page, model.Title, pageWidth, fonts) + GapBelowHeader + grid.Frame;
+    PlaceGridShapes(page, model, below, fonts, true);
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+}  // namespace gw

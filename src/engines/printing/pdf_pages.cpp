@@ -1,0 +1,81 @@
+// The page model drawn through cairo's PDF surface into memory.
+#include "engines/printing/pdf_pages.h"
+
+#include <cairo-pdf.h>
+
+#include "base/toolkit/cp437.h"
+#include "base/toolkit/version.h"
+#include "engines/printing/pdf_fonts.h"
+#include "engines/printing/pdf_layout.h"
+
+namespace gw {
+namespace {
+
+constexpr double GridLine = 0.6;
+constexpr double WritingLine = 0.5;
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void DrawPage(cairo_t* cr, const PdfPage& page, const LoadedFonts& fonts) {
+  for (const PdfFill& fill : page.Fills) {
+    cairo_set_source_rgb(cr, fill.Grey, fill.Grey, fill.Grey);
+    cairo_rectangle(cr, fill.Rect.X, fill.Rect.Y, fill.Rect.W, fill.Rect.H);
+    cairo_fill(cr);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, GridLine);
+  for (const PdfRect& rect : page.Outlines) cairo_rectangle(cr, rect.X, rect.Y, rect.W, rect.H);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, WritingLine);
+  for (const PdfRule& rule : page.Rules) {
+    cairo_move_to(cr, rule.X1, rule.Y1);
+    cairo_line_to(cr, rule.X2, rule.Y2);
+  }
+  cairo_stroke(cr);
+  for (const PdfText& text : page.Texts) {
+    cairo_set_font_face(cr, text.Bold ? fonts.Bold : fonts.Regular);
+    cairo_set_font_size(cr, text.Size);
+    cairo_move_to(cr, text.X, text.Y);
+    cairo_show_text(cr, Cp437ToUtf8(text.Text).c_str());
+  }
+}
+
+std::string Draw(const std::vector<PdfPage>& pages, const PageModel& model, const PaperSize& paper,
+                 const LoadedFonts& fonts, std::string& error) {
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, paper.Width, paper.Height);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp437ToUtf8(model.Title).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Gridwise " GRIDWISE_VERSION);
+  cairo_t* cr = cairo_create(surface);
+  for (const PdfPage& page : pages) {
+    DrawPage(cr, page, fonts);
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_SUCCESS) return bytes;
+  error = std::string(" The PDF could not be made: ") + cairo_status_to_string(status) + " ";
+  return "";
+}
+
+}  // namespace
+
+PdfResult RenderPdf(const PageModel& model, const PdfOptions& options) {
+  if (!options.Blank && !options.Solution) return {false, "", " There are no pages to print! "};
+  const LoadedFonts* fonts = DejaVuFonts();
+  if (fonts == nullptr) return {false, "", FontMissingMessage};
+  const PaperSize paper = options.Paper.Width > 0 && options.Paper.Height > 0 ? options.Paper : SystemPaper();
+  const std::vector<PdfPage> pages =
+      LayOutPages(model, paper.Width, paper.Height, fonts->Metrics, options.Blank, options.Solution);
+  PdfResult result;
+  result.Bytes = Draw(pages, model, paper, *fonts, result.Error);
+  result.Ok = result.Error.empty();
+  return result;
+}
+
+}  // namespace gw

@@ -1,0 +1,33 @@
+// The typeset printouts: the page model drawn as PDF pages through cairo.
+#pragma once
+
+#include <string>
+
+#include "engines/printing/page_model.h"
+
+namespace gw {
+
+struct PaperSize {
+  std::string Name;  // "a4", "letter", ...
+  double Width = 0;  // in PostScript points
+  double Height = 0;
+};
+
+// The system's paper: PAPERSIZE, then /etc/papersize (through libpaper), A4 when neither says.
+PaperSize SystemPaper();
+
+struct PdfOptions {
+  PaperSize Paper;       // a width or height of 0: the system's paper
+  bool Blank = true;     // the blank puzzle page(s)
+  bool Solution = true;  // the solution page
+};
+
+struct PdfResult {
+  bool Ok = false;
+  std::string Bytes;  // the whole PDF file
+  std::string Error;  // for the user, when not Ok (the font missing, ...)
+};
+
+PdfResult RenderPdf(const PageModel& model, const PdfOptions& options);
+
+}  // namespace gw

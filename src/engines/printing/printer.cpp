@@ -1,0 +1,54 @@
+#include "engines/printing/printer.h"
+
+#include <cstdlib>
+
+#include "base/toolkit/utilities.h"
+
+namespace gw {
+namespace {
+
+std::unique_ptr<PrinterPort>& Port() {
+  static std::unique_ptr<PrinterPort> port;
+  return port;
+}
+
+PrinterPort& CurrentPort() {
+  if (!Port()) OpenPrinter();
+  return *Port();
+}
+
+}  // namespace
+
+std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
+
+std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
+  if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
+  if (setting.front() == '|') return MakeCommandPrinter(setting.substr(1));
+  // The PDF settings are told apart in any case.
+  const std::string upper = UpperCase(setting);
+  if (upper.starts_with("PDF|")) return MakePdfCommandPrinter(setting.substr(4));
+  if (upper.ends_with(".PDF")) return MakePdfFilePrinter(setting);
+  // A device that is missing (a USB printer unplugged) is no printer, never a new file in /dev.
+  return MakePathPrinter(setting, !setting.starts_with("/dev/"));
+}
+
+void OpenPrinter() {
+  const char* setting = std::getenv("GRIDWISE_PRINTER");
+  Port() = MakePrinter(setting != nullptr ? setting : "");
+}
+
+void UsePrinter(std::unique_ptr<PrinterPort> port) { Port() = std::move(port); }
+
+bool PrinterTest() { return CurrentPort().Test(); }
+
+bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
+
+std::string EndPrintJob(bool printed, JobWatch& watch) { return CurrentPort().EndJob(printed, watch); }
+
+std::string PrinterTestFailure() { return CurrentPort().TestFailure(); }
+
+bool PrinterTypesets() { return CurrentPort().Typesets(); }
+
+void TypesetPrintout(const PageModel& model, Printout printout) { CurrentPort().TakePrintout(model, printout); }
+
+}  // namespace gw

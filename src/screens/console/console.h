@@ -1,0 +1,75 @@
+// The text console: an 80 by 25 screen of cells with an active window, a cursor
+// and current colours, drawn in memory and shown through the terminal back end.
+// Coordinates are 1-based; positions are relative to the active window.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "screens/console/terminal.h"
+
+namespace gw {
+
+// Makes (x1, y1)-(x2, y2), screen coordinates, the active window and homes the
+// cursor. An empty rectangle, or one that leaves the screen, is ignored.
+void SetWindow(int x1, int y1, int x2, int y2);
+void ClearWindow();
+void ClearToLineEnd();
+// Moves the cursor inside the window; a position outside it is ignored.
+void MoveCursor(int x, int y);
+void SetTextColour(int colour);
+// Only the low three bits count: 11 selects cyan.
+void SetBackColour(int colour);
+
+void WriteText(const std::string& text);
+void WriteText(char ch);
+void WriteText(int number);
+void WriteLine(const std::string& text);
+void WriteLine(char ch);
+void WriteLine(int number);
+void WriteLine();
+
+// Reads a line with echo and backspace until Return; the result keeps its first
+// maxLength characters. The cursor ends at the start of the next row.
+std::string ReadLine(std::size_t maxLength);
+
+// A line read by ReadLineUntil: ended by Return, or by its stop key with the text so far.
+struct LineReply {
+  std::string text;
+  bool stopped = false;
+};
+// ReadLine that goes on from typed, already echoed before the cursor, and that also ends when
+// the extended key stopKey is pressed: then the cursor stays after the text, and the text is
+// whole, for the caller to go on with.
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey);
+// Takes the last count echoed characters off the screen, as Backspace does.
+void UnechoText(std::size_t count);
+void RingBell();
+// Reads one key without echo; an extended key comes as 0, then its code.
+unsigned char ReadKey();
+// Reads one key press whole: an extended key counts as its second code.
+unsigned char ReadWholeKey();
+
+// Shows the screen now: used where the program shows progress without waiting.
+void PresentScreen();
+
+void SetCursorVisible(bool visible);
+void CursorOff();
+void CursorOn();
+bool CursorVisible();
+// False on a terminal with neither colours nor bold, where every part of the colour screen
+// would look alike: the colour choice is shown as the monochrome screen there.
+bool ColourScreenReadable();
+
+// Read-back, for the back ends and the tests.
+const Cell& ScreenCell(int x, int y);  // screen coordinates
+int CursorScreenX();
+int CursorScreenY();
+int WindowLeft();  // the active window's first column and row
+int WindowTop();
+
+// Puts the console back to its power-on state (blank grey-on-black screen,
+// full-screen window), for the start of the program and for tests.
+void ResetConsole();
+
+}  // namespace gw

@@ -1,0 +1,35 @@
+#include "screens/editing/clue_reply.h"
+
+#include <vector>
+
+#include "engines/suggestions/clue_suggestions.h"
+#include "screens/console/console.h"
+#include "screens/console/keys.h"
+
+namespace gw {
+
+std::string ReadClueReply(const std::string& entry, std::size_t maxLength) {
+  std::vector<std::string> suggestions;
+  bool suggested = false;  // worked out at the first F3 only
+  std::size_t next = 0;
+  std::string typed;
+  for (;;) {
+    const LineReply reply = ReadLineUntil(maxLength, typed, KeyF3);
+    typed = reply.text;
+    if (!reply.stopped) return typed;
+    if (!suggested) {
+      suggestions = SuggestClues(entry, ClueLevelFromEnvironment());
+      suggested = true;
+    }
+    if (suggestions.empty()) {
+      RingBell();
+      continue;
+    }
+    UnechoText(typed.size());
+    typed = suggestions[next];
+    next = (next + 1) % suggestions.size();
+    WriteText(typed);
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,117 @@
+#include "screens/editing/create.h"
+
+#include <string>
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/construction/construction.h"
+#include "screens/editing/edit_screen.h"
+
+namespace gw {
+namespace {
+
+constexpr std::size_t ReplyLength = 255;
+
+bool IsQuit(const std::string& reply) { return UpperCase(reply) == "QUIT"; }
+
+// Clears the screen and writes the heading on row 1.
+void StartScreen(const std::string& heading, int colour) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(Puzzle.BackColour);
+  ClearWindow();
+  SetTextColour(colour);
+  WriteAt(1, 1, heading);
+}
+
+// Asks for one grid dimension until a reply is accepted; false when the user typed QUIT.
+bool AskSize(const std::string& prompt, int max, int& size) {
+  for (;;) {
+    WriteLine(prompt);
+    const std::string reply = ReadLine(ReplyLength);
+    if (reply.empty()) {
+      size = max;
+      return true;
+    }
+    if (IsQuit(reply)) return false;
+    int value = 0;
+    if (ParseInteger(reply, value) && value >= MinGridSize && value <= max) {
+      size = value;
+      return true;
+    }
+  }
+}
+
+bool AskDownSize(int& height) {
+  WriteLine();
+  return AskSize(DownSizePrompt(), MaxGridHeight, height);
+}
+
+// Title and grid size; false when the user abandoned.
+bool AskTitleAndSize() {
+  MoveCursor(1, 4);
+  WriteLine("Input the cross" + Puzzle.Noun.str() + " title (max. " + std::to_string(MaxTitle) +
+            " characters), type QUIT to abandon:");
+  const std::string title = ReadLine(ReplyLength);
+  Puzzle.Title = title;
+  if (IsQuit(title)) {
+    Puzzle.Title = "";
+    return false;
+  }
+  WriteLine();
+  WriteLine("Input the grid size:");
+  WriteLine("<RETURN> only for maximum size, type QUIT to abandon");
+  WriteLine();
+  int width = 0, height = 0;
+  const bool sized =
+      AskSize(AcrossSizePrompt(), MaxGridWidth, width) &&
+      AskDownSize(height);
+  if (!sized) {
+    Puzzle.Title = "";
+    return false;
+  }
+  Puzzle.GridWidth = width;
+  Puzzle.GridHeight = height;
+  return true;
+}
+
+// The entry list, in the window below the heading; returns how many were stored.
+int AskEntries() {
+  SetWindow(1, 4, 65, 25);
+  WriteLine("Please enter your list of " + Puzzle.Noun.str() + "s (<RETURN> to finish):");
+  int n = 0;
+  while (n < MaxEntries) {
+    WriteText(n + 1);
+    WriteText(": ");
+    const std::string entry = CleanText(ReadLine(ReplyLength));
+    if (entry.size() == 1) continue;  // one digit, or something other than digits
+    if (entry.empty()) break;
+    Puzzle.Entries[++n].Text = entry;
+  }
+  return n;
+}
+
+}  // namespace
+
+void CreatePuzzle() {
+  const std::string heading = CentreText("Creating a New Cross" + Puzzle.Noun.str(), 80);
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  ClearWindow();
+  if (Puzzle.Unsaved &&
+      AskYesNo(6, " Existing cross" + Puzzle.Noun.str() + " will be lost! Do you want to continue?") == 'N')
+    return;
+  ResetPuzzle();
+  StartScreen(heading, LightGreen);
+  SetTextColour(Puzzle.TextColour);
+  CursorOn();
+  if (!AskTitleAndSize()) return;
+  StartScreen(heading, Puzzle.TextColour);
+  Puzzle.EntryCount = AskEntries();
+  CursorOff();
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  if (Puzzle.EntryCount >= 2 && !ConstructAndShow(Construction::Create)) return;
+  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? 2 : 5;
+}
+
+}  // namespace gw

@@ -1,0 +1,94 @@
+#include "screens/editing/edit_clues.h"
+
+#include <string>
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/construction/command_guard.h"
+#include "screens/editing/clue_reply.h"
+#include "screens/editing/edit_screen.h"
+#include "screens/editing/entry_list.h"
+
+namespace gw {
+namespace {
+
+constexpr ScreenBox InputBox{23, 12, 54, 21};
+constexpr std::size_t NumberReplyLength = 2;
+constexpr std::size_t ClueReplyLength = 120;
+constexpr std::size_t TitleReplyLength = 80;
+
+// The status line is row 10 from column 23 to 54. Its window takes in row 11 as
+// well, only so that a line of the full 32 characters wraps instead of scrolling
+// itself out of sight; row 11 is never written.
+void WriteStatus(const std::string& text) {
+  SetWindow(23, 10, 54, 11);
+  SetBackColour(Black);
+  SetTextColour(LightGreen);
+  WriteLineAt(1, 1, text);
+}
+
+void WriteNextStatus() { WriteStatus("Next " + Puzzle.Noun.str() + "..."); }
+
+void EditClue(int k) {
+  Entry& entry = Puzzle.Entries[k];
+  Puzzle.Unsaved = true;
+  WriteStatus(Puzzle.NounCap.str() + ": " + entry.Text.str());
+  OpenInputBox(InputBox);
+  WriteAt(1, 1, "Old clue...");
+  SetTextColour(Puzzle.TextColour);
+  WriteAt(1, 2, entry.Clue);
+  WriteAt(1, 5, CentreText("<RETURN> only to accept this.", InputBox.x2 - InputBox.x1 + 1));
+  SetTextColour(LightGreen);
+  WriteAt(1, 7, "New clue...");
+  SetTextColour(Puzzle.TextColour);
+  MoveCursor(1, 8);
+  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
+  if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
+  WriteNextStatus();
+}
+
+void EditTitle() {
+  Puzzle.Unsaved = true;
+  WriteStatus(" Enter the new title:  ");
+  OpenInputBox(InputBox);
+  WriteLine("Old title...");
+  SetTextColour(Puzzle.TextColour);
+  WriteLine(Puzzle.Title);
+  WriteLine();
+  SetTextColour(LightGreen);
+  WriteLine("New title...");
+  SetTextColour(Puzzle.TextColour);
+  const std::string reply = ReadLine(TitleReplyLength);
+  if (!reply.empty()) Puzzle.Title = CapitaliseFirst(reply);
+  WriteNextStatus();
+}
+
+}  // namespace
+
+void EditCluesAndTitle() {
+  if (RefusedWithoutEntries()) return;
+  LabelSpareSlot("(Available)");
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(Puzzle.BackColour);
+  ClearWindow();
+  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + Puzzle.Title.str());
+  DrawEntryList();
+  for (;;) {
+    WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
+    CursorOn();
+    const ListChoice choice = ReadListChoice(InputBox, NumberReplyLength, 'T', Puzzle.EntryCount);
+    if (!choice.letter && choice.number == 0) break;
+    if (choice.letter) {
+      EditTitle();
+    } else {
+      EditClue(choice.number);
+    }
+  }
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  EmptySpareSlot();
+  CursorOff();
+}
+
+}  // namespace gw

@@ -1,0 +1,47 @@
+#include "screens/editing/edit_screen.h"
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+
+namespace gw {
+
+void WriteCentredLine(int row, int colour, const std::string& text) {
+  SetTextColour(colour);
+  WriteLineAt(1, row, CentreText(text, ScreenWidth));
+}
+
+void WritePrompt(int x, int y, const std::string& text, int foreground, int background) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetTextColour(foreground);
+  SetBackColour(background);
+  WriteAt(x, y, text);
+}
+
+void OpenInputBox(const ScreenBox& box) {
+  SetWindow(box.x1, box.y1, box.x2, box.y2);
+  SetTextColour(LightGreen);
+  SetBackColour(Black);
+  ClearWindow();
+}
+
+ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char letter, int highest) {
+  for (;;) {
+    OpenInputBox(box);
+    const std::string reply = ReadLine(maxLength);
+    if (UpperCase(reply) == std::string(1, letter)) return {true, -1};
+    int number = 0;
+    if (ParseInteger(reply, number) && number >= 0 && number <= highest) return {false, number};
+  }
+}
+
+std::string AcrossSizePrompt() { return "Number of squares across, max: " + std::to_string(MaxGridWidth) + "... "; }
+std::string DownSizePrompt() { return "Number of squares down, max: " + std::to_string(MaxGridHeight) + "..."; }
+
+std::string CapitaliseFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+}  // namespace gw

@@ -1,0 +1,205 @@
+#include "screens/files/load_save.h"
+
+#include <istream>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/puzzle/puzzle_state.h"
+#include "base/toolkit/utilities.h"
+#include "engines/files/file_host.h"
+#include "engines/files/file_names.h"
+#include "engines/files/puzzle_file.h"
+#include "engines/files/puzzle_store.h"
+#include "engines/files/rescue.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/construction/command_guard.h"
+#include "screens/construction/display.h"
+
+namespace gw {
+namespace {
+
+constexpr std::size_t MaxReply = 255;
+
+// A clean full screen with the heading of the command on row 2.
+void DrawHeading(const std::string& heading) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(Puzzle.BackColour);
+  ClearWindow();
+  MoveCursor(1, 2);
+  SetTextColour(LightGreen);
+  WriteText(CentreText(heading, ScreenWidth));
+  SetTextColour(Puzzle.TextColour);
+}
+
+// The ruler over an input field of eight black squares, in light magenta.
+void DrawNameField(int x, int rulerRow) {
+  SetTextColour(LightMagenta);
+  WriteLineAt(x, rulerRow, "<------>");
+  SetBackColour(Black);
+  WriteAt(x, rulerRow + 1, "        ");
+  SetBackColour(Puzzle.BackColour);
+}
+
+bool WantsToLoad() {
+  if (Puzzle.Unsaved) {
+    Puzzle.Answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
+    SetBackColour(Puzzle.BackColour);
+  } else if (Puzzle.EntryCount > 0) {
+    Puzzle.Answer = AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ");
+  } else {
+    return true;
+  }
+  return Puzzle.Answer != 'N';
+}
+
+// Asks for the name to load until one is accepted; empty when the user abandons.
+std::string AskLoadName() {
+  for (;;) {
+    CursorOn();
+    SetTextColour(Puzzle.TextColour);
+    WriteLineAt(2, 6, "Input the filename, type QUIT to abandon: ");
+    DrawNameField(45, 5);
+    MoveCursor(45, 6);
+    const std::string reply = ReadLine(MaxReply);
+    if (UpperCase(reply) == "QUIT") return "";
+    if (IsPuzzleBaseName(reply)) return reply;
+  }
+}
+
+enum class LoadResult { NotFound, Damaged, Read };
+
+// Reads the file of fileName whole into record; fault holds the message that refuses it, cuts
+// the texts cut to their limits.
+LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault,
+                         std::vector<std::string>& cuts) {
+  const std::string path = FindNamedPuzzle(fileName);
+  const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
+  if (!in) return LoadResult::NotFound;
+  fault = ReadPuzzleFile(*in, record, &cuts);
+  return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
+}
+
+// A file edited by hand may hold texts longer than the puzzle does: the user is told of the cut.
+void TellCuts(const std::vector<std::string>& cuts) {
+  if (cuts.empty()) return;
+  std::string text = cuts.front();
+  text[0] = 'L';  // "line 6: ..."
+  if (cuts.size() > 1) text += ", and " + std::to_string(cuts.size() - 1) + " more";
+  MessageBox(" " + text + "! ");
+}
+
+// A long typed name is cut so that the message keeps its ending inside the box.
+std::string NotFoundMessage(const std::string& fileName) {
+  constexpr std::size_t Room = MessageBoxRoom - std::string_view(" File  not found!").size();
+  return " File " + MakeFileName("", fileName).substr(0, Room) + " not found!";
+}
+
+// The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
+void TakeLoadedPuzzle(const PuzzleState& record) {
+  ResetPuzzle();
+  TakePuzzleFile(record, Puzzle);
+  Puzzle.Unsaved = false;
+  Puzzle.MenuChoice = 7;
+}
+
+void DrawSavePrompts() {
+  DrawHeading("Saving the Crossword");
+  const std::string& name = Puzzle.FileName;
+  if (!name.empty()) {
+    std::string shown = name;
+    const auto marker = shown.find(NameMarker);
+    if (marker != std::string::npos) shown.erase(marker, std::string_view(NameMarker).size());
+    WriteLineAt(2, 4, "Current file name: " + shown);
+    WriteLineAt(2, 6, "Input the new file name (8 letters max.),");
+    WriteLineAt(2, 7, "<RETURN> only to accept current name, QUIT to abandon: ");
+  } else {
+    WriteLineAt(2, 6, "File names must be no more than 8 letters");
+    WriteLineAt(2, 7, "Input the file name, or type QUIT to abandon: ");
+  }
+  CursorOn();
+  DrawNameField(58, 6);
+}
+
+// Reads upper-cased replies at the field until one can be used.
+std::string ReadSaveName() {
+  for (;;) {
+    MoveCursor(58, 7);
+    const std::string reply = UpperCase(ReadLine(MaxReply));
+    if (reply == "QUIT" || IsPuzzleBaseName(reply)) return reply;
+    if (reply.empty() && !Puzzle.FileName.empty()) return reply;
+  }
+}
+
+// The name dialogue; false when the user abandons it.
+bool ConfirmSaveName() {
+  for (;;) {
+    DrawSavePrompts();
+    const std::string reply = ReadSaveName();
+    CursorOff();
+    SetTextColour(Puzzle.TextColour);
+    SetBackColour(Puzzle.BackColour);
+    if (reply == "QUIT") return false;
+    if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
+    const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
+    // A name stored by hand too long to keep its extension is asked for anew.
+    if (!KeepsExtension(Puzzle.FileName)) {
+      Puzzle.FileName = "";
+      continue;
+    }
+    if (path.empty() || !FileExists(path)) return true;
+    if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
+    Puzzle.FileName = "";
+  }
+}
+
+}  // namespace
+
+void LoadPuzzle() {
+  if (!WantsToLoad()) return;
+  Puzzle.MenuChoice = 5;
+  CursorOn();
+  DrawHeading("Loading a Cross" + Puzzle.Noun.str());
+  const std::string reply = AskLoadName();
+  if (reply.empty()) return;
+  const std::string fileName = reply + NameMarker;
+  CursorOff();
+  PuzzleState record;
+  std::string fault;
+  std::vector<std::string> cuts;
+  const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);
+  if (result == LoadResult::Damaged) {
+    MessageBox(fault, BoxPadding::OneBlank);
+  } else if (result == LoadResult::NotFound) {
+    MessageBox(NotFoundMessage(fileName));
+  } else {
+    TakeLoadedPuzzle(record);
+    // A rescue file is no home of the puzzle: it is still to be saved under its own name.
+    Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
+    if (Puzzle.EntryCount > 0) {
+      ShowPuzzle();
+      return TellCuts(cuts);  // after the puzzle, which shows what was kept
+    }
+    MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
+    Puzzle.MenuChoice = 5;
+  }
+}
+
+void SavePuzzle() {
+  if (RefusedWithoutEntries()) return;
+  if (!Puzzle.Unsaved) {
+    MessageBox(" No changes have been made! ");
+    Puzzle.MenuChoice = 1;
+    return;
+  }
+  if (!ConfirmSaveName()) return;
+  const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
+  if (path.empty() || !ReplaceFile(path, PuzzleFileText(Puzzle))) {
+    MessageBox("An error has occurred whilst saving! Is your disc full?");
+    return;
+  }
+  Puzzle.Unsaved = false;
+}
+
+}  // namespace gw

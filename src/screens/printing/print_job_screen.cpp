@@ -1,0 +1,46 @@
+#include "screens/printing/print_job_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "base/puzzle/puzzle_state.h"
+#include "engines/printing/printer.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/console/keys.h"
+
+namespace gw {
+namespace {
+
+// A small box in the middle of the screen while a print command runs; Esc ends the command.
+class ScreenJobWatch : public JobWatch {
+ public:
+  void Started() override {
+    const std::string text = "Printing...";
+    const int w = static_cast<int>(text.size()) + 5;
+    const int left = 40 - w / 2;
+    SetWindow(left, 11, left + w, 13);
+    SetBackColour(Puzzle.BackColour);
+    SetTextColour(Puzzle.TextColour);
+    ClearWindow();
+    DrawFrame(2, 1, w, 2);
+    SetTextColour(Yellow);
+    WriteAt(4, 2, text);
+    SetTextColour(Puzzle.TextColour);
+    SetWindow(1, 1, ScreenWidth, ScreenHeight);
+    PresentScreen();
+  }
+  bool StopAsked(int ms) override {
+    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
+    return key && !key->extended && key->code == KeyEsc;
+  }
+};
+
+}  // namespace
+
+std::string EndPrintJob(bool printed) {
+  ScreenJobWatch watch;
+  return EndPrintJob(printed, watch);
+}
+
+}  // namespace gw
