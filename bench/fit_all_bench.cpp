@@ -1,5 +1,5 @@
-// The fit of all against the specified construction and against the simple baseline (the best
-// of 300 random orders of the specified construction), on seeded lists in a 24 by 14 grid.
+// The fit of all against Create's construction and against the simple baseline (the best
+// of 300 random orders of Create's construction), on seeded lists in a 24 by 14 grid.
 // FitQuality prints, per set, the mean placed and how many lists have every entry placed;
 // the timed benchmarks give the median time of each way on the same lists.
 #include <benchmark/benchmark.h>
@@ -84,13 +84,13 @@ PuzzleState Created(const Texts& texts) {
   return puzzle;
 }
 
-int Specified(const Texts& texts) {
+int CreateWay(const Texts& texts) {
   PuzzleState puzzle = Created(texts);
   ConstructPuzzle(puzzle);
   return PlacedCount(puzzle);
 }
 
-// The best of the specified construction over random orders of the list, the first one
+// The best of Create's construction over random orders of the list, the first one
 // sorted as Create sorts it; ends early when every entry is placed.
 int Baseline(const Texts& texts) {
   PuzzleState puzzle = Created(texts);
@@ -120,7 +120,7 @@ struct NamedWay {
   Way way;
 };
 const NamedWay Ways[] = {
-    {"specified", Specified},
+    {"create", CreateWay},
     {"best of 300 orders", Baseline},
     {"fit of all", FitOfAll<FitOrder::Alternating>},
     {"fit of all, most constrained", FitOfAll<FitOrder::MostConstrained>},
@@ -142,14 +142,14 @@ void FitQuality(benchmark::State& state) {
         total += placed;
         whole += placed == count;
         if (way.way == Baseline) baseline.push_back(placed);
-        if (!baseline.empty() && way.way != Baseline && way.way != Specified) {
+        if (!baseline.empty() && way.way != Baseline && way.way != CreateWay) {
           behind += placed < baseline[k];
           shortOfWhole += baseline[k] == count && placed < count;
         }
       }
       std::printf("%-18s %-26s %12.1f %7d/%d", Sets[set].name, way.name, static_cast<double>(total) / ListsPerSet,
                   whole, ListsPerSet);
-      if (way.way != Baseline && way.way != Specified)
+      if (way.way != Baseline && way.way != CreateWay)
         std::printf("   behind the baseline on %d, short where it is whole on %d", behind, shortOfWhole);
       std::printf("\n");
     }
@@ -170,7 +170,7 @@ void EachSet(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->Iterations(ListsPerSet)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(TimeWay<0>)->Name("Specified")->Apply(EachSet);
+BENCHMARK(TimeWay<0>)->Name("Create")->Apply(EachSet);
 BENCHMARK(TimeWay<1>)->Name("BestOf300Orders")->Apply(EachSet);
 BENCHMARK(TimeWay<2>)->Name("FitOfAll")->Apply(EachSet);
 BENCHMARK(TimeWay<3>)->Name("FitOfAllMostConstrained")->Apply(EachSet);

@@ -7,7 +7,7 @@
 // entry most likely to be shut out later goes in while it still can. It takes the place
 // that crosses the most and grows the box of used squares the least, with a little noise
 // that grows from restart to restart, and the restart ends when no entry has a place. The
-// best layout wins, and the first to compare is the one the specified construction makes,
+// best layout wins, and the first to compare is the one Create's construction makes,
 // so the search never ends with fewer placed. The effort is a count of entries looked at,
 // never the clock; once every entry is placed, a few more restarts look for a smaller box.
 //
@@ -15,7 +15,7 @@
 // order alone left a school list short that the longest-first order placed whole, and the
 // longest-first order alone fell behind on the lists that cannot be placed whole, so the
 // restarts take the two by turns. Both place every 40-entry list of 2-8 digits whole,
-// where the best of 300 random orders of the specified construction places one in two.
+// where the best of 300 random orders of Create's construction places one in two.
 #include "engines/construction/fit_all.h"
 
 #include <algorithm>
