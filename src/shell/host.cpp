@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/toolkit/child_process.h"
+#include "base/toolkit/system_error.h"
 #include "base/toolkit/write_all.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
@@ -148,7 +149,7 @@ int RunCommandLine(int argc, char** argv) {
   if (first == "fit") return RunFitCommand(rest);
   if ((first == "--help" || first == "--version") && argc == 2) {
     if (PrintOut(first == "--help" ? HelpText() : VersionText)) return 0;
-    std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, std::strerror(errno));
+    std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, SystemErrorText(errno).c_str());
     return 1;
   }
   std::fputs(UsageLine, stderr);

@@ -324,8 +324,8 @@ void ShrinkToUsedBox(PuzzleState& puzzle) {
   const int dx = box.left - 1, dy = box.top - 1;
   PuzzleState moved = puzzle;
   ClearGrid(moved);
-  moved.GridWidth = std::max(3, box.Width());
-  moved.GridHeight = std::max(3, box.Height());
+  moved.GridWidth = std::max(MinGridSize, box.Width());
+  moved.GridHeight = std::max(MinGridSize, box.Height());
   for (int y = box.top; y <= box.bottom; ++y)
     for (int x = box.left; x <= box.right; ++x) moved.Grid[x - dx][y - dy] = puzzle.Grid[x][y];
   for (int i = 1; i <= moved.EntryCount; ++i) {
