@@ -7,6 +7,7 @@
 #include "engines/printing/page_model.h"
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
+#include "screens/printing/printer_messages.h"
 #include "support/case_names.h"
 
 namespace gw::test {
@@ -81,7 +82,7 @@ TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
 void AddEntryClue(int i, ClueColumn& column) {
   const Entry& entry = Puzzle.Entries[i];
   if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
-    MessageBox(LayoutProblemMessage(*problem));
+    ShowLayoutProblem(*problem);
 }
 
 std::string Letters(int n, char ch = 'x') { return std::string(n, ch); }
