@@ -157,7 +157,9 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
   Keys(Return + Return);
   for (int i = 1; i <= MaxEntries; ++i) AddEntryClue(i, column);
   EXPECT_EQ(KeysLeft(), 1u);  // told once, not for every clue left out
-  EXPECT_NE(Dump().find("The clue list is full"), std::string::npos) << Dump();
+  // the message with a blank each side in its box
+  EXPECT_NE(Dump().find("\xBA The clue list is full: the clues that follow are left out!  \xBA"), std::string::npos)
+      << Dump();
   EXPECT_EQ(column.Count, ClueLines);
   EXPECT_EQ(column.Lines[117], Wide("30. " + Word19));
   EXPECT_EQ(column.Lines[120], Wide("    " + Word19 + Letters(10)));
