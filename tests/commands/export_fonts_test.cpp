@@ -44,6 +44,20 @@ TEST_F(ExportFontsTest, ATeachersOwnConfigurationIsReadThoughALookupWasKept) {
   EXPECT_EQ(Read("fourth.pdf").substr(0, 5), "%PDF-");
 }
 
+// The refusal is one line of its own, without the blanks the message has in Print's box.
+TEST_F(ExportFontsTest, AMissingFontIsOneBareLine) {
+  fs::create_directories(userConfig_.parent_path());
+  WriteBytes(userConfig_, WithoutDejaVu);
+  const ProgramRun refused = Export("sums.pdf");
+  EXPECT_EQ(refused.Status, 1);
+  const std::string tail = ": The font DejaVu Sans is missing- install the package fonts-dejavu-core!\n";
+  EXPECT_TRUE(refused.Err.starts_with("gridwise: cannot make the pdf of ")) << refused.Err;
+  EXPECT_TRUE(refused.Err.ends_with(tail)) << refused.Err;
+  EXPECT_EQ(refused.Err.find('\n'), refused.Err.size() - 1) << refused.Err;
+  EXPECT_EQ(refused.Err.find("  "), std::string::npos) << refused.Err;
+  EXPECT_FALSE(fs::exists(folder_.Path() / "sums.pdf"));
+}
+
 TEST_F(ExportFontsTest, ACacheThatCannotBeWrittenOnlyCostsTime) {
   fs::create_directories(home_);
   WriteBytes(home_ / ".cache", "a file where the folder would be");

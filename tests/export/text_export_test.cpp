@@ -1,6 +1,9 @@
 // The text printout as a UTF-8 file, and the names of the export formats.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engines/export/export_format.h"
 #include "engines/export/text_export.h"
 
@@ -35,6 +38,21 @@ TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
     EXPECT_EQ(FormatNamed(FormatName(format)), format) << FormatName(format);
   EXPECT_EQ(FormatNamed("IPUZ"), ExportFormat::Ipuz);
   EXPECT_EQ(FormatNamed("text"), std::nullopt);
+}
+
+// The layout's problems become warning lines as they are, with no blank of a message box.
+TEST(TextExportTest, AFullClueListIsWarnedOfWithoutTheBlanksOfItsBox) {
+  PageModel model;
+  model.Title = "Lists";
+  model.Width = model.Height = 3;
+  model.Squares.resize(9);
+  std::string fourLines;  // a word of 19 letters fills a line
+  for (int line = 1; line <= 4; ++line) fourLines += std::string(19, 'w') + " ";
+  fourLines += "end";
+  for (int entry = 1; entry <= 40; ++entry) model.Across.push_back(PageClue{entry, fourLines, entry});
+  const ExportResult result = RenderExport(model, ExportFormat::Txt, false, true);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_EQ(result.Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
 }
 
 }  // namespace

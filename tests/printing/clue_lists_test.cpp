@@ -7,6 +7,7 @@
 #include "engines/printing/page_model.h"
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
+#include "screens/printing/printer_messages.h"
 #include "support/case_names.h"
 
 namespace gw::test {
@@ -81,7 +82,7 @@ TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
 void AddEntryClue(int i, ClueColumn& column) {
   const Entry& entry = Puzzle.Entries[i];
   if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
-    MessageBox(LayoutProblemMessage(*problem));
+    ShowLayoutProblem(*problem);
 }
 
 std::string Letters(int n, char ch = 'x') { return std::string(n, ch); }
@@ -156,7 +157,9 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
   Keys(Return + Return);
   for (int i = 1; i <= MaxEntries; ++i) AddEntryClue(i, column);
   EXPECT_EQ(KeysLeft(), 1u);  // told once, not for every clue left out
-  EXPECT_NE(Dump().find("The clue list is full"), std::string::npos) << Dump();
+  // the message with a blank each side in its box
+  EXPECT_NE(Dump().find("\xBA The clue list is full: the clues that follow are left out!  \xBA"), std::string::npos)
+      << Dump();
   EXPECT_EQ(column.Count, ClueLines);
   EXPECT_EQ(column.Lines[117], Wide("30. " + Word19));
   EXPECT_EQ(column.Lines[120], Wide("    " + Word19 + Letters(10)));

@@ -151,7 +151,7 @@ TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
   EXPECT_TRUE(HoldsForAUser([&] {
     const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
     return !printer->Test() &&
-           printer->TestFailure() == " The folder of the PDF file is missing or may not be written! ";
+           printer->TestFailure().Text == "The folder of the PDF file is missing or may not be written!";
   }));
   fs::permissions(folder_, fs::perms::owner_all);
   EXPECT_TRUE(Names().empty());
@@ -169,7 +169,8 @@ TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
     if (!printer->Test()) return false;
     printer->TakePrintout(model, Printout::Blank);
     QuietWatch watch;
-    return printer->EndJob(true, watch) == " The PDF file may not be written! ";
+    const PrinterMessage failure = printer->EndJob(true, watch);
+    return failure.Text == "The PDF file may not be written!" && failure.Bare;
   }));
   EXPECT_EQ(ReadFile(pdf_), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});

@@ -203,7 +203,7 @@ class FailingAfterTest : public PrinterPort {
  public:
   bool Test() override { return true; }
   bool Write(const std::string&) override { return false; }
-  std::string EndJob(bool, JobWatch&) override { return ""; }
+  PrinterMessage EndJob(bool, JobWatch&) override { return {}; }
 };
 
 TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {

@@ -28,7 +28,7 @@ class NoPrinterPort : public PrinterPort {
  public:
   bool Test() override { return false; }
   bool Write(const std::string&) override { return false; }
-  std::string EndJob(bool, JobWatch&) override { return ""; }
+  PrinterMessage EndJob(bool, JobWatch&) override { return {}; }
 };
 
 class PrintGoldenTest : public PrintTest {

@@ -19,9 +19,6 @@ constexpr std::array<std::pair<ExportFormat, const char*>, 4> Names = {{
     {ExportFormat::Html, "html"},
 }};
 
-// A message box's text, without the blanks that pad it inside the box.
-std::string Trimmed(const std::string& text) { return TrimRight(TrimLeft(text)); }
-
 ExportResult Done(std::string bytes) { return {true, std::move(bytes), "", {}}; }
 
 ExportResult Pdf(const PageModel& model, bool withSolution) {
@@ -33,7 +30,7 @@ ExportResult Pdf(const PageModel& model, bool withSolution) {
 ExportResult Text(const PageModel& model, bool withSolution) {
   TextExport text = TextPrintout(model, withSolution);
   ExportResult result = Done(std::move(text.Text));
-  for (LayoutProblem problem : text.Problems) result.Warnings.push_back(Trimmed(LayoutProblemMessage(problem)));
+  for (LayoutProblem problem : text.Problems) result.Warnings.push_back(LayoutProblemMessage(problem));
   return result;
 }
 

@@ -29,7 +29,7 @@ void ClearClueColumn(ClueColumn& column);
 std::optional<LayoutProblem> AddClue(const PageClue& clue, ClueColumn& column);
 
 inline const char* const ClueTooLongMessage = "Clue contains a word which is too long!";
-inline const char* const ClueListFullMessage = " The clue list is full: the clues that follow are left out! ";
+inline const char* const ClueListFullMessage = "The clue list is full: the clues that follow are left out!";
 // The message that tells the user of a problem.
 const char* LayoutProblemMessage(LayoutProblem problem);
 

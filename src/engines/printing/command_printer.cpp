@@ -154,7 +154,7 @@ class CommandPrinter : public PrinterPort {
     return true;
   }
 
-  std::string EndJob(bool printed, JobWatch& watch) override {
+  PrinterMessage EndJob(bool printed, JobWatch& watch) override {
     std::string job;
     job.swap(job_);
     return printed ? RunPrintCommand(command_, job, watch) : "";

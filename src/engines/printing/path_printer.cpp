@@ -60,9 +60,9 @@ class PathPrinter : public PrinterPort {
     return false;
   }
 
-  std::string EndJob(bool, JobWatch&) override {
+  PrinterMessage EndJob(bool, JobWatch&) override {
     blankHeld_ = false;
-    return "";
+    return {};
   }
 
  private:

@@ -59,14 +59,14 @@ std::string Draw(const std::vector<PdfPage>& pages, const PageModel& model, cons
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status == CAIRO_STATUS_SUCCESS) return bytes;
-  error = std::string(" The PDF could not be made: ") + cairo_status_to_string(status) + " ";
+  error = std::string("The PDF could not be made: ") + cairo_status_to_string(status);
   return "";
 }
 
 }  // namespace
 
 PdfResult RenderPdf(const PageModel& model, const PdfOptions& options) {
-  if (!options.Blank && !options.Solution) return {false, "", " There are no pages to print! "};
+  if (!options.Blank && !options.Solution) return {false, "", "There are no pages to print!"};
   const LoadedFonts* fonts = DejaVuFonts();
   if (fonts == nullptr) return {false, "", FontMissingMessage};
   const PaperSize paper = options.Paper.Width > 0 && options.Paper.Height > 0 ? options.Paper : SystemPaper();

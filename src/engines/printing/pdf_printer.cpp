@@ -33,18 +33,18 @@ class PdfPrinter : public PrinterPort {
     (printout == Printout::Blank ? blank_ : solution_) = true;
   }
 
-  std::string EndJob(bool printed, JobWatch& watch) override {
+  PrinterMessage EndJob(bool printed, JobWatch& watch) override {
     const std::optional<PageModel> job = std::move(job_);
     job_.reset();
-    if (!printed || !job) return "";
+    if (!printed || !job) return {};
     const PdfResult pdf = RenderPdf(*job, {SystemPaper(), blank_, solution_});
-    return pdf.Ok ? Deliver(pdf.Bytes, watch) : pdf.Error;
+    return pdf.Ok ? Deliver(pdf.Bytes, watch) : PrinterMessage(pdf.Error, true);
   }
 
  protected:
   virtual bool Ready() const = 0;
   // Hands the PDF on; the message for the user when that failed, or an empty text.
-  virtual std::string Deliver(const std::string& pdf, JobWatch& watch) = 0;
+  virtual PrinterMessage Deliver(const std::string& pdf, JobWatch& watch) = 0;
 
  private:
   std::optional<PageModel> job_;
@@ -57,7 +57,7 @@ class PdfFilePrinter : public PdfPrinter {
  public:
   explicit PdfFilePrinter(std::string path) : path_(std::move(path)) {}
 
-  std::string TestFailure() const override { return " The folder of the PDF file is missing or may not be written! "; }
+  PrinterMessage TestFailure() const override { return {"The folder of the PDF file is missing or may not be written!", true}; }
 
  protected:
   bool Ready() const override {
@@ -67,17 +67,21 @@ class PdfFilePrinter : public PdfPrinter {
     return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
   }
 
-  std::string Deliver(const std::string& pdf, JobWatch&) override {
-    if (ReplaceFile(path_, pdf)) return "";
-    switch (FaultOf(errno)) {
+  PrinterMessage Deliver(const std::string& pdf, JobWatch&) override {
+    if (ReplaceFile(path_, pdf)) return {};
+    return {WriteFailure(FaultOf(errno)), true};
+  }
+
+  static const char* WriteFailure(SystemFault fault) {
+    switch (fault) {
       case SystemFault::Denied:
-        return " The PDF file may not be written! ";
+        return "The PDF file may not be written!";
       case SystemFault::IsFolder:
-        return " A folder has the name of the PDF file: it could not be written! ";
+        return "A folder has the name of the PDF file: it could not be written!";
       case SystemFault::NoSpace:
-        return " The disk is full: the PDF file could not be written! ";
+        return "The disk is full: the PDF file could not be written!";
       default:
-        return " The PDF file could not be written! ";
+        return "The PDF file could not be written!";
     }
   }
 
@@ -93,7 +97,7 @@ class PdfCommandPrinter : public PdfPrinter {
   // Nothing to ask of a command before it runs; only a setting without one has no printer.
   bool Ready() const override { return command_.find_first_not_of(" \t") != std::string::npos; }
 
-  std::string Deliver(const std::string& pdf, JobWatch& watch) override {
+  PrinterMessage Deliver(const std::string& pdf, JobWatch& watch) override {
     return RunPrintCommand(command_, pdf, watch, true);
   }
 

@@ -19,7 +19,7 @@ PrinterPort& CurrentPort() {
 
 }  // namespace
 
-std::string PrinterPort::TestFailure() const { return NoPrinterMessage; }
+PrinterMessage PrinterPort::TestFailure() const { return {NoPrinterMessage}; }
 
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
   if (setting.empty()) return MakePathPrinter("/dev/lp0", false);
@@ -43,9 +43,9 @@ bool PrinterTest() { return CurrentPort().Test(); }
 
 bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
 
-std::string EndPrintJob(bool printed, JobWatch& watch) { return CurrentPort().EndJob(printed, watch); }
+PrinterMessage EndPrintJob(bool printed, JobWatch& watch) { return CurrentPort().EndJob(printed, watch); }
 
-std::string PrinterTestFailure() { return CurrentPort().TestFailure(); }
+PrinterMessage PrinterTestFailure() { return CurrentPort().TestFailure(); }
 
 bool PrinterTypesets() { return CurrentPort().Typesets(); }
 

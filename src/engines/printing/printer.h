@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engines/printing/page_model.h"
 
@@ -23,6 +24,15 @@ class JobWatch {
   virtual bool StopAsked(int ms) = 0;
 };
 
+// What the printer tells the user. Its own texts are kept bare, for any reader, and are shown
+// with a blank each side in their box; what a print command said, and NoPrinterMessage with its
+// one leading blank, are shown as they are.
+struct PrinterMessage {
+  PrinterMessage(std::string text = "", bool bare = false) : Text(std::move(text)), Bare(bare) {}
+  std::string Text;
+  bool Bare;
+};
+
 // Where printouts go. Bytes pass unchanged.
 class PrinterPort {
  public:
@@ -34,13 +44,13 @@ class PrinterPort {
   virtual bool Write(const std::string& bytes) = 0;
   // The end of one Print command; printed tells whether a page went out. Returns the message
   // for the user when handing the job on failed, or an empty text.
-  virtual std::string EndJob(bool printed, JobWatch& watch) = 0;
+  virtual PrinterMessage EndJob(bool printed, JobWatch& watch) = 0;
   // A typeset printer (PDF) takes each printout as its page model instead of its text, and draws
   // the whole job at its end.
   virtual bool Typesets() const { return false; }
   virtual void TakePrintout(const PageModel&, Printout) {}
   // What the user is told when the printer test failed.
-  virtual std::string TestFailure() const;
+  virtual PrinterMessage TestFailure() const;
 };
 
 // What a failed printer test tells the user, unless the printer says more.
@@ -82,8 +92,8 @@ bool PrinterTest();
 bool PrintText(const std::string& text);
 // Ends the job of one Print command; watch shows a command that runs meanwhile and may end it.
 // The message for the user, or an empty text.
-std::string EndPrintJob(bool printed, JobWatch& watch);
-std::string PrinterTestFailure();
+PrinterMessage EndPrintJob(bool printed, JobWatch& watch);
+PrinterMessage PrinterTestFailure();
 bool PrinterTypesets();
 void TypesetPrintout(const PageModel& model, Printout printout);
 

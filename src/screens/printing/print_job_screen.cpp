@@ -38,7 +38,7 @@ class ScreenJobWatch : public JobWatch {
 
 }  // namespace
 
-std::string EndPrintJob(bool printed) {
+PrinterMessage EndPrintJob(bool printed) {
   ScreenJobWatch watch;
   return EndPrintJob(printed, watch);
 }

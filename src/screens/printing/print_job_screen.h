@@ -1,12 +1,12 @@
 // The end of a print job as the screen shows it: a box while a print command runs, Esc to end it.
 #pragma once
 
-#include <string>
+#include "engines/printing/printer.h"
 
 namespace gw {
 
 // Ends the job of one Print command on the printer of the run; the message for the user, or an
 // empty text.
-std::string EndPrintJob(bool printed);
+PrinterMessage EndPrintJob(bool printed);
 
 }  // namespace gw

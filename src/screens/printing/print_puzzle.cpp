@@ -9,13 +9,13 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
+#include "screens/construction/menu_item.h"
 #include "screens/printing/print_job_screen.h"
+#include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
 
 namespace gw {
 namespace {
-
-constexpr int EditCluesItem = 3;
 
 // The text of a refusal in the blanks of its box.
 std::string Boxed(const PrintCheck& check) { return " " + RefusalText(Puzzle, check, Puzzle.Noun.str()) + " "; }
@@ -56,7 +56,7 @@ void PrintPuzzle() {
     return;
   }
   if (!PrinterTest()) {
-    MessageBox(PrinterTestFailure());
+    ShowPrinterMessage(PrinterTestFailure());
     return;
   }
   bool printed = false;
@@ -74,8 +74,8 @@ void PrintPuzzle() {
       PrintSolution();
     }
   }
-  const std::string failure = EndPrintJob(printed);
-  if (!failure.empty()) MessageBox(failure);
+  const PrinterMessage failure = EndPrintJob(printed);
+  if (!failure.Text.empty()) ShowPrinterMessage(failure);
 }
 
 // Printing the blank puzzle orders and numbers the puzzle itself: later saves keep both.
@@ -86,7 +86,7 @@ bool PrintBlankPuzzle() {
   if (PrintTypeset(Printout::Blank)) return true;
   PreparePrintOrder(Puzzle);
   const TextPage page = BlankPuzzleText(BuildPageModel(Puzzle));
-  for (const LayoutProblem problem : page.Problems) MessageBox(LayoutProblemMessage(problem));
+  for (const LayoutProblem problem : page.Problems) ShowLayoutProblem(problem);
   return PrintPage(page.Bytes);
 }
 
