@@ -52,7 +52,7 @@ void TitleBar() {
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
   SetTextColour(LightGreen);
-  WriteLineAt(1, 3, CentreText("Gridwise (Cross" + Puzzle.Noun.str() + " Constructor) ", 80));
+  WriteLineAt(1, 3, CentreText("Gridwise (Cross" + Noun + " Constructor) ", 80));
 }
 
 void MenuFrame() {

@@ -37,8 +37,6 @@ void AskToQuit() {
 
 void StartUp() {
   CursorOff();
-  Puzzle.Noun = "number";
-  Puzzle.NounCap = "Number";
   SetWindow(1, 1, 80, 25);
   ClearWindow();
   ResetPuzzle();

@@ -55,7 +55,7 @@ TEST_F(PuzzleStateTest, ResetPuzzleEmptiesAllFortyRecordsAndKeepsTheRunSettings)
   EXPECT_EQ(Puzzle.LastChoice, 1);
   EXPECT_EQ(Puzzle.RefitStart, 3);
   EXPECT_EQ(Puzzle.RefitPass, 2);
-  EXPECT_EQ(Puzzle.Noun, "number");
+  EXPECT_EQ(Noun, "number");
   EXPECT_EQ(Puzzle.TextColour, 7);
   EXPECT_EQ(Puzzle.ScreenMode, 2);
 }

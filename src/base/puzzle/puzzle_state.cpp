@@ -55,6 +55,6 @@ void ResetPuzzle() {
 
 std::string NoEntriesText(const std::string& noun) { return "No " + noun + "s have been entered yet!"; }
 
-std::string NoEntriesMessage() { return " " + NoEntriesText(Puzzle.Noun.str()) + " "; }
+std::string NoEntriesMessage() { return " " + NoEntriesText(Noun) + " "; }
 
 }  // namespace gw

@@ -29,12 +29,12 @@ void WriteStatus(const std::string& text) {
   WriteLineAt(1, 1, text);
 }
 
-void WriteNextStatus() { WriteStatus("Next " + Puzzle.Noun.str() + "..."); }
+void WriteNextStatus() { WriteStatus("Next " + Noun + "..."); }
 
 void EditClue(int k) {
   Entry& entry = Puzzle.Entries[k];
   Puzzle.Unsaved = true;
-  WriteStatus(Puzzle.NounCap.str() + ": " + entry.Text.str());
+  WriteStatus(NounCap + ": " + entry.Text.str());
   OpenInputBox(InputBox);
   WriteAt(1, 1, "Old clue...");
   SetTextColour(Puzzle.TextColour);

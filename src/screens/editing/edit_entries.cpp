@@ -22,7 +22,7 @@ void DrawFixedPart() {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
-  const std::string& noun = Puzzle.Noun;
+  const std::string& noun = Noun;
   WriteCentredLine(2, LightGreen, "Editing the " + noun + "s for: " + Puzzle.Title.str());
   // The hint speaks of blue, which a monochrome screen does not show.
   if (Puzzle.ScreenMode == 2) WriteCentredLine(22, LightCyan, "The blue " + noun + "s are currently not used");
@@ -57,7 +57,7 @@ std::string ReadEntryText(int k) {
 
 void EditEntry(int k) {
   const bool spare = k > Puzzle.EntryCount;
-  const std::string& noun = Puzzle.Noun;
+  const std::string& noun = Noun;
   WritePrompt(20, 10, spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
               LightGreen, Black);
   Puzzle.Entries[k].Text = ReadEntryText(k);
@@ -89,7 +89,7 @@ void ChangeGridSize() {
 
 }  // namespace
 
-std::string NewEntryLabel() { return ("New " + Puzzle.Noun.str() + "..").substr(0, LabelLength); }
+std::string NewEntryLabel() { return ("New " + Noun + "..").substr(0, LabelLength); }
 
 void DeleteEntry(int k) {
   const int last = Puzzle.EntryCount;

@@ -160,7 +160,7 @@ void LoadPuzzle() {
   if (!WantsToLoad()) return;
   Puzzle.MenuChoice = 5;
   CursorOn();
-  DrawHeading("Loading a Cross" + Puzzle.Noun.str());
+  DrawHeading("Loading a Cross" + Noun);
   const std::string reply = AskLoadName();
   if (reply.empty()) return;
   const std::string fileName = reply + NameMarker;
