@@ -29,8 +29,7 @@ void TellOfRescueFiles() {
 void AskToQuit() {
   const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
                                         : "   Are you really sure that you want to QUIT?   ";
-  Puzzle.Answer = AskYesNo(8, question);
-  if (Puzzle.Answer == 'N') Puzzle.QuitAsked = false;
+  if (AskYesNo(8, question) == 'N') Puzzle.QuitAsked = false;
 }
 
 }  // namespace
@@ -43,8 +42,8 @@ void StartUp() {
   Puzzle.RefitStart = 0;
   OpenPrinter();
   ClearStartScreen();
-  Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
-  if (UpperCase(std::string(1, Puzzle.Answer)) == "B" || !ColourScreenReadable()) {
+  const char answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
+  if (UpperCase(std::string(1, answer)) == "B" || !ColourScreenReadable()) {
     Puzzle.TextColour = White;
     Puzzle.BackColour = Black;
     Puzzle.ScreenMode = 1;

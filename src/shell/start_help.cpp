@@ -60,7 +60,7 @@ void HelpScreen() {
   WriteLineAt(1, 1, CentreText("Gridwise Cross" + Noun + " Constructor - HELP!", HelpWidth));
   SetTextColour(Puzzle.TextColour);
   for (const HelpLine& line : HelpLines) WriteLineAt(1, line.row, CentreText(line.text, HelpWidth));
-  Puzzle.Answer = static_cast<char>(ReadWholeKey());
+  ReadWholeKey();
 }
 
 }  // namespace gw

@@ -78,7 +78,6 @@ struct PuzzleState {
   std::uint8_t ScreenMode = 0;  // 1 monochrome, 2 colour
   int TextColour = 0;
   int BackColour = 0;
-  char Answer = 0;
 };
 
 extern PuzzleState Puzzle;

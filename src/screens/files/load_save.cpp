@@ -44,14 +44,13 @@ void DrawNameField(int x, int rulerRow) {
 
 bool WantsToLoad() {
   if (Puzzle.Unsaved) {
-    Puzzle.Answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
+    const char answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
     SetBackColour(Puzzle.BackColour);
-  } else if (Puzzle.EntryCount > 0) {
-    Puzzle.Answer = AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ");
-  } else {
-    return true;
+    return answer != 'N';
   }
-  return Puzzle.Answer != 'N';
+  if (Puzzle.EntryCount > 0)
+    return AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ") != 'N';
+  return true;
 }
 
 // Asks for the name to load until one is accepted; empty when the user abandons.
