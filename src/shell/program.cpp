@@ -26,10 +26,11 @@ void TellOfRescueFiles() {
   MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ");
 }
 
-void AskToQuit() {
+// True when the user confirms.
+bool AskToQuit() {
   const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
                                         : "   Are you really sure that you want to QUIT?   ";
-  if (AskYesNo(8, question) == 'N') Puzzle.QuitAsked = false;
+  return AskYesNo(8, question) != 'N';
 }
 
 }  // namespace
@@ -64,11 +65,9 @@ void RunCommand(int code) {
 
 bool CommandLoopStep() {
   Puzzle.FitFailed = false;
-  MainMenu();
+  const MenuOutcome outcome = MainMenu();
   RunCommand(Puzzle.MenuChoice);
-  if (!Puzzle.QuitAsked) return true;
-  AskToQuit();
-  return !Puzzle.QuitAsked;
+  return outcome == MenuOutcome::Chosen || !AskToQuit();
 }
 
 std::string ClosingText() { return "\n\n" + TrimRight(CentreText(ClosingLine, 80)) + "\n\n\n\n"; }

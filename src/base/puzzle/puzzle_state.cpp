@@ -39,7 +39,6 @@ void ResetPuzzle() {
   Puzzle.LastChoice = 1;
   Puzzle.EntryCount = 0;
   Puzzle.Unsaved = false;
-  Puzzle.QuitAsked = false;
   Puzzle.FitFailed = false;
   Puzzle.GridWidth = MaxGridWidth;
   Puzzle.GridHeight = MaxGridHeight;

@@ -70,7 +70,6 @@ struct PuzzleState {
   BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
   bool Unsaved = false;
   bool FitFailed = false;
-  bool QuitAsked = false;
   int MenuChoice = 0;
   int LastChoice = 0;
   int RefitStart = 0;
