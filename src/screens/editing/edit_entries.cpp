@@ -47,7 +47,7 @@ std::string ReadEntryText(int k) {
   OpenInputBox(InputBox);
   for (;;) {
     SetTextColour(LightGreen);
-    WriteLine(" " + Puzzle.Entries[k].Text.str());
+    WriteLine(" " + (k > Puzzle.EntryCount ? NewEntryLabel() : Puzzle.Entries[k].Text.str()));
     SetTextColour(Puzzle.TextColour);
     WriteText(' ');
     const std::string text = CleanText(ReadLine(ReplyLength));
@@ -64,7 +64,7 @@ void EditEntry(int k) {
   const bool empty = Puzzle.Entries[k].Text.empty();
   if (spare) {
     if (!empty) ++Puzzle.EntryCount;
-    LabelSpareSlot(NewEntryLabel());
+    ClearSpareSlot();
   } else if (empty) {
     DeleteEntry(k);
   }
@@ -107,17 +107,17 @@ void DeleteEntry(int k) {
     oldSpare.Clue = "";
     oldSpare.Dir = 'N';
   }
-  LabelSpareSlot(NewEntryLabel());
+  ClearSpareSlot();
 }
 
 void EditEntries() {
   if (RefusedWithoutEntries()) return;
-  LabelSpareSlot(NewEntryLabel());
+  ClearSpareSlot();
   bool changed = false;
   DrawFixedPart();
   for (;;) {
     DrawGridSizeLine();
-    DrawEntryList();
+    DrawEntryList(NewEntryLabel());
     WritePrompt(20, 10, " Enter number, 0 to finish:                ", Yellow, Magenta);
     CursorOn();
     const int highest = std::min(Puzzle.EntryCount + 1, MaxEntries);
@@ -131,7 +131,6 @@ void EditEntries() {
       EditEntry(choice.number);
     }
   }
-  EmptySpareSlot();
   SetTextColour(Puzzle.TextColour);
   SetBackColour(Puzzle.BackColour);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
