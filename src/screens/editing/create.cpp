@@ -7,6 +7,7 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/construction.h"
+#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 
 namespace gw {
@@ -111,7 +112,7 @@ void CreatePuzzle() {
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   if (Puzzle.EntryCount >= 2 && !ConstructAndShow(Construction::Create)) return;
-  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? 2 : 5;
+  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? EnterCluesItem : LoadItem;
 }
 
 }  // namespace gw

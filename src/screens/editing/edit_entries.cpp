@@ -8,6 +8,7 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/construction.h"
+#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 #include "screens/editing/entry_list.h"
 
@@ -136,7 +137,7 @@ void EditEntries() {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
   if (changed && !ConstructAndShow(Construction::EditedEntries)) return;
-  Puzzle.MenuChoice = 3;
+  Puzzle.MenuChoice = EditCluesItem;
 }
 
 }  // namespace gw

@@ -16,6 +16,7 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/display.h"
+#include "screens/construction/menu_item.h"
 
 namespace gw {
 namespace {
@@ -100,7 +101,7 @@ void TakeLoadedPuzzle(const PuzzleState& record) {
   ResetPuzzle();
   TakePuzzleFile(record, Puzzle);
   Puzzle.Unsaved = false;
-  Puzzle.MenuChoice = 7;
+  Puzzle.MenuChoice = PrintItem;
 }
 
 void DrawSavePrompts() {
@@ -157,7 +158,7 @@ bool ConfirmSaveName() {
 
 void LoadPuzzle() {
   if (!WantsToLoad()) return;
-  Puzzle.MenuChoice = 5;
+  Puzzle.MenuChoice = LoadItem;
   CursorOn();
   DrawHeading("Loading a Cross" + Noun);
   const std::string reply = AskLoadName();
@@ -181,7 +182,7 @@ void LoadPuzzle() {
       return TellCuts(cuts);  // after the puzzle, which shows what was kept
     }
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
-    Puzzle.MenuChoice = 5;
+    Puzzle.MenuChoice = LoadItem;
   }
 }
 
@@ -189,7 +190,7 @@ void SavePuzzle() {
   if (RefusedWithoutEntries()) return;
   if (!Puzzle.Unsaved) {
     MessageBox(" No changes have been made! ");
-    Puzzle.MenuChoice = 1;
+    Puzzle.MenuChoice = CreateItem;
     return;
   }
   if (!ConfirmSaveName()) return;
