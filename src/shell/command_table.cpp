@@ -22,7 +22,7 @@ namespace {
 bool WithoutEntries() { return RefusedWithoutEntries(); }
 
 bool WithFewerThanTwo() {
-  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one " + Puzzle.Noun.str() + " has been entered! ");
+  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one " + Noun + " has been entered! ");
 }
 
 bool WithFewerThanTwoWords() {
@@ -100,7 +100,7 @@ std::string KeyNameOf(const HomeCommand& command) {
 
 std::string LabelOf(const HomeCommand& command) {
   std::string label;
-  for (const char* c = command.label; *c != '\0'; ++c) label += *c == '#' ? Puzzle.Noun.str() : std::string(1, *c);
+  for (const char* c = command.label; *c != '\0'; ++c) label += *c == '#' ? Noun : std::string(1, *c);
   return label;
 }
 

@@ -52,7 +52,7 @@ void TitleBar() {
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
   SetTextColour(LightGreen);
-  WriteLineAt(1, 3, CentreText("Gridwise (Cross" + Puzzle.Noun.str() + " Constructor) ", 80));
+  WriteLineAt(1, 3, CentreText("Gridwise (Cross" + Noun + " Constructor) ", 80));
 }
 
 void MenuFrame() {
@@ -96,7 +96,7 @@ void DrawMenuItems() {
   }
 }
 
-void MainMenu() {
+MenuOutcome MainMenu() {
   SetWindow(1, 1, 80, 25);
   TitleBar();
   SetTextColour(Puzzle.TextColour);
@@ -119,9 +119,9 @@ void MainMenu() {
     } else {
       Puzzle.MenuChoice = code;
     }
-    if (code == KeyEsc - 48) Puzzle.QuitAsked = true;
     if (IsItem(Puzzle.MenuChoice)) Puzzle.LastChoice = Puzzle.MenuChoice;
-    if (key == KeyReturn || Puzzle.QuitAsked || (extended && IsStatusCode(Puzzle.MenuChoice))) return;
+    if (code == KeyEsc - 48) return MenuOutcome::QuitAsked;
+    if (key == KeyReturn || (extended && IsStatusCode(Puzzle.MenuChoice))) return MenuOutcome::Chosen;
   }
 }
 

@@ -6,9 +6,11 @@
 
 namespace gw {
 
+enum class MenuOutcome { Chosen, QuitAsked };
+
 // Draws the home screen and reads keys until a command is chosen (left in
-// MenuChoice) or Esc is pressed (QuitAsked).
-void MainMenu();
+// MenuChoice) or Esc is pressed.
+[[nodiscard]] MenuOutcome MainMenu();
 void TitleBar();
 void MenuFrame();
 void StatusBar();

@@ -26,27 +26,25 @@ void TellOfRescueFiles() {
   MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ");
 }
 
-void AskToQuit() {
+// True when the user confirms.
+bool AskToQuit() {
   const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
                                         : "   Are you really sure that you want to QUIT?   ";
-  Puzzle.Answer = AskYesNo(8, question);
-  if (Puzzle.Answer == 'N') Puzzle.QuitAsked = false;
+  return AskYesNo(8, question) != 'N';
 }
 
 }  // namespace
 
 void StartUp() {
   CursorOff();
-  Puzzle.Noun = "number";
-  Puzzle.NounCap = "Number";
   SetWindow(1, 1, 80, 25);
   ClearWindow();
   ResetPuzzle();
   Puzzle.RefitStart = 0;
   OpenPrinter();
   ClearStartScreen();
-  Puzzle.Answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
-  if (UpperCase(std::string(1, Puzzle.Answer)) == "B" || !ColourScreenReadable()) {
+  const char answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
+  if (UpperCase(std::string(1, answer)) == "B" || !ColourScreenReadable()) {
     Puzzle.TextColour = White;
     Puzzle.BackColour = Black;
     Puzzle.ScreenMode = 1;
@@ -67,11 +65,9 @@ void RunCommand(int code) {
 
 bool CommandLoopStep() {
   Puzzle.FitFailed = false;
-  MainMenu();
+  const MenuOutcome outcome = MainMenu();
   RunCommand(Puzzle.MenuChoice);
-  if (!Puzzle.QuitAsked) return true;
-  AskToQuit();
-  return !Puzzle.QuitAsked;
+  return outcome == MenuOutcome::Chosen || !AskToQuit();
 }
 
 std::string ClosingText() { return "\n\n" + TrimRight(CentreText(ClosingLine, 80)) + "\n\n\n\n"; }

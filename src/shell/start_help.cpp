@@ -57,10 +57,10 @@ void HelpScreen() {
   SetWindow(4, 4, 76, 22);
   ClearWindow();
   SetTextColour(LightGreen);
-  WriteLineAt(1, 1, CentreText("Gridwise Cross" + Puzzle.Noun.str() + " Constructor - HELP!", HelpWidth));
+  WriteLineAt(1, 1, CentreText("Gridwise Cross" + Noun + " Constructor - HELP!", HelpWidth));
   SetTextColour(Puzzle.TextColour);
   for (const HelpLine& line : HelpLines) WriteLineAt(1, line.row, CentreText(line.text, HelpWidth));
-  Puzzle.Answer = static_cast<char>(ReadWholeKey());
+  ReadWholeKey();
 }
 
 }  // namespace gw

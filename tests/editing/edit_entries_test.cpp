@@ -173,8 +173,8 @@ TEST_F(EditEntriesTest, EntryReplies) {
       {2, " . .", 2, "1003"},
       {4, "55", 4, "55"},
       {4, "5", 4, "5"},
-      {4, "", 3, Label},
-      {4, "..", 3, Label},
+      {4, "", 3, ""},
+      {4, "..", 3, ""},
   };
   for (const auto& c : cases) {
     ResetConsole();
@@ -185,7 +185,8 @@ TEST_F(EditEntriesTest, EntryReplies) {
     ExpectAtNumberPrompt();
     EXPECT_EQ(Puzzle.EntryCount, c.count) << c.reply;
     EXPECT_EQ(Puzzle.Entries[c.k].Text, c.text) << c.reply;
-    EXPECT_EQ(Puzzle.Entries[Puzzle.EntryCount + 1].Text, Label) << c.reply;
+    EXPECT_EQ(Puzzle.Entries[Puzzle.EntryCount + 1].Text, "") << c.reply << ": the label is drawn, not stored";
+    EXPECT_NE(Dump().find(" " + std::to_string(Puzzle.EntryCount + 1) + ": " + Label), std::string::npos) << c.reply;
     EXPECT_TRUE(Puzzle.Unsaved);
   }
 }
@@ -233,7 +234,7 @@ TEST_F(EditEntriesTest, DeletingTheLastOfFortyBringsTheLabelBack) {
   Keys(Line("40") + Return);
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
   EXPECT_EQ(Puzzle.EntryCount, 39);
-  EXPECT_EQ(Puzzle.Entries[40].Text, Label);
+  EXPECT_EQ(Puzzle.Entries[40].Text, "");
   EXPECT_EQ(Puzzle.Entries[40].Clue, "");
   EXPECT_EQ(Puzzle.Entries[39].Clue, "Clue 39");
   EXPECT_EQ(Text(65, 23, 16), " 40: New number.");  // 39 entries: the right column holds 21 to 40
@@ -249,7 +250,7 @@ TEST_F(EditEntriesTest, DeletingAnEarlierOfFortyMovesTheRestDown) {
     EXPECT_EQ(Puzzle.Entries[i].Text, NumberedText(i + 1));
     EXPECT_EQ(Puzzle.Entries[i].Clue, "Clue " + std::to_string(i + 1));
   }
-  EXPECT_EQ(Puzzle.Entries[40].Text, Label);
+  EXPECT_EQ(Puzzle.Entries[40].Text, "");
   EXPECT_EQ(Puzzle.Entries[40].Dir, 'N');
 }
 
@@ -266,7 +267,7 @@ TEST_F(EditEntriesTest, DeletingTheThirdOfTenMovesEntriesAndClues) {
     EXPECT_EQ(Puzzle.Entries[i].Clue, "Clue " + std::to_string(was));
     EXPECT_EQ(Puzzle.Entries[i].Dir, was == 7 ? 'N' : 'A') << i;
   }
-  EXPECT_EQ(Puzzle.Entries[10].Text, Label);
+  EXPECT_EQ(Puzzle.Entries[10].Text, "");
   EXPECT_EQ(Puzzle.Entries[10].Clue, "");
   EXPECT_EQ(Puzzle.Entries[11].Text, "");
   // The list shows the new numbering at once: 9 entries split 5 and 5.
@@ -361,7 +362,7 @@ TEST_F(EditEntriesTest, DeletingEveryEntry) {
   Keys(Line("1") + Return + Line("1") + Return);
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
   EXPECT_EQ(Puzzle.EntryCount, 0);
-  EXPECT_EQ(Puzzle.Entries[1].Text, Label);
+  EXPECT_EQ(Puzzle.Entries[1].Text, "");
   EXPECT_EQ(Puzzle.Entries[1].Clue, "");
   EXPECT_EQ(Text(1, 4, 17), " 1: New number.. ");
   ExpectAtNumberPrompt();

@@ -17,10 +17,10 @@ class EntryListTest : public EditingTest {
     return line + std::string(static_cast<std::size_t>(width) - line.size(), ' ');
   }
   // On a screen cleared to the puzzle's background, as the callers leave it.
-  static void Draw() {
+  static void Draw(const std::string& spareLabel) {
     SetBackColour(Puzzle.BackColour);
     ClearWindow();
-    DrawEntryList();
+    DrawEntryList(spareLabel);
   }
   // Every cell of both columns, rows 4 to 25, is on magenta; the middle keeps the screen's background.
   static void ExpectMagentaColumns() {
@@ -41,8 +41,7 @@ TEST_F(EntryListTest, ColumnsSplitTheEntriesAndEndWithTheSpareSlot) {
     ResetConsole();
     StartState();
     SetNumberedEntries(c.count);
-    LabelSpareSlot("(Available)");
-    DrawEntryList();
+    DrawEntryList("(Available)");
     auto text = [&](int i) { return i > c.count ? std::string("(Available)") : NumberedText(i); };
     for (int i = 1; i <= c.leftLast; ++i) EXPECT_EQ(Text(1, 3 + i, 17), ListLine(i, text(i), 17)) << c.count << Dump();
     EXPECT_EQ(Text(1, 4 + c.leftLast, 17), std::string(17, ' ')) << c.count;
@@ -59,8 +58,7 @@ TEST_F(EntryListTest, TenEntriesColoursAndColumns) {
   SetNumberedEntries(10);
   Unplace(3);
   Unplace(8);
-  LabelSpareSlot("(Available)");
-  Draw();
+  Draw("(Available)");
   ExpectMagentaColumns();
   for (int i = 1; i <= 6; ++i) {
     const int fg = i == 3 ? LightCyan : Yellow;
@@ -83,8 +81,7 @@ TEST_F(EntryListTest, FortyEntriesFillTwentyOneAndNineteenRowsWithoutALabel) {
   SetNumberedEntries(40);
   Unplace(21);
   Unplace(40);
-  LabelSpareSlot("(Available)");  // no spare slot: nothing happens
-  Draw();
+  Draw("(Available)");  // no spare slot: no label
   ExpectMagentaColumns();
   for (int i = 1; i <= 21; ++i) {
     EXPECT_EQ(Text(1, 3 + i, 17), ListLine(i, NumberedText(i), 17));
@@ -101,7 +98,7 @@ TEST_F(EntryListTest, FortyEntriesFillTwentyOneAndNineteenRowsWithoutALabel) {
 
 TEST_F(EntryListTest, ALongTextContinuesOnTheNextRowOfItsColumn) {
   SetEntries({std::string(24, '9'), "12", "34"});
-  DrawEntryList();
+  DrawEntryList("");
   EXPECT_EQ(Text(1, 4, 17), " 1: " + std::string(13, '9'));
   EXPECT_EQ(Text(1, 5, 17), std::string(11, '9') + std::string(6, ' '));
   EXPECT_EQ(Text(1, 6, 17), ListLine(2, "12", 17));

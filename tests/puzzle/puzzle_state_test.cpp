@@ -28,7 +28,7 @@ class PuzzleStateTest : public ::testing::Test {
     Puzzle.GridHeight = 3;
     Puzzle.Title = "Title";
     Puzzle.FileName = "A.TT";
-    Puzzle.Unsaved = Puzzle.FitFailed = Puzzle.QuitAsked = true;
+    Puzzle.Unsaved = Puzzle.FitFailed = true;
     Puzzle.MenuChoice = 7;
     Puzzle.LastChoice = 6;
     Puzzle.RefitStart = 3;
@@ -50,12 +50,12 @@ TEST_F(PuzzleStateTest, ResetPuzzleEmptiesAllFortyRecordsAndKeepsTheRunSettings)
   EXPECT_EQ(Puzzle.GridHeight, 14);
   EXPECT_TRUE(Puzzle.Title.empty());
   EXPECT_TRUE(Puzzle.FileName.empty());
-  EXPECT_FALSE(Puzzle.Unsaved || Puzzle.FitFailed || Puzzle.QuitAsked);
+  EXPECT_FALSE(Puzzle.Unsaved || Puzzle.FitFailed);
   EXPECT_EQ(Puzzle.MenuChoice, 1);
   EXPECT_EQ(Puzzle.LastChoice, 1);
   EXPECT_EQ(Puzzle.RefitStart, 3);
   EXPECT_EQ(Puzzle.RefitPass, 2);
-  EXPECT_EQ(Puzzle.Noun, "number");
+  EXPECT_EQ(Noun, "number");
   EXPECT_EQ(Puzzle.TextColour, 7);
   EXPECT_EQ(Puzzle.ScreenMode, 2);
 }

@@ -46,11 +46,12 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
     Puzzle.MenuChoice = Puzzle.LastChoice = c.start;
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
-    const bool ranOut = RunOutOfKeys(MainMenu);
+    MenuOutcome outcome = MenuOutcome::Chosen;
+    const bool ranOut = RunOutOfKeys([&outcome] { outcome = MainMenu(); });
     EXPECT_EQ(!ranOut, c.returns) << c.name;
     EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.name;
     EXPECT_EQ(Puzzle.LastChoice, c.lastChoice) << c.name;
-    EXPECT_EQ(Puzzle.QuitAsked, c.quit) << c.name;
+    EXPECT_EQ(outcome == MenuOutcome::QuitAsked, c.quit) << c.name;
   }
 }
 
@@ -58,7 +59,7 @@ TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
   Puzzle.MenuChoice = -21;
   Puzzle.LastChoice = 5;
   Keys(Return);
-  MainMenu();
+  EXPECT_EQ(MainMenu(), MenuOutcome::Chosen);
   EXPECT_EQ(Puzzle.MenuChoice, 5);
 }
 

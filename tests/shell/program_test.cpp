@@ -82,7 +82,6 @@ TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
     EXPECT_EQ(CommandLoopStep(), c.goesOn);
     const int left = 40 - static_cast<int>(c.question.size() + 7) / 2;
     EXPECT_EQ(Text(left + 4, 9, static_cast<int>(c.question.size())), c.question);
-    EXPECT_EQ(Puzzle.QuitAsked, !c.goesOn);
     EXPECT_EQ(Puzzle.LastChoice, 3);
   }
 }

@@ -55,8 +55,8 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
     EXPECT_EQ(Puzzle.TextColour, c.text);
     EXPECT_EQ(Puzzle.BackColour, c.back);
     EXPECT_EQ(Puzzle.ScreenMode, c.mode);
-    EXPECT_EQ(Puzzle.Noun, "number");
-    EXPECT_EQ(Puzzle.NounCap, "Number");
+    EXPECT_EQ(Noun, "number");
+    EXPECT_EQ(NounCap, "Number");
     EXPECT_EQ(Puzzle.MenuChoice, 1);
     EXPECT_EQ(Puzzle.GridWidth, 24);
     EXPECT_FALSE(CursorVisible());

@@ -6,8 +6,6 @@ namespace gw::test {
 
 void StartState(bool monochrome) {
   Puzzle = PuzzleState{};
-  Puzzle.Noun = "number";
-  Puzzle.NounCap = "Number";
   ResetPuzzle();
   Puzzle.TextColour = monochrome ? 15 : 7;
   Puzzle.BackColour = monochrome ? 0 : 1;

@@ -39,7 +39,6 @@ void ResetPuzzle() {
   Puzzle.LastChoice = 1;
   Puzzle.EntryCount = 0;
   Puzzle.Unsaved = false;
-  Puzzle.QuitAsked = false;
   Puzzle.FitFailed = false;
   Puzzle.GridWidth = MaxGridWidth;
   Puzzle.GridHeight = MaxGridHeight;
@@ -55,6 +54,6 @@ void ResetPuzzle() {
 
 std::string NoEntriesText(const std::string& noun) { return "No " + noun + "s have been entered yet!"; }
 
-std::string NoEntriesMessage() { return " " + NoEntriesText(Puzzle.Noun.str()) + " "; }
+std::string NoEntriesMessage() { return " " + NoEntriesText(Noun) + " "; }
 
 }  // namespace gw

@@ -43,6 +43,10 @@ constexpr std::size_t MaxEntryText = 24;
 constexpr std::size_t MaxClue = 96;
 constexpr std::size_t MaxFileName = 255;
 
+// What an entry is called in every text that names one.
+inline const std::string Noun = "number";
+inline const std::string NounCap = "Number";
+
 // One answer of the puzzle, its place in the grid and its clue.
 struct Entry {
   BoundedText<MaxEntryText> Text;
@@ -66,7 +70,6 @@ struct PuzzleState {
   BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
   bool Unsaved = false;
   bool FitFailed = false;
-  bool QuitAsked = false;
   int MenuChoice = 0;
   int LastChoice = 0;
   int RefitStart = 0;
@@ -74,9 +77,6 @@ struct PuzzleState {
   std::uint8_t ScreenMode = 0;  // 1 monochrome, 2 colour
   int TextColour = 0;
   int BackColour = 0;
-  BoundedText<6> Noun;
-  BoundedText<6> NounCap;
-  char Answer = 0;
 };
 
 extern PuzzleState Puzzle;
@@ -95,9 +95,6 @@ void ClearFit(PuzzleState& puzzle);
 // Entries among 1 to EntryCount that lie in the grid.
 int PlacedCount(const PuzzleState& puzzle);
 
-// The message for a command that needs entries: " No numbers have been entered yet! ".
-// What an entry is called in messages shown without a screen, where Noun is not set up.
-inline constexpr const char* EntryNoun = "number";
 // "No numbers have been entered yet!"; the message is the text in the blanks of its box.
 std::string NoEntriesText(const std::string& noun);
 std::string NoEntriesMessage();

@@ -24,7 +24,7 @@ void DrawProgressBox() {
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
   SetTextColour(LightGreen);
-  WriteLineAt(1, 2, CentreText("Constructing the Cross" + Puzzle.Noun.str(), 80));
+  WriteLineAt(1, 2, CentreText("Constructing the Cross" + Noun, 80));
   SetTextColour(Puzzle.TextColour);
   WriteLineAt(1, 5, CentreText("The program is now looking for the best fit, please wait!", 80));
   DrawFrame(19, 7, 60, 5);

@@ -31,7 +31,7 @@ void WriteHeadingAndGrid() {
 
 // Row 24: how many entries the grid holds.
 void WriteSummary(int placed) {
-  const std::string& noun = Puzzle.Noun;
+  const std::string& noun = Noun;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   MoveCursor(2, 24);
   if (placed == Puzzle.EntryCount) {
@@ -58,7 +58,7 @@ void WriteSidePanel(int placed) {
   WriteLine();
   WriteLine();
   if (placed == Puzzle.EntryCount) return;
-  WriteLine("Unused " + Puzzle.Noun.str() + "s:");
+  WriteLine("Unused " + Noun + "s:");
   WriteLine();
   for (int j = 1; j <= Puzzle.EntryCount; ++j) {
     const Entry& entry = Puzzle.Entries[j];

@@ -7,6 +7,7 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/construction.h"
+#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 
 namespace gw {
@@ -51,7 +52,7 @@ bool AskDownSize(int& height) {
 // Title and grid size; false when the user abandoned.
 bool AskTitleAndSize() {
   MoveCursor(1, 4);
-  WriteLine("Input the cross" + Puzzle.Noun.str() + " title (max. " + std::to_string(MaxTitle) +
+  WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
   const std::string title = ReadLine(ReplyLength);
   Puzzle.Title = title;
@@ -79,7 +80,7 @@ bool AskTitleAndSize() {
 // The entry list, in the window below the heading; returns how many were stored.
 int AskEntries() {
   SetWindow(1, 4, 65, 25);
-  WriteLine("Please enter your list of " + Puzzle.Noun.str() + "s (<RETURN> to finish):");
+  WriteLine("Please enter your list of " + Noun + "s (<RETURN> to finish):");
   int n = 0;
   while (n < MaxEntries) {
     WriteText(n + 1);
@@ -95,11 +96,11 @@ int AskEntries() {
 }  // namespace
 
 void CreatePuzzle() {
-  const std::string heading = CentreText("Creating a New Cross" + Puzzle.Noun.str(), 80);
+  const std::string heading = CentreText("Creating a New Cross" + Noun, 80);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
   if (Puzzle.Unsaved &&
-      AskYesNo(6, " Existing cross" + Puzzle.Noun.str() + " will be lost! Do you want to continue?") == 'N')
+      AskYesNo(6, " Existing cross" + Noun + " will be lost! Do you want to continue?") == 'N')
     return;
   ResetPuzzle();
   StartScreen(heading, LightGreen);
@@ -111,7 +112,7 @@ void CreatePuzzle() {
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   if (Puzzle.EntryCount >= 2 && !ConstructAndShow(Construction::Create)) return;
-  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? 2 : 5;
+  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? EnterCluesItem : LoadItem;
 }
 
 }  // namespace gw

@@ -29,12 +29,12 @@ void WriteStatus(const std::string& text) {
   WriteLineAt(1, 1, text);
 }
 
-void WriteNextStatus() { WriteStatus("Next " + Puzzle.Noun.str() + "..."); }
+void WriteNextStatus() { WriteStatus("Next " + Noun + "..."); }
 
 void EditClue(int k) {
   Entry& entry = Puzzle.Entries[k];
   Puzzle.Unsaved = true;
-  WriteStatus(Puzzle.NounCap.str() + ": " + entry.Text.str());
+  WriteStatus(NounCap + ": " + entry.Text.str());
   OpenInputBox(InputBox);
   WriteAt(1, 1, "Old clue...");
   SetTextColour(Puzzle.TextColour);
@@ -69,12 +69,12 @@ void EditTitle() {
 
 void EditCluesAndTitle() {
   if (RefusedWithoutEntries()) return;
-  LabelSpareSlot("(Available)");
+  ClearSpareSlot();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
   WriteCentredLine(2, LightGreen, "Editing the Clues for: " + Puzzle.Title.str());
-  DrawEntryList();
+  DrawEntryList("(Available)");
   for (;;) {
     WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
     CursorOn();
@@ -87,7 +87,6 @@ void EditCluesAndTitle() {
     }
   }
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  EmptySpareSlot();
   CursorOff();
 }
 

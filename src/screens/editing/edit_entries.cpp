@@ -8,6 +8,7 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/construction.h"
+#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 #include "screens/editing/entry_list.h"
 
@@ -22,7 +23,7 @@ void DrawFixedPart() {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   SetBackColour(Puzzle.BackColour);
   ClearWindow();
-  const std::string& noun = Puzzle.Noun;
+  const std::string& noun = Noun;
   WriteCentredLine(2, LightGreen, "Editing the " + noun + "s for: " + Puzzle.Title.str());
   // The hint speaks of blue, which a monochrome screen does not show.
   if (Puzzle.ScreenMode == 2) WriteCentredLine(22, LightCyan, "The blue " + noun + "s are currently not used");
@@ -47,7 +48,7 @@ std::string ReadEntryText(int k) {
   OpenInputBox(InputBox);
   for (;;) {
     SetTextColour(LightGreen);
-    WriteLine(" " + Puzzle.Entries[k].Text.str());
+    WriteLine(" " + (k > Puzzle.EntryCount ? NewEntryLabel() : Puzzle.Entries[k].Text.str()));
     SetTextColour(Puzzle.TextColour);
     WriteText(' ');
     const std::string text = CleanText(ReadLine(ReplyLength));
@@ -57,14 +58,14 @@ std::string ReadEntryText(int k) {
 
 void EditEntry(int k) {
   const bool spare = k > Puzzle.EntryCount;
-  const std::string& noun = Puzzle.Noun;
+  const std::string& noun = Noun;
   WritePrompt(20, 10, spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
               LightGreen, Black);
   Puzzle.Entries[k].Text = ReadEntryText(k);
   const bool empty = Puzzle.Entries[k].Text.empty();
   if (spare) {
     if (!empty) ++Puzzle.EntryCount;
-    LabelSpareSlot(NewEntryLabel());
+    ClearSpareSlot();
   } else if (empty) {
     DeleteEntry(k);
   }
@@ -89,7 +90,7 @@ void ChangeGridSize() {
 
 }  // namespace
 
-std::string NewEntryLabel() { return ("New " + Puzzle.Noun.str() + "..").substr(0, LabelLength); }
+std::string NewEntryLabel() { return ("New " + Noun + "..").substr(0, LabelLength); }
 
 void DeleteEntry(int k) {
   const int last = Puzzle.EntryCount;
@@ -107,17 +108,17 @@ void DeleteEntry(int k) {
     oldSpare.Clue = "";
     oldSpare.Dir = 'N';
   }
-  LabelSpareSlot(NewEntryLabel());
+  ClearSpareSlot();
 }
 
 void EditEntries() {
   if (RefusedWithoutEntries()) return;
-  LabelSpareSlot(NewEntryLabel());
+  ClearSpareSlot();
   bool changed = false;
   DrawFixedPart();
   for (;;) {
     DrawGridSizeLine();
-    DrawEntryList();
+    DrawEntryList(NewEntryLabel());
     WritePrompt(20, 10, " Enter number, 0 to finish:                ", Yellow, Magenta);
     CursorOn();
     const int highest = std::min(Puzzle.EntryCount + 1, MaxEntries);
@@ -131,13 +132,12 @@ void EditEntries() {
       EditEntry(choice.number);
     }
   }
-  EmptySpareSlot();
   SetTextColour(Puzzle.TextColour);
   SetBackColour(Puzzle.BackColour);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
   if (changed && !ConstructAndShow(Construction::EditedEntries)) return;
-  Puzzle.MenuChoice = 3;
+  Puzzle.MenuChoice = EditCluesItem;
 }
 
 }  // namespace gw

@@ -7,9 +7,9 @@ namespace gw {
 
 void EditEntries();
 
-// The label that stands in the spare slot while entries are edited: "New number..".
+// The label shown for the spare slot while entries are edited: "New number..".
 std::string NewEntryLabel();
-// Removes entry k (1 to EntryCount) and closes the gap; the label moves into the new spare slot.
+// Removes entry k (1 to EntryCount) and closes the gap; the record freed becomes the spare slot.
 void DeleteEntry(int k);
 
 }  // namespace gw

@@ -7,6 +7,7 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
+#include "screens/construction/menu_item.h"
 #include "screens/editing/clue_reply.h"
 #include "screens/editing/edit_screen.h"
 
@@ -65,7 +66,7 @@ void EnterClues() {
         AskYesNo(8, std::to_string(given) + " words have got clues. Do you want to start again with new clues? ");
     SetBackColour(Puzzle.BackColour);
     if (again == 'N') {
-      Puzzle.MenuChoice = 3;
+      Puzzle.MenuChoice = EditCluesItem;
       return;
     }
   }
@@ -90,7 +91,7 @@ void EnterClues() {
     }
   } while (k != Puzzle.EntryCount && finished != 'Y');
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  Puzzle.MenuChoice = 7;
+  Puzzle.MenuChoice = PrintItem;
   CursorOff();
 }
 

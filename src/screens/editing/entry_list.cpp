@@ -14,40 +14,36 @@ constexpr int ListTop = 4;
 // The spare slot shows as unplaced whatever it holds.
 bool Placed(int i) { return i <= Puzzle.EntryCount && Puzzle.Entries[i].Placed(); }
 
-void WriteListLine(int i) {
+void WriteListLine(int i, const std::string& spareLabel) {
   SetTextColour(Placed(i) ? Yellow : LightCyan);
-  WriteLine(" " + std::to_string(i) + ": " + Puzzle.Entries[i].Text.str());
+  WriteLine(" " + std::to_string(i) + ": " + (i > Puzzle.EntryCount ? spareLabel : Puzzle.Entries[i].Text.str()));
 }
 
-void DrawListColumn(int left, int right, int first, int last) {
+void DrawListColumn(int left, int right, int first, int last, const std::string& spareLabel) {
   SetWindow(left, ListTop, right, ScreenHeight);
   ClearWindow();
-  for (int i = first; i <= last; ++i) WriteListLine(i);
+  for (int i = first; i <= last; ++i) WriteListLine(i, spareLabel);
 }
 
 }  // namespace
 
-void DrawEntryList() {
+void DrawEntryList(const std::string& spareLabel) {
   const int leftCount = Puzzle.EntryCount / 2 + 1;
   SetBackColour(Magenta);
-  DrawListColumn(1, 17, 1, leftCount);
-  DrawListColumn(65, 80, leftCount + 1, std::min(Puzzle.EntryCount + 1, MaxEntries));
+  DrawListColumn(1, 17, 1, leftCount, spareLabel);
+  DrawListColumn(65, 80, leftCount + 1, std::min(Puzzle.EntryCount + 1, MaxEntries), spareLabel);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
 bool HasSpareSlot() { return Puzzle.EntryCount < MaxEntries; }
 
-void LabelSpareSlot(const std::string& label) {
+void ClearSpareSlot() {
   if (!HasSpareSlot()) return;
   Entry& spare = Puzzle.Entries[Puzzle.EntryCount + 1];
-  spare.Text = label;
   // Nothing of an entry may linger here: the slot can become the next entry.
+  spare.Text = "";
   spare.Clue = "";
   spare.Dir = 'N';
-}
-
-void EmptySpareSlot() {
-  if (HasSpareSlot()) Puzzle.Entries[Puzzle.EntryCount + 1].Text = "";
 }
 
 }  // namespace gw

@@ -6,13 +6,12 @@
 
 namespace gw {
 
-// Entries 1 to EntryCount and the spare slot, in two magenta side columns; placed
-// entries yellow, the others light cyan. Leaves the full screen active.
-void DrawEntryList();
+// Entries 1 to EntryCount and the spare slot, shown as spareLabel, in two magenta side
+// columns; placed entries yellow, the others light cyan. Leaves the full screen active.
+void DrawEntryList(const std::string& spareLabel);
 
-// With 40 entries there is no spare slot, and these do nothing.
+// With 40 entries there is no spare slot, and ClearSpareSlot does nothing.
 bool HasSpareSlot();
-void LabelSpareSlot(const std::string& label);
-void EmptySpareSlot();
+void ClearSpareSlot();
 
 }  // namespace gw

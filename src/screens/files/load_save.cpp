@@ -16,6 +16,7 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/display.h"
+#include "screens/construction/menu_item.h"
 
 namespace gw {
 namespace {
@@ -44,14 +45,13 @@ void DrawNameField(int x, int rulerRow) {
 
 bool WantsToLoad() {
   if (Puzzle.Unsaved) {
-    Puzzle.Answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
+    const char answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
     SetBackColour(Puzzle.BackColour);
-  } else if (Puzzle.EntryCount > 0) {
-    Puzzle.Answer = AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ");
-  } else {
-    return true;
+    return answer != 'N';
   }
-  return Puzzle.Answer != 'N';
+  if (Puzzle.EntryCount > 0)
+    return AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ") != 'N';
+  return true;
 }
 
 // Asks for the name to load until one is accepted; empty when the user abandons.
@@ -101,7 +101,7 @@ void TakeLoadedPuzzle(const PuzzleState& record) {
   ResetPuzzle();
   TakePuzzleFile(record, Puzzle);
   Puzzle.Unsaved = false;
-  Puzzle.MenuChoice = 7;
+  Puzzle.MenuChoice = PrintItem;
 }
 
 void DrawSavePrompts() {
@@ -158,9 +158,9 @@ bool ConfirmSaveName() {
 
 void LoadPuzzle() {
   if (!WantsToLoad()) return;
-  Puzzle.MenuChoice = 5;
+  Puzzle.MenuChoice = LoadItem;
   CursorOn();
-  DrawHeading("Loading a Cross" + Puzzle.Noun.str());
+  DrawHeading("Loading a Cross" + Noun);
   const std::string reply = AskLoadName();
   if (reply.empty()) return;
   const std::string fileName = reply + NameMarker;
@@ -182,7 +182,7 @@ void LoadPuzzle() {
       return TellCuts(cuts);  // after the puzzle, which shows what was kept
     }
     MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
-    Puzzle.MenuChoice = 5;
+    Puzzle.MenuChoice = LoadItem;
   }
 }
 
@@ -190,7 +190,7 @@ void SavePuzzle() {
   if (RefusedWithoutEntries()) return;
   if (!Puzzle.Unsaved) {
     MessageBox(" No changes have been made! ");
-    Puzzle.MenuChoice = 1;
+    Puzzle.MenuChoice = CreateItem;
     return;
   }
   if (!ConfirmSaveName()) return;

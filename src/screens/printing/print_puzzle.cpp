@@ -18,7 +18,7 @@ namespace gw {
 namespace {
 
 // The text of a refusal in the blanks of its box.
-std::string Boxed(const PrintCheck& check) { return " " + RefusalText(Puzzle, check, Puzzle.Noun.str()) + " "; }
+std::string Boxed(const PrintCheck& check) { return " " + RefusalText(Puzzle, check, Noun) + " "; }
 
 // The first placed entry without a clue, named in the message; the menu goes to the clues.
 void RefuseMissingClue(const PrintCheck& check) {
@@ -27,7 +27,7 @@ void RefuseMissingClue(const PrintCheck& check) {
 }
 
 bool WantsPrintout(const char* what) {
-  return AskYesNo(8, " Do you want to print the cross" + Puzzle.Noun.str() + " " + what + "? ") != 'N';
+  return AskYesNo(8, " Do you want to print the cross" + Noun + " " + what + "? ") != 'N';
 }
 
 // Sends one printout; a printer that fails on the way is told and the printout dropped.
