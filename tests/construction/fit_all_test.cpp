@@ -1,5 +1,5 @@
-// The fit of all: legal layouts by a check of the test's own, never fewer placed than the
-// specified construction, the same layout every time; the box shrink; the mended rule.
+// The fit of all: legal layouts by a check of the test's own, never fewer placed than
+// Create's construction, the same layout every time; the box shrink; the mended rule.
 #include "engines/construction/fit_all.h"
 
 #include <gtest/gtest.h>
@@ -162,13 +162,13 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
     const std::vector<std::string> texts = RandomList(random);
     const int width = std::uniform_int_distribution<int>(3, MaxGridWidth)(random);
     const int height = std::uniform_int_distribution<int>(3, MaxGridHeight)(random);
-    PuzzleState specified = Created(texts, width, height);
-    ConstructPuzzle(specified);
-    ASSERT_EQ(Illegal(specified), "") << "seed " << seed << ", the specified construction";
+    PuzzleState created = Created(texts, width, height);
+    ConstructPuzzle(created);
+    ASSERT_EQ(Illegal(created), "") << "seed " << seed << ", Create's construction";
     PuzzleState fitted = Created(texts, width, height);
     FitAll(fitted, quick);
     ASSERT_EQ(Illegal(fitted), "") << "seed " << seed;
-    EXPECT_GE(PlacedCount(fitted), PlacedCount(specified)) << "seed " << seed;
+    EXPECT_GE(PlacedCount(fitted), PlacedCount(created)) << "seed " << seed;
     PuzzleState again = Created(texts, width, height);
     FitAll(again, quick);
     EXPECT_EQ(again.Grid, fitted.Grid) << "seed " << seed;
@@ -179,14 +179,14 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
   }
 }
 
-// The teacher's list that the specified construction leaves three short of.
+// The teacher's list that Create's construction leaves three short of.
 const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "21",  "144",
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
 TEST(FitAll, PlacesTheTeachersListWholeAndSmallerThanTheConstruction) {
-  PuzzleState specified = Created(TeachersList);
-  ConstructPuzzle(specified);
-  EXPECT_EQ(PlacedCount(specified), 9);
+  PuzzleState created = Created(TeachersList);
+  ConstructPuzzle(created);
+  EXPECT_EQ(PlacedCount(created), 9);
   PuzzleState fitted = Created(TeachersList);
   FitAll(fitted);
   EXPECT_EQ(PlacedCount(fitted), 12);
