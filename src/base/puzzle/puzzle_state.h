@@ -1,6 +1,7 @@
 // The one puzzle the program holds, with the settings of the run, and its resets.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -91,6 +92,29 @@ void ResetPuzzle();
 void ClearPlacements(PuzzleState& puzzle);
 void ClearGrid(PuzzleState& puzzle);
 void ClearFit(PuzzleState& puzzle);
+
+// The box of used squares, columns left to right and rows top to bottom; all 0 on an
+// empty grid.
+struct UsedBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left + (left == 0 ? 0 : 1); }
+  int Height() const { return bottom - top + (top == 0 ? 0 : 1); }
+};
+
+// The box of the squares (x, y), from 1, of a width by height grid for which used(x, y) holds.
+template <class Used>
+UsedBox BoxOfUsed(int width, int height, Used used) {
+  UsedBox box;
+  for (int y = 1; y <= height; ++y)
+    for (int x = 1; x <= width; ++x) {
+      if (!used(x, y)) continue;
+      if (box.left == 0) box = UsedBox{x, y, x, y};
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.bottom = y;
+    }
+  return box;
+}
 
 // Entries among 1 to EntryCount that lie in the grid.
 int PlacedCount(const PuzzleState& puzzle);

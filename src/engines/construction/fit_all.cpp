@@ -274,16 +274,7 @@ bool LayoutScore::BetterThan(const LayoutScore& other) const {
 }
 
 UsedBox FindUsedBox(const PuzzleState& puzzle) {
-  UsedBox box;
-  for (int y = 1; y <= puzzle.GridHeight; ++y)
-    for (int x = 1; x <= puzzle.GridWidth; ++x) {
-      if (puzzle.Grid[x][y] == ' ') continue;
-      if (box.left == 0) box = UsedBox{x, y, x, y};
-      box.left = std::min(box.left, x);
-      box.right = std::max(box.right, x);
-      box.bottom = y;
-    }
-  return box;
+  return BoxOfUsed(puzzle.GridWidth, puzzle.GridHeight, [&](int x, int y) { return puzzle.Grid[x][y] != ' '; });
 }
 
 LayoutScore ScoreLayout(const PuzzleState& puzzle) {

@@ -41,13 +41,7 @@ struct FitAllOptions {
 // ClueNo is cleared.
 void FitAll(PuzzleState& puzzle, const FitAllOptions& options = {});
 
-// The box of used squares, columns left to right and rows top to bottom; all 0 on an
-// empty grid.
-struct UsedBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left + (left == 0 ? 0 : 1); }
-  int Height() const { return bottom - top + (top == 0 ? 0 : 1); }
-};
+// The box of the puzzle's used squares (see UsedBox).
 UsedBox FindUsedBox(const PuzzleState& puzzle);
 
 // Moves the grid and the placed entries so that the used box starts at (1, 1), and makes

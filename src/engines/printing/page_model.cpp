@@ -51,22 +51,16 @@ PageModel BuildPageModel(const PuzzleState& puzzle) {
 }
 
 PageModel CutToUsedSquares(const PageModel& model) {
-  int left = model.Width + 1, right = 0, top = model.Height + 1, bottom = 0;
-  for (int y = 1; y <= model.Height; ++y)
-    for (int x = 1; x <= model.Width; ++x) {
-      if (!model.At(x, y).Used) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  if (right == 0) return model;
+  const UsedBox box = BoxOfUsed(model.Width, model.Height, [&](int x, int y) { return model.At(x, y).Used; });
+  if (box.left == 0) return model;
   PageModel cut = model;
-  cut.Width = right - left + 1;
-  cut.Height = bottom - top + 1;
-  cut.Left = model.Left + left - 1;
-  cut.Top = model.Top + top - 1;
+  cut.Width = box.Width();
+  cut.Height = box.Height();
+  cut.Left = model.Left + box.left - 1;
+  cut.Top = model.Top + box.top - 1;
   cut.Squares.clear();
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) cut.Squares.push_back(model.At(x, y));
+  for (int y = box.top; y <= box.bottom; ++y)
+    for (int x = box.left; x <= box.right; ++x) cut.Squares.push_back(model.At(x, y));
   return cut;
 }
 
