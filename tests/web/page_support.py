@@ -110,7 +110,9 @@ class PageTest(unittest.TestCase):
         self.driver.get("file://" + path)
         self.driver.execute_script("localStorage.clear()")
         # A new navigation rather than a reload, which may bring back the squares the page
-        # had; then wait for the fresh page, whose squares are all empty.
+        # had (the same address again counts as a reload, so go by an empty page); then wait
+        # for the fresh page, whose squares are all empty.
+        self.driver.get("about:blank")
         self.driver.get("file://" + path)
         self.wait_for_grid()
         WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script(
