@@ -130,7 +130,7 @@ int NewCommand(const Arguments& args) {
   }
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
-  puzzle.ScreenMode = 2;
+  puzzle.ScreenMode = ColourScreen;
   if (const Status fault = WritePuzzleAt(path, puzzle); !fault.ok()) return Fail(fault.message());
 
   for (const std::string& warning : warnings) Warn(warning);

@@ -1,6 +1,5 @@
 #include "shell/command_table.h"
 
-#include "base/puzzle/puzzle_state.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
 #include "screens/construction/command_guard.h"
@@ -19,47 +18,49 @@ namespace gw {
 namespace {
 
 // The loop's own checks, before the commands that need entries.
-bool WithoutEntries() { return RefusedWithoutEntries(); }
+std::optional<MenuItem> WithoutEntries(const PuzzleState& puzzle) { return RefusedWithoutEntries(puzzle); }
 
-bool WithFewerThanTwo() {
-  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one " + Noun + " has been entered! ");
+std::optional<MenuItem> WithFewerThanTwo(const PuzzleState& puzzle) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(puzzle)) return refused;
+  return RefusedWithOneEntry(puzzle, " Only one " + Noun + " has been entered! ");
 }
 
-bool WithFewerThanTwoWords() {
-  return RefusedWithoutEntries() || RefusedWithOneEntry(" Only one word entered so far! ");
+std::optional<MenuItem> WithFewerThanTwoWords(const PuzzleState& puzzle) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(puzzle)) return refused;
+  return RefusedWithOneEntry(puzzle, " Only one word entered so far! ");
 }
 
 // Each Return on item 6 fits again from the next start entry, with the next start row.
-void Refit() {
+MenuItem Refit(Session& session) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  Puzzle.RefitStart = (Puzzle.RefitStart % Puzzle.EntryCount) + 1;
-  Puzzle.RefitPass = ((Puzzle.RefitPass + 1) % 3) + 1;
-  RefitPuzzle(Puzzle.RefitStart, Puzzle.RefitPass);
+  RefitRotation& refit = session.refit;
+  refit.start = (refit.start % session.puzzle.EntryCount) + 1;
+  refit.pass = ((refit.pass + 1) % 3) + 1;
+  return ConstructAndShow(session, Construction::Refit, refit.start, refit.pass).next;
 }
 
-void Help() {
-  HelpScreen();
-  Puzzle.MenuChoice = Puzzle.LastChoice;
+MenuItem Help(Session& session) {
+  HelpScreen(session.palette);
+  return session.menu.last;
 }
 
-void Save() {
-  SavePuzzle();
-  if (Puzzle.MenuChoice != CreateItem) Puzzle.MenuChoice = PrintItem;
+// Save leads on to Print, unless it found nothing to save.
+MenuItem Save(Session& session) {
+  const MenuItem next = SavePuzzle(session);
+  return next == CreateItem ? next : PrintItem;
 }
 
-void Show() {
-  if (!ShowPuzzle()) Puzzle.MenuChoice = EditEntriesItem;
+MenuItem Show(Session& session) { return ShowPuzzle(session).value_or(EditEntriesItem); }
+
+MenuItem Files(Session& session) {
+  SystemShell(session.palette);
+  return LoadItem;
 }
 
-void Files() {
-  SystemShell();
-  Puzzle.MenuChoice = LoadItem;
-}
+MenuItem AutoFit(Session& session) { return ConstructAndShow(session, Construction::AutoFit).next; }
 
-void AutoFit() { ConstructAndShow(Construction::AutoFit); }
-
-void FitAll() { ConstructAndShow(Construction::FitAll); }
+MenuItem FitAll(Session& session) { return ConstructAndShow(session, Construction::FitAll).next; }
 
 constexpr HomeCommand Commands[] = {
     {CreateItem, 0, nullptr, "Create new cross#", false, nullptr, nullptr, CreatePuzzle},
@@ -81,7 +82,7 @@ constexpr HomeCommand Commands[] = {
 
 std::span<const HomeCommand> HomeCommands() { return Commands; }
 
-const HomeCommand* CommandOf(int code) {
+const HomeCommand* CommandOf(MenuItem code) {
   for (const HomeCommand& command : Commands)
     if (command.code == code) return &command;
   return nullptr;

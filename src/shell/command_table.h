@@ -3,28 +3,30 @@
 // new row and the function it runs.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
-#include "screens/construction/menu_item.h"
+#include "screens/session/session.h"
 
 namespace gw {
 
 struct HomeCommand {
-  int code;               // a MenuItem: 1 to 7 for the menu's items, 100 on for the keys
+  MenuItem code;          // 1 to 7 for the menu's items, 100 on for the keys
   unsigned char key;      // the extended code of its function key; 0 for a menu item
   const char* keyName;    // "F2"; nullptr for a menu item, chosen by its digit
   const char* label;      // its menu text, or its status-bar label; '#' stands for the noun
   bool onStatusBar;       // a key the status bar shows
   const char* helpWords;  // what --help says the key does; nullptr for a menu item
-  bool (*refused)();      // the loop's own check, true after its message; nullptr for none
-  void (*run)();
+  // The loop's own check: after its message, the item the menu goes to; nullptr for none.
+  std::optional<MenuItem> (*refused)(const PuzzleState& puzzle);
+  MenuItem (*run)(Session& session);  // returns where the menu goes on
 };
 
 // Menu items first, in their order; then the keys, in the status bar's order.
 std::span<const HomeCommand> HomeCommands();
 // The row of code; nullptr when no command has it.
-const HomeCommand* CommandOf(int code);
+const HomeCommand* CommandOf(MenuItem code);
 int ItemCount();
 // The key as the user reads it: "F2", or the digit of a menu item.
 std::string KeyNameOf(const HomeCommand& command);

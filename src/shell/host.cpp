@@ -33,7 +33,7 @@ constexpr int FatalSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, S
                                 SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,  SIGPOLL, SIGPWR,
                                 SIGSTKFLT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
 
-// The terminal to give back; null while there is none.
+// Globals, as the signal handlers reach them. The terminal to give back; null while there is none.
 CursesTerminal* volatile endTerminal = nullptr;
 volatile std::sig_atomic_t ending = 0;
 // The fatal signals, held while the program ends (as a handler's mask holds them).
@@ -111,6 +111,7 @@ int RunOnTerminal() {
   std::setlocale(LC_ALL, "");
   // Before curses starts, so that it leaves these signals to us.
   InstallSignals();
+  Session session;  // before the terminal, whose screens keep its rescue ready
   std::string error;
   std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
   if (!terminal) {
@@ -121,12 +122,12 @@ int RunOnTerminal() {
   // The terminal gone without a hangup, or Ctrl+Q in the too-small notice: as a hangup.
   terminal->OnEnd([](CursesTerminal::EndCause) { EndBySignal(SIGHUP); });
   // The screen is shown wherever the puzzle is whole: the moment to keep its bytes ready.
-  terminal->OnPresent(PrepareRescue);
+  terminal->OnPresent([&session] { PrepareRescue(session.puzzle, session.unsaved); });
   UseTerminal(terminal.get());
   try {
-    RunProgram();
+    RunProgram(session);
   } catch (const std::exception& e) {
-    PrepareRescue();
+    PrepareRescue(session.puzzle, session.unsaved);
     const char* report = WriteRescueFile();
     RestoreTerminal(*terminal);
     std::fprintf(stderr, "gridwise: internal error: %s\n%s", e.what(), report != nullptr ? report : "");

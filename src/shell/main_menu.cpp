@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
+#include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -17,7 +17,7 @@ constexpr int ItemTagColumn = 22;
 
 int ItemRow(int item) { return 6 + 2 * item; }
 
-std::string ItemText(int item) { return LabelOf(*CommandOf(item)); }
+std::string ItemText(int item) { return LabelOf(*CommandOf(static_cast<MenuItem>(item))); }
 
 // The status bar's keys stand 13 columns apart, from column 2; a label one blank after its key.
 constexpr int StatusKeyColumn = 2;
@@ -31,14 +31,31 @@ void StatusKey(int index, const std::string& name, const std::string& label) {
   WriteLineAt(column + static_cast<int>(name.size()) + 1, 1, label);
 }
 
-bool IsItem(int choice) { return choice >= 1 && choice <= ItemCount(); }
-bool IsStatusCode(int choice) { return !IsItem(choice) && CommandOf(choice) != nullptr; }
+bool IsItem(MenuItem choice) { return choice >= 1 && choice <= ItemCount(); }
+bool IsStatusCode(MenuItem choice) { return !IsItem(choice) && CommandOf(choice) != nullptr; }
 
-// The command of an extended key's code, or 0 when it has none.
-int FunctionKeyCommand(int key) {
+// The command of an extended key's code, or nothing when it has none.
+std::optional<MenuItem> FunctionKeyCommand(int key) {
   for (const HomeCommand& command : HomeCommands())
     if (command.key != 0 && command.key == key) return command.code;
-  return 0;
+  return std::nullopt;
+}
+
+// Up and Down go round the items; another key chooses its command, or the item of its digit.
+MenuItem ChoiceAfterKey(MenuItem choice, int code, bool extended, int key) {
+  const int items = ItemCount();
+  if (code == KeyUp - 48) {
+    const int up = (choice - 1) % (items + 1);
+    return static_cast<MenuItem>(up == 0 ? items : up);
+  }
+  if (code == KeyDown - 48) {
+    const int down = (choice + 1) % (items + 1);
+    return static_cast<MenuItem>(down == 0 ? 1 : down);
+  }
+  if (extended) {
+    if (const std::optional<MenuItem> command = FunctionKeyCommand(key)) return *command;
+  }
+  return static_cast<MenuItem>(code);
 }
 
 // One menu line: 18 blanks, then the frame characters.
@@ -48,8 +65,8 @@ void FrameLine(char left, char fill, char divider, char right) {
 
 }  // namespace
 
-void TitleBar() {
-  SetBackColour(Puzzle.BackColour);
+void TitleBar(const Palette& palette) {
+  SetBackColour(palette.back);
   ClearWindow();
   SetTextColour(LightGreen);
   WriteLineAt(1, 3, CentreText("Gridwise (Cross" + Noun + " Constructor) ", 80));
@@ -65,7 +82,7 @@ void MenuFrame() {
   FrameLine('\xC8', '\xCD', '\xCF', '\xBC');
 }
 
-void StatusBar() {
+void StatusBar(const Palette& palette) {
   SetWindow(1, 25, 80, 25);
   SetBackColour(Magenta);
   ClearWindow();
@@ -74,54 +91,46 @@ void StatusBar() {
   for (const HomeCommand& command : HomeCommands())
     if (command.onStatusBar) StatusKey(++index, KeyNameOf(command), LabelOf(command));
   SetWindow(1, 1, 80, 25);
-  SetBackColour(Puzzle.BackColour);
-  SetTextColour(Puzzle.TextColour);
+  SetBackColour(palette.back);
+  SetTextColour(palette.text);
 }
 
-void DrawMenuItems() {
+void DrawMenuItems(Session& session) {
+  MenuState& menu = session.menu;
   CursorOff();
   for (int item = 1; item <= ItemCount(); ++item) WriteAt(ItemTextColumn, ItemRow(item), ItemText(item));
-  if (!IsItem(Puzzle.MenuChoice) && !IsStatusCode(Puzzle.MenuChoice)) Puzzle.MenuChoice = Puzzle.LastChoice;
+  if (!IsItem(menu.choice) && !IsStatusCode(menu.choice)) menu.choice = menu.last;
   for (int item = 1; item <= ItemCount(); ++item) {
     const std::string tag = " " + std::to_string(item) + " ";
-    if (item == Puzzle.MenuChoice) {
+    if (item == menu.choice) {
       SetTextColour(White);
       SetBackColour(LightCyan);  // the console takes 11 as cyan
       WriteAt(ItemTagColumn, ItemRow(item), tag);
-      SetTextColour(Puzzle.TextColour);
-      SetBackColour(Puzzle.BackColour);
+      SetTextColour(session.palette.text);
+      SetBackColour(session.palette.back);
     } else {
       WriteAt(ItemTagColumn, ItemRow(item), tag);
     }
   }
 }
 
-MenuOutcome MainMenu() {
+MenuOutcome MainMenu(Session& session) {
+  MenuState& menu = session.menu;
   SetWindow(1, 1, 80, 25);
-  TitleBar();
-  SetTextColour(Puzzle.TextColour);
+  TitleBar(session.palette);
+  SetTextColour(session.palette.text);
   MenuFrame();
-  StatusBar();
+  StatusBar(session.palette);
   for (;;) {
-    DrawMenuItems();
+    DrawMenuItems(session);
     int key = ReadKey();
     const bool extended = key == 0;
     if (extended) key = ReadKey();
-    const int code = key == KeyReturn ? Puzzle.MenuChoice : key - 48;
-    if (code == KeyUp - 48) {
-      Puzzle.MenuChoice = (Puzzle.MenuChoice - 1) % (ItemCount() + 1);
-      if (Puzzle.MenuChoice == 0) Puzzle.MenuChoice = ItemCount();
-    } else if (code == KeyDown - 48) {
-      Puzzle.MenuChoice = (Puzzle.MenuChoice + 1) % (ItemCount() + 1);
-      if (Puzzle.MenuChoice == 0) Puzzle.MenuChoice = 1;
-    } else if (extended && FunctionKeyCommand(key) != 0) {
-      Puzzle.MenuChoice = FunctionKeyCommand(key);
-    } else {
-      Puzzle.MenuChoice = code;
-    }
-    if (IsItem(Puzzle.MenuChoice)) Puzzle.LastChoice = Puzzle.MenuChoice;
+    const int code = key == KeyReturn ? menu.choice : key - 48;
+    menu.choice = ChoiceAfterKey(menu.choice, code, extended, key);
+    if (IsItem(menu.choice)) menu.last = menu.choice;
     if (code == KeyEsc - 48) return MenuOutcome::QuitAsked;
-    if (key == KeyReturn || (extended && IsStatusCode(Puzzle.MenuChoice))) return MenuOutcome::Chosen;
+    if (key == KeyReturn || (extended && IsStatusCode(menu.choice))) return MenuOutcome::Chosen;
   }
 }
 

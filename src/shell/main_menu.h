@@ -2,18 +2,18 @@
 // the command table.
 #pragma once
 
-#include "screens/construction/menu_item.h"  // the codes MainMenu leaves in MenuChoice
+#include "screens/session/session.h"
 
 namespace gw {
 
 enum class MenuOutcome { Chosen, QuitAsked };
 
-// Draws the home screen and reads keys until a command is chosen (left in
-// MenuChoice) or Esc is pressed.
-[[nodiscard]] MenuOutcome MainMenu();
-void TitleBar();
+// Draws the home screen and reads keys until a command is chosen (left in the session's
+// menu choice) or Esc is pressed.
+[[nodiscard]] MenuOutcome MainMenu(Session& session);
+void TitleBar(const Palette& palette);
 void MenuFrame();
-void StatusBar();
-void DrawMenuItems();
+void StatusBar(const Palette& palette);
+void DrawMenuItems(Session& session);
 
 }  // namespace gw

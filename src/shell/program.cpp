@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
-#include "base/puzzle/puzzle_state.h"
+#include <optional>
+
 #include "base/toolkit/utilities.h"
 #include "base/toolkit/version.h"
 #include "engines/files/rescue.h"
@@ -27,54 +28,57 @@ void TellOfRescueFiles() {
 }
 
 // True when the user confirms.
-bool AskToQuit() {
-  const char* question = Puzzle.Unsaved ? " Unsaved changes made! Do you still want to QUIT? "
+bool AskToQuit(const Session& session) {
+  const char* question = session.unsaved ? " Unsaved changes made! Do you still want to QUIT? "
                                         : "   Are you really sure that you want to QUIT?   ";
   return AskYesNo(8, question) != 'N';
 }
 
 }  // namespace
 
-void StartUp() {
+void StartUp(Session& session) {
   CursorOff();
   SetWindow(1, 1, 80, 25);
   ClearWindow();
-  ResetPuzzle();
-  Puzzle.RefitStart = 0;
+  ResetSession(session);
+  session.refit.start = 0;
   OpenPrinter();
   ClearStartScreen();
   const char answer = static_cast<char>(StartBox(" Gridwise (Version " GRIDWISE_VERSION ")"));
   if (UpperCase(std::string(1, answer)) == "B" || !ColourScreenReadable()) {
-    Puzzle.TextColour = White;
-    Puzzle.BackColour = Black;
-    Puzzle.ScreenMode = 1;
+    session.palette = Palette{White, Black};
+    session.puzzle.ScreenMode = MonochromeScreen;
   } else {
-    Puzzle.TextColour = LightGrey;
-    Puzzle.BackColour = Blue;
-    Puzzle.ScreenMode = 2;
+    session.palette = Palette{LightGrey, Blue};
+    session.puzzle.ScreenMode = ColourScreen;
   }
   ClearStartScreen();
   TellOfRescueFiles();
 }
 
-void RunCommand(int code) {
+void RunCommand(Session& session, MenuItem code) {
   const HomeCommand* command = CommandOf(code);
-  if (command == nullptr || (command->refused != nullptr && command->refused())) return;
-  command->run();
+  if (command == nullptr) return;
+  if (command->refused != nullptr) {
+    if (const std::optional<MenuItem> refused = command->refused(session.puzzle)) {
+      session.menu.choice = *refused;
+      return;
+    }
+  }
+  session.menu.choice = command->run(session);
 }
 
-bool CommandLoopStep() {
-  Puzzle.FitFailed = false;
-  const MenuOutcome outcome = MainMenu();
-  RunCommand(Puzzle.MenuChoice);
-  return outcome == MenuOutcome::Chosen || !AskToQuit();
+bool CommandLoopStep(Session& session) {
+  const MenuOutcome outcome = MainMenu(session);
+  RunCommand(session, session.menu.choice);
+  return outcome == MenuOutcome::Chosen || !AskToQuit(session);
 }
 
 std::string ClosingText() { return "\n\n" + TrimRight(CentreText(ClosingLine, 80)) + "\n\n\n\n"; }
 
-void ShutDown() {
+void ShutDown(const Session& session) {
   SetWindow(1, 1, 80, 25);
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(session.palette.text);
   SetBackColour(Black);
   CursorOn();
   ClearWindow();
@@ -86,11 +90,11 @@ void ShutDown() {
   WriteLine();
 }
 
-void RunProgram() {
-  StartUp();
-  while (CommandLoopStep()) {
+void RunProgram(Session& session) {
+  StartUp(session);
+  while (CommandLoopStep(session)) {
   }
-  ShutDown();
+  ShutDown(session);
 }
 
 }  // namespace gw

@@ -1,19 +1,22 @@
 // The program: start-up, the command loop with its dispatch, and the shutdown.
 #pragma once
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-// Runs the whole program on the terminal in use and returns after the user has
+// Runs the whole program on the terminal in use, on session, and returns after the user has
 // confirmed quitting and the closing line has been written.
-void RunProgram();
+void RunProgram(Session& session);
 
 // The parts of RunProgram, for tests.
-void StartUp();
-// Runs the command table's row of code: its check, then its command. Other codes run nothing.
-void RunCommand(int code);
+void StartUp(Session& session);
+// Runs the command table's row of code: its check, then its command, which leads the menu on.
+// Other codes run nothing.
+void RunCommand(Session& session, MenuItem code);
 // One pass of the loop; false once the user has confirmed quitting.
-bool CommandLoopStep();
-void ShutDown();
+bool CommandLoopStep(Session& session);
+void ShutDown(const Session& session);
 
 }  // namespace gw
 

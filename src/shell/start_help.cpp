@@ -1,6 +1,5 @@
 #include "shell/start_help.h"
 
-#include "base/puzzle/puzzle_state.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -49,16 +48,16 @@ unsigned char StartBox(const std::string& banner) {
   return key;
 }
 
-void HelpScreen() {
+void HelpScreen(const Palette& palette) {
   ClearWindow();
-  SetBackColour(Puzzle.BackColour);
-  SetTextColour(Puzzle.TextColour);
+  SetBackColour(palette.back);
+  SetTextColour(palette.text);
   DrawFrame(3, 2, 78, 21);
   SetWindow(4, 4, 76, 22);
   ClearWindow();
   SetTextColour(LightGreen);
   WriteLineAt(1, 1, CentreText("Gridwise Cross" + Noun + " Constructor - HELP!", HelpWidth));
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(palette.text);
   for (const HelpLine& line : HelpLines) WriteLineAt(1, line.row, CentreText(line.text, HelpWidth));
   ReadWholeKey();
 }

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "screens/session/session.h"
+
 namespace gw {
 
 // Shows the green start box and returns the key pressed (the code of an extended key).
 unsigned char StartBox(const std::string& banner);
-void HelpScreen();
+void HelpScreen(const Palette& palette);
 
 }  // namespace gw

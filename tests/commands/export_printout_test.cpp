@@ -35,8 +35,8 @@ class ExportPrintoutTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    TakePuzzleFile(ClassroomPuzzle(), Puzzle);
-    ASSERT_EQ(WritePuzzleAt("CLASS.GWF", Puzzle).message(), "");
+    TakePuzzleFile(ClassroomPuzzle(), puzzle);
+    ASSERT_EQ(WritePuzzleAt("CLASS.GWF", puzzle).message(), "");
     saved_ = ReadBytes("CLASS.GWF");
   }
   void TearDown() override {
@@ -46,7 +46,7 @@ class ExportPrintoutTest : public PrintTest {
   // The Print command's printout of the puzzle: the blank, the solution, or both.
   std::string Printout(bool blank, bool solution) {
     Keys(Type(std::string(blank ? "y" : "n") + (solution ? "y" : "n")));
-    PrintPuzzle();
+    session.menu.choice = PrintPuzzle(session);
     const std::string printed = Printed();
     EXPECT_EQ(printed.substr(0, 1), " ");  // the printer test's blank, which an export leaves out
     return printed.substr(1);

@@ -27,102 +27,102 @@ class ConstructionCommandsTest : public test::ScreenTest {
 };
 
 TEST_F(ConstructionCommandsTest, RefitShowsTheNextTrialOfTheRotation) {
-  SetGrid(8, 8);
-  SetEntries({"1235", "3534", "1884", "87", "21"});
-  Puzzle.MenuChoice = 6;
+  SetGrid(puzzle, 8, 8);
+  SetEntries(puzzle, {"1235", "3534", "1884", "87", "21"});
+  session.menu.choice = RefitItem;
   const int expected[][2] = {{1, 2}, {2, 1}, {3, 3}, {4, 2}, {5, 1}, {1, 3}};
   for (const auto& trial : expected) {
-    ClearFit();
-    FITwords(trial[0], trial[1]);
-    const auto grid = GridRows();
+    ClearFit(puzzle);
+    FITwords(session, trial[0], trial[1]);
+    const auto grid = GridRows(puzzle);
     Keys(Return);
-    RunCommand(6);
-    EXPECT_EQ(Puzzle.RefitStart, trial[0]);
-    EXPECT_EQ(Puzzle.RefitPass, trial[1]);
-    EXPECT_EQ(GridRows(), grid);
+    RunCommand(session, RefitItem);
+    EXPECT_EQ(session.refit.start, trial[0]);
+    EXPECT_EQ(session.refit.pass, trial[1]);
+    EXPECT_EQ(GridRows(puzzle), grid);
     EXPECT_TRUE(Shows("Your Crossword: "));
-    EXPECT_TRUE(Puzzle.Unsaved);
-    EXPECT_EQ(Puzzle.MenuChoice, 6);
+    EXPECT_TRUE(session.unsaved);
+    EXPECT_EQ(session.menu.choice, 6);
   }
 }
 
 TEST_F(ConstructionCommandsTest, RefitThatFitsNothingLeavesTheMenuOnItemFour) {
-  SetGrid(5, 5);
-  SetEntries({"12", "999999"});
-  Puzzle.RefitStart = 1;
+  SetGrid(puzzle, 5, 5);
+  SetEntries(puzzle, {"12", "999999"});
+  session.refit.start = 1;
   Keys(Return);
-  RunCommand(6);
-  EXPECT_EQ(Puzzle.RefitStart, 2);
-  EXPECT_TRUE(Puzzle.FitFailed);
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  RunCommand(session, RefitItem);
+  EXPECT_EQ(session.refit.start, 2);
+  EXPECT_TRUE(Shows(" No words fit across the square! "));
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 4);
 }
 
 TEST_F(ConstructionCommandsTest, ShowDisplaysThePuzzleAndMovesToItemFour) {
-  SetGrid(8, 8, {"123"});
-  SetEntries({"123", "45"});
-  Puzzle.Entries[1].Dir = 'A';
+  SetGrid(puzzle, 8, 8, {"123"});
+  SetEntries(puzzle, {"123", "45"});
+  puzzle.Entries[1].Dir = 'A';
   Keys(Return);
-  RunCommand(ShowCode);
+  RunCommand(session, ShowCode);
   EXPECT_EQ(Text(10, 4, 7), " 1 2 3 ");
   EXPECT_TRUE(Shows("Only one number has been placed"));
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_EQ(session.menu.choice, 4);
 }
 
 TEST_F(ConstructionCommandsTest, AutoFitConstructsWithoutSortingAndKeepsUnsaved) {
-  SetGrid(8, 8);
-  SetEntries({"21", "87", "1235", "3534", "1884"});
+  SetGrid(puzzle, 8, 8);
+  SetEntries(puzzle, {"21", "87", "1235", "3534", "1884"});
   Keys(Return);
-  RunCommand(AutoFitCode);
-  EXPECT_EQ(Puzzle.Entries[1].Text, "21") << "no sort";
-  EXPECT_EQ(PlacedCount(Puzzle), 5);
+  RunCommand(session, AutoFitCode);
+  EXPECT_EQ(puzzle.Entries[1].Text, "21") << "no sort";
+  EXPECT_EQ(PlacedCount(puzzle), 5);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
-  SetGrid(3, 3);
-  SetEntries({"1234", "5678"});
+  SetGrid(puzzle, 3, 3);
+  SetEntries(puzzle, {"1234", "5678"});
   Keys(Return + Return);
-  RunCommand(AutoFitCode);
+  RunCommand(session, AutoFitCode);
   EXPECT_EQ(KeysLeft(), 0U);
   EXPECT_TRUE(Shows("No numbers fit the grid"));
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 // The teacher's list, sorted as Create sorts it, and Create's construction of it in 24x14.
-void ConstructTeachersList() {
-  SetGrid(24, 14);
-  SetEntries({"1235", "3534", "1884", "1066", "4096", "144", "365", "720", "87", "21", "60", "12"});
-  ConstructPuzzle(Puzzle);
+void ConstructTeachersList(PuzzleState& puzzle) {
+  SetGrid(puzzle, 24, 14);
+  SetEntries(puzzle, {"1235", "3534", "1884", "1066", "4096", "144", "365", "720", "87", "21", "60", "12"});
+  ConstructPuzzle(puzzle);
 }
 
 TEST_F(ConstructionCommandsTest, F9FitsThemAllShowsTheLayoutAndCountsAsARefit) {
-  ConstructTeachersList();
-  ASSERT_EQ(PlacedCount(Puzzle), 9);
+  ConstructTeachersList(puzzle);
+  ASSERT_EQ(PlacedCount(puzzle), 9);
   Keys(Return);
-  RunCommand(FitAllCode);
-  EXPECT_EQ(PlacedCount(Puzzle), 12);
+  RunCommand(session, FitAllCode);
+  EXPECT_EQ(PlacedCount(puzzle), 12);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 6);
   EXPECT_EQ(KeysLeft(), 0U);
 }
 
 TEST_F(ConstructionCommandsTest, F9AtTheDisplayShowsTheNewLayoutAndAnyOtherKeyEndsIt) {
-  ConstructTeachersList();
+  ConstructTeachersList(puzzle);
   Keys(Ext(KeyF9) + Return);
-  EXPECT_TRUE(ShowPuzzle());
-  EXPECT_EQ(PlacedCount(Puzzle), 12);
+  EXPECT_TRUE(ShowPuzzle(session));
+  EXPECT_EQ(PlacedCount(puzzle), 12);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
   EXPECT_EQ(KeysLeft(), 0U);
   // F8 or a plain key only ends the display.
   for (const KeyScript& key : std::vector<KeyScript>{Ext(KeyF8), Type("C")}) {
-    const auto grid = GridRows();
+    const auto grid = GridRows(puzzle);
     Keys(key);
-    EXPECT_FALSE(ShowPuzzle());
-    EXPECT_EQ(GridRows(), grid);
+    EXPECT_FALSE(ShowPuzzle(session));
+    EXPECT_EQ(GridRows(puzzle), grid);
     EXPECT_EQ(KeysLeft(), 0U);
   }
 }
@@ -131,16 +131,16 @@ TEST_F(ConstructionCommandsTest, EscEndsTheFitWithTheBestLayoutSoFar) {
   // Forty long numbers that never all fit: the whole search would take its full effort.
   std::vector<std::string> texts;
   for (int i = 0; i < 40; ++i) texts.push_back(std::to_string(10000000 + i * 7919));
-  SetGrid(24, 14);
-  SetEntries(texts);
-  ConstructPuzzle(Puzzle);
-  const int constructed = PlacedCount(Puzzle);
+  SetGrid(puzzle, 24, 14);
+  SetEntries(puzzle, texts);
+  ConstructPuzzle(puzzle);
+  const int constructed = PlacedCount(puzzle);
   Terminal().KeysWhileBusy(Escape);
   Keys(Return);
-  RunCommand(FitAllCode);
-  EXPECT_GE(PlacedCount(Puzzle), constructed);
+  RunCommand(session, FitAllCode);
+  EXPECT_GE(PlacedCount(puzzle), constructed);
   EXPECT_EQ(Text(20, 8, 3), "   ") << "no progress dot: the search ended after its first restart";
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_TRUE(session.unsaved);
 }
 
 }  // namespace
@@ -157,12 +157,12 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   for (const std::string& n : numbers) keys += Line(n);
   Keys(keys + Return + Return);  // the end of the list, the display
   Terminal().KeepShownScreens(true);
-  RunCommand(1);
+  RunCommand(session, CreateItem);
   EXPECT_EQ(KeysLeft(), 0U);
-  EXPECT_EQ(Puzzle.MenuChoice, 2);
-  EXPECT_TRUE(Puzzle.Unsaved);
-  const auto created = GridRows();
-  const int placed = PlacedCount(Puzzle);
+  EXPECT_EQ(session.menu.choice, 2);
+  EXPECT_TRUE(session.unsaved);
+  const auto created = GridRows(puzzle);
+  const int placed = PlacedCount(puzzle);
   EXPECT_GE(placed, 2);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
   EXPECT_EQ(Text(60, 4, 7), "12 by 8");
@@ -173,27 +173,27 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   EXPECT_GE(dotScreens, 1);
 
   Keys(Return);
-  RunCommand(ShowCode);
-  EXPECT_EQ(GridRows(), created);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  RunCommand(session, ShowCode);
+  EXPECT_EQ(GridRows(puzzle), created);
+  EXPECT_EQ(session.menu.choice, 4);
 
-  Puzzle.Unsaved = false;
+  session.unsaved = false;
   Keys(Return);
-  RunCommand(AutoFitCode);
-  EXPECT_EQ(GridRows(), created) << "the entries are still in Create's order";
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  RunCommand(session, AutoFitCode);
+  EXPECT_EQ(GridRows(puzzle), created) << "the entries are still in Create's order";
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 7);
 
   Keys(Return + Return);
-  Puzzle.MenuChoice = 6;  // as the menu leaves it for item 6
-  RunCommand(6);
-  EXPECT_EQ(Puzzle.RefitStart, 1);
-  EXPECT_EQ(Puzzle.RefitPass, 2);
-  RunCommand(6);
-  EXPECT_EQ(Puzzle.RefitStart, 2);
-  EXPECT_EQ(Puzzle.RefitPass, 1);
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  session.menu.choice = RefitItem;  // as the menu leaves it for item 6
+  RunCommand(session, RefitItem);
+  EXPECT_EQ(session.refit.start, 1);
+  EXPECT_EQ(session.refit.pass, 2);
+  RunCommand(session, RefitItem);
+  EXPECT_EQ(session.refit.start, 2);
+  EXPECT_EQ(session.refit.pass, 1);
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 6);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
 }
 

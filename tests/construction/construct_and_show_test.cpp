@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
-#include "screens/construction/menu_item.h"
+#include "screens/session/menu_item.h"
 #include "screens/console/keys.h"
 #include "screens/construction/construction.h"
 #include "support/puzzle_grid.h"
@@ -42,26 +42,27 @@ TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule)
       {"F9, nothing fits", Construction::FitAll, false, Return, true, true, RefitItem, nullptr},
   };
   for (const Case& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     SetWindow(1, 1, 80, 25);
     ClearWindow();
     if (c.fits) {
-      test::SetGrid(8, 8);
-      test::SetEntries({"21", "87", "1235", "3534", "1884"});
+      test::SetGrid(puzzle, 8, 8);
+      test::SetEntries(puzzle, {"21", "87", "1235", "3534", "1884"});
     } else {
-      test::SetGrid(3, 3);
-      test::SetEntries({"1234", "56789"});
+      test::SetGrid(puzzle, 3, 3);
+      test::SetEntries(puzzle, {"1234", "56789"});
     }
-    Puzzle.MenuChoice = Untouched;
+    session.menu.choice = static_cast<MenuItem>(Untouched);
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
-    EXPECT_EQ(ConstructAndShow(c.kind, 1, 2), c.fits || c.kind == Construction::FitAll) << c.name;
+    const LaidOut laid = ConstructAndShow(session, c.kind, 1, 2);
+    EXPECT_EQ(laid.Fits(), c.fits || c.kind == Construction::FitAll) << c.name;
     EXPECT_EQ(terminal.KeysLeft(), 0U) << c.name;
     EXPECT_EQ(Dump().find("Your Crossword: ") != std::string::npos, c.shown) << c.name << "\n" << Dump();
-    EXPECT_EQ(Puzzle.Unsaved, c.unsaved) << c.name;
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.name;
+    EXPECT_EQ(session.unsaved, c.unsaved) << c.name;
+    EXPECT_EQ(laid.next, c.menuChoice) << c.name;
     if (c.first != nullptr) {
-      EXPECT_EQ(Puzzle.Entries[1].Text.str(), c.first) << c.name;
+      EXPECT_EQ(puzzle.Entries[1].Text.str(), c.first) << c.name;
     }
   }
 }

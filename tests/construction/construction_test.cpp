@@ -24,13 +24,13 @@ using Rows = std::vector<std::string>;
 class ConstructionTest : public test::ScreenTest {
  protected:
   // The count of every trial, start row 3 first, each fitted on its own.
-  static std::vector<int> TrialCounts() {
+  std::vector<int> TrialCounts() {
     std::vector<int> counts;
     for (int row = 3; row >= 1; --row) {
-      for (int start = 1; start <= Puzzle.EntryCount; ++start) {
-        ClearFit();
-        FITwords(start, row);
-        counts.push_back(PlacedCount(Puzzle));
+      for (int start = 1; start <= puzzle.EntryCount; ++start) {
+        ClearFit(puzzle);
+        FITwords(session, start, row);
+        counts.push_back(PlacedCount(puzzle));
       }
     }
     return counts;
@@ -46,132 +46,126 @@ class ConstructionTest : public test::ScreenTest {
 };
 
 TEST_F(ConstructionTest, SortsLongestFirstKeepingEqualLengthsInOrder) {
-  SetEntries({"12", "34567", "890", "11", "22222", "3"});
-  for (int i = 1; i <= 6; ++i) Puzzle.Entries[i].Clue = "clue of " + Puzzle.Entries[i].Text.str();
-  Puzzle.Entries[2].Dir = 'A';
-  Puzzle.Entries[2].Col = 4;
-  SortEntries();
+  SetEntries(puzzle, {"12", "34567", "890", "11", "22222", "3"});
+  for (int i = 1; i <= 6; ++i) puzzle.Entries[i].Clue = "clue of " + puzzle.Entries[i].Text.str();
+  puzzle.Entries[2].Dir = 'A';
+  puzzle.Entries[2].Col = 4;
+  SortEntries(puzzle);
   const Rows sorted = {"34567", "22222", "890", "12", "11", "3"};
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(Puzzle.Entries[i].Text, sorted[static_cast<std::size_t>(i - 1)]);
-    EXPECT_EQ(Puzzle.Entries[i].Clue, "clue of " + sorted[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(puzzle.Entries[i].Text, sorted[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(puzzle.Entries[i].Clue, "clue of " + sorted[static_cast<std::size_t>(i - 1)]);
   }
-  EXPECT_EQ(Puzzle.Entries[2].Dir, 'A') << "placements stay with their records";
-  EXPECT_EQ(Puzzle.Entries[2].Col, 4);
-  Puzzle.Entries[7].Text = "123456789";  // beyond EntryCount: left alone
-  SortEntries();
-  EXPECT_EQ(Puzzle.Entries[1].Text, "34567");
-  SetEntries({"1"});
-  SortEntries();
-  EXPECT_EQ(Puzzle.Entries[1].Text, "1");
+  EXPECT_EQ(puzzle.Entries[2].Dir, 'A') << "placements stay with their records";
+  EXPECT_EQ(puzzle.Entries[2].Col, 4);
+  puzzle.Entries[7].Text = "123456789";  // beyond EntryCount: left alone
+  SortEntries(puzzle);
+  EXPECT_EQ(puzzle.Entries[1].Text, "34567");
+  SetEntries(puzzle, {"1"});
+  SortEntries(puzzle);
+  EXPECT_EQ(puzzle.Entries[1].Text, "1");
 }
 
 TEST_F(ConstructionTest, PlacesEveryEntryAtTheFifthTrial) {
-  SetGrid(8, 8);
-  SetEntries({"1235", "3534", "1884", "87", "21"});
+  SetGrid(puzzle, 8, 8);
+  SetEntries(puzzle, {"1235", "3534", "1884", "87", "21"});
   const std::vector<int> counts = TrialCounts();
   EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 5), (std::vector<int>{3, 3, 3, 2, 5}));
-  ConstructPuzzle();
-  EXPECT_FALSE(Puzzle.FitFailed);
+  EXPECT_NE(ConstructPuzzle(session), FitResult::NothingFits);
   EXPECT_EQ(Dots(), ".....") << Dump();
-  EXPECT_EQ(GridRows(), (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........",
+  EXPECT_EQ(GridRows(puzzle), (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........",
                               "........"}));
-  EXPECT_EQ(Placement(5), "A 1 3");
-  EXPECT_EQ(Placement(1), "D 2 3");
-  EXPECT_EQ(Placement(2), "A 2 5");
-  EXPECT_EQ(Placement(3), "D 5 2");
-  EXPECT_EQ(Placement(4), "A 5 3");
+  EXPECT_EQ(Placement(puzzle, 5), "A 1 3");
+  EXPECT_EQ(Placement(puzzle, 1), "D 2 3");
+  EXPECT_EQ(Placement(puzzle, 2), "A 2 5");
+  EXPECT_EQ(Placement(puzzle, 3), "D 5 2");
+  EXPECT_EQ(Placement(puzzle, 4), "A 5 3");
 }
 
 TEST_F(ConstructionTest, RebuildsTheFirstOfTheBestTrials) {
-  SetGrid(5, 6);
-  SetEntries({"60504", "69549", "85", "31"});
+  SetGrid(puzzle, 5, 6);
+  SetEntries(puzzle, {"60504", "69549", "85", "31"});
   EXPECT_EQ(TrialCounts(), (std::vector<int>{2, 2, 2, 1, 3, 3, 1, 1, 2, 2, 1, 1}));
-  Puzzle.Entries[1].ClueNo = 3;
-  ConstructPuzzle();
+  puzzle.Entries[1].ClueNo = 3;
+  ConstructPuzzle(session);
   EXPECT_EQ(Dots(), "............");
-  EXPECT_EQ(GridRows(), (Rows{"..8..", "60504", "9....", "5....", "4....", "9...."}));
-  EXPECT_EQ(Placement(1), "A 1 2");
-  EXPECT_EQ(Placement(2), "D 1 2");
-  EXPECT_EQ(Placement(3), "D 3 1");
-  EXPECT_EQ(Placement(4), "N");
-  EXPECT_EQ(Puzzle.Entries[4].Col, 0);
-  EXPECT_EQ(Puzzle.Entries[1].ClueNo, 0) << "every fit clears the clue numbers";
+  EXPECT_EQ(GridRows(puzzle), (Rows{"..8..", "60504", "9....", "5....", "4....", "9...."}));
+  EXPECT_EQ(Placement(puzzle, 1), "A 1 2");
+  EXPECT_EQ(Placement(puzzle, 2), "D 1 2");
+  EXPECT_EQ(Placement(puzzle, 3), "D 3 1");
+  EXPECT_EQ(Placement(puzzle, 4), "N");
+  EXPECT_EQ(puzzle.Entries[4].Col, 0);
+  EXPECT_EQ(puzzle.Entries[1].ClueNo, 0) << "every fit clears the clue numbers";
 }
 
 TEST_F(ConstructionTest, SingleEntryLiesAcrossRowThreeAfterOneDot) {
-  SetGrid(10, 5);
-  SetEntries({"4711"});
-  ConstructPuzzle();
+  SetGrid(puzzle, 10, 5);
+  SetEntries(puzzle, {"4711"});
+  ConstructPuzzle(session);
   EXPECT_EQ(Dots(), ".");
-  EXPECT_EQ(Placement(1), "A 1 3");
-  EXPECT_EQ(GridRows()[2], "4711......");
+  EXPECT_EQ(Placement(puzzle, 1), "A 1 3");
+  EXPECT_EQ(GridRows(puzzle)[2], "4711......");
 }
 
 TEST_F(ConstructionTest, EntryAsWideAsTheGridStartsOnTheBottomRowButIsNeverAddedAcross) {
   // Three rows high, so start row 3 is the last; 54321 is too long to go down.
-  SetGrid(5, 3);
-  SetEntries({"12345", "54321"});
-  ConstructPuzzle();
-  EXPECT_FALSE(Puzzle.FitFailed);
+  SetGrid(puzzle, 5, 3);
+  SetEntries(puzzle, {"12345", "54321"});
+  EXPECT_NE(ConstructPuzzle(session), FitResult::NothingFits);
   EXPECT_EQ(Dots(), "......");
-  EXPECT_EQ(GridRows(), (Rows{".....", ".....", "12345"}));
-  EXPECT_EQ(Placement(1), "A 1 3");
-  EXPECT_EQ(Placement(2), "N");
+  EXPECT_EQ(GridRows(puzzle), (Rows{".....", ".....", "12345"}));
+  EXPECT_EQ(Placement(puzzle, 1), "A 1 3");
+  EXPECT_EQ(Placement(puzzle, 2), "N");
 }
 
 TEST_F(ConstructionTest, WithoutEntriesReportsTheErrorInTheBoxAndWaitsForEnter) {
-  SetGrid(10, 5);
-  SetEntries({});
+  SetGrid(puzzle, 10, 5);
+  SetEntries(puzzle, {});
   Keys(Line("xyz"));
-  ConstructPuzzle();
+  const FitResult result = ConstructPuzzle(session);
   EXPECT_EQ(KeysLeft(), 0U);
   EXPECT_EQ(Text(20, 8, 20), "error!! in FITwords ") << Dump();
   EXPECT_EQ(Dots(), "");
-  EXPECT_FALSE(Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
+  EXPECT_NE(result, FitResult::NothingFits);
+  EXPECT_EQ(session.menu.choice, 1);
 }
 
 TEST_F(ConstructionTest, EveryEntryTooLongFailsAtTheFirstTrial) {
-  SetGrid(4, 6);
-  SetEntries({"12345", "678901"});
+  SetGrid(puzzle, 4, 6);
+  SetEntries(puzzle, {"12345", "678901"});
   Keys(Return);
-  ConstructPuzzle();
+  EXPECT_EQ(ConstructPuzzle(session), FitResult::NothingFits);  // LayOut then leads the menu to Edit entries
   EXPECT_EQ(KeysLeft(), 0U);
-  EXPECT_TRUE(Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
   EXPECT_EQ(Dots(), ".");
   EXPECT_NE(Dump().find(" No words fit across the square! "), std::string::npos) << Dump();
-  EXPECT_EQ(GridRows(), Rows(6, "...."));
-  EXPECT_EQ(Placement(1), "N");
+  EXPECT_EQ(GridRows(puzzle), Rows(6, "...."));
+  EXPECT_EQ(Placement(puzzle, 1), "N");
 }
 
 TEST_F(ConstructionTest, UnsortedLongSecondEntryAbandonsTheSearch) {
-  SetGrid(5, 5);
-  SetEntries({"12", "999999"});
+  SetGrid(puzzle, 5, 5);
+  SetEntries(puzzle, {"12", "999999"});
   Keys(Return);
-  ConstructPuzzle();
-  EXPECT_TRUE(Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_EQ(ConstructPuzzle(session), FitResult::NothingFits);  // LayOut then leads the menu to Edit entries
   EXPECT_EQ(Dots(), "..");
-  EXPECT_EQ(GridRows(), Rows(5, "....."));
-  EXPECT_EQ(Placement(1), "N");
+  EXPECT_EQ(GridRows(puzzle), Rows(5, "....."));
+  EXPECT_EQ(Placement(puzzle, 1), "N");
 }
 
 TEST_F(ConstructionTest, CycleStartsAfterTheEntryLaid) {
   // Both long entries are skipped as start entries, so 23 is laid and 2322232 comes next.
-  SetGrid(5, 14);
-  SetEntries({"2322232", "2333333", "23"});
-  FITwords(1, 3);
-  EXPECT_EQ(Placement(3), "A 1 3");
-  EXPECT_EQ(Placement(1), "D 1 3");
-  EXPECT_EQ(Placement(2), "N");
+  SetGrid(puzzle, 5, 14);
+  SetEntries(puzzle, {"2322232", "2333333", "23"});
+  FITwords(session, 1, 3);
+  EXPECT_EQ(Placement(puzzle, 3), "A 1 3");
+  EXPECT_EQ(Placement(puzzle, 1), "D 1 3");
+  EXPECT_EQ(Placement(puzzle, 2), "N");
 }
 
 TEST_F(ConstructionTest, FortyEntriesWriteOneHundredAndTwentyDotsOnThreeRows) {
-  SetGrid(3, 3);
-  SetEntries(Rows(40, "12"));
-  ConstructPuzzle();
+  SetGrid(puzzle, 3, 3);
+  SetEntries(puzzle, Rows(40, "12"));
+  ConstructPuzzle(session);
   EXPECT_EQ(Text(20, 8, 40), std::string(40, '.'));
   EXPECT_EQ(Text(20, 9, 40), std::string(40, '.'));
   EXPECT_EQ(Text(20, 10, 40), std::string(40, '.'));
@@ -179,10 +173,10 @@ TEST_F(ConstructionTest, FortyEntriesWriteOneHundredAndTwentyDotsOnThreeRows) {
 }
 
 TEST_F(ConstructionTest, DrawsTheProgressBoxAndShowsEachDotBeforeItsTrial) {
-  SetGrid(5, 6);
-  SetEntries({"60504", "69549", "85", "31"});
+  SetGrid(puzzle, 5, 6);
+  SetEntries(puzzle, {"60504", "69549", "85", "31"});
   Terminal().KeepShownScreens(true);
-  ConstructPuzzle();
+  ConstructPuzzle(session);
   EXPECT_EQ(Row(2), CentreText("Constructing the Crossnumber", 80));
   EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
   EXPECT_EQ(Row(5), CentreText("The program is now looking for the best fit, please wait!", 80));
@@ -207,34 +201,34 @@ TEST_F(ConstructionTest, DrawsTheProgressBoxAndShowsEachDotBeforeItsTrial) {
 }
 
 TEST_F(ConstructionTest, ConstructsTheSameGridTwiceAndRefitMatchesItsTrial) {
-  SetGrid(12, 8);
-  SetEntries({"31415926", "2718281", "141421", "173205", "98765", "1234", "4242", "555", "606", "77"});
-  ConstructPuzzle();
-  const Rows first = GridRows();
-  ConstructPuzzle();
-  EXPECT_EQ(GridRows(), first);
+  SetGrid(puzzle, 12, 8);
+  SetEntries(puzzle, {"31415926", "2718281", "141421", "173205", "98765", "1234", "4242", "555", "606", "77"});
+  ConstructPuzzle(session);
+  const Rows first = GridRows(puzzle);
+  ConstructPuzzle(session);
+  EXPECT_EQ(GridRows(puzzle), first);
 
-  ClearFit();
-  FITwords(3, 1);
-  const Rows trial = GridRows();
-  const int count = PlacedCount(Puzzle);
+  ClearFit(puzzle);
+  FITwords(session, 3, 1);
+  const Rows trial = GridRows(puzzle);
+  const int count = PlacedCount(puzzle);
   Keys(Return);
-  RefitPuzzle(3, 1);
-  EXPECT_EQ(GridRows(), trial);
-  EXPECT_EQ(PlacedCount(Puzzle), count);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  ConstructAndShow(session, Construction::Refit, 3, 1);
+  EXPECT_EQ(GridRows(puzzle), trial);
+  EXPECT_EQ(PlacedCount(puzzle), count);
+  EXPECT_TRUE(session.unsaved);
   EXPECT_EQ(Text(10, 2, 16), "Your Crossword: ") << "Refit shows the puzzle";
 }
 
 TEST_F(ConstructionTest, RefitThatFindsNoStartEntryShowsNothingAndKeepsUnsavedClear) {
-  SetGrid(5, 5);
-  SetEntries({"12", "999999"});
+  SetGrid(puzzle, 5, 5);
+  SetEntries(puzzle, {"12", "999999"});
   Keys(Return);
-  RefitPuzzle(2, 2);
+  const LaidOut laid = ConstructAndShow(session, Construction::Refit, 2, 2);
   EXPECT_EQ(KeysLeft(), 0U);
-  EXPECT_TRUE(Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
-  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(laid.fit, FitResult::NothingFits);
+  EXPECT_EQ(laid.next, EditEntriesItem);
+  EXPECT_FALSE(session.unsaved);
   EXPECT_EQ(Dump().find("Your Crossword"), std::string::npos);
 }
 
@@ -267,10 +261,10 @@ const FitCase FitCases[] = {
 
 TEST_F(ConstructionTest, FitsByFirstAcceptedSquareInScanOrder) {
   for (const FitCase& c : FitCases) {
-    SetGrid(c.width, c.height, c.grid);
-    SetEntries({c.text});
-    const bool added = c.acrossFirst ? FitAcrossFirst(Puzzle, 1) : FitDownFirst(Puzzle, 1);
-    EXPECT_EQ(Placement(1), c.placement) << c.what;
+    SetGrid(puzzle, c.width, c.height, c.grid);
+    SetEntries(puzzle, {c.text});
+    const bool added = c.acrossFirst ? FitAcrossFirst(puzzle, 1) : FitDownFirst(puzzle, 1);
+    EXPECT_EQ(Placement(puzzle, 1), c.placement) << c.what;
     EXPECT_EQ(added, std::string(c.placement) != "N") << c.what;
   }
 }

@@ -18,15 +18,15 @@ using Texts = std::vector<std::string>;
 class DisplayTest : public test::ScreenTest {
  protected:
   // count entries named 10, 11, ...; the first `placed` of them lie in the grid.
-  static void Entries(int count, int placed) {
+  void Entries(int count, int placed) {
     Texts texts;
     for (int i = 0; i < count; ++i) texts.push_back(std::to_string(10 + i));
-    test::SetEntries(texts);
-    for (int i = 1; i <= placed; ++i) Puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
+    test::SetEntries(puzzle, texts);
+    for (int i = 1; i <= placed; ++i) puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
   }
   void Show() {
     Keys(Ext(72));
-    ShowPuzzle();
+    ShowPuzzle(session);
     EXPECT_EQ(KeysLeft(), 0U) << "the extended code is read as well";
   }
   // The side panel, columns 60 to 80 of rows 3 to 22, trailing blanks dropped.
@@ -43,8 +43,8 @@ class DisplayTest : public test::ScreenTest {
 };
 
 TEST_F(DisplayTest, ShowsHeadingAndGridInTheirColumns) {
-  Puzzle.Title = "Tables";
-  test::SetGrid(5, 3, {"12345", "6...7", "....8"});
+  puzzle.Title = "Tables";
+  test::SetGrid(puzzle, 5, 3, {"12345", "6...7", "....8"});
   Entries(3, 3);
   Show();
   EXPECT_EQ(Text(10, 2, 24), "Your Crossword: Tables  ");
@@ -59,7 +59,7 @@ TEST_F(DisplayTest, ShowsHeadingAndGridInTheirColumns) {
 }
 
 TEST_F(DisplayTest, FullSizeGridEndsInColumnFiftySevenAndRowSeventeen) {
-  test::SetGrid(24, 14, std::vector<std::string>(14, std::string(24, '9')));
+  test::SetGrid(puzzle, 24, 14, std::vector<std::string>(14, std::string(24, '9')));
   Entries(2, 2);
   Show();
   EXPECT_EQ(Ch(57, 4), '9');
@@ -87,7 +87,7 @@ const SummaryCase SummaryCases[] = {
 
 TEST_F(DisplayTest, SummaryLineTakesTheFormOfThePlacedCount) {
   for (const SummaryCase& c : SummaryCases) {
-    test::SetGrid(10, 6);
+    test::SetGrid(puzzle, 10, 6);
     Entries(c.count, c.placed);
     Show();
     std::string expected = c.row24;
@@ -98,7 +98,7 @@ TEST_F(DisplayTest, SummaryLineTakesTheFormOfThePlacedCount) {
 }
 
 TEST_F(DisplayTest, SidePanelListsTheUnplacedEntriesInTableOrder) {
-  test::SetGrid(12, 8);
+  test::SetGrid(puzzle, 12, 8);
   Entries(20, 12);
   Show();
   EXPECT_EQ(Panel(), (Texts{"Grid size:", "12 by 8", "", "Unused numbers:", "", "22", "23", "24", "25", "26", "27",
@@ -107,15 +107,15 @@ TEST_F(DisplayTest, SidePanelListsTheUnplacedEntriesInTableOrder) {
 }
 
 TEST_F(DisplayTest, SidePanelWithEveryEntryPlacedHoldsOnlyTheSize) {
-  test::SetGrid(24, 14);
+  test::SetGrid(puzzle, 24, 14);
   Entries(20, 20);
   Show();
   EXPECT_EQ(Panel(), (Texts{"Grid size:", "24 by 14"}));
 }
 
 TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
-  test::SetGrid(3, 3);
-  test::SetEntries({"123456789012345678901234", "55"});
+  test::SetGrid(puzzle, 3, 3);
+  test::SetEntries(puzzle, {"123456789012345678901234", "55"});
   Show();
   EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234",
                             "55"}));

@@ -8,7 +8,6 @@
 #include "base/puzzle/puzzle_state.h"
 #include "support/plain_placement.h"
 #include "support/puzzle_grid.h"
-#include "support/screen_test.h"
 
 namespace gw {
 namespace {
@@ -63,52 +62,54 @@ const PlacementCase PlacementCases[] = {
 
 class PlacementTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::StartState(); }
+  void SetUp() override { ResetPuzzle(puzzle); }
+
+  PuzzleState puzzle;
 };
 
 TEST_F(PlacementTest, AcceptsAndRefusesByTheRules) {
   for (const PlacementCase& c : PlacementCases) {
-    SetGrid(8, static_cast<int>(c.grid->size()), *c.grid);
-    Puzzle.Entries[1].Text = c.text;
+    SetGrid(puzzle, 8, static_cast<int>(c.grid->size()), *c.grid);
+    puzzle.Entries[1].Text = c.text;
     const bool accepted =
-        c.across ? plain::CanPlaceAcross(Puzzle, 1, c.p, c.x, c.y) : plain::CanPlaceDown(Puzzle, 1, c.p, c.x, c.y);
+        c.across ? plain::CanPlaceAcross(puzzle, 1, c.p, c.x, c.y) : plain::CanPlaceDown(puzzle, 1, c.p, c.x, c.y);
     EXPECT_EQ(accepted, c.accepted) << c.what;
-    EXPECT_EQ(GridRows(), *c.grid) << c.what << ": a test changed the grid";
+    EXPECT_EQ(GridRows(puzzle), *c.grid) << c.what << ": a test changed the grid";
   }
 }
 
 TEST_F(PlacementTest, LooksOnlyInsideTheActiveGrid) {
   // A character left outside the active area must not count as a neighbour.
-  SetGrid(5, 3, {".....", "...7.", "7...."});
-  Puzzle.Grid[6][2] = '9';
-  Puzzle.Grid[1][4] = '9';
-  Puzzle.Entries[1].Text = "178";
-  EXPECT_TRUE(plain::CanPlaceAcross(Puzzle, 1, 2, 4, 2));
-  Puzzle.Entries[1].Text = "67";
-  EXPECT_TRUE(plain::CanPlaceDown(Puzzle, 1, 2, 1, 3));
+  SetGrid(puzzle, 5, 3, {".....", "...7.", "7...."});
+  puzzle.Grid[6][2] = '9';
+  puzzle.Grid[1][4] = '9';
+  puzzle.Entries[1].Text = "178";
+  EXPECT_TRUE(plain::CanPlaceAcross(puzzle, 1, 2, 4, 2));
+  puzzle.Entries[1].Text = "67";
+  EXPECT_TRUE(plain::CanPlaceDown(puzzle, 1, 2, 1, 3));
 }
 
 TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
-  SetGrid(8, 6, Corner);
-  Puzzle.Entries[1].Text = "589";
-  Puzzle.Entries[1].Clue = "a clue";
-  Puzzle.Entries[1].ClueNo = 7;
-  PlaceEntry(Puzzle, 1, 1, 1, 3, true);
-  EXPECT_EQ(test::Placement(1), "A 1 3");
-  EXPECT_EQ(GridRows()[2], "589.....");
-  EXPECT_EQ(Puzzle.Entries[1].Text, "589");
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "a clue");
-  EXPECT_EQ(Puzzle.Entries[1].ClueNo, 7);
+  SetGrid(puzzle, 8, 6, Corner);
+  puzzle.Entries[1].Text = "589";
+  puzzle.Entries[1].Clue = "a clue";
+  puzzle.Entries[1].ClueNo = 7;
+  PlaceEntry(puzzle, 1, 1, 1, 3, true);
+  EXPECT_EQ(test::Placement(puzzle, 1), "A 1 3");
+  EXPECT_EQ(GridRows(puzzle)[2], "589.....");
+  EXPECT_EQ(puzzle.Entries[1].Text, "589");
+  EXPECT_EQ(puzzle.Entries[1].Clue, "a clue");
+  EXPECT_EQ(puzzle.Entries[1].ClueNo, 7);
 
-  SetGrid(8, 6);
-  Puzzle.Entries[2].Text = "12345";
-  PlaceEntry(Puzzle, 2, 3, 5, 2, true);
-  EXPECT_EQ(test::Placement(2), "A 3 2");
-  EXPECT_EQ(GridRows()[1], "..12345.");
-  SetGrid(8, 6);
-  PlaceEntry(Puzzle, 2, 3, 5, 4, false);
-  EXPECT_EQ(test::Placement(2), "D 5 2");
-  EXPECT_EQ(GridRows(), (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...",
+  SetGrid(puzzle, 8, 6);
+  puzzle.Entries[2].Text = "12345";
+  PlaceEntry(puzzle, 2, 3, 5, 2, true);
+  EXPECT_EQ(test::Placement(puzzle, 2), "A 3 2");
+  EXPECT_EQ(GridRows(puzzle)[1], "..12345.");
+  SetGrid(puzzle, 8, 6);
+  PlaceEntry(puzzle, 2, 3, 5, 4, false);
+  EXPECT_EQ(test::Placement(puzzle, 2), "D 5 2");
+  EXPECT_EQ(GridRows(puzzle), (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...",
                                                   "....5..."}));
 }
 

@@ -30,45 +30,45 @@ const test::GoldenFile FitWordsError{"construction", "fit_words_error", Colour};
 class ConstructionGoldenTest : public test::ScreenTest {
  protected:
   // The puzzle of eight by eight whose fifth trial places every entry.
-  static void EveryEntryAtTheFifthTrial() {
-    test::SetGrid(8, 8);
-    test::SetEntries({"1235", "3534", "1884", "87", "21"});
-    Puzzle.Title = "Sums of the week";
+  void EveryEntryAtTheFifthTrial() {
+    test::SetGrid(puzzle, 8, 8);
+    test::SetEntries(puzzle, {"1235", "3534", "1884", "87", "21"});
+    puzzle.Title = "Sums of the week";
   }
   // The five by six puzzle whose best trial leaves 31 out.
-  static void BestTrialLeavesOneOut() {
-    test::SetGrid(5, 6);
-    test::SetEntries({"60504", "69549", "85", "31"});
-    Puzzle.Title = "Tie";
+  void BestTrialLeavesOneOut() {
+    test::SetGrid(puzzle, 5, 6);
+    test::SetEntries(puzzle, {"60504", "69549", "85", "31"});
+    puzzle.Title = "Tie";
   }
 };
 
 TEST_F(ConstructionGoldenTest, ProgressBoxAfterTheSearch) {
   EveryEntryAtTheFifthTrial();
-  ConstructPuzzle();
+  ConstructPuzzle(session);
   EXPECT_TRUE(test::ScreenIs(ProgressBox));
 }
 
 TEST_F(ConstructionGoldenTest, DisplayWithEveryEntryPlaced) {
   EveryEntryAtTheFifthTrial();
-  ConstructPuzzle();
-  EXPECT_TRUE(RunOutOfKeys(ShowPuzzle));
+  ConstructPuzzle(session);
+  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(AllPlaced));
 }
 
 TEST_F(ConstructionGoldenTest, DisplayWithAnEntryLeftOutInMonochrome) {
-  test::StartState(true);
+  session = test::StartSession(true);
   BestTrialLeavesOneOut();
-  ConstructPuzzle();
-  EXPECT_TRUE(RunOutOfKeys(ShowPuzzle));
+  ConstructPuzzle(session);
+  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(SomeUnplaced));
 }
 
 TEST_F(ConstructionGoldenTest, DisplayWithNothingPlaced) {
-  test::SetGrid(5, 3);
-  test::SetEntries({"123456", "7777777"});
-  Puzzle.Title = "Too wide";
-  EXPECT_TRUE(RunOutOfKeys(ShowPuzzle));
+  test::SetGrid(puzzle, 5, 3);
+  test::SetEntries(puzzle, {"123456", "7777777"});
+  puzzle.Title = "Too wide";
+  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(NonePlaced));
 }
 
@@ -76,26 +76,26 @@ TEST_F(ConstructionGoldenTest, DisplayWithNothingPlaced) {
 TEST_F(ConstructionGoldenTest, DisplayOfAFullGridWithAScrolledPanel) {
   std::vector<std::string> rows, texts;
   for (int y = 0; y < 14; ++y) rows.push_back(std::string(24, static_cast<char>('0' + y % 10)));
-  test::SetGrid(24, 14, rows);
+  test::SetGrid(puzzle, 24, 14, rows);
   for (int i = 1; i <= 40; ++i) texts.push_back(std::to_string(1000 + i));
-  test::SetEntries(texts);
-  for (int i = 1; i <= 12; ++i) Puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
-  Puzzle.Title = std::string(38, 'T');
-  EXPECT_TRUE(RunOutOfKeys(ShowPuzzle));
+  test::SetEntries(puzzle, texts);
+  for (int i = 1; i <= 12; ++i) puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
+  puzzle.Title = std::string(38, 'T');
+  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(FullGridManyLeftOut));
 }
 
 TEST_F(ConstructionGoldenTest, NoEntryFitsAcross) {
-  test::SetGrid(5, 3);
-  test::SetEntries({"123456", "7777777"});
-  EXPECT_TRUE(RunOutOfKeys([] { ConstructPuzzle(); }));
+  test::SetGrid(puzzle, 5, 3);
+  test::SetEntries(puzzle, {"123456", "7777777"});
+  EXPECT_TRUE(RunOutOfKeys([this] { ConstructPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(NoWordsFit));
 }
 
 TEST_F(ConstructionGoldenTest, ConstructionWithoutEntries) {
-  test::SetGrid(5, 3);
-  test::SetEntries({});
-  EXPECT_TRUE(RunOutOfKeys([] { ConstructPuzzle(); }));
+  test::SetGrid(puzzle, 5, 3);
+  test::SetEntries(puzzle, {});
+  EXPECT_TRUE(RunOutOfKeys([this] { ConstructPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(FitWordsError));
 }
 

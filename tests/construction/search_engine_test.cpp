@@ -24,9 +24,9 @@ PuzzleState MakePuzzle(int width, int height, const Rows& texts) {
   puzzle.EntryCount = static_cast<int>(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) puzzle.Entries[i + 1].Text = texts[i];
   ClearFit(puzzle);
-  // What the screens keep here is the wrappers' business; an engine leaves it alone.
-  puzzle.FitFailed = false;
-  puzzle.MenuChoice = 7;
+  // The parts of the document the search does not lay out; an engine leaves them alone.
+  puzzle.Title = "Kept";
+  puzzle.ScreenMode = MonochromeScreen;
   return puzzle;
 }
 
@@ -66,8 +66,8 @@ TEST_P(SearchEngineTest, ReportsItsEndingAnnouncesEachTrialAndLeavesItsGrid) {
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(trials, c.trials);
   EXPECT_EQ(GridRows(puzzle), c.grid);
-  EXPECT_FALSE(puzzle.FitFailed);
-  EXPECT_EQ(puzzle.MenuChoice, 7);
+  EXPECT_EQ(puzzle.Title, "Kept");
+  EXPECT_EQ(puzzle.ScreenMode, MonochromeScreen);
 }
 
 Trials TwelveTrials() {
@@ -107,7 +107,7 @@ TEST_F(FitEngineTest, OneFitReportsEachEndingOnItsOwnPuzzle) {
   PuzzleState tooLong = MakePuzzle(3, 3, {"12", "9999"});
   EXPECT_EQ(FITwords(tooLong, 2, 1), FitResult::NothingFits);
   EXPECT_EQ(GridRows(tooLong), Rows(3, "..."));
-  EXPECT_EQ(tooLong.MenuChoice, 7);
+  EXPECT_EQ(tooLong.Title, "Kept");
 }
 
 TEST_F(FitEngineTest, TwoPuzzlesSearchedInTurnDoNotDisturbEachOther) {

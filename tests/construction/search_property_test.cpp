@@ -15,7 +15,8 @@
 namespace gw {
 namespace {
 
-// What a search leaves behind: the whole grid and every placement.
+// What a search leaves behind: the whole grid and every placement, and whether nothing fitted
+// across.
 struct Outcome {
   decltype(PuzzleState::Grid) grid;
   std::vector<std::string> placements;
@@ -23,23 +24,23 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Take() {
-  Outcome o{Puzzle.Grid, {}, Puzzle.FitFailed};
-  for (int e = 1; e <= MaxEntries; ++e) o.placements.push_back(test::Placement(e));
+Outcome Take(const PuzzleState& puzzle, bool failed = false) {
+  Outcome o{puzzle.Grid, {}, failed};
+  for (int e = 1; e <= MaxEntries; ++e) o.placements.push_back(test::Placement(puzzle, e));
   return o;
 }
 
-std::string Describe(std::uint32_t seed) {
-  std::string s = "seed " + std::to_string(seed) + ", " + std::to_string(Puzzle.GridWidth) + " by " +
-                  std::to_string(Puzzle.GridHeight) + ":";
-  for (int e = 1; e <= Puzzle.EntryCount; ++e) s += " " + Puzzle.Entries[e].Text.str();
+std::string Describe(const PuzzleState& puzzle, std::uint32_t seed) {
+  std::string s = "seed " + std::to_string(seed) + ", " + std::to_string(puzzle.GridWidth) + " by " +
+                  std::to_string(puzzle.GridHeight) + ":";
+  for (int e = 1; e <= puzzle.EntryCount; ++e) s += " " + puzzle.Entries[e].Text.str();
   return s;
 }
 
 // A random puzzle: size, count, lengths and alphabet all drawn from the seed. Small
 // alphabets make squares match often; a few texts hold blanks, as a loaded file may.
 // Narrow puzzles have grids 3 to 6 squares across, so that long entries go down only.
-void RandomPuzzle(std::uint32_t seed, bool narrow = false) {
+void RandomPuzzle(PuzzleState& puzzle, std::uint32_t seed, bool narrow = false) {
   std::mt19937 random(seed);
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const std::string alphabets[] = {"12", "123", "0123456789", "1 2"};
@@ -50,23 +51,23 @@ void RandomPuzzle(std::uint32_t seed, bool narrow = false) {
     t.resize(static_cast<std::size_t>(draw(2, longest)));
     for (char& ch : t) ch = alphabet[static_cast<std::size_t>(draw(0, static_cast<int>(alphabet.size()) - 1))];
   }
-  Puzzle.GridWidth = narrow ? draw(3, 6) : draw(3, MaxGridWidth);
-  Puzzle.GridHeight = draw(3, MaxGridHeight);
-  test::SetEntries(texts);
-  if (draw(0, 3) != 0) SortEntries();  // Create's order mostly; Auto Fit and Refit take any order
+  puzzle.GridWidth = narrow ? draw(3, 6) : draw(3, MaxGridWidth);
+  puzzle.GridHeight = draw(3, MaxGridHeight);
+  test::SetEntries(puzzle, texts);
+  if (draw(0, 3) != 0) SortEntries(puzzle);  // Create's order mostly; Auto Fit and Refit take any order
 }
 
 // Every placed entry inside the grid, and the grid holding exactly their characters.
-::testing::AssertionResult GridMatchesPlacements() {
+::testing::AssertionResult GridMatchesPlacements(const PuzzleState& puzzle) {
   decltype(PuzzleState::Grid) expected{};
   for (auto& column : expected) column.fill(' ');
-  for (int e = 1; e <= Puzzle.EntryCount; ++e) {
-    const Entry& entry = Puzzle.Entries[e];
+  for (int e = 1; e <= puzzle.EntryCount; ++e) {
+    const Entry& entry = puzzle.Entries[e];
     if (entry.Dir == 'N') continue;
     const int length = static_cast<int>(entry.Text.size());
     const int lastX = entry.Dir == 'A' ? entry.Col + length - 1 : entry.Col;
     const int lastY = entry.Dir == 'D' ? entry.Row + length - 1 : entry.Row;
-    if (entry.Col < 1 || entry.Row < 1 || lastX > Puzzle.GridWidth || lastY > Puzzle.GridHeight)
+    if (entry.Col < 1 || entry.Row < 1 || lastX > puzzle.GridWidth || lastY > puzzle.GridHeight)
       return ::testing::AssertionFailure() << "entry " << e << " leaves the grid";
     for (int k = 0; k < length; ++k) {
       char& square = entry.Dir == 'A' ? expected[entry.Col + k][entry.Row] : expected[entry.Col][entry.Row + k];
@@ -75,7 +76,7 @@ void RandomPuzzle(std::uint32_t seed, bool narrow = false) {
       if (entry.Text[k] != ' ') square = entry.Text[k];
     }
   }
-  if (expected != Puzzle.Grid) return ::testing::AssertionFailure() << "the grid holds more than its entries";
+  if (expected != puzzle.Grid) return ::testing::AssertionFailure() << "the grid holds more than its entries";
   return ::testing::AssertionSuccess();
 }
 
@@ -85,18 +86,18 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
   constexpr std::uint32_t Puzzles = 150;
   int complete = 0, partial = 0, failed = 0;
   for (std::uint32_t seed = 1; seed <= Puzzles; ++seed) {
-    RandomPuzzle(seed);
-    plain::Construct(Puzzle);
-    const Outcome expected = Take();
+    RandomPuzzle(puzzle, seed);
+    const bool plainFailed = !plain::Construct(puzzle);
+    const Outcome expected = Take(puzzle, plainFailed);
     Keys(Return);  // for the message of a failed search
-    ConstructPuzzle();
-    ASSERT_TRUE(Take() == expected) << Describe(seed);
-    if (!Puzzle.FitFailed) {
-      ASSERT_TRUE(GridMatchesPlacements()) << Describe(seed);
+    const bool nothingFits = ConstructPuzzle(session) == FitResult::NothingFits;
+    ASSERT_TRUE(Take(puzzle, nothingFits) == expected) << Describe(puzzle, seed);
+    if (!nothingFits) {
+      ASSERT_TRUE(GridMatchesPlacements(puzzle)) << Describe(puzzle, seed);
     }
-    if (Puzzle.FitFailed)
+    if (nothingFits)
       ++failed;
-    else if (PlacedCount(Puzzle) == Puzzle.EntryCount)
+    else if (PlacedCount(puzzle) == puzzle.EntryCount)
       ++complete;
     else
       ++partial;
@@ -110,15 +111,15 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
 TEST_F(SearchPropertyTest, GivesThePlainScansGridOnNarrowGrids) {
   int partial = 0;
   for (std::uint32_t seed = 501; seed <= 600; ++seed) {
-    RandomPuzzle(seed, true);
-    plain::Construct(Puzzle);
-    const Outcome expected = Take();
+    RandomPuzzle(puzzle, seed, true);
+    const bool plainFailed = !plain::Construct(puzzle);
+    const Outcome expected = Take(puzzle, plainFailed);
     Keys(Return);
-    ConstructPuzzle();
-    ASSERT_TRUE(Take() == expected) << Describe(seed);
-    if (!Puzzle.FitFailed) {
-      ASSERT_TRUE(GridMatchesPlacements()) << Describe(seed);
-      partial += PlacedCount(Puzzle) < Puzzle.EntryCount;
+    const bool nothingFits = ConstructPuzzle(session) == FitResult::NothingFits;
+    ASSERT_TRUE(Take(puzzle, nothingFits) == expected) << Describe(puzzle, seed);
+    if (!nothingFits) {
+      ASSERT_TRUE(GridMatchesPlacements(puzzle)) << Describe(puzzle, seed);
+      partial += PlacedCount(puzzle) < puzzle.EntryCount;
     }
   }
   EXPECT_GT(partial, 20);
@@ -126,16 +127,17 @@ TEST_F(SearchPropertyTest, GivesThePlainScansGridOnNarrowGrids) {
 
 TEST_F(SearchPropertyTest, GivesThePlainScansFitForEveryTrial) {
   for (std::uint32_t seed = 1001; seed <= 1050; ++seed) {
-    RandomPuzzle(seed);
+    RandomPuzzle(puzzle, seed);
     for (int row = 1; row <= 3; ++row) {
-      for (int start = 1; start <= Puzzle.EntryCount; ++start) {
-        ClearFit();
-        plain::FitWords(Puzzle, start, row);
-        const Outcome expected = Take();
-        ClearFit();
+      for (int start = 1; start <= puzzle.EntryCount; ++start) {
+        ClearFit(puzzle);
+        const bool plainFailed = !plain::FitWords(puzzle, start, row);
+        const Outcome expected = Take(puzzle, plainFailed);
+        ClearFit(puzzle);
         Keys(Return);
-        FITwords(start, row);
-        ASSERT_TRUE(Take() == expected) << Describe(seed) << ", trial " << start << ", row " << row;
+        const bool nothingFits = FITwords(session, start, row) == FitResult::NothingFits;
+        ASSERT_TRUE(Take(puzzle, nothingFits) == expected)
+            << Describe(puzzle, seed) << ", trial " << start << ", row " << row;
       }
     }
   }
@@ -143,25 +145,24 @@ TEST_F(SearchPropertyTest, GivesThePlainScansFitForEveryTrial) {
 
 TEST_F(SearchPropertyTest, EachOrderGivesThePlainScansPlacementOnAPartlyFilledGrid) {
   for (std::uint32_t seed = 2001; seed <= 2200; ++seed) {
-    RandomPuzzle(seed);
-    ClearFit();
-    plain::FitWords(Puzzle, 1, 2);
-    if (Puzzle.FitFailed) continue;
-    const auto grid = Puzzle.Grid;
-    const std::vector<Entry> entries(Puzzle.Entries.begin(), Puzzle.Entries.end());
-    for (int e = 1; e <= Puzzle.EntryCount; ++e) {
+    RandomPuzzle(puzzle, seed);
+    ClearFit(puzzle);
+    if (!plain::FitWords(puzzle, 1, 2)) continue;
+    const auto grid = puzzle.Grid;
+    const std::vector<Entry> entries(puzzle.Entries.begin(), puzzle.Entries.end());
+    for (int e = 1; e <= puzzle.EntryCount; ++e) {
       for (const bool acrossFirst : {true, false}) {
-        Puzzle.Grid = grid;
-        std::copy(entries.begin(), entries.end(), Puzzle.Entries.begin());
-        Puzzle.Entries[e].Dir = 'N';
-        const bool plainAdded = acrossFirst ? plain::FitAcrossFirst(Puzzle, e) : plain::FitDownFirst(Puzzle, e);
-        const Outcome expected = Take();
-        Puzzle.Grid = grid;
-        std::copy(entries.begin(), entries.end(), Puzzle.Entries.begin());
-        Puzzle.Entries[e].Dir = 'N';
-        const bool added = acrossFirst ? FitAcrossFirst(Puzzle, e) : FitDownFirst(Puzzle, e);
-        ASSERT_EQ(added, plainAdded) << Describe(seed) << ", entry " << e;
-        ASSERT_TRUE(Take() == expected) << Describe(seed) << ", entry " << e;
+        puzzle.Grid = grid;
+        std::copy(entries.begin(), entries.end(), puzzle.Entries.begin());
+        puzzle.Entries[e].Dir = 'N';
+        const bool plainAdded = acrossFirst ? plain::FitAcrossFirst(puzzle, e) : plain::FitDownFirst(puzzle, e);
+        const Outcome expected = Take(puzzle);
+        puzzle.Grid = grid;
+        std::copy(entries.begin(), entries.end(), puzzle.Entries.begin());
+        puzzle.Entries[e].Dir = 'N';
+        const bool added = acrossFirst ? FitAcrossFirst(puzzle, e) : FitDownFirst(puzzle, e);
+        ASSERT_EQ(added, plainAdded) << Describe(puzzle, seed) << ", entry " << e;
+        ASSERT_TRUE(Take(puzzle) == expected) << Describe(puzzle, seed) << ", entry " << e;
       }
     }
   }

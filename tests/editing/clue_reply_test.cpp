@@ -28,7 +28,7 @@ class ClueReplyTest : public EditingTest {
 };
 
 TEST_F(ClueReplyTest, EnterCluesTakesTheSuggestionsInTurnRoundTheList) {
-  SetEntries({"12345", "57"});
+  SetEntries(puzzle, {"12345", "57"});
   const std::vector<std::string> clues = SuggestClues("12345", 2);
   ASSERT_GE(clues.size(), 3u);
   Keys(KeyScript(F3));
@@ -38,39 +38,39 @@ TEST_F(ClueReplyTest, EnterCluesTakesTheSuggestionsInTurnRoundTheList) {
   EXPECT_EQ(CursorScreenX(), 22 + static_cast<int>(clues[0].size()));
 
   ResetConsole();
-  StartState();
-  SetEntries({"12345", "57"});
+  session = StartSession();
+  SetEntries(puzzle, {"12345", "57"});
   Keys(KeyScript(F3) + F3);
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(EnterReply(clues[1]), Shown(clues[1])) << "the second replaces the first, blanks and all";
 
   // Round the list, then Return takes what is shown like a typed clue.
   ResetConsole();
-  StartState();
-  SetEntries({"12345", "57"});
+  session = StartSession();
+  SetEntries(puzzle, {"12345", "57"});
   KeyScript keys;
   for (std::size_t i = 0; i <= clues.size(); ++i) keys += F3;
   Keys(keys + Return);
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(Puzzle.Entries[1].Clue, clues[0]);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Entries[1].Clue, clues[0]);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(ClueReplyTest, ASuggestionReplacesWhatIsTypedAndBackspaceEditsIt) {
-  SetEntries({"57", "64"});
+  SetEntries(puzzle, {"57", "64"});
   const std::string first = SuggestClues("57", 2)[0];
   Keys(Type("my own") + F3 + Backspace + Backspace + Type("99") + Return + Type("abc") + F3 + Return);
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   const std::string edited = first.substr(0, first.size() - 2) + "99";
-  EXPECT_EQ(Puzzle.Entries[1].Clue, edited);
-  EXPECT_EQ(Puzzle.Entries[2].Clue, SuggestClues("64", 2)[0]);
+  EXPECT_EQ(puzzle.Entries[1].Clue, edited);
+  EXPECT_EQ(puzzle.Entries[2].Clue, SuggestClues("64", 2)[0]);
   EXPECT_EQ(Text(22, 5, static_cast<int>(edited.size()) + 2), edited + "  ");
   EXPECT_EQ(Terminal().Bells(), 0);
 }
 
 TEST_F(ClueReplyTest, ASuggestionTakesTheWholeOfAWrappedReplyOff) {
   const std::string entry = "123456789012345678901234";
-  SetEntries({entry, "57"});
+  SetEntries(puzzle, {entry, "57"});
   const std::string clue = SuggestClues(entry, 2).at(0);
   // The reply starts in column 30 of the window from column 2: 51 characters on row 5.
   Keys(Type(std::string(70, 'a')) + F3);
@@ -83,7 +83,7 @@ TEST_F(ClueReplyTest, ASuggestionTakesTheWholeOfAWrappedReplyOff) {
 }
 
 TEST_F(ClueReplyTest, AnEntryWithoutSuggestionsRingsTheBellAndKeepsTheReply) {
-  SetEntries({"0123", "57"});
+  SetEntries(puzzle, {"0123", "57"});
   Keys(Type("ab") + F3 + F3 + Type("c"));
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(Terminal().Bells(), 2);
@@ -94,18 +94,18 @@ TEST_F(ClueReplyTest, AnEntryWithoutSuggestionsRingsTheBellAndKeepsTheReply) {
 TEST_F(ClueReplyTest, TheLevelComesFromTheEnvironment) {
   for (const char* level : {"1", "3"}) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     const ScopedEnv chosen("GRIDWISE_CLUE_LEVEL", level);
-    SetEntries({"4096", "57"});
+    SetEntries(puzzle, {"4096", "57"});
     Keys(F3 + Return);
     EXPECT_TRUE(RunOutOfKeys(EnterClues));
-    EXPECT_EQ(Puzzle.Entries[1].Clue, SuggestClues("4096", level[0] - '0')[0]) << level;
+    EXPECT_EQ(puzzle.Entries[1].Clue, SuggestClues("4096", level[0] - '0')[0]) << level;
   }
 }
 
 TEST_F(ClueReplyTest, EditCluesPutsTheSuggestionUnderNewClue) {
-  SetEntries({"1000", "391"});
-  Puzzle.Entries[2].Clue = "Old";
+  SetEntries(puzzle, {"1000", "391"});
+  puzzle.Entries[2].Clue = "Old";
   const std::vector<std::string> clues = SuggestClues("391", 2);
   Keys(Line("2") + F3 + F3);
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
@@ -114,21 +114,21 @@ TEST_F(ClueReplyTest, EditCluesPutsTheSuggestionUnderNewClue) {
   EXPECT_TRUE(Colours(23, 22 + static_cast<int>(clues[1].size()), 19, LightGrey, Black));
 
   ResetConsole();
-  StartState();
-  SetEntries({"1000", "391"});
+  session = StartSession();
+  SetEntries(puzzle, {"1000", "391"});
   Keys(Line("2") + F3 + F3 + Return + Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
   std::string stored = clues[1];
   if (stored[0] >= 'a' && stored[0] <= 'z') stored[0] = static_cast<char>(stored[0] - 'a' + 'A');
-  EXPECT_EQ(Puzzle.Entries[2].Clue, stored) << "taken like a typed clue, its first letter a capital";
+  EXPECT_EQ(puzzle.Entries[2].Clue, stored) << "taken like a typed clue, its first letter a capital";
 }
 
 TEST_F(ClueReplyTest, EditCluesRingsTheBellForALeadingZero) {
-  SetEntries({"1000", "0391"});
+  SetEntries(puzzle, {"1000", "0391"});
   Keys(Line("2") + F3 + Return + Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(Terminal().Bells(), 1);
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "");
 }
 
 }  // namespace

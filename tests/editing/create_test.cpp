@@ -20,12 +20,12 @@ class CreateTest : public test::ScreenTest {
  protected:
   void Create(const KeyScript& keys) {
     Keys(keys);
-    CreatePuzzle();
+    session.menu.choice = CreatePuzzle(session);
     EXPECT_EQ(KeysLeft(), 0U);
   }
-  static Texts StoredTexts() {
+  Texts StoredTexts() const {
     Texts texts;
-    for (int i = 1; i <= Puzzle.EntryCount; ++i) texts.push_back(Puzzle.Entries[i].Text);
+    for (int i = 1; i <= puzzle.EntryCount; ++i) texts.push_back(puzzle.Entries[i].Text);
     return texts;
   }
   static KeyScript Lines(const Texts& replies) {
@@ -44,29 +44,29 @@ TEST_F(CreateTest, AcrossReplies) {
   const SizeCase cases[] = {{"25", 7}, {"2", 7},    {"0", 7},   {"-5", 7}, {"abc", 7}, {"12 ", 7},
                             {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3}, {"24", 24}, {"quitting", 7}};
   for (const SizeCase& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     // Title, the reply, then 7 for whichever prompt comes next; 7 as an entry is refused.
     Create(Lines({"T", c.reply, "7", "7", ""}));
-    EXPECT_EQ(Puzzle.GridWidth, c.size) << "'" << c.reply << "'";
-    EXPECT_EQ(Puzzle.GridHeight, 7) << "'" << c.reply << "'";
-    EXPECT_EQ(Puzzle.Title, "T");
+    EXPECT_EQ(puzzle.GridWidth, c.size) << "'" << c.reply << "'";
+    EXPECT_EQ(puzzle.GridHeight, 7) << "'" << c.reply << "'";
+    EXPECT_EQ(puzzle.Title, "T");
   }
 }
 
 TEST_F(CreateTest, DownReplies) {
   const SizeCase cases[] = {{"15", 7}, {"14", 14}, {"", 14}, {"3", 3}, {"2", 7}, {" 9", 9}, {"9x", 7}};
   for (const SizeCase& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     Create(Lines({"T", "", c.reply, "7", ""}));
-    EXPECT_EQ(Puzzle.GridWidth, 24);
-    EXPECT_EQ(Puzzle.GridHeight, c.size) << "'" << c.reply << "'";
+    EXPECT_EQ(puzzle.GridWidth, 24);
+    EXPECT_EQ(puzzle.GridHeight, c.size) << "'" << c.reply << "'";
   }
 }
 
 TEST_F(CreateTest, PromptsStandOneBelowTheOtherAndARefusalAsksAgain) {
   EXPECT_TRUE(RunOutOfKeys([&] {
     Keys(Lines({"Sums", "abc", "12"}));
-    CreatePuzzle();
+    session.menu.choice = CreatePuzzle(session);
   }));
   EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
   EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
@@ -112,10 +112,10 @@ TEST_F(CreateTest, EntryReplies) {
       {thirty.c_str(), {thirty.substr(0, 24), "45"}},
   };
   for (const EntryCase& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     Keys(Lines({"T", "9", "9", c.reply, "45", ""}));
     if (c.stored.size() >= 2) Keys(Return);  // the display after the construction
-    CreatePuzzle();
+    session.menu.choice = CreatePuzzle(session);
     EXPECT_EQ(StoredTexts(), c.stored) << "'" << c.reply << "'";
     // A reply that ends the list leaves the rest unread.
     EXPECT_EQ(KeysLeft(), c.stored.empty() ? 4U : 0U) << "'" << c.reply << "'";
@@ -125,7 +125,7 @@ TEST_F(CreateTest, EntryReplies) {
 TEST_F(CreateTest, EntryPromptsScrollInsideTheirWindow) {
   EXPECT_TRUE(RunOutOfKeys([&] {
     Keys(Lines({"T", "", "", "11"}) + Lines(Texts(30, "7")));
-    CreatePuzzle();
+    session.menu.choice = CreatePuzzle(session);
   }));
   EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Blue)) << "the heading is in the text colour now";
@@ -140,7 +140,7 @@ TEST_F(CreateTest, EntryPromptsScrollInsideTheirWindow) {
 TEST_F(CreateTest, EntryListStartsOnTheWindowsFirstRow) {
   EXPECT_TRUE(RunOutOfKeys([&] {
     Keys(Lines({"T", "", "", "123"}));
-    CreatePuzzle();
+    session.menu.choice = CreatePuzzle(session);
   }));
   EXPECT_EQ(Text(1, 4, 57), "Please enter your list of numbers (<RETURN> to finish):  ");
   EXPECT_EQ(Text(1, 5, 8), "1: 123  ");
@@ -151,80 +151,80 @@ TEST_F(CreateTest, FortiethEntryEndsTheList) {
   Texts replies = {"T", "", ""};
   for (int i = 10; i < 50; ++i) replies.push_back(std::to_string(i));
   Create(Lines(replies) + Return);  // the Return is for the display, not a prompt 41
-  EXPECT_EQ(Puzzle.EntryCount, 40);
-  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_EQ(puzzle.EntryCount, 40);
+  EXPECT_EQ(session.menu.choice, 2);
 }
 
 TEST_F(CreateTest, QuitInAnyCaseAtTheTitleOrASizePromptAbandons) {
   const std::vector<Texts> cases = {{"QuIt"}, {"T", "quit"}, {"T", "12", "Quit"}, {"T", "abc", "qUIT"}};
   for (const Texts& replies : cases) {
-    test::StartState();
-    Puzzle.Title = "Old";
+    session = test::StartSession();
+    puzzle.Title = "Old";
     Create(Lines(replies));
-    EXPECT_EQ(Puzzle.Title, "") << replies.back();
-    EXPECT_EQ(Puzzle.GridWidth, 24) << replies.back();
-    EXPECT_EQ(Puzzle.GridHeight, 14) << replies.back();
-    EXPECT_EQ(Puzzle.EntryCount, 0);
-    EXPECT_FALSE(Puzzle.Unsaved);
-    EXPECT_EQ(Puzzle.MenuChoice, 1);
+    EXPECT_EQ(puzzle.Title, "") << replies.back();
+    EXPECT_EQ(puzzle.GridWidth, 24) << replies.back();
+    EXPECT_EQ(puzzle.GridHeight, 14) << replies.back();
+    EXPECT_EQ(puzzle.EntryCount, 0);
+    EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(session.menu.choice, 1);
   }
 }
 
 TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
   Create(Lines({" quit", "", "", ""}));
-  EXPECT_EQ(Puzzle.Title, " quit");
-  test::StartState();
+  EXPECT_EQ(puzzle.Title, " quit");
+  session = test::StartSession();
   Create(Lines({std::string(50, 'x'), "", "", ""}));
-  EXPECT_EQ(Puzzle.Title, std::string(38, 'x'));
-  test::StartState();
+  EXPECT_EQ(puzzle.Title, std::string(38, 'x'));
+  session = test::StartSession();
   Create(Lines({"", "", "", ""}));
-  EXPECT_EQ(Puzzle.Title, "");
-  EXPECT_EQ(Puzzle.MenuChoice, 5);
+  EXPECT_EQ(puzzle.Title, "");
+  EXPECT_EQ(session.menu.choice, 5);
 }
 
 TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {
-  test::SetEntries({"123", "456"});
-  Puzzle.Title = "Old";
-  Puzzle.Unsaved = true;
+  test::SetEntries(puzzle, {"123", "456"});
+  puzzle.Title = "Old";
+  session.unsaved = true;
   Create(Type("N"));
   // The question box stands on row 6, so its text is on row 7, centred with the box.
   const std::string question = " Existing crossnumber will be lost! Do you want to continue?";
   const int left = 40 - static_cast<int>(question.size() + 7) / 2;
   EXPECT_EQ(Text(left + 4, 7, static_cast<int>(question.size())), question) << Dump();
   EXPECT_TRUE(Colours(left + 4, left + 3 + static_cast<int>(question.size()), 7, Yellow, Green));
-  EXPECT_EQ(Puzzle.Title, "Old");
-  EXPECT_EQ(Puzzle.EntryCount, 2);
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
+  EXPECT_EQ(puzzle.Title, "Old");
+  EXPECT_EQ(puzzle.EntryCount, 2);
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 1);
 
   Create(Type("Y") + Lines({"New", "", "", ""}));
-  EXPECT_EQ(Puzzle.Title, "New");
-  EXPECT_EQ(Puzzle.EntryCount, 0);
-  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Title, "New");
+  EXPECT_EQ(puzzle.EntryCount, 0);
+  EXPECT_FALSE(session.unsaved);
 }
 
 TEST_F(CreateTest, EachEndingLeavesItsMenuChoice) {
   // One entry: kept, not placed, nothing constructed.
   Create(Lines({"T", "", "", "123", ""}));
   EXPECT_EQ(StoredTexts(), Texts{"123"});
-  EXPECT_EQ(Puzzle.Entries[1].Dir, 'N');
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_EQ(puzzle.Entries[1].Dir, 'N');
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 2);
 
   // Every entry too long for the grid: the failure message, no display.
-  test::StartState();
+  session = test::StartSession();
   Create(Lines({"T", "3", "3", "1234", "5678", ""}) + Return);
-  EXPECT_TRUE(Puzzle.FitFailed);
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_NE(Dump().find("No words fit across the square!"), std::string::npos) << "the fit found nothing fits";
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 4);
   EXPECT_EQ(Dump().find("Your Crossword"), std::string::npos);
 
   // Two or more: sorted, constructed and shown.
-  test::StartState();
+  session = test::StartSession();
   Create(Lines({"Sums", "8", "8", "21", "87", "1235", "3534", "1884", ""}) + Return);
   EXPECT_EQ(StoredTexts(), (Texts{"1235", "3534", "1884", "21", "87"}));
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 2);
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 2);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Sums");
   EXPECT_EQ(Row(24).substr(0, 40), "    All the numbers have been placed. Pr");
 }

@@ -16,8 +16,8 @@ class EditCluesTest : public EditingTest {
  protected:
   void SetUp() override {
     EditingTest::SetUp();
-    Puzzle.MenuChoice = 3;  // as the menu leaves it for this command
-    Puzzle.Title = "Sums";
+    session.menu.choice = EditCluesItem;  // as the menu leaves it for this command
+    puzzle.Title = "Sums";
   }
   // The status line, row 10 from column 23 to 54.
   static std::string Status() { return Text(23, 10, 32); }
@@ -32,7 +32,7 @@ TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(MessageShown(NoEntriesMessage()), " No numbers have been entered yet! ");
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
+  EXPECT_EQ(session.menu.choice, 1);
 }
 
 TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
@@ -77,7 +77,7 @@ TEST_F(EditCluesTest, NumberRepliesAcceptedAndRefused) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(15);
     Keys(Line(c.reply));
     EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
@@ -89,13 +89,13 @@ TEST_F(EditCluesTest, NumberRepliesAcceptedAndRefused) {
       EXPECT_EQ(Status(), Padded(c.status)) << c.reply << "\n" << Dump();
       EXPECT_TRUE(Colours(23, 54, 10, LightGreen, Black));
     }
-    EXPECT_FALSE(Puzzle.Unsaved && c.status.empty()) << c.reply;
+    EXPECT_FALSE(session.unsaved && c.status.empty()) << c.reply;
   }
 }
 
 TEST_F(EditCluesTest, ScreenOfTheClueEdit) {
   SetNumberedEntries(4);
-  Puzzle.Entries[2].Clue = "Old clue text";
+  puzzle.Entries[2].Clue = "Old clue text";
   Keys(Line("2"));
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(Status(), Padded("Number: 1002"));
@@ -109,12 +109,12 @@ TEST_F(EditCluesTest, ScreenOfTheClueEdit) {
   EXPECT_EQ(Fg(23, 18), LightGreen);
   EXPECT_EQ(CursorScreenX(), 23);
   EXPECT_EQ(CursorScreenY(), 19);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EditCluesTest, AFullClueFillsRowsTwoToFourOfTheBox) {
   SetNumberedEntries(2);
-  Puzzle.Entries[1].Clue = std::string(32, 'a') + std::string(32, 'b') + std::string(32, 'c');
+  puzzle.Entries[1].Clue = std::string(32, 'a') + std::string(32, 'b') + std::string(32, 'c');
   Keys(Line("1"));
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(BoxRow(2), std::string(32, 'a'));
@@ -125,7 +125,7 @@ TEST_F(EditCluesTest, AFullClueFillsRowsTwoToFourOfTheBox) {
 
 TEST_F(EditCluesTest, AFullLengthEntryShowsWholeOnTheStatusLine) {
   const std::string longest(24, '7');
-  SetEntries({longest, "12"});
+  SetEntries(puzzle, {longest, "12"});
   Keys(Line("1"));
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(Status(), "Number: " + longest);
@@ -134,15 +134,15 @@ TEST_F(EditCluesTest, AFullLengthEntryShowsWholeOnTheStatusLine) {
 
 TEST_F(EditCluesTest, ReturnKeepsTheClueButCountsAsAChange) {
   SetNumberedEntries(3);
-  Puzzle.Entries[2].Clue = "Keep me";
+  puzzle.Entries[2].Clue = "Keep me";
   Keys(Line("2") + Return + Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Keep me");
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Keep me");
+  EXPECT_TRUE(session.unsaved);
   EXPECT_EQ(Status(), Padded("Next number..."));
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(session.menu.choice, 3);
   EXPECT_FALSE(CursorVisible());
-  EXPECT_EQ(Puzzle.Entries[4].Text, "");
+  EXPECT_EQ(puzzle.Entries[4].Text, "");
 }
 
 TEST_F(EditCluesTest, NewCluesAreCapitalisedAndCut) {
@@ -159,12 +159,12 @@ TEST_F(EditCluesTest, NewCluesAreCapitalisedAndCut) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(2);
     Keys(Line("2") + Line(c.reply) + Line("0"));
     EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
-    EXPECT_EQ(Puzzle.Entries[2].Clue, c.stored);
-    EXPECT_EQ(Puzzle.Entries[1].Clue, "");
+    EXPECT_EQ(puzzle.Entries[2].Clue, c.stored);
+    EXPECT_EQ(puzzle.Entries[1].Clue, "");
   }
 }
 
@@ -172,10 +172,10 @@ TEST_F(EditCluesTest, SeveralEditsInOneVisit) {
   SetNumberedEntries(5);
   Keys(Line("1") + Line("one") + Line("t") + Line("new title") + Line("5") + Line("five") + Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "One");
-  EXPECT_EQ(Puzzle.Entries[5].Clue, "Five");
-  EXPECT_EQ(Puzzle.Title, "New title");
-  EXPECT_EQ(Puzzle.Entries[6].Text, "");
+  EXPECT_EQ(puzzle.Entries[1].Clue, "One");
+  EXPECT_EQ(puzzle.Entries[5].Clue, "Five");
+  EXPECT_EQ(puzzle.Title, "New title");
+  EXPECT_EQ(puzzle.Entries[6].Text, "");
 }
 
 TEST_F(EditCluesTest, ScreenOfTheTitleEdit) {
@@ -189,7 +189,7 @@ TEST_F(EditCluesTest, ScreenOfTheTitleEdit) {
   EXPECT_EQ(BoxRow(4), Padded("New title..."));
   EXPECT_EQ(Fg(23, 15), LightGreen);
   EXPECT_EQ(CursorScreenY(), 16);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EditCluesTest, NewTitles) {
@@ -204,13 +204,13 @@ TEST_F(EditCluesTest, NewTitles) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
-    Puzzle.Title = "Sums";
+    session = StartSession();
+    puzzle.Title = "Sums";
     SetNumberedEntries(2);
     Keys(Line("T") + Line(c.reply) + Line("0"));
     EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
-    EXPECT_EQ(Puzzle.Title, c.stored);
-    EXPECT_TRUE(Puzzle.Unsaved);
+    EXPECT_EQ(puzzle.Title, c.stored);
+    EXPECT_TRUE(session.unsaved);
   }
 }
 
@@ -218,8 +218,8 @@ TEST_F(EditCluesTest, FortyEntriesHaveNoAvailableSlot) {
   SetNumberedEntries(40);
   Keys(Line("41") + Line("40") + Line("last") + Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
-  EXPECT_EQ(Puzzle.Entries[40].Clue, "Last");
-  EXPECT_EQ(Puzzle.Entries[40].Text, NumberedText(40));
+  EXPECT_EQ(puzzle.Entries[40].Clue, "Last");
+  EXPECT_EQ(puzzle.Entries[40].Text, NumberedText(40));
   EXPECT_EQ(Dump().find("Available"), std::string::npos);
   EXPECT_EQ(Text(65, 22, 9), " 40: 1040");
 }

@@ -20,16 +20,16 @@ class EditEntriesTest : public EditingTest {
  protected:
   void SetUp() override {
     EditingTest::SetUp();
-    Puzzle.MenuChoice = 4;
-    Puzzle.Title = "Sums";
+    session.menu.choice = EditEntriesItem;
+    puzzle.Title = "Sums";
   }
   // Row y of the input box, columns 22 to 59.
   static std::string BoxRow(int y) { return Text(22, 11 + y, 38); }
   static std::string Padded(const std::string& s, int width = 38) {
     return s + std::string(static_cast<std::size_t>(width) - s.size(), ' ');
   }
-  static void SetClues() {
-    for (int i = 1; i <= Puzzle.EntryCount; ++i) Puzzle.Entries[i].Clue = "Clue " + std::to_string(i);
+  void SetClues() {
+    for (int i = 1; i <= puzzle.EntryCount; ++i) puzzle.Entries[i].Clue = "Clue " + std::to_string(i);
   }
   // Waiting at the number prompt again, with its box cleared.
   static void ExpectAtNumberPrompt() {
@@ -44,7 +44,7 @@ TEST_F(EditEntriesTest, NoEntriesShowsTheMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
   EXPECT_EQ(MessageShown(NoEntriesMessage()), " No numbers have been entered yet! ");
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
+  EXPECT_EQ(session.menu.choice, 1);
 }
 
 TEST_F(EditEntriesTest, FixedPartOfTheScreen) {
@@ -71,7 +71,7 @@ TEST_F(EditEntriesTest, FixedPartOfTheScreen) {
 TEST_F(EditEntriesTest, RowTwentyTwoOnlyOnAColourScreen) {
   for (const bool monochrome : {false, true}) {
     ResetConsole();
-    StartState(monochrome);
+    session = StartSession(monochrome);
     SetNumberedEntries(3);
     EXPECT_TRUE(RunOutOfKeys(EditEntries));
     const std::string hint = CentreText("The blue numbers are currently not used", 80);
@@ -83,19 +83,19 @@ TEST_F(EditEntriesTest, RowTwentyTwoOnlyOnAColourScreen) {
 
 TEST_F(EditEntriesTest, ZeroAtOnceLeavesThePuzzleUntouched) {
   SetNumberedEntries(5);
-  for (int i = 1; i <= 5; ++i) Puzzle.Entries[i].ClueNo = 7;
-  Puzzle.Grid[1][1] = '1';
+  for (int i = 1; i <= 5; ++i) puzzle.Entries[i].ClueNo = 7;
+  puzzle.Grid[1][1] = '1';
   Keys(Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 5);
-  EXPECT_EQ(Puzzle.Entries[6].Text, "");
+  EXPECT_EQ(puzzle.EntryCount, 5);
+  EXPECT_EQ(puzzle.Entries[6].Text, "");
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(Puzzle.Entries[i].ClueNo, 7);
-    EXPECT_EQ(Puzzle.Entries[i].Dir, 'A');
+    EXPECT_EQ(puzzle.Entries[i].ClueNo, 7);
+    EXPECT_EQ(puzzle.Entries[i].Dir, 'A');
   }
-  EXPECT_EQ(Puzzle.Grid[1][1], '1');
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(puzzle.Grid[1][1], '1');
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 3);
   for (int y = 1; y <= 25; ++y) EXPECT_TRUE(Colours(1, 80, y, LightGrey, Blue)) << y;
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
 }
@@ -118,17 +118,17 @@ TEST_F(EditEntriesTest, NumberRepliesAcceptedAndRefused) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(5);
     Keys(Line(c.reply));
     EXPECT_TRUE(RunOutOfKeys(EditEntries));
     if (c.prompt == nullptr) {
       ExpectAtNumberPrompt();
-      EXPECT_FALSE(Puzzle.Unsaved) << c.reply;
+      EXPECT_FALSE(session.unsaved) << c.reply;
     } else {
       EXPECT_EQ(Text(20, 10, 43), c.prompt) << c.reply;
       EXPECT_TRUE(Colours(20, 62, 10, LightGreen, Black)) << c.reply;
-      EXPECT_TRUE(Puzzle.Unsaved);
+      EXPECT_TRUE(session.unsaved);
     }
   }
 }
@@ -153,7 +153,7 @@ TEST_F(EditEntriesTest, LettersAreShownTheEntryAgainInTheScrollingBox) {
   EXPECT_EQ(BoxRow(3), Padded(" "));
   EXPECT_EQ(CursorScreenX(), 23);
   EXPECT_EQ(CursorScreenY(), 14);
-  EXPECT_EQ(Puzzle.Entries[2].Text, "1002");
+  EXPECT_EQ(puzzle.Entries[2].Text, "1002");
 }
 
 // Each reply to the prompt of entry 2 of 3 (or of the spare slot, 4), looked at back at the number prompt.
@@ -178,29 +178,29 @@ TEST_F(EditEntriesTest, EntryReplies) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(3);
     Keys(Line(std::to_string(c.k)) + Line(c.reply));
     EXPECT_TRUE(RunOutOfKeys(EditEntries));
     ExpectAtNumberPrompt();
-    EXPECT_EQ(Puzzle.EntryCount, c.count) << c.reply;
-    EXPECT_EQ(Puzzle.Entries[c.k].Text, c.text) << c.reply;
-    EXPECT_EQ(Puzzle.Entries[Puzzle.EntryCount + 1].Text, "") << c.reply << ": the label is drawn, not stored";
-    EXPECT_NE(Dump().find(" " + std::to_string(Puzzle.EntryCount + 1) + ": " + Label), std::string::npos) << c.reply;
-    EXPECT_TRUE(Puzzle.Unsaved);
+    EXPECT_EQ(puzzle.EntryCount, c.count) << c.reply;
+    EXPECT_EQ(puzzle.Entries[c.k].Text, c.text) << c.reply;
+    EXPECT_EQ(puzzle.Entries[puzzle.EntryCount + 1].Text, "") << c.reply << ": the label is drawn, not stored";
+    EXPECT_NE(Dump().find(" " + std::to_string(puzzle.EntryCount + 1) + ": " + Label), std::string::npos) << c.reply;
+    EXPECT_TRUE(session.unsaved);
   }
 }
 
 TEST_F(EditEntriesTest, RefusedEntryRepliesAskAgain) {
   for (const std::string reply : {"12a", "abc", "-5", "1,000", "x."}) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(3);
     Keys(Line("1") + Line(reply));
     EXPECT_TRUE(RunOutOfKeys(EditEntries));
     EXPECT_EQ(Text(20, 10, 43), "Type in new number,<RETURN> only to delete:") << reply;
     EXPECT_EQ(BoxRow(2), Padded(" 1001")) << reply;
-    EXPECT_EQ(Puzzle.Entries[1].Text, "1001");
+    EXPECT_EQ(puzzle.Entries[1].Text, "1001");
   }
 }
 
@@ -210,8 +210,8 @@ TEST_F(EditEntriesTest, AReplacedEntryKeepsItsClueAndColourUntilTheEnd) {
   Unplace(2);
   Keys(Line("2") + Line("4444"));
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.Entries[2].Text, "4444");
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Clue 2");
+  EXPECT_EQ(puzzle.Entries[2].Text, "4444");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Clue 2");
   EXPECT_EQ(Text(1, 5, 8), " 2: 4444");
   EXPECT_EQ(Fg(2, 5), LightCyan);
 }
@@ -221,8 +221,8 @@ TEST_F(EditEntriesTest, AddingTheFortiethEntryRemovesTheLabelAndRefuses41) {
   Keys(Line("40") + Line("2040") + Line("41"));
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
   ExpectAtNumberPrompt();
-  EXPECT_EQ(Puzzle.EntryCount, 40);
-  EXPECT_EQ(Puzzle.Entries[40].Text, "2040");
+  EXPECT_EQ(puzzle.EntryCount, 40);
+  EXPECT_EQ(puzzle.Entries[40].Text, "2040");
   EXPECT_EQ(Text(65, 22, 9), " 40: 2040");
   EXPECT_EQ(Text(65, 23, 16), std::string(16, ' '));
   EXPECT_EQ(Dump().find(Label), std::string::npos);
@@ -233,10 +233,10 @@ TEST_F(EditEntriesTest, DeletingTheLastOfFortyBringsTheLabelBack) {
   SetClues();
   Keys(Line("40") + Return);
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 39);
-  EXPECT_EQ(Puzzle.Entries[40].Text, "");
-  EXPECT_EQ(Puzzle.Entries[40].Clue, "");
-  EXPECT_EQ(Puzzle.Entries[39].Clue, "Clue 39");
+  EXPECT_EQ(puzzle.EntryCount, 39);
+  EXPECT_EQ(puzzle.Entries[40].Text, "");
+  EXPECT_EQ(puzzle.Entries[40].Clue, "");
+  EXPECT_EQ(puzzle.Entries[39].Clue, "Clue 39");
   EXPECT_EQ(Text(65, 23, 16), " 40: New number.");  // 39 entries: the right column holds 21 to 40
   EXPECT_EQ(Fg(66, 23), LightCyan);
 }
@@ -244,14 +244,14 @@ TEST_F(EditEntriesTest, DeletingTheLastOfFortyBringsTheLabelBack) {
 TEST_F(EditEntriesTest, DeletingAnEarlierOfFortyMovesTheRestDown) {
   SetNumberedEntries(40);
   SetClues();
-  DeleteEntry(5);
-  EXPECT_EQ(Puzzle.EntryCount, 39);
+  DeleteEntry(puzzle, 5);
+  EXPECT_EQ(puzzle.EntryCount, 39);
   for (int i = 5; i <= 39; ++i) {
-    EXPECT_EQ(Puzzle.Entries[i].Text, NumberedText(i + 1));
-    EXPECT_EQ(Puzzle.Entries[i].Clue, "Clue " + std::to_string(i + 1));
+    EXPECT_EQ(puzzle.Entries[i].Text, NumberedText(i + 1));
+    EXPECT_EQ(puzzle.Entries[i].Clue, "Clue " + std::to_string(i + 1));
   }
-  EXPECT_EQ(Puzzle.Entries[40].Text, "");
-  EXPECT_EQ(Puzzle.Entries[40].Dir, 'N');
+  EXPECT_EQ(puzzle.Entries[40].Text, "");
+  EXPECT_EQ(puzzle.Entries[40].Dir, 'N');
 }
 
 TEST_F(EditEntriesTest, DeletingTheThirdOfTenMovesEntriesAndClues) {
@@ -260,16 +260,16 @@ TEST_F(EditEntriesTest, DeletingTheThirdOfTenMovesEntriesAndClues) {
   Unplace(7);
   Keys(Line("3") + Return);
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 9);
+  EXPECT_EQ(puzzle.EntryCount, 9);
   for (int i = 1; i <= 9; ++i) {
     const int was = i < 3 ? i : i + 1;
-    EXPECT_EQ(Puzzle.Entries[i].Text, NumberedText(was));
-    EXPECT_EQ(Puzzle.Entries[i].Clue, "Clue " + std::to_string(was));
-    EXPECT_EQ(Puzzle.Entries[i].Dir, was == 7 ? 'N' : 'A') << i;
+    EXPECT_EQ(puzzle.Entries[i].Text, NumberedText(was));
+    EXPECT_EQ(puzzle.Entries[i].Clue, "Clue " + std::to_string(was));
+    EXPECT_EQ(puzzle.Entries[i].Dir, was == 7 ? 'N' : 'A') << i;
   }
-  EXPECT_EQ(Puzzle.Entries[10].Text, "");
-  EXPECT_EQ(Puzzle.Entries[10].Clue, "");
-  EXPECT_EQ(Puzzle.Entries[11].Text, "");
+  EXPECT_EQ(puzzle.Entries[10].Text, "");
+  EXPECT_EQ(puzzle.Entries[10].Clue, "");
+  EXPECT_EQ(puzzle.Entries[11].Text, "");
   // The list shows the new numbering at once: 9 entries split 5 and 5.
   EXPECT_EQ(Text(1, 6, 8), " 3: 1004");
   EXPECT_EQ(Text(1, 8, 8), " 5: 1006");
@@ -283,29 +283,29 @@ TEST_F(EditEntriesTest, AfterDeletingTheThirdOfTenEachClueStaysWithItsText) {
   SetClues();
   Keys(Line("3") + Return + Line("0") + AfterReconstruction);
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 9);
+  EXPECT_EQ(puzzle.EntryCount, 9);
   std::set<std::string> texts;
   for (int i = 1; i <= 9; ++i) {
-    texts.insert(Puzzle.Entries[i].Text);
-    EXPECT_EQ(Puzzle.Entries[i].Clue, "Clue " + std::to_string(std::stoi(Puzzle.Entries[i].Text) - 1000));
+    texts.insert(puzzle.Entries[i].Text);
+    EXPECT_EQ(puzzle.Entries[i].Clue, "Clue " + std::to_string(std::stoi(puzzle.Entries[i].Text) - 1000));
   }
   EXPECT_EQ(texts.size(), 9u);
   EXPECT_EQ(texts.count("1003"), 0u);
-  EXPECT_EQ(Puzzle.Entries[10].Text, "");
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Entries[10].Text, "");
+  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EditEntriesTest, TheLabelsNumberWithReturnAddsNothingButStillReconstructs) {
   SetNumberedEntries(5);
-  for (int i = 1; i <= 5; ++i) Puzzle.Entries[i].ClueNo = 7;
+  for (int i = 1; i <= 5; ++i) puzzle.Entries[i].ClueNo = 7;
   Keys(Line("6") + Return + Line("0") + AfterReconstruction);
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 5);
-  EXPECT_EQ(Puzzle.Entries[6].Text, "");
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Puzzle.Entries[i].ClueNo, 0) << i;  // cleared for the new construction
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(puzzle.EntryCount, 5);
+  EXPECT_EQ(puzzle.Entries[6].Text, "");
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(puzzle.Entries[i].ClueNo, 0) << i;  // cleared for the new construction
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 3);
 }
 
 TEST_F(EditEntriesTest, GridSizeScreen) {
@@ -316,7 +316,7 @@ TEST_F(EditEntriesTest, GridSizeScreen) {
   EXPECT_EQ(BoxRow(2), Padded("Number of squares across, max: 24... "));
   EXPECT_TRUE(Colours(22, 59, 13, LightGreen, Black));
   EXPECT_EQ(CursorScreenY(), 14);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EditEntriesTest, GridSizeRefusesAllButAValidSize) {
@@ -324,8 +324,8 @@ TEST_F(EditEntriesTest, GridSizeRefusesAllButAValidSize) {
   Keys(Line("g") + Return + Line("25") + Line("12") + Line("15") + Line("") + Line("9"));
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
   ExpectAtNumberPrompt();
-  EXPECT_EQ(Puzzle.GridWidth, 12);
-  EXPECT_EQ(Puzzle.GridHeight, 9);
+  EXPECT_EQ(puzzle.GridWidth, 12);
+  EXPECT_EQ(puzzle.GridHeight, 9);
   EXPECT_EQ(Text(18, 24, 34), "              Grid size: 12 by 9  ");
 }
 
@@ -342,11 +342,11 @@ TEST_F(EditEntriesTest, GridSizeReplies) {
   };
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(3);
     Keys(Line("G") + (c.across ? KeyScript() : Line("10")) + Line(c.reply));
     EXPECT_TRUE(RunOutOfKeys(EditEntries));
-    const int size = c.across ? Puzzle.GridWidth : Puzzle.GridHeight;
+    const int size = c.across ? puzzle.GridWidth : puzzle.GridHeight;
     EXPECT_EQ(size, c.stored == 0 ? (c.across ? 24 : 14) : c.stored) << c.reply;
     // A refused reply is asked for again on the next row of the scrolling box.
     const std::string again = c.across ? "Number of squares across, max: 24... " : "Number of squares down, max: 14...";
@@ -361,9 +361,9 @@ TEST_F(EditEntriesTest, DeletingEveryEntry) {
   SetClues();
   Keys(Line("1") + Return + Line("1") + Return);
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 0);
-  EXPECT_EQ(Puzzle.Entries[1].Text, "");
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "");
+  EXPECT_EQ(puzzle.EntryCount, 0);
+  EXPECT_EQ(puzzle.Entries[1].Text, "");
+  EXPECT_EQ(puzzle.Entries[1].Clue, "");
   EXPECT_EQ(Text(1, 4, 17), " 1: New number.. ");
   ExpectAtNumberPrompt();
 }
@@ -372,10 +372,10 @@ TEST_F(EditEntriesTest, DeletingEveryEntryStillReconstructs) {
   SetNumberedEntries(2);
   Keys(Line("1") + Return + Line("1") + Return + Line("0") + AfterReconstruction);
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(Puzzle.EntryCount, 0);
-  EXPECT_EQ(Puzzle.Entries[1].Text, "");
-  EXPECT_FALSE(Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  EXPECT_EQ(puzzle.EntryCount, 0);
+  EXPECT_EQ(puzzle.Entries[1].Text, "");
+  EXPECT_EQ(Dump().find("No words fit across the square!"), std::string::npos) << "the fit did not fail";
+  EXPECT_EQ(session.menu.choice, 3);
 }
 
 }  // namespace

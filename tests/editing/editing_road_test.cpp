@@ -15,45 +15,45 @@ using EditingRoadTest = EditingTest;
 
 TEST_F(EditingRoadTest, CluesThenFixesThenEntries) {
   SetNumberedEntries(3);
-  Puzzle.MenuChoice = 2;  // where Create leaves the menu
+  session.menu.choice = EnterCluesItem;  // where Create leaves the menu
 
   Keys(Return + Line("first") + Line("second") + Line("third"));
-  ASSERT_TRUE(CommandLoopStep());
-  EXPECT_EQ(Puzzle.Entries[3].Clue, "third");
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  ASSERT_TRUE(CommandLoopStep(session));
+  EXPECT_EQ(puzzle.Entries[3].Clue, "third");
+  EXPECT_EQ(session.menu.choice, 7);
 
   Keys(Type("3") + Return + Line("2") + Line("fixed") + Line("t") + Line("road test") + Line("0"));
-  ASSERT_TRUE(CommandLoopStep());
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Fixed");
-  EXPECT_EQ(Puzzle.Title, "Road test");
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  ASSERT_TRUE(CommandLoopStep(session));
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Fixed");
+  EXPECT_EQ(puzzle.Title, "Road test");
+  EXPECT_EQ(session.menu.choice, 3);
 
   Keys(Type("4") + Return + Line("4") + Line("5555") + Line("1") + Return + Line("g") + Line("10") + Line("8") +
        Line("0") + Return + Return);
-  ASSERT_TRUE(CommandLoopStep());
-  EXPECT_EQ(Puzzle.EntryCount, 3);
+  ASSERT_TRUE(CommandLoopStep(session));
+  EXPECT_EQ(puzzle.EntryCount, 3);
   std::set<std::string> texts;
-  for (int i = 1; i <= 3; ++i) texts.insert(Puzzle.Entries[i].Text);
+  for (int i = 1; i <= 3; ++i) texts.insert(puzzle.Entries[i].Text);
   EXPECT_EQ(texts, (std::set<std::string>{"1002", "1003", "5555"}));
   for (int i = 1; i <= 3; ++i) {
-    const std::string clue = Puzzle.Entries[i].Text == "1002" ? "Fixed" : Puzzle.Entries[i].Text == "1003" ? "third" : "";
-    EXPECT_EQ(Puzzle.Entries[i].Clue, clue) << Puzzle.Entries[i].Text.str();
+    const std::string clue = puzzle.Entries[i].Text == "1002" ? "Fixed" : puzzle.Entries[i].Text == "1003" ? "third" : "";
+    EXPECT_EQ(puzzle.Entries[i].Clue, clue) << puzzle.Entries[i].Text.str();
   }
-  EXPECT_EQ(Puzzle.GridWidth, 10);
-  EXPECT_EQ(Puzzle.GridHeight, 8);
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.GridWidth, 10);
+  EXPECT_EQ(puzzle.GridHeight, 8);
+  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EditingRoadTest, DecliningToRestartTheCluesLeadsToEditClues) {
   SetNumberedEntries(2);
-  Puzzle.Entries[1].Clue = "kept";
-  Puzzle.MenuChoice = 2;
+  puzzle.Entries[1].Clue = "kept";
+  session.menu.choice = EnterCluesItem;
   Keys(Return + Type("n"));
-  ASSERT_TRUE(CommandLoopStep());
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  ASSERT_TRUE(CommandLoopStep(session));
+  EXPECT_EQ(session.menu.choice, 3);
   Keys(Return + Line("0"));  // the menu opens on item 3, so Return runs it
-  ASSERT_TRUE(CommandLoopStep());
+  ASSERT_TRUE(CommandLoopStep(session));
   EXPECT_EQ(Row(2), CentreText("Editing the Clues for: ", 80)) << Dump();
 }
 

@@ -2,10 +2,10 @@
 
 namespace gw::test {
 
-void EditingTest::SetEntries(const std::vector<std::string>& texts) {
-  Puzzle.EntryCount = static_cast<int>(texts.size());
-  for (int i = 1; i <= Puzzle.EntryCount; ++i) {
-    Entry& entry = Puzzle.Entries[i];
+void EditingTest::SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts) {
+  puzzle.EntryCount = static_cast<int>(texts.size());
+  for (int i = 1; i <= puzzle.EntryCount; ++i) {
+    Entry& entry = puzzle.Entries[i];
     entry.Text = texts[i - 1];
     entry.Dir = 'A';
     entry.Col = 1;
@@ -16,7 +16,7 @@ void EditingTest::SetEntries(const std::vector<std::string>& texts) {
 void EditingTest::SetNumberedEntries(int count) {
   std::vector<std::string> texts;
   for (int i = 1; i <= count; ++i) texts.push_back(NumberedText(i));
-  SetEntries(texts);
+  SetEntries(puzzle, texts);
 }
 
 }  // namespace gw::test

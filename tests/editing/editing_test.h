@@ -11,11 +11,17 @@ namespace gw::test {
 class EditingTest : public ScreenTest {
  protected:
   // Entries 1 to texts.size() with these texts, each placed across.
-  static void SetEntries(const std::vector<std::string>& texts);
+  static void SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts);
   // count entries "1001", "1002", ...: all of one length, so sorting keeps their order.
-  static void SetNumberedEntries(int count);
+  void SetNumberedEntries(int count);
   static std::string NumberedText(int i) { return std::to_string(1000 + i); }
-  static void Unplace(int i) { Puzzle.Entries[i].Dir = 'N'; }
+  void Unplace(int i) { puzzle.Entries[i].Dir = 'N'; }
+
+  using ScreenTest::RunOutOfKeys;
+  // Runs a screen on the session, keeping the item it returns as the menu loop does.
+  bool RunOutOfKeys(MenuItem (*screen)(Session&)) {
+    return ScreenTest::RunOutOfKeys([this, screen] { session.menu.choice = screen(session); });
+  }
 
   // Screen columns at which a message box writes its message and a yes/no box its question (row 9 at row 8).
   static int MessageColumn(const std::string& message) { return 40 - (static_cast<int>(message.size()) + 4) / 2 + 2; }

@@ -13,12 +13,12 @@ namespace {
 using EnterCluesTest = EditingTest;
 
 TEST_F(EnterCluesTest, OneEntryAsksForOneClueAndLeadsToPrint) {
-  SetEntries({"1234"});
+  SetEntries(puzzle, {"1234"});
   Keys(Line("Half of 2468"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "Half of 2468");
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(puzzle.Entries[1].Clue, "Half of 2468");
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_FALSE(CursorVisible());
   EXPECT_EQ(Text(2, 5, 20), "1. 1234" + std::string(13, ' '));
   EXPECT_TRUE(Colours(2, 21, 5, Yellow, Blue));
@@ -27,7 +27,7 @@ TEST_F(EnterCluesTest, OneEntryAsksForOneClueAndLeadsToPrint) {
 }
 
 TEST_F(EnterCluesTest, FixedPartOfTheScreen) {
-  SetEntries({"1234", "5678"});
+  SetEntries(puzzle, {"1234", "5678"});
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(Row(1), CentreText("Enter the clues", 80));
   EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
@@ -51,32 +51,32 @@ TEST_F(EnterCluesTest, NoEntriesShowsTheWordMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(MessageShown(" No words have been entered yet! "), " No words have been entered yet! ");
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
+  EXPECT_EQ(session.menu.choice, 1);
 }
 
 TEST_F(EnterCluesTest, RestartQuestionCountsTheCluesGiven) {
-  SetEntries({"1234", "5678"});
-  Puzzle.Entries[2].Clue = "Old";
+  SetEntries(puzzle, {"1234", "5678"});
+  puzzle.Entries[2].Clue = "Old";
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   const std::string question = "1 words have got clues. Do you want to start again with new clues? ";
   EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
 }
 
 TEST_F(EnterCluesTest, NoToRestartLeadsToEditCluesAndKeepsEverything) {
-  SetEntries({"1234", "5678"});
-  Puzzle.Entries[2].Clue = "Old";
+  SetEntries(puzzle, {"1234", "5678"});
+  puzzle.Entries[2].Clue = "Old";
   Keys(Type("n"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "");
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Old");
-  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(puzzle.Entries[1].Clue, "");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Old");
+  EXPECT_FALSE(session.unsaved);
 }
 
 TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {
-  SetEntries({"1234", "5678"});
-  Puzzle.Entries[1].Clue = "First";
-  Puzzle.Entries[2].Clue = "Second";
+  SetEntries(puzzle, {"1234", "5678"});
+  puzzle.Entries[1].Clue = "First";
+  puzzle.Entries[2].Clue = "Second";
   Keys(Type("y") + Return + Type("y"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   // The finishing question is still on the screen, as the box leaves it.
@@ -84,25 +84,25 @@ TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {
   EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
   EXPECT_TRUE(Colours(QuestionColumn(question), QuestionColumn(question) + 33, 9, Yellow, Green));
   EXPECT_EQ(static_cast<unsigned char>(Ch(60, 8)), 187);  // the box is sized by the trailing blank too
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "First");
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Second");
-  EXPECT_FALSE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(puzzle.Entries[1].Clue, "First");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Second");
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(EnterCluesTest, FinishingEarlyKeepsTheLaterClues) {
-  SetEntries({"1234", "5678", "9012"});
-  for (int i = 1; i <= 3; ++i) Puzzle.Entries[i].Clue = "old " + std::to_string(i);
+  SetEntries(puzzle, {"1234", "5678", "9012"});
+  for (int i = 1; i <= 3; ++i) puzzle.Entries[i].Clue = "old " + std::to_string(i);
   Keys(Type("Y") + Line("new 1") + Return + Type("Y"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "new 1");
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "old 2");
-  EXPECT_EQ(Puzzle.Entries[3].Clue, "old 3");
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Entries[1].Clue, "new 1");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "old 2");
+  EXPECT_EQ(puzzle.Entries[3].Clue, "old 3");
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EnterCluesTest, NotFinishedRedrawsTheCluesSoFarAndAsksTheSameEntry) {
-  SetEntries({"1234", "5678", "9012"});
+  SetEntries(puzzle, {"1234", "5678", "9012"});
   Keys(Line("First") + Return + Type("n"));
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(Row(1), CentreText("Enter the clues", 80));
@@ -117,13 +117,13 @@ TEST_F(EnterCluesTest, NotFinishedRedrawsTheCluesSoFarAndAsksTheSameEntry) {
 }
 
 TEST_F(EnterCluesTest, NotFinishedThenGoesOnToTheEnd) {
-  SetEntries({"1234", "5678", "9012"});
+  SetEntries(puzzle, {"1234", "5678", "9012"});
   Keys(Line("First") + Return + Type("n") + Line("Second") + Line("Third"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(Puzzle.Entries[1].Clue, "First");
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Second");
-  EXPECT_EQ(Puzzle.Entries[3].Clue, "Third");
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(puzzle.Entries[1].Clue, "First");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Second");
+  EXPECT_EQ(puzzle.Entries[3].Clue, "Third");
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {
@@ -137,17 +137,17 @@ TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {
       {longReply, longReply.substr(0, 96)},
   };
   for (const auto& c : cases) {
-    StartState();
-    SetEntries({"1234"});
+    session = StartSession();
+    SetEntries(puzzle, {"1234"});
     Keys(Line(c.reply));
     EXPECT_FALSE(RunOutOfKeys(EnterClues)) << c.reply;
-    EXPECT_EQ(Puzzle.Entries[1].Clue, c.stored);
-    EXPECT_TRUE(Puzzle.Unsaved);
+    EXPECT_EQ(puzzle.Entries[1].Clue, c.stored);
+    EXPECT_TRUE(session.unsaved);
   }
 }
 
 TEST_F(EnterCluesTest, AFullClueEndsUnderTheBars) {
-  SetEntries({"1234", "5678"});
+  SetEntries(puzzle, {"1234", "5678"});
   Keys(Line(std::string(95, 'a') + "z"));
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(Ch(38, 6), 'z');
@@ -170,10 +170,10 @@ TEST_F(EnterCluesTest, ReplyColumnFollowsTheEntryLengthAndNumber) {
       {10, 10, "12", 23},
   };
   for (const auto& c : cases) {
-    StartState();
+    session = StartSession();
     ResetConsole();
     SetNumberedEntries(c.count);
-    Puzzle.Entries[c.k].Text = c.text;
+    puzzle.Entries[c.k].Text = c.text;
     KeyScript keys;
     for (int i = 1; i < c.k; ++i) keys += Line("clue");
     Keys(keys);

@@ -17,10 +17,10 @@ class EntryListTest : public EditingTest {
     return line + std::string(static_cast<std::size_t>(width) - line.size(), ' ');
   }
   // On a screen cleared to the puzzle's background, as the callers leave it.
-  static void Draw(const std::string& spareLabel) {
-    SetBackColour(Puzzle.BackColour);
+  void Draw(const std::string& spareLabel) {
+    SetBackColour(session.palette.back);
     ClearWindow();
-    DrawEntryList(spareLabel);
+    DrawEntryList(puzzle, spareLabel);
   }
   // Every cell of both columns, rows 4 to 25, is on magenta; the middle keeps the screen's background.
   static void ExpectMagentaColumns() {
@@ -39,9 +39,9 @@ TEST_F(EntryListTest, ColumnsSplitTheEntriesAndEndWithTheSpareSlot) {
   } cases[] = {{1, 1, 2}, {2, 2, 3}, {10, 6, 11}, {11, 6, 12}, {39, 20, 40}, {40, 21, 40}};
   for (const auto& c : cases) {
     ResetConsole();
-    StartState();
+    session = StartSession();
     SetNumberedEntries(c.count);
-    DrawEntryList("(Available)");
+    DrawEntryList(puzzle, "(Available)");
     auto text = [&](int i) { return i > c.count ? std::string("(Available)") : NumberedText(i); };
     for (int i = 1; i <= c.leftLast; ++i) EXPECT_EQ(Text(1, 3 + i, 17), ListLine(i, text(i), 17)) << c.count << Dump();
     EXPECT_EQ(Text(1, 4 + c.leftLast, 17), std::string(17, ' ')) << c.count;
@@ -97,8 +97,8 @@ TEST_F(EntryListTest, FortyEntriesFillTwentyOneAndNineteenRowsWithoutALabel) {
 }
 
 TEST_F(EntryListTest, ALongTextContinuesOnTheNextRowOfItsColumn) {
-  SetEntries({std::string(24, '9'), "12", "34"});
-  DrawEntryList("");
+  SetEntries(puzzle, {std::string(24, '9'), "12", "34"});
+  DrawEntryList(puzzle, "");
   EXPECT_EQ(Text(1, 4, 17), " 1: " + std::string(13, '9'));
   EXPECT_EQ(Text(1, 5, 17), std::string(11, '9') + std::string(6, ' '));
   EXPECT_EQ(Text(1, 6, 17), ListLine(2, "12", 17));
@@ -109,8 +109,8 @@ TEST_F(EntryListTest, EditCluesShowsTheAvailableSlotAndEmptiesItAtTheEnd) {
   Keys(Line("0"));
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(Text(65, 8, 16), " 11: (Available)");
-  EXPECT_EQ(Puzzle.Entries[11].Text, "");
-  EXPECT_EQ(Puzzle.EntryCount, 10);
+  EXPECT_EQ(puzzle.Entries[11].Text, "");
+  EXPECT_EQ(puzzle.EntryCount, 10);
 }
 
 }  // namespace

@@ -47,29 +47,29 @@ const GoldenFile EditEntriesMono{"editing", "edit_entries_mono", Mono};
 class EditingGoldenTest : public EditingTest {
  protected:
   // Runs the command until it waits for a key beyond the script, and compares the screen then.
-  ::testing::AssertionResult WaitsOn(void (*command)(), const KeyScript& keys, const GoldenFile& golden) {
+  ::testing::AssertionResult WaitsOn(MenuItem (*command)(Session&), const KeyScript& keys, const GoldenFile& golden) {
     Keys(keys);
     if (!RunOutOfKeys(command)) return ::testing::AssertionFailure() << "the command ended before the keys did";
     return ScreenIs(golden);
   }
-  static void Monochrome() {
-    StartState(true);
-    SetTextColour(Puzzle.TextColour);
-    SetBackColour(Puzzle.BackColour);
+  void Monochrome() {
+    session = StartSession(true);
+    SetTextColour(session.palette.text);
+    SetBackColour(session.palette.back);
     ClearWindow();
   }
   // Three entries for Enter clues, the last longer than the room before the replies.
-  static void ThreeEntries() { SetEntries({"123", "4567", "12345678901234567"}); }
+  void ThreeEntries() { SetEntries(puzzle, {"123", "4567", "12345678901234567"}); }
   // Ten entries as the list screens show them: the third not placed.
-  static void TenEntries() {
+  void TenEntries() {
     SetNumberedEntries(10);
     Unplace(3);
-    Puzzle.Title = "Sums";
+    puzzle.Title = "Sums";
   }
 };
 
 TEST_F(EditingGoldenTest, CreateAsksBeforeLosingAPuzzle) {
-  Puzzle.Unsaved = true;
+  session.unsaved = true;
   EXPECT_TRUE(WaitsOn(CreatePuzzle, {}, CreateQuestion));
 }
 
@@ -93,7 +93,7 @@ TEST_F(EditingGoldenTest, CreateEntryListScrollsInItsWindow) {
 
 TEST_F(EditingGoldenTest, EnterCluesAsksBeforeStartingAgain) {
   ThreeEntries();
-  Puzzle.Entries[2].Clue = "Old";
+  puzzle.Entries[2].Clue = "Old";
   EXPECT_TRUE(WaitsOn(EnterClues, {}, CluesAgain));
 }
 
@@ -120,7 +120,7 @@ TEST_F(EditingGoldenTest, EditCluesList) {
 
 TEST_F(EditingGoldenTest, EditCluesOneClueAfterARefusedNumber) {
   TenEntries();
-  Puzzle.Entries[2].Clue = "The old clue";
+  puzzle.Entries[2].Clue = "The old clue";
   EXPECT_TRUE(WaitsOn(EditCluesAndTitle, Line("11") + Line("2"), EditCluesClue));
 }
 
@@ -157,14 +157,14 @@ TEST_F(EditingGoldenTest, EditEntriesGridSizeAfterARefusedReply) {
 
 TEST_F(EditingGoldenTest, FortyEntriesFillBothColumnsWithoutASpareSlot) {
   SetNumberedEntries(40);
-  Puzzle.Title = "Forty";
+  puzzle.Title = "Forty";
   EXPECT_TRUE(WaitsOn(EditEntries, {}, EditEntriesForty));
 }
 
 TEST_F(EditingGoldenTest, EditEntriesInMonochromeHasNoBlueLine) {
   Monochrome();
   TenEntries();
-  Puzzle.ScreenMode = 1;
+  puzzle.ScreenMode = 1;
   EXPECT_TRUE(WaitsOn(EditEntries, {}, EditEntriesMono));
 }
 

@@ -15,12 +15,10 @@ const std::string DataStart = "<script id=\"puzzle-data\" type=\"application/jso
 
 class HtmlPageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StartState();
-    SumsPuzzle();
-  }
+  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  void SetUp() override { SumsPuzzle(puzzle); }
   PageModel Model() const {
-    PuzzleState copy = Puzzle;
+    PuzzleState copy = puzzle;
     PreparePrintOrder(copy);
     return BuildPageModel(copy);
   }
@@ -45,8 +43,8 @@ TEST_F(HtmlPageTest, EmbedsTheIpuzDocumentWithItsTextsAsTyped) {
 }
 
 TEST_F(HtmlPageTest, PuzzleTextCannotLeaveTheDataElement) {
-  Puzzle.Title = "<!-- <script>";
-  Puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" </SCRIPT >";
+  puzzle.Title = "<!-- <script>";
+  puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" </SCRIPT >";
   const std::string page = HtmlPage(Model(), true);
   const std::string data = Data(page);
   for (const char ch : {'<', '>', '&'}) EXPECT_EQ(data.find(ch), std::string::npos) << ch;

@@ -12,17 +12,17 @@ using nlohmann::json;
 
 class IpuzTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartState(); }
+  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
   // The document as a reader gets it: written out and parsed again.
-  static json ReadBack(bool withSolution, IpuzText text = IpuzText::Html) {
-    PuzzleState copy = Puzzle;
+  json ReadBack(bool withSolution, IpuzText text = IpuzText::Html) const {
+    PuzzleState copy = puzzle;
     PreparePrintOrder(copy);
     return json::parse(IpuzDocument(BuildPageModel(copy), withSolution, text).dump());
   }
 };
 
 TEST_F(IpuzTest, SumsIsTheWholeDocument) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   const json expected = json::parse(R"({
     "version": "http://ipuz.org/v2",
     "kind": ["http://ipuz.org/crossword#1"],
@@ -38,7 +38,7 @@ TEST_F(IpuzTest, SumsIsTheWholeDocument) {
 }
 
 TEST_F(IpuzTest, WithoutTheSolutionNoAnswerIsLeft) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   const json doc = ReadBack(false);
   EXPECT_FALSE(doc.contains("solution"));
   const std::string bytes = doc.dump();
@@ -47,10 +47,10 @@ TEST_F(IpuzTest, WithoutTheSolutionNoAnswerIsLeft) {
 }
 
 TEST_F(IpuzTest, TextIsUtf8AndMarkupStaysText) {
-  SumsPuzzle();
-  Puzzle.Title = "Caf\x82 \x9C";           // code page 437 e acute, pound sign
-  Puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" \xAB";  // one half
-  Puzzle.Grid[3][3] = '\xFD';              // superscript two
+  SumsPuzzle(puzzle);
+  puzzle.Title = "Caf\x82 \x9C";           // code page 437 e acute, pound sign
+  puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" \xAB";  // one half
+  puzzle.Grid[3][3] = '\xFD';              // superscript two
   const json doc = ReadBack(true);
   EXPECT_EQ(doc["title"], "Café £");
   EXPECT_EQ(doc["clues"]["Across"][0][1], "&lt;/script&gt;&lt;b&gt;5&lt;/b&gt; &amp; \"6\" ½");
@@ -70,11 +70,11 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
       {"\"6\" isn't 5 > 4", "\"6\" isn't 5 &gt; 4"},                 // quotes stay
       {"Count up", "Count up"},
   };
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   for (const Case& c : cases) {
-    Puzzle.Title = c.typed;
-    Puzzle.Entries[1].Clue = c.typed;
-    Puzzle.Entries[2].Clue = c.typed;
+    puzzle.Title = c.typed;
+    puzzle.Entries[1].Clue = c.typed;
+    puzzle.Entries[2].Clue = c.typed;
     const json doc = ReadBack(true);
     EXPECT_EQ(doc["title"], c.written) << c.typed;
     EXPECT_EQ(doc["clues"]["Across"][0][1], c.written) << c.typed;
@@ -83,9 +83,9 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
 }
 
 TEST_F(IpuzTest, PlainTextKeepsTheTextAsTypedAndTheRestAlike) {
-  SumsPuzzle();
-  Puzzle.Title = "3 < 5 & 4";
-  Puzzle.Entries[2].Clue = "<b>bold</b>";
+  SumsPuzzle(puzzle);
+  puzzle.Title = "3 < 5 & 4";
+  puzzle.Entries[2].Clue = "<b>bold</b>";
   json plain = ReadBack(true, IpuzText::Plain);
   EXPECT_EQ(plain["title"], "3 < 5 & 4");
   EXPECT_EQ(plain["clues"]["Across"][0][1], "<b>bold</b>");
@@ -97,15 +97,15 @@ TEST_F(IpuzTest, PlainTextKeepsTheTextAsTypedAndTheRestAlike) {
 }
 
 TEST_F(IpuzTest, NumbersFollowThePrintOrder) {
-  Puzzle.GridWidth = 5;
-  Puzzle.GridHeight = 4;
-  Puzzle.Title = "Order";
+  puzzle.GridWidth = 5;
+  puzzle.GridHeight = 4;
+  puzzle.Title = "Order";
   // Typed out of order: a shared start square, a later across, and an entry not placed.
-  PutEntry(1, "77", 4, 3, 'A', "Sevens");
-  PutEntry(2, "4567", 1, 1, 'A', "Four up");
-  PutEntry(3, "999", 0, 0, 'N', "Never placed");
-  PutEntry(4, "456", 1, 1, 'D', "Four down");
-  PutEntry(5, "59", 3, 1, 'D', "Five nine");
+  PutEntry(puzzle, 1, "77", 4, 3, 'A', "Sevens");
+  PutEntry(puzzle, 2, "4567", 1, 1, 'A', "Four up");
+  PutEntry(puzzle, 3, "999", 0, 0, 'N', "Never placed");
+  PutEntry(puzzle, 4, "456", 1, 1, 'D', "Four down");
+  PutEntry(puzzle, 5, "59", 3, 1, 'D', "Five nine");
   const json doc = ReadBack(true);
   EXPECT_EQ(doc["clues"]["Across"], json::parse(R"([[1, "Four up"], [3, "Sevens"]])"));
   EXPECT_EQ(doc["clues"]["Down"], json::parse(R"([[1, "Four down"], [2, "Five nine"]])"));
@@ -115,11 +115,11 @@ TEST_F(IpuzTest, NumbersFollowThePrintOrder) {
 }
 
 TEST_F(IpuzTest, FullGridHasEveryRowAndColumn) {
-  Puzzle.GridWidth = MaxGridWidth;
-  Puzzle.GridHeight = MaxGridHeight;
-  Puzzle.Title = "Full";
-  PutEntry(1, std::string(MaxGridWidth, '8'), 1, MaxGridHeight, 'A', "Last row");
-  PutEntry(2, std::string(MaxGridHeight, '9'), MaxGridWidth, 1, 'D', "Last column");
+  puzzle.GridWidth = MaxGridWidth;
+  puzzle.GridHeight = MaxGridHeight;
+  puzzle.Title = "Full";
+  PutEntry(puzzle, 1, std::string(MaxGridWidth, '8'), 1, MaxGridHeight, 'A', "Last row");
+  PutEntry(puzzle, 2, std::string(MaxGridHeight, '9'), MaxGridWidth, 1, 'D', "Last column");
   const json doc = ReadBack(true);
   ASSERT_EQ(doc["puzzle"].size(), static_cast<std::size_t>(MaxGridHeight));
   for (const json& row : doc["puzzle"]) ASSERT_EQ(row.size(), static_cast<std::size_t>(MaxGridWidth));

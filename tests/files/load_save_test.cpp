@@ -29,12 +29,12 @@ class FilesTest : public ScreenTest {
 
   // Runs the command as the main program does, with the menu on the command's code.
   void RunLoad() {
-    Puzzle.MenuChoice = 5;
-    RunCommand(5);
+    session.menu.choice = LoadItem;
+    RunCommand(session, LoadItem);
   }
   void RunSave() {
-    Puzzle.MenuChoice = SaveCode;
-    RunCommand(SaveCode);
+    session.menu.choice = SaveCode;
+    RunCommand(session, SaveCode);
   }
   bool ScreenShows(const std::string& text) { return Dump().find(text) != std::string::npos; }
 };
@@ -53,7 +53,7 @@ std::string SumsFileWith(int number, const std::string& line) {
 struct LoadCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> files;
-  std::function<void()> before;
+  std::function<void(Session&)> before;
   KeyScript keys;
   int entries;
   const char* fileName;
@@ -62,12 +62,12 @@ struct LoadCase {
   const char* message;  // shown at the end, or nullptr
 };
 
-void EmptyPuzzle() {}
-void UnsavedSums() { MakeSumsPuzzle(); }
-void LoadedSums() {
-  MakeSumsPuzzle();
-  Puzzle.FileName = "SUMS.TT";
-  Puzzle.Unsaved = false;
+void EmptyPuzzle(Session&) {}
+void UnsavedSums(Session& session) { MakeSumsPuzzle(session); }
+void LoadedSums(Session& session) {
+  MakeSumsPuzzle(session);
+  session.puzzle.FileName = "SUMS.TT";
+  session.unsaved = false;
 }
 
 TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
@@ -94,7 +94,7 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        " File nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn not found!"},
       {"a name too long to keep its extension refused", {}, EmptyPuzzle, Line(std::string(76, 'n')) + Line("QUIT"),
        0, "", false, 5, nullptr},
-      {"directory under the name", {}, [] { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
+      {"directory under the name", {}, [](Session&) { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
        0, "", false, 5, " File MUSIC not found!"},
       {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
        0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
@@ -127,14 +127,14 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
     SCOPED_TRACE(c.name);
     TempDirectory fresh;
     for (const auto& [name, bytes] : c.files) WriteBytes(name, bytes);
-    StartState();
-    c.before();
+    session = StartSession();
+    c.before(session);
     Keys(c.keys);
     RunLoad();
-    EXPECT_EQ(Puzzle.EntryCount, c.entries);
-    EXPECT_EQ(Puzzle.FileName, c.fileName);
-    EXPECT_EQ(Puzzle.Unsaved, c.unsaved);
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice);
+    EXPECT_EQ(puzzle.EntryCount, c.entries);
+    EXPECT_EQ(puzzle.FileName, c.fileName);
+    EXPECT_EQ(session.unsaved, c.unsaved);
+    EXPECT_EQ(session.menu.choice, c.menuChoice);
     if (c.message != nullptr) {
       EXPECT_TRUE(ScreenShows(c.message)) << Dump();
     }
@@ -145,22 +145,22 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
 
 TEST_F(FilesTest, ALoadedFileIsTheWholePuzzleWithItsScreenMode) {
   UseMonochromeTerminal();
-  StartState(true);
+  session = StartSession(true);
   WriteBytes("RENAMED.GWF", SumsFile());
   Keys(Line("renamed") + Type("x"));
   RunLoad();
-  EXPECT_EQ(Puzzle.FileName, "SUMS.TT");  // the stored name, for the next save
-  EXPECT_EQ(Puzzle.ScreenMode, 2);
-  EXPECT_EQ(Puzzle.TextColour, White);
-  EXPECT_EQ(Puzzle.BackColour, Black);
-  EXPECT_EQ(Puzzle.Title, "Sums");
-  EXPECT_EQ(Puzzle.Entries[2], (Entry{"345", 3, 1, 'D', 2, "Three more"}));
-  EXPECT_EQ(Puzzle.Grid[3][3], '5');
-  EXPECT_EQ(Puzzle.Grid[6][1], ' ');
+  EXPECT_EQ(puzzle.FileName, "SUMS.TT");  // the stored name, for the next save
+  EXPECT_EQ(puzzle.ScreenMode, 2);
+  EXPECT_EQ(session.palette.text, White);
+  EXPECT_EQ(session.palette.back, Black);
+  EXPECT_EQ(puzzle.Title, "Sums");
+  EXPECT_EQ(puzzle.Entries[2], (Entry{"345", 3, 1, 'D', 2, "Three more"}));
+  EXPECT_EQ(puzzle.Grid[3][3], '5');
+  EXPECT_EQ(puzzle.Grid[6][1], ' ');
 }
 
 TEST_F(FilesTest, LoadScreenAndARefusedReplyDrawnAgain) {
-  Puzzle.BackColour = Blue;
+  session.palette.back = Blue;
   EXPECT_TRUE(RunOutOfKeys([&] {
     Keys(Line("abc.def"));
     RunLoad();
@@ -192,7 +192,7 @@ TEST_F(FilesTest, LoadScreenAndARefusedReplyDrawnAgain) {
 struct SaveCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> files;
-  std::function<void()> before;
+  std::function<void(Session&)> before;
   KeyScript keys;
   const char* fileName;
   bool unsaved;
@@ -201,14 +201,14 @@ struct SaveCase {
   const char* message;
 };
 
-void NoEntries() { StartState(); }
-void Named(const char* name) {
-  MakeSumsPuzzle();
-  Puzzle.FileName = name;
+void NoEntries(Session& session) { session = StartSession(); }
+void Named(Session& session, const char* name) {
+  MakeSumsPuzzle(session);
+  session.puzzle.FileName = name;
 }
 
 TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
-  const auto music = [] { Named("MUSIC.TT"); };
+  const auto music = [](Session& s) { Named(s, "MUSIC.TT"); };
   const std::vector<std::pair<std::string, std::string>> old{{"MUSIC.GWF", "old"}};
   // The longest name that keeps its extension, and one longer, stored by hand.
   static const std::string longest = std::string(MaxBaseName, 'L'), longestFile = longest + ".GWF",
@@ -229,8 +229,8 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
       {"a name too long to keep its extension refused", {}, UnsavedSums,
        Line(std::string(MaxBaseName + 1, 'l')) + Line("QUIT"), "", true, 7, {}, nullptr},
       {"the longest name", {}, UnsavedSums, Line(longest), longestName.c_str(), false, 7, {longestFile}, nullptr},
-      {"a stored name too long is asked for anew", {}, [] { Named(tooLong.c_str()); }, Return + Line("QUIT"),
-       "", true, 7, {}, "File names must be no more than 8 letters"},
+      {"a stored name too long is asked for anew", {}, [](Session& s) { Named(s, tooLong.c_str()); },
+       Return + Line("QUIT"), "", true, 7, {}, "File names must be no more than 8 letters"},
       {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
        "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
   };
@@ -238,12 +238,12 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
     SCOPED_TRACE(c.name);
     TempDirectory fresh;
     for (const auto& [name, bytes] : c.files) WriteBytes(name, bytes);
-    c.before();
+    c.before(session);
     Keys(c.keys);
     RunSave();
-    EXPECT_EQ(Puzzle.FileName, c.fileName);
-    EXPECT_EQ(Puzzle.Unsaved, c.unsaved);
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice);
+    EXPECT_EQ(puzzle.FileName, c.fileName);
+    EXPECT_EQ(session.unsaved, c.unsaved);
+    EXPECT_EQ(session.menu.choice, c.menuChoice);
     EXPECT_EQ(fresh.Names(), c.names);
     if (c.message != nullptr) {
       EXPECT_TRUE(ScreenShows(c.message)) << Dump();
@@ -253,14 +253,14 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
       const bool written = !c.unsaved && name == MakeFileName(".GWF", c.fileName);
       EXPECT_EQ(ReadBytes(name) == "old", !written && !c.files.empty()) << name;
       if (written) {
-        EXPECT_EQ(ReadBytes(name), PuzzleFileText(Puzzle)) << name;
+        EXPECT_EQ(ReadBytes(name), PuzzleFileText(puzzle)) << name;
       }
     }
   }
 }
 
 TEST_F(FilesTest, SaveWritesTheSumsFileByteForByte) {
-  MakeSumsPuzzle();
+  MakeSumsPuzzle(session);
   Keys(Line("sums"));
   RunSave();
   EXPECT_EQ(ReadBytes("SUMS.GWF"), SumsFile());
@@ -268,7 +268,7 @@ TEST_F(FilesTest, SaveWritesTheSumsFileByteForByte) {
 }
 
 TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
-  MakeSumsPuzzle();
+  MakeSumsPuzzle(session);
   EXPECT_TRUE(RunOutOfKeys([&] { RunSave(); }));
   EXPECT_EQ(Row(2), CentreText("Saving the Crossword", 80));
   EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
@@ -283,7 +283,7 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
   EXPECT_EQ(CursorScreenY(), 7);
   EXPECT_TRUE(CursorVisible());
 
-  Named("MUSIC.TT");
+  Named(session, "MUSIC.TT");
   EXPECT_TRUE(RunOutOfKeys([&] {
     Keys(Line("abcdef.g") + Type("xy"));
     RunSave();
@@ -298,13 +298,13 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
 
 TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
   fs::create_directory("MUSIC.GWF");
-  MakeSumsPuzzle();
+  MakeSumsPuzzle(session);
   Keys(Line("music") + Type("y") + Type("x"));
   RunSave();
   EXPECT_TRUE(ScreenShows("An error has occurred whilst saving! Is your disc full?")) << Dump();
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.FileName, "MUSIC.TT");
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(puzzle.FileName, "MUSIC.TT");
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"MUSIC.GWF"});
   EXPECT_TRUE(fs::is_empty("MUSIC.GWF"));
 
@@ -314,20 +314,20 @@ TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
 }
 
 TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
-  MakeFullPuzzle();
-  Puzzle.FileName = "";
+  MakeFullPuzzle(session);
+  puzzle.FileName = "";
   Keys(Line("full"));
   RunSave();
-  const PuzzleState saved = Puzzle;
-  StartState();
+  const PuzzleState saved = puzzle;
+  session = StartSession();
   Keys(Line("full") + Type("x"));
   RunLoad();
-  EXPECT_EQ(Puzzle.FileName, "FULL.TT");
-  EXPECT_EQ(Puzzle.Title, saved.Title);
-  EXPECT_EQ(Puzzle.ScreenMode, saved.ScreenMode);
-  EXPECT_EQ(Puzzle.Entries, saved.Entries);
-  EXPECT_EQ(Puzzle.Grid, saved.Grid);
-  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.FileName, "FULL.TT");
+  EXPECT_EQ(puzzle.Title, saved.Title);
+  EXPECT_EQ(puzzle.ScreenMode, saved.ScreenMode);
+  EXPECT_EQ(puzzle.Entries, saved.Entries);
+  EXPECT_EQ(puzzle.Grid, saved.Grid);
+  EXPECT_FALSE(session.unsaved);
 }
 
 TEST_F(FilesTest, ReplacingAFileKeepsItsModeAndLeavesNothingElse) {

@@ -24,68 +24,75 @@ std::string SumsWith(int number, const std::string& line, const std::string& eol
   return JoinLines(lines, eol);
 }
 
-PuzzleState Reset() {
-  StartState();
-  return Puzzle;
-}
+// The puzzle of a fresh session, a record to read a file into.
+PuzzleState Reset() { return StartSession().puzzle; }
 
 TEST(PuzzleFileWriter, WritesTheSumsFileByteForByte) {
-  MakeSumsPuzzle();
-  Puzzle.FileName = "SUMS.TT";
-  EXPECT_EQ(PuzzleFileText(Puzzle), JoinLines(SumsLines()));
+  Session session;
+  MakeSumsPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  puzzle.FileName = "SUMS.TT";
+  EXPECT_EQ(PuzzleFileText(puzzle), JoinLines(SumsLines()));
 }
 
 TEST(PuzzleFileWriter, TheLargestPuzzleFits) {
-  MakeFullPuzzle();
+  Session session;
+  MakeFullPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
   for (int i = 1; i <= MaxEntries; ++i) {
-    Puzzle.Entries[i].Text = std::string(MaxEntryText, '9');
-    Puzzle.Entries[i].Col = -32768;
-    Puzzle.Entries[i].Row = 2147483647;
-    Puzzle.Entries[i].Clue = std::string(MaxClue, 'c');
+    puzzle.Entries[i].Text = std::string(MaxEntryText, '9');
+    puzzle.Entries[i].Col = -32768;
+    puzzle.Entries[i].Row = 2147483647;
+    puzzle.Entries[i].Clue = std::string(MaxClue, 'c');
   }
-  Puzzle.FileName = std::string(MaxFileName, 'F');
-  Puzzle.Title = std::string(MaxTitle, 'T');
+  puzzle.FileName = std::string(MaxFileName, 'F');
+  puzzle.Title = std::string(MaxTitle, 'T');
   char buffer[PuzzleFileCapacity + 1];
-  const std::size_t length = FormatPuzzleFile(Puzzle, Puzzle.FileName.str(), buffer, sizeof buffer);
+  const std::size_t length = FormatPuzzleFile(puzzle, puzzle.FileName.str(), buffer, sizeof buffer);
   EXPECT_LT(length, PuzzleFileCapacity);
   EXPECT_EQ(std::string(buffer, 12), "24\r\n14\r\n40\r\n");
 }
 
 TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
-  MakeFullPuzzle();
-  const PuzzleState saved = Puzzle;
+  Session session;
+  MakeFullPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  const PuzzleState saved = puzzle;
   for (const char* eol : {"\r\n", "\n"}) {
     std::string text = PuzzleFileText(saved);
     if (std::string(eol) == "\n") std::erase(text, '\r');
     PuzzleState record = Reset();
     ASSERT_EQ(Read(text, record), "") << "line ends " << (eol[1] ? "CR LF" : "LF");
-    TakePuzzleFile(record, Puzzle);
-    EXPECT_EQ(Puzzle.GridWidth, saved.GridWidth);
-    EXPECT_EQ(Puzzle.GridHeight, saved.GridHeight);
-    EXPECT_EQ(Puzzle.EntryCount, saved.EntryCount);
-    EXPECT_EQ(Puzzle.ScreenMode, saved.ScreenMode);
-    EXPECT_EQ(Puzzle.FileName, saved.FileName);
-    EXPECT_EQ(Puzzle.Title, saved.Title);
-    for (int i = 1; i <= MaxEntries; ++i) EXPECT_EQ(Puzzle.Entries[i], saved.Entries[i]) << "entry " << i;
-    EXPECT_EQ(Puzzle.Grid, saved.Grid);
+    session = StartSession();  // taken into a fresh session
+    TakePuzzleFile(record, puzzle);
+    EXPECT_EQ(puzzle.GridWidth, saved.GridWidth);
+    EXPECT_EQ(puzzle.GridHeight, saved.GridHeight);
+    EXPECT_EQ(puzzle.EntryCount, saved.EntryCount);
+    EXPECT_EQ(puzzle.ScreenMode, saved.ScreenMode);
+    EXPECT_EQ(puzzle.FileName, saved.FileName);
+    EXPECT_EQ(puzzle.Title, saved.Title);
+    for (int i = 1; i <= MaxEntries; ++i) EXPECT_EQ(puzzle.Entries[i], saved.Entries[i]) << "entry " << i;
+    EXPECT_EQ(puzzle.Grid, saved.Grid);
   }
 }
 
 TEST(PuzzleFileReader, TakesOnlyTheFileFieldsAndOnlyTheUsedPart) {
-  MakeFullPuzzle();
-  const PuzzleState full = Puzzle;
+  Session session;
+  MakeFullPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  const PuzzleState full = puzzle;
   PuzzleState record = Reset();
   ASSERT_EQ(Read(JoinLines(SumsLines()), record), "");
-  Puzzle = full;
-  Puzzle.Unsaved = true;
-  Puzzle.MenuChoice = 3;
-  TakePuzzleFile(record, Puzzle);
-  EXPECT_EQ(Puzzle.EntryCount, 2);
-  EXPECT_EQ(Puzzle.Entries[3], full.Entries[3]);  // beyond EntryCount: not read
-  EXPECT_EQ(Puzzle.Grid[6][1], full.Grid[6][1]);  // beyond GridWidth
-  EXPECT_EQ(Puzzle.Grid[1][4], full.Grid[1][4]);  // beyond GridHeight
-  EXPECT_TRUE(Puzzle.Unsaved);
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  puzzle = full;
+  session.unsaved = true;
+  session.menu.choice = EditCluesItem;
+  TakePuzzleFile(record, puzzle);
+  EXPECT_EQ(puzzle.EntryCount, 2);
+  EXPECT_EQ(puzzle.Entries[3], full.Entries[3]);  // beyond EntryCount: not read
+  EXPECT_EQ(puzzle.Grid[6][1], full.Grid[6][1]);  // beyond GridWidth
+  EXPECT_EQ(puzzle.Grid[1][4], full.Grid[1][4]);  // beyond GridHeight
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 3);
 }
 
 struct AcceptedCase {

@@ -28,30 +28,34 @@ std::string StoredName(const std::string& file) {
 
 TEST(RescueFile, OnlyUnsavedChangesAreWritten) {
   TempDirectory dir;
-  MakeSumsPuzzle();
-  Puzzle.Unsaved = false;
-  PrepareRescue();
+  Session session;
+  MakeSumsPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  session.unsaved = false;
+  PrepareRescue(puzzle, session.unsaved);
   EXPECT_EQ(WriteRescueFile(), nullptr);
   EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
   TempDirectory dir;
-  MakeSumsPuzzle();
-  PrepareRescue();
+  Session session;
+  MakeSumsPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  PrepareRescue(puzzle, session.unsaved);
   EXPECT_STREQ(WriteRescueFile(), "gridwise: the unsaved puzzle was written to RESCUE.GWF\n");
   ASSERT_EQ(dir.Names(), std::vector<std::string>{"RESCUE.GWF"});
   EXPECT_EQ(StoredName("RESCUE.GWF"), "RESCUE.TT");
-  Puzzle.FileName = "RESCUE.TT";
-  EXPECT_EQ(ReadBytes("RESCUE.GWF"), PuzzleFileText(Puzzle));
+  puzzle.FileName = "RESCUE.TT";
+  EXPECT_EQ(ReadBytes("RESCUE.GWF"), PuzzleFileText(puzzle));
 
   std::filesystem::create_directory("RESCUE2.GWF");  // a taken name, whatever stands there
-  Puzzle.FileName = "";
-  PrepareRescue();
+  puzzle.FileName = "";
+  PrepareRescue(puzzle, session.unsaved);
   WriteRescueFile();
   EXPECT_EQ(StoredName("RESCUE1.GWF"), "RESCUE1.TT");
-  Puzzle.FileName = "MUSIC.TT";
-  PrepareRescue();
+  puzzle.FileName = "MUSIC.TT";
+  PrepareRescue(puzzle, session.unsaved);
   WriteRescueFile();
   EXPECT_EQ(StoredName("RESCUE3.GWF"), "MUSIC.TT");  // a named puzzle keeps its own name
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF", "RESCUE3.GWF"}));
@@ -81,8 +85,10 @@ TEST_P(RescueFallbackTest, AFolderThatCannotTakeItPassesItOn) {
   std::filesystem::create_directory(gone);
   std::filesystem::current_path(gone);
   std::filesystem::remove(gone);
-  MakeSumsPuzzle();
-  PrepareRescue();
+  Session session;
+  MakeSumsPuzzle(session);
+  PuzzleState& puzzle = session.puzzle;
+  PrepareRescue(puzzle, session.unsaved);
   const std::string report = WriteRescueFile();
   std::filesystem::current_path(dir.Path());
   if (c.written == nullptr) {
@@ -91,8 +97,8 @@ TEST_P(RescueFallbackTest, AFolderThatCannotTakeItPassesItOn) {
   }
   const std::string path = (dir.Path() / c.written / "RESCUE.GWF").string();
   EXPECT_EQ(report, "gridwise: the unsaved puzzle was written to " + path + "\n");
-  Puzzle.FileName = "RESCUE.TT";
-  EXPECT_EQ(ReadBytes(path), PuzzleFileText(Puzzle));
+  puzzle.FileName = "RESCUE.TT";
+  EXPECT_EQ(ReadBytes(path), PuzzleFileText(puzzle));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, RescueFallbackTest,

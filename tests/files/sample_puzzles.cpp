@@ -4,18 +4,19 @@
 
 namespace gw::test {
 
-void MakeSumsPuzzle() {
-  StartState();
-  Puzzle.GridWidth = 5;
-  Puzzle.GridHeight = 3;
-  Puzzle.EntryCount = 2;
-  Puzzle.Title = "Sums";
-  Puzzle.Entries[1] = Entry{"123", 1, 1, 'A', 1, "Count up"};
-  Puzzle.Entries[2] = Entry{"345", 3, 1, 'D', 2, "Three more"};
+void MakeSumsPuzzle(Session& session) {
+  session = StartSession();
+  PuzzleState& puzzle = session.puzzle;
+  puzzle.GridWidth = 5;
+  puzzle.GridHeight = 3;
+  puzzle.EntryCount = 2;
+  puzzle.Title = "Sums";
+  puzzle.Entries[1] = Entry{"123", 1, 1, 'A', 1, "Count up"};
+  puzzle.Entries[2] = Entry{"345", 3, 1, 'D', 2, "Three more"};
   const char* rows[] = {"123  ", "  4  ", "  5  "};
   for (int y = 1; y <= 3; ++y)
-    for (int x = 1; x <= 5; ++x) Puzzle.Grid[x][y] = rows[y - 1][x - 1];
-  Puzzle.Unsaved = true;
+    for (int x = 1; x <= 5; ++x) puzzle.Grid[x][y] = rows[y - 1][x - 1];
+  session.unsaved = true;
 }
 
 std::vector<std::string> SumsLines() {
@@ -29,16 +30,17 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
   return text;
 }
 
-void MakeFullPuzzle() {
-  StartState();
-  Puzzle.GridWidth = MaxGridWidth;
-  Puzzle.GridHeight = MaxGridHeight;
-  Puzzle.EntryCount = MaxEntries;
-  Puzzle.Title = "  Caf\x82 na\xEFve \x9C 5 \xA4 sums  ";
-  Puzzle.FileName = "FULL.TT";
-  Puzzle.ScreenMode = 1;
+void MakeFullPuzzle(Session& session) {
+  session = StartSession();
+  PuzzleState& puzzle = session.puzzle;
+  puzzle.GridWidth = MaxGridWidth;
+  puzzle.GridHeight = MaxGridHeight;
+  puzzle.EntryCount = MaxEntries;
+  puzzle.Title = "  Caf\x82 na\xEFve \x9C 5 \xA4 sums  ";
+  puzzle.FileName = "FULL.TT";
+  puzzle.ScreenMode = 1;
   for (int i = 1; i <= MaxEntries; ++i) {
-    Entry& e = Puzzle.Entries[i];
+    Entry& e = puzzle.Entries[i];
     const int kind = i % 3;
     const int length = kind == 1 ? 1 + (i % MaxGridWidth) : 1 + (i % MaxGridHeight);
     std::string text;
@@ -52,23 +54,23 @@ void MakeFullPuzzle() {
   }
   for (int x = 1; x <= MaxGridWidth; ++x)
     for (int y = 1; y <= MaxGridHeight; ++y)
-      Puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
+      puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
   // The placed entries stand in the grid, as a file that is not damaged has them: each writes
   // its digits, and then takes the squares as the later ones left them.
   for (const bool write : {true, false})
     for (int i = 1; i <= MaxEntries; ++i) {
-      Entry& e = Puzzle.Entries[i];
+      Entry& e = puzzle.Entries[i];
       if (!e.Placed()) continue;
       std::string text = e.Text;
       for (std::size_t k = 0; k < text.size(); ++k) {
-        char& square = Puzzle.Grid[e.Col + (e.Dir == 'A' ? k : 0)][e.Row + (e.Dir == 'D' ? k : 0)];
+        char& square = puzzle.Grid[e.Col + (e.Dir == 'A' ? k : 0)][e.Row + (e.Dir == 'D' ? k : 0)];
         if (write) square = text[k];
         text[k] = square;
       }
       e.Text = text;
-      if (write && i == MaxEntries) Puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
+      if (write && i == MaxEntries) puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
     }
-  Puzzle.Unsaved = true;
+  session.unsaved = true;
 }
 
 }  // namespace gw::test

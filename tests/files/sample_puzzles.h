@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "screens/session/session.h"
 
 namespace gw::test {
 
-// Sets Puzzle to the 5 by 3 puzzle Sums, printed once, on a colour screen (no file name yet).
-void MakeSumsPuzzle();
+// A fresh session on the 5 by 3 puzzle Sums, unsaved, printed once, on a colour screen (no
+// file name yet).
+void MakeSumsPuzzle(Session& session);
 // The lines of Sums saved under the name sums, without their line ends.
 std::vector<std::string> SumsLines();
 // Lines joined, each ended by eol.
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& eol = "\r\n");
 
-// Sets Puzzle to 40 entries on a 24 by 14 grid, with blanks around texts and code page 437
-// accents, every direction, clue numbers up to 255 and a grid full of different characters.
-void MakeFullPuzzle();
+// A fresh session, unsaved, on 40 entries on a 24 by 14 grid, with blanks around texts and
+// code page 437 accents, every direction, clue numbers up to 255 and a grid full of different characters.
+void MakeFullPuzzle(Session& session);
 
 }  // namespace gw::test

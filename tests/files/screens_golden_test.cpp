@@ -43,15 +43,15 @@ class FilesGoldenTest : public ScreenTest {
   // screen at the wait for the key after them.
   ::testing::AssertionResult WaitsOn(const KeyScript& keys, const GoldenFile& golden) {
     Keys(keys);
-    if (!RunOutOfKeys([] { CommandLoopStep(); })) return ::testing::AssertionFailure() << "the loop went on";
+    if (!RunOutOfKeys([this] { CommandLoopStep(session); })) return ::testing::AssertionFailure() << "the loop went on";
     return ScreenIs(golden);
   }
   // Sums, with the colours of a monochrome start-up where asked.
-  static void Sums(bool monochrome = false) {
-    MakeSumsPuzzle();
+  void Sums(bool monochrome = false) {
+    MakeSumsPuzzle(session);
     if (!monochrome) return;
-    Puzzle.TextColour = White;
-    Puzzle.BackColour = Black;
+    session.palette.text = White;
+    session.palette.back = Black;
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(FilesGoldenTest, LoadAsksAboutUnsavedChanges) {
 
 TEST_F(FilesGoldenTest, LoadAsksAboutTheLoadedPuzzle) {
   Sums(true);
-  Puzzle.Unsaved = false;
+  session.unsaved = false;
   EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadLoadedQuestion));
 }
 
@@ -83,7 +83,7 @@ TEST_F(FilesGoldenTest, SavePromptsWithoutANameAndARefusedReply) {
 
 TEST_F(FilesGoldenTest, SavePromptsWithAName) {
   Sums(true);
-  Puzzle.FileName = "MUSIC.TT";
+  puzzle.FileName = "MUSIC.TT";
   EXPECT_TRUE(WaitsOn(Fn(2), SaveWithName));
 }
 

@@ -29,18 +29,18 @@ void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintOrderTest : public ::testing::TestWithParam<OrderCase> {
  protected:
-  void SetUp() override { StartState(); }
+  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
 };
 
 TEST_P(PrintOrderTest, SortsByStartSquareAndNumbersDistinctSquares) {
   const OrderCase& c = GetParam();
   for (std::size_t i = 0; i < c.typed.size(); ++i) {
     const Placed& p = c.typed[i];
-    PutEntry(static_cast<int>(i) + 1, p.text, p.col, p.row, p.dir, "clue of " + p.text);
+    PutEntry(puzzle, static_cast<int>(i) + 1, p.text, p.col, p.row, p.dir, "clue of " + p.text);
   }
-  PreparePrintOrder(Puzzle);
+  PreparePrintOrder(puzzle);
   for (std::size_t i = 0; i < c.ordered.size(); ++i) {
-    const Entry& e = Puzzle.Entries[i + 1];
+    const Entry& e = puzzle.Entries[i + 1];
     SCOPED_TRACE("entry " + std::to_string(i + 1));
     EXPECT_EQ(e.Text, c.ordered[i]);
     EXPECT_EQ(e.Clue, "clue of " + c.ordered[i]);  // whole entries move
@@ -67,20 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
     test::ByName);
 
 TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
-  StartState();
-  PutEntry(1, "55", 0, 0, 'N');
-  Puzzle.Entries[1].ClueNo = 9;
-  PutEntry(2, "12", 1, 1, 'A');
-  PreparePrintOrder(Puzzle);
-  EXPECT_EQ(Puzzle.Entries[1].ClueNo, 9);
-  EXPECT_EQ(Puzzle.Entries[2].ClueNo, 1);
+  PuzzleState puzzle = StartSession().puzzle;
+  PutEntry(puzzle, 1, "55", 0, 0, 'N');
+  puzzle.Entries[1].ClueNo = 9;
+  PutEntry(puzzle, 2, "12", 1, 1, 'A');
+  PreparePrintOrder(puzzle);
+  EXPECT_EQ(puzzle.Entries[1].ClueNo, 9);
+  EXPECT_EQ(puzzle.Entries[2].ClueNo, 1);
 }
 
 // ---- AddClue ----
 
 // Entry i's clue laid out as the Print command lays it, its problem shown in a message box.
-void AddEntryClue(int i, ClueColumn& column) {
-  const Entry& entry = Puzzle.Entries[i];
+void AddEntryClue(const PuzzleState& puzzle, int i, ClueColumn& column) {
+  const Entry& entry = puzzle.Entries[i];
   if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
     ShowLayoutProblem(*problem);
 }
@@ -107,13 +107,13 @@ class AddClueTest : public ScreenTest, public ::testing::WithParamInterface<Clue
 
 TEST_P(AddClueTest, LaysTheClueOutOnItsLines) {
   const ClueCase& c = GetParam();
-  PutEntry(1, "123", 1, 1, 'A', c.clue);
-  Puzzle.Entries[1].ClueNo = static_cast<std::uint8_t>(c.clueNo);
+  PutEntry(puzzle, 1, "123", 1, 1, 'A', c.clue);
+  puzzle.Entries[1].ClueNo = static_cast<std::uint8_t>(c.clueNo);
   ClueColumn column;
   ClearClueColumn(column);
   column.Count = 2;  // the clue goes after two lines already there
   Keys(Return);
-  AddEntryClue(1, column);
+  AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), c.tooLong ? 0u : 1u);
   if (c.tooLong) {
     EXPECT_NE(Dump().find(ClueTooLongMessage), std::string::npos) << Dump();
@@ -149,13 +149,13 @@ class ClueColumnTest : public ScreenTest {};
 TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage) {
   const std::string fourLines = Word19 + Word19 + Word19 + Word19 + Letters(10);
   for (int i = 1; i <= MaxEntries; ++i) {
-    PutEntry(i, "12", 1, i % 14 + 1, 'A', fourLines);
-    Puzzle.Entries[i].ClueNo = static_cast<std::uint8_t>(i);
+    PutEntry(puzzle, i, "12", 1, i % 14 + 1, 'A', fourLines);
+    puzzle.Entries[i].ClueNo = static_cast<std::uint8_t>(i);
   }
   ClueColumn column;
   ClearClueColumn(column);
   Keys(Return + Return);
-  for (int i = 1; i <= MaxEntries; ++i) AddEntryClue(i, column);
+  for (int i = 1; i <= MaxEntries; ++i) AddEntryClue(puzzle, i, column);
   EXPECT_EQ(KeysLeft(), 1u);  // told once, not for every clue left out
   // the message with a blank each side in its box
   EXPECT_NE(Dump().find("\xBA The clue list is full: the clues that follow are left out!  \xBA"), std::string::npos)
@@ -166,13 +166,13 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
 }
 
 TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
-  PutEntry(1, "12", 1, 1, 'A', Word19 + Word19 + Word19);
-  Puzzle.Entries[1].ClueNo = 40;
+  PutEntry(puzzle, 1, "12", 1, 1, 'A', Word19 + Word19 + Word19);
+  puzzle.Entries[1].ClueNo = 40;
   ClueColumn column;
   ClearClueColumn(column);
   column.Count = ClueLines - 1;
   Keys(Return);
-  AddEntryClue(1, column);
+  AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_EQ(column.Count, ClueLines);
   EXPECT_EQ(column.Lines[ClueLines], Wide("40. " + Word19));

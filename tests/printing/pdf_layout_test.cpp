@@ -78,12 +78,12 @@ std::vector<PdfRect> WhiteSquares(const PdfPage& page) {
 
 class PdfLayoutTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartState(); }
+  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
 };
 
 TEST_F(PdfLayoutTest, TheBlankPageHasTheHeaderTheShadedGridItsNumbersAndBothLists) {
-  SumsPuzzle();
-  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, false);
+  SumsPuzzle(puzzle);
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, true, false);
   ASSERT_EQ(pages.size(), 1u);
   const PdfPage& page = pages[0];
   // The grey frame first, then the five used squares in white, each outlined.
@@ -106,8 +106,8 @@ TEST_F(PdfLayoutTest, TheBlankPageHasTheHeaderTheShadedGridItsNumbersAndBothList
 }
 
 TEST_F(PdfLayoutTest, TheSolutionPageCentresEachCharacterInItsSquareAndKeepsTheNumbers) {
-  SumsPuzzle();
-  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, true);
+  SumsPuzzle(puzzle);
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, false, true);
   ASSERT_EQ(pages.size(), 1u);
   const std::vector<PdfRect> squares = WhiteSquares(pages[0]);
   ASSERT_EQ(squares.size(), 5u);
@@ -137,9 +137,9 @@ std::string ColumnText(const std::vector<PdfPage>& pages, double left, double ri
 }
 
 TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothingOffThePage) {
-  FortyEntryPuzzle();
+  FortyEntryPuzzle(puzzle);
   for (const auto& [width, height] : Papers) {
-    const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), width, height, Fonts, true, true);
+    const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, true);
     ASSERT_GE(pages.size(), 3u) << "at least two pages of the blank puzzle and the solution";
     for (const PdfPage& page : pages) {
       for (const PdfText& text : page.Texts) {
@@ -164,8 +164,8 @@ TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothin
 }
 
 TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheirHeadingsOnTheNextPage) {
-  FortyEntryPuzzle();
-  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, false);
+  FortyEntryPuzzle(puzzle);
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, true, false);
   ASSERT_GE(pages.size(), 2u);
   std::vector<std::string> headings;
   for (const PdfText& text : pages[1].Texts)
@@ -185,12 +185,12 @@ bool Overlap(const PdfRect& a, const PdfRect& b) {
 }
 
 TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   for (const auto& [width, height] : Papers) {
     for (const std::string& title : {std::string(38, 'W'), std::string("Numbers of the week and of the year!!")}) {
       SCOPED_TRACE(std::to_string(width) + " " + title);
-      Puzzle.Title = title;
-      const PdfPage page = LayOutPages(PrintedModel(), width, height, Fonts, true, false)[0];
+      puzzle.Title = title;
+      const PdfPage page = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, false)[0];
       std::vector<PdfRect> fields;
       for (const PdfText& text : page.Texts)
         if (text.Text == "Name:" || text.Text == "Form:") fields.push_back(Box(text));
@@ -212,10 +212,10 @@ TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
 }
 
 TEST_F(PdfLayoutTest, OnlyTheChosenPagesAreLaidOut) {
-  SumsPuzzle();
-  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, true, true).size(), 2u);
-  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, true).size(), 1u);
-  EXPECT_EQ(LayOutPages(PrintedModel(), A4Width, A4Height, Fonts, false, false).size(), 0u);
+  SumsPuzzle(puzzle);
+  EXPECT_EQ(LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, true, true).size(), 2u);
+  EXPECT_EQ(LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, false, true).size(), 1u);
+  EXPECT_EQ(LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, false, false).size(), 0u);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ const PaperSize Letter{"letter", 612, 792};
 
 class PdfPagesTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartState(); }
+  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
 
   fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
-    const PdfResult pdf = RenderPdf(PrintedModel(), options);
+    const PdfResult pdf = RenderPdf(PrintedModel(puzzle), options);
     EXPECT_TRUE(pdf.Ok) << pdf.Error;
     return Saved(dir_.Path(name), pdf.Bytes);
   }
@@ -47,8 +47,8 @@ void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
 class PdfPaperTest : public PdfPagesTest, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
-  SumsPuzzle();
-  Puzzle.Title = Cp437("Café ½ of π²");
+  SumsPuzzle(puzzle);
+  puzzle.Title = Cp437("Café ½ of π²");
   const PdfInfo info = ReadPdfInfo(Render({GetParam().paper, true, true}));
   EXPECT_EQ(info.Pages, 2);
   EXPECT_NEAR(info.Width, GetParam().paper.Width, 0.01);
@@ -63,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
                          test::ByName);
 
 TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   EXPECT_EQ(ReadPdfInfo(Render({A4, true, false})).Pages, 1);
   const fs::path solution = Render({A4, false, true});
   EXPECT_EQ(ReadPdfInfo(solution).Pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords(solution), 1).substr(0, 18), "Solution for: Sums");
-  const PdfResult none = RenderPdf(PrintedModel(), {A4, false, false});
+  const PdfResult none = RenderPdf(PrintedModel(puzzle), {A4, false, false});
   EXPECT_FALSE(none.Ok);
   EXPECT_TRUE(none.Bytes.empty());
 }
@@ -82,7 +82,7 @@ TEST_F(PdfPagesTest, APuzzleWithoutSquaresOrCluesStillGivesItsPages) {
 }
 
 TEST_F(PdfPagesTest, DejaVuSansIsEmbedded) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   const std::string fonts = CommandOutput("pdffonts '" + Render({A4, true, true}).string() + "'");
   std::istringstream lines(fonts);
   int count = 0;
@@ -95,9 +95,9 @@ TEST_F(PdfPagesTest, DejaVuSansIsEmbedded) {
 }
 
 TEST_F(PdfPagesTest, AccentedCharactersAreTheirUnicodeForms) {
-  SumsPuzzle();
-  Puzzle.Title = Cp437("Straße");
-  Puzzle.Entries[2].Clue = Cp437("Café: ½ of π ÷ 2² ±1 ÷ 3");
+  SumsPuzzle(puzzle);
+  puzzle.Title = Cp437("Straße");
+  puzzle.Entries[2].Clue = Cp437("Café: ½ of π ÷ 2² ±1 ÷ 3");
   const std::vector<PdfWord> words = ReadPdfWords(Render({A4, true, false}));
   const std::string text = PageText(words, 1);
   EXPECT_EQ(text.substr(0, 6 + 1), "Straße");
@@ -105,9 +105,9 @@ TEST_F(PdfPagesTest, AccentedCharactersAreTheirUnicodeForms) {
 }
 
 TEST_F(PdfPagesTest, UsedSquaresAreWhiteUnusedGreyAndTheNumbersStandAtTheirStartSquares) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   const fs::path pdf = Render({A4, true, true});
-  const PageModel model = PrintedModel();
+  const PageModel model = PrintedModel(puzzle);
   ExpectSquaresDrawn(pdf, 1, model);
   ExpectNumbersAtStartSquares(pdf, 1, model);
   ExpectSquaresDrawn(pdf, 2, model);
@@ -115,22 +115,22 @@ TEST_F(PdfPagesTest, UsedSquaresAreWhiteUnusedGreyAndTheNumbersStandAtTheirStart
 }
 
 TEST_F(PdfPagesTest, TheLargestGridIsDrawnSquareBySquareToo) {
-  FortyEntryPuzzle();
+  FortyEntryPuzzle(puzzle);
   const fs::path pdf = Render({Letter, true, false});
-  const PageModel model = PrintedModel();
+  const PageModel model = PrintedModel(puzzle);
   ExpectSquaresDrawn(pdf, 1, model);
   ExpectNumbersAtStartSquares(pdf, 1, model);
 }
 
 TEST_F(PdfPagesTest, TheSolutionShowsEachCharacterInItsSquare) {
-  SumsPuzzle();
-  Puzzle.Grid[1][1] = static_cast<char>(0xE3);  // π stands for whatever the grid holds
+  SumsPuzzle(puzzle);
+  puzzle.Grid[1][1] = static_cast<char>(0xE3);  // π stands for whatever the grid holds
   const fs::path pdf = Render({A4, false, true});
-  ExpectCharactersInSquares(pdf, 1, PrintedModel());
+  ExpectCharactersInSquares(pdf, 1, PrintedModel(puzzle));
 }
 
 TEST_F(PdfPagesTest, FortyFourLineCluesNeedASecondPageAndNoneIsCutOrLeftOut) {
-  FortyEntryPuzzle();
+  FortyEntryPuzzle(puzzle);
   for (const PaperSize& paper : {A4, Letter}) {
     SCOPED_TRACE(paper.Name);
     const fs::path pdf = Render({paper, true, true});

@@ -41,12 +41,12 @@ class PdfPrinterTest : public PrintTest {
 
   // One Print command of the Sums puzzle through the printer of setting, with these keys.
   void PrintSums(const std::string& setting, const KeyScript& keys) {
-    StartState();
-    Puzzle.MenuChoice = 7;
-    SumsPuzzle();
+    session = StartSession();
+    session.menu.choice = PrintItem;
+    SumsPuzzle(puzzle);
     UsePrinter(MakePrinter(setting));
     Keys(keys);
-    PrintPuzzle();
+    session.menu.choice = PrintPuzzle(session);
   }
 
   std::vector<std::string> Names() const { return SortedNames(folder_); }
@@ -65,7 +65,7 @@ class PdfPrinterTest : public PrintTest {
 TEST_F(PdfPrinterTest, EachPrintCommandThatPrintedWritesTheFileAnewWithItsPages) {
   PrintSums(pdf_, Type("yy"));
   EXPECT_EQ(KeysLeft(), 0u) << "no message";
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 2);
   EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2).substr(0, 18), "Solution for: Sums");
 
@@ -82,13 +82,13 @@ TEST_F(PdfPrinterTest, EachPrintCommandThatPrintedWritesTheFileAnewWithItsPages)
 TEST_F(PdfPrinterTest, NothingIsWrittenWhenThePrintCommandIsRefused) {
   PrintSums(pdf_, Type("nn"));
   EXPECT_TRUE(Names().empty()) << "no empty PDF";
-  StartState();
-  SumsPuzzle();
-  Puzzle.Entries[1].Clue = "";
-  Puzzle.MenuChoice = 7;
+  session = StartSession();
+  SumsPuzzle(puzzle);
+  puzzle.Entries[1].Clue = "";
+  session.menu.choice = PrintItem;
   Keys(Return);
-  PrintPuzzle();
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  session.menu.choice = PrintPuzzle(session);
+  EXPECT_EQ(session.menu.choice, 3);
   EXPECT_TRUE(Names().empty());
 }
 
@@ -109,26 +109,26 @@ TEST_F(PdfPrinterTest, APathEndingInPdfOrACommandAfterPdfBarIsTypeset) {
 
 TEST_F(PdfPrinterTest, TheBlankPuzzleOrdersAndNumbersTheEntriesAsTheTextPrintoutDoes) {
   // The text printout's effect, as the reference.
-  StartState();
-  SumsPuzzle();
-  Puzzle.MenuChoice = 7;
+  session = StartSession();
+  SumsPuzzle(puzzle);
+  session.menu.choice = PrintItem;
   Keys(Type("yn"));
-  PrintPuzzle();
-  const auto byText = Puzzle.Entries;
+  session.menu.choice = PrintPuzzle(session);
+  const auto byText = puzzle.Entries;
 
   PrintSums(pdf_, Type("yn"));
-  EXPECT_EQ(Puzzle.Entries, byText);
-  EXPECT_EQ(Puzzle.Entries[1].Text, "123");
-  EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
-  EXPECT_FALSE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Entries, byText);
+  EXPECT_EQ(puzzle.Entries[1].Text, "123");
+  EXPECT_EQ(puzzle.Entries[2].ClueNo, 2);
+  EXPECT_FALSE(session.unsaved);
 }
 
 TEST_F(PdfPrinterTest, TheSolutionAloneChangesNothingYetShowsTheNumbers) {
-  StartState();
-  SumsPuzzle();
-  const auto before = Puzzle.Entries;
+  session = StartSession();
+  SumsPuzzle(puzzle);
+  const auto before = puzzle.Entries;
   PrintSums(pdf_, Type("ny"));
-  EXPECT_EQ(Puzzle.Entries, before);
+  EXPECT_EQ(puzzle.Entries, before);
   const std::vector<PdfWord> words = ReadPdfWords(pdf_);
   // Solution for: Sums, then the numbers 1 and 2 among the characters.
   EXPECT_EQ(PageText(words, 1), "Solution for: Sums 1 1 2 2 3 4 5");
@@ -138,7 +138,7 @@ TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
   PrintSums((folder_ / "missing" / "class.pdf").string(), Return);
   EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u) << "no question follows";
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
@@ -162,8 +162,8 @@ TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
   fs::permissions(folder_, fs::perms::all);
   WriteBytes(pdf_, "the old printout");
   fs::permissions(pdf_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  SumsPuzzle();
-  const PageModel model = PrintedModel();
+  SumsPuzzle(puzzle);
+  const PageModel model = PrintedModel(puzzle);
   EXPECT_TRUE(HoldsForAUser([&] {
     const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
     if (!printer->Test()) return false;
@@ -181,7 +181,7 @@ TEST_F(PdfPrinterTest, AFolderOfThatNameIsToldAndNothingIsLeftBehind) {
   PrintSums(pdf_, Type("yy") + Return);
   EXPECT_TRUE(ShowedMessage(" A folder has the name of the PDF file: it could not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
   EXPECT_TRUE(fs::is_empty(pdf_));
 }
@@ -209,7 +209,7 @@ TEST_F(PdfPrinterTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     PrintSums(pdf_, Type("yy") + Return);
   }
   EXPECT_TRUE(ShowedMessage(" The PDF file could not be written! ")) << Dump();
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_EQ(ReadFile(pdf_), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
@@ -243,7 +243,7 @@ TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandAndTheProgramGoesOn) {
   PrintSums(c.command, Type("yy") + Return);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   ExpectNoZombie();
 }
 

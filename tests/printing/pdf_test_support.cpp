@@ -27,25 +27,25 @@ std::string FortyClue(char dir, int k) {
   return clue + end;
 }
 
-void FortyEntryPuzzle() {
-  StartState();
-  Puzzle.GridWidth = 24;
-  Puzzle.GridHeight = 14;
-  Puzzle.Title = "Forty";
+void FortyEntryPuzzle(PuzzleState& puzzle) {
+  puzzle = StartSession().puzzle;
+  puzzle.GridWidth = 24;
+  puzzle.GridHeight = 14;
+  puzzle.Title = "Forty";
   int i = 0;
   for (int k = 0; k < 20; ++k) {
     const std::string digits = std::to_string(100 + 37 * k).substr(0, 3);
-    PutEntry(++i, digits, 1 + 4 * (k % 4), 1 + 2 * (k / 4), 'A', FortyClue('A', k + 1));
+    PutEntry(puzzle, ++i, digits, 1 + 4 * (k % 4), 1 + 2 * (k / 4), 'A', FortyClue('A', k + 1));
   }
   for (int k = 0; k < 20; ++k) {
     const std::string digits = std::to_string(10 + 4 * k).substr(0, 2);
-    PutEntry(++i, digits, 17 + 2 * (k % 4), 1 + 3 * (k / 4), 'D', FortyClue('D', k + 1));
+    PutEntry(puzzle, ++i, digits, 17 + 2 * (k % 4), 1 + 3 * (k / 4), 'D', FortyClue('D', k + 1));
   }
 }
 
-PageModel PrintedModel() {
-  PreparePrintOrder(Puzzle);
-  return BuildPageModel(Puzzle);
+PageModel PrintedModel(PuzzleState& puzzle) {
+  PreparePrintOrder(puzzle);
+  return BuildPageModel(puzzle);
 }
 
 std::filesystem::path Saved(const std::filesystem::path& path, const std::string& bytes) {

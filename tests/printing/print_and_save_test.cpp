@@ -14,37 +14,37 @@ class PrintAndSaveTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    SumsPuzzle();  // typed as 345, 123: no numbers yet
-    Puzzle.Unsaved = true;
+    SumsPuzzle(puzzle);  // typed as 345, 123: no numbers yet
+    session.unsaved = true;
   }
   TempDirectory files_;
 };
 
 TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbers) {
   Keys(Type("yn"));
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   Keys(Line("sums"));
-  SavePuzzle();
+  session.menu.choice = SavePuzzle(session);
   EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), JoinLines(SumsLines()));
 
   Keys(Type("y") + Line("sums") + Return);
-  RunOutOfKeys(LoadPuzzle);
-  ASSERT_EQ(Puzzle.EntryCount, 2);
-  EXPECT_EQ(Puzzle.Entries[1].Text, "123");
-  EXPECT_EQ(Puzzle.Entries[1].ClueNo, 1);
-  EXPECT_EQ(Puzzle.Entries[2].Text, "345");
-  EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
+  RunOutOfKeys([this] { session.menu.choice = LoadPuzzle(session); });
+  ASSERT_EQ(puzzle.EntryCount, 2);
+  EXPECT_EQ(puzzle.Entries[1].Text, "123");
+  EXPECT_EQ(puzzle.Entries[1].ClueNo, 1);
+  EXPECT_EQ(puzzle.Entries[2].Text, "345");
+  EXPECT_EQ(puzzle.Entries[2].ClueNo, 2);
 }
 
 TEST_F(PrintAndSaveTest, PrintingAfterASaveLeavesNothingToSaveAndTheFileAsItWas) {
   Keys(Line("sums"));
-  SavePuzzle();
+  session.menu.choice = SavePuzzle(session);
   const std::string saved = ReadBytes(files_.Path() / "SUMS.GWF");
   Keys(Type("yn"));
-  PrintPuzzle();
-  EXPECT_FALSE(Puzzle.Unsaved);
+  session.menu.choice = PrintPuzzle(session);
+  EXPECT_FALSE(session.unsaved);
   Keys(Return);
-  SavePuzzle();
+  session.menu.choice = SavePuzzle(session);
   EXPECT_TRUE(ShowedMessage(" No changes have been made! "));
   EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), saved);
   EXPECT_NE(saved.find("345\r\n3\r\n1\r\nD\r\n0\r\n"), std::string::npos);  // as typed, unnumbered

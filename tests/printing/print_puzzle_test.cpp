@@ -55,11 +55,11 @@ const std::string SumsSolutionPage =
 class PrintPuzzleTest : public PrintTest {};
 
 TEST_F(PrintPuzzleTest, SumsPrintsTheTestBlankTheBlankPuzzleAndTheSolutionByteForByte) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   Keys(Type("yy"));
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   const std::string printed = Printed();
   EXPECT_EQ(printed, " " + SumsBlankPage + SumsSolutionPage);
   EXPECT_TRUE(Showed(" Do you want to print the crossnumber blank? "));
@@ -69,12 +69,12 @@ TEST_F(PrintPuzzleTest, SumsPrintsTheTestBlankTheBlankPuzzleAndTheSolutionByteFo
 // Ten entries down from the ten squares of the top row, numbered 1 to 10: the number 10 takes
 // the corner and the middle of the top edge of its square, the lower ones the corner only.
 TEST_F(PrintPuzzleTest, ClueNumberTenFillsTwoCharactersOfItsSquareAndItsClueLine) {
-  Puzzle.GridWidth = 10;
-  Puzzle.GridHeight = 2;
-  Puzzle.Title = "Ten";
-  for (int i = 1; i <= 10; ++i) PutEntry(i, "12", 11 - i, 1, 'D', "Clue " + std::to_string(11 - i));
+  puzzle.GridWidth = 10;
+  puzzle.GridHeight = 2;
+  puzzle.Title = "Ten";
+  for (int i = 1; i <= 10; ++i) PutEntry(puzzle, i, "12", 11 - i, 1, 'D', "Clue " + std::to_string(11 - i));
   Keys(Type("yn"));
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   const std::string shade(32, '\xB1');
   auto squares = [](const std::string& square) {
     std::string row;
@@ -92,7 +92,7 @@ TEST_F(PrintPuzzleTest, ClueNumberTenFillsTwoCharactersOfItsSquareAndItsClueLine
                    squares("│ │") + squares("└─┘")) +
       shade + " \r\n" + " \r\n" + "Across Clues:" + Blanks(27) + "Down Clues:\r\n" + clueLines + "\f\r\n";
   EXPECT_EQ(Printed(), " " + page);
-  EXPECT_EQ(Puzzle.Entries[10].ClueNo, 10);
+  EXPECT_EQ(puzzle.Entries[10].ClueNo, 10);
 }
 
 TEST(PrintedPageWidthsTest, LinesOfTheSumsPagesHaveTheirWidths) {
@@ -114,34 +114,34 @@ TEST(PrintedPageWidthsTest, LinesOfTheSumsPagesHaveTheirWidths) {
 
 TEST_F(PrintPuzzleTest, TheBlankPuzzleLeavesTheEntriesOrderedAndNumberedAndUnsavedAlone) {
   for (bool unsaved : {false, true}) {
-    StartState();
-    Puzzle.MenuChoice = 7;
-    SumsPuzzle();
-    Puzzle.Unsaved = unsaved;
+    session = StartSession();
+    session.menu.choice = PrintItem;
+    SumsPuzzle(puzzle);
+    session.unsaved = unsaved;
     Keys(Type("yn"));
-    PrintPuzzle();
-    EXPECT_EQ(Puzzle.Entries[1].Text, "123");
-    EXPECT_EQ(Puzzle.Entries[1].ClueNo, 1);
-    EXPECT_EQ(Puzzle.Entries[2].Text, "345");
-    EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
-    EXPECT_EQ(Puzzle.Entries[2].ClueNo, 2);
-    EXPECT_EQ(Puzzle.Unsaved, unsaved);
+    session.menu.choice = PrintPuzzle(session);
+    EXPECT_EQ(puzzle.Entries[1].Text, "123");
+    EXPECT_EQ(puzzle.Entries[1].ClueNo, 1);
+    EXPECT_EQ(puzzle.Entries[2].Text, "345");
+    EXPECT_EQ(puzzle.Entries[2].Clue, "Three more");
+    EXPECT_EQ(puzzle.Entries[2].ClueNo, 2);
+    EXPECT_EQ(session.unsaved, unsaved);
   }
 }
 
 TEST_F(PrintPuzzleTest, TheSolutionAloneChangesNothingAndClearsNoScreen) {
-  SumsPuzzle();
-  const PuzzleState before = Puzzle;
+  SumsPuzzle(puzzle);
+  const PuzzleState before = puzzle;
   Keys(Type("ny"));
-  PrintPuzzle();
-  EXPECT_EQ(Puzzle.Entries, before.Entries);
+  session.menu.choice = PrintPuzzle(session);
+  EXPECT_EQ(puzzle.Entries, before.Entries);
   EXPECT_EQ(Printed(), " " + SumsSolutionPage);
   EXPECT_TRUE(Showed(" Do you want to print the crossnumber solution? "));
 }
 
 struct Ending {
   const char* name;
-  std::function<void()> setup;
+  std::function<void(PuzzleState&)> setup;
   KeyScript keys;
   int menuChoice;
   std::string message;  // empty: none
@@ -153,11 +153,11 @@ class PrintEndingTest : public PrintTest, public ::testing::WithParamInterface<E
 
 TEST_P(PrintEndingTest, EndsWithItsMessageMenuChoiceAndPrintout) {
   const Ending& e = GetParam();
-  e.setup();
+  e.setup(puzzle);
   Keys(e.keys);
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Puzzle.MenuChoice, e.menuChoice);
+  EXPECT_EQ(session.menu.choice, e.menuChoice);
   if (!e.message.empty()) {
     EXPECT_TRUE(ShowedMessage(e.message)) << Dump();
   }
@@ -169,33 +169,34 @@ const std::string Digits24 = "123456789012345678901234";
 INSTANTIATE_TEST_SUITE_P(
     Endings, PrintEndingTest,
     ::testing::Values(
-        Ending{"NoEntries", [] {}, Return, 1, " No numbers have been entered yet! ", ""},
-        Ending{"OneEntry", [] { PutEntry(1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
+        Ending{"NoEntries", [](PuzzleState&) {}, Return, 1, " No numbers have been entered yet! ", ""},
+        Ending{"OneEntry", [](PuzzleState& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
                " Only one number has been entered so far! ", ""},
         Ending{"PlacedEntryWithoutClue",
-               [] {
-                 SumsPuzzle();
-                 Puzzle.Entries[1].Clue = "";
+               [](PuzzleState& puzzle) {
+                 SumsPuzzle(puzzle);
+                 puzzle.Entries[1].Clue = "";
                },
                Return, 3, " 345 does not have a clue. ", ""},
         // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
         Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
-               [] {
-                 Puzzle.GridWidth = 24;
-                 PutEntry(1, Digits24, 1, 1, 'A');
-                 PutEntry(2, "12", 1, 1, 'D', "Down");
+               [](PuzzleState& puzzle) {
+                 puzzle.GridWidth = 24;
+                 PutEntry(puzzle, 1, Digits24, 1, 1, 'A');
+                 PutEntry(puzzle, 2, "12", 1, 1, 'D', "Down");
                },
                Return, 3, " " + Digits24 + " does not have ", ""},
         Ending{"UnplacedEntryNeedsNoClue",
-               [] {
-                 SumsPuzzle();
-                 PutEntry(3, "999", 0, 0, 'N');
+               [](PuzzleState& puzzle) {
+                 SumsPuzzle(puzzle);
+                 PutEntry(puzzle, 3, "999", 0, 0, 'N');
                },
                Type("nn"), 7, "", ""},
         // A file keeps the test blank until a page follows it.
-        Ending{"NoToBoth", [] { SumsPuzzle(); }, Type("NN"), 7, "", ""},
-        Ending{"SolutionOnly", [] { SumsPuzzle(); }, Type("nY"), 7, "", " " + SumsSolutionPage},
-        Ending{"BlankOnly", [] { SumsPuzzle(); }, Type("yn"), 7, "", " " + SumsBlankPage}),
+        Ending{"NoToBoth", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), 7, "", ""},
+        Ending{"SolutionOnly", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), 7, "",
+               " " + SumsSolutionPage},
+        Ending{"BlankOnly", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), 7, "", " " + SumsBlankPage}),
     test::ByName);
 
 // A printer that answers the test and then fails, as one switched off in the middle of a page.
@@ -208,24 +209,25 @@ class FailingAfterTest : public PrinterPort {
 
 TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {
   UsePrinter(std::make_unique<FailingAfterTest>());
-  SumsPuzzle();
-  Puzzle.Unsaved = true;
+  SumsPuzzle(puzzle);
+  session.unsaved = true;
   Keys(Type("y") + Return);
-  EXPECT_FALSE(RunOutOfKeys(PrintPuzzle));  // no solution question after the failure
+  // No solution question after the failure.
+  EXPECT_FALSE(RunOutOfKeys([this] { session.menu.choice = PrintPuzzle(session); }));
   EXPECT_TRUE(ShowedMessage(PrinterFailedMessage));
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
-  EXPECT_EQ(Puzzle.EntryCount, 2);
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(puzzle.EntryCount, 2);
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Three more");
+  EXPECT_TRUE(session.unsaved);
   EXPECT_GE(std::string(PrinterFailedMessage).size(), 12u);
   EXPECT_LE(std::string(PrinterFailedMessage).size(), 75u);
 }
 
 TEST_F(PrintPuzzleTest, AClueWithAWordTooLongIsToldAndThePageIsPrintedCut) {
-  SumsPuzzle();
-  Puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
+  SumsPuzzle(puzzle);
+  puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
   Keys(Type("y") + Return + Type("n"));
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(ShowedMessage("Clue contains a word which is too long!"));
   const std::string printed = Printed();
@@ -234,22 +236,22 @@ TEST_F(PrintPuzzleTest, AClueWithAWordTooLongIsToldAndThePageIsPrintedCut) {
 }
 
 TEST_F(PrintPuzzleTest, ABlankPrintoutStartsOnAnEmptyScreen) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   Keys(Type("yn"));
-  PrintPuzzle();
+  session.menu.choice = PrintPuzzle(session);
   // The solution question is drawn over the screen the blank printout left.
   EXPECT_EQ(Row(1), Blanks(80));
   EXPECT_EQ(Row(25), Blanks(80));
-  EXPECT_TRUE(Colours(1, 80, 25, Puzzle.TextColour, Puzzle.BackColour));
+  EXPECT_TRUE(Colours(1, 80, 25, session.palette.text, session.palette.back));
 }
 
 TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbers) {
-  StartState();
-  Puzzle.GridWidth = 24;
-  Puzzle.GridHeight = 14;
-  for (int row = 1; row <= 13; ++row) PutEntry(row, "123", row % 2 == 0 ? 22 : 1, row, 'A', "Clue");
-  PreparePrintOrder(Puzzle);
-  const PageModel model = BuildPageModel(Puzzle);
+  PuzzleState puzzle = StartSession().puzzle;
+  puzzle.GridWidth = 24;
+  puzzle.GridHeight = 14;
+  for (int row = 1; row <= 13; ++row) PutEntry(puzzle, row, "123", row % 2 == 0 ? 22 : 1, row, 'A', "Clue");
+  PreparePrintOrder(puzzle);
+  const PageModel model = BuildPageModel(puzzle);
   const GridPicture picture = BuildGridPicture(model);
   ASSERT_EQ(picture.size(), 44u);
   for (const std::string& row : picture) ASSERT_EQ(row.size(), 74u);

@@ -10,8 +10,8 @@
 
 namespace gw::test {
 
-void PutEntry(int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
-  Entry& entry = Puzzle.Entries[i];
+void PutEntry(PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
+  Entry& entry = puzzle.Entries[i];
   entry.Text = text;
   entry.Col = col;
   entry.Row = row;
@@ -20,17 +20,17 @@ void PutEntry(int i, const std::string& text, int col, int row, char dir, const 
   for (std::size_t k = 0; dir != 'N' && k < text.size(); ++k) {
     const int x = dir == 'A' ? col + static_cast<int>(k) : col;
     const int y = dir == 'D' ? row + static_cast<int>(k) : row;
-    Puzzle.Grid[x][y] = text[k];
+    puzzle.Grid[x][y] = text[k];
   }
-  Puzzle.EntryCount = std::max(Puzzle.EntryCount, i);
+  puzzle.EntryCount = std::max(puzzle.EntryCount, i);
 }
 
-void SumsPuzzle() {
-  Puzzle.GridWidth = 5;
-  Puzzle.GridHeight = 3;
-  Puzzle.Title = "Sums";
-  PutEntry(1, "345", 3, 1, 'D', "Three more");
-  PutEntry(2, "123", 1, 1, 'A', "Count up");
+void SumsPuzzle(PuzzleState& puzzle) {
+  puzzle.GridWidth = 5;
+  puzzle.GridHeight = 3;
+  puzzle.Title = "Sums";
+  PutEntry(puzzle, 1, "345", 3, 1, 'D', "Three more");
+  PutEntry(puzzle, 2, "123", 1, 1, 'A', "Count up");
 }
 
 std::string Cp437(const std::string& utf8) {
@@ -70,7 +70,7 @@ void PrintTest::SetUp() {
   ScreenTest::SetUp();
   Terminal().KeepShownScreens(true);
   UsePrinter(MakePathPrinter(PrinterFile(), true));
-  Puzzle.MenuChoice = 7;
+  session.menu.choice = PrintItem;
 }
 
 void PrintTest::TearDown() {

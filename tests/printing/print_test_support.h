@@ -1,4 +1,4 @@
-// Puzzles set up directly in the Puzzle state, and a screen fixture whose printer is a file.
+// Puzzles set up directly in a puzzle value, and a screen fixture whose printer is a file.
 #pragma once
 
 #include <string>
@@ -9,9 +9,9 @@
 namespace gw::test {
 
 // Writes entry i with its place and clue, and its characters into the grid; EntryCount grows to i.
-void PutEntry(int i, const std::string& text, int col, int row, char dir, const std::string& clue = "");
+void PutEntry(PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue = "");
 // The 5 by 3 puzzle Sums: 345 down from (3, 1), clue Three more; 123 across from (1, 1), clue Count up.
-void SumsPuzzle();
+void SumsPuzzle(PuzzleState& puzzle);
 
 // Code page 437 bytes of UTF-8 text, so that expected printouts can be written as they look.
 std::string Cp437(const std::string& utf8);

@@ -39,11 +39,11 @@ class PrinterTest : public PrintTest {
  protected:
   // One Print command of the Sums puzzle with these answers to the two questions.
   void PrintSums(const KeyScript& answers) {
-    StartState();
-    Puzzle.MenuChoice = 7;
-    SumsPuzzle();
+    session = StartSession();
+    session.menu.choice = PrintItem;
+    SumsPuzzle(puzzle);
     Keys(answers);
-    PrintPuzzle();
+    session.menu.choice = PrintPuzzle(session);
   }
   std::string SumsPrintout() {
     UsePrinter(MakePathPrinter(dir_.Path("reference.prn"), true));
@@ -77,7 +77,7 @@ TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
   const PrinterSetting setting(file);
   PrintSums(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
   EXPECT_EQ(KeysLeft(), 0u);
   std::filesystem::create_directory(dir_.Path("later"));
   PrintSums(Type("nn"));
@@ -90,7 +90,7 @@ TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
   PrintSums(Return);
   EXPECT_EQ(KeysLeft(), 0u);  // no question follows
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
@@ -102,7 +102,7 @@ TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
   EXPECT_FALSE(made);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
@@ -112,7 +112,7 @@ TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
     PrintSums(Return);
     EXPECT_EQ(KeysLeft(), 0u);
     EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-    EXPECT_EQ(Puzzle.MenuChoice, 7);
+    EXPECT_EQ(session.menu.choice, 7);
   }
   EXPECT_FALSE(std::filesystem::exists("/dev/lp0"));  // never made into a file
 }
@@ -129,13 +129,13 @@ TEST_F(PrinterTest, ACommandRunsOnceForEachPrintCommandThatPrintedAPage) {
   PrintSums(Type("yy"));
   PrintSums(Type("nn"));  // printed no page: no job
   PrintSums(Type("ny"));
-  StartState();
-  Puzzle.MenuChoice = 7;
-  SumsPuzzle();
-  Puzzle.Entries[2].Clue = "";
+  session = StartSession();
+  session.menu.choice = PrintItem;
+  SumsPuzzle(puzzle);
+  puzzle.Entries[2].Clue = "";
   Keys(Return);
-  PrintPuzzle();  // stopped by the missing clue: no job
-  EXPECT_EQ(Puzzle.MenuChoice, 3);
+  session.menu.choice = PrintPuzzle(session);  // stopped by the missing clue: no job
+  EXPECT_EQ(session.menu.choice, 3);
   EXPECT_EQ(ReadFile(dir_.Path("jobs")), "job\njob\n");
   const std::string out = ReadFile(dir_.Path("out.prn"));
   EXPECT_EQ(out.substr(0, 5), " Sums");
@@ -161,8 +161,8 @@ TEST_P(CommandFailureTest, IsToldAfterThePrintCommand) {
   if (!c.message.empty()) {
     EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
   }
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
-  EXPECT_EQ(Puzzle.Entries[2].Clue, "Three more");
+  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(puzzle.Entries[2].Clue, "Three more");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +187,7 @@ TEST_F(PrinterTest, ARunningCommandIsShownAndOnlyEscEndsIt) {
   EXPECT_TRUE(Showed("\xBA Printing... \xBA")) << Dump();
   EXPECT_TRUE(ShowedMessage("The print command has been ended with Esc!"));
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Puzzle.MenuChoice, 7);
+  EXPECT_EQ(session.menu.choice, 7);
 }
 
 TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {

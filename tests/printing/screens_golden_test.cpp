@@ -35,38 +35,38 @@ class PrintGoldenTest : public PrintTest {
  protected:
   // Item 7 from the menu, then these keys; the screen at the wait for the key after them.
   ::testing::AssertionResult WaitsOn(const KeyScript& keys, const GoldenFile& golden) {
-    Puzzle.MenuChoice = Puzzle.LastChoice = 7;
+    session.menu.choice = session.menu.last = PrintItem;
     Keys(Return + keys);
-    if (!RunOutOfKeys([] { CommandLoopStep(); })) return ::testing::AssertionFailure() << "the loop went on";
+    if (!RunOutOfKeys([this] { CommandLoopStep(session); })) return ::testing::AssertionFailure() << "the loop went on";
     return ScreenIs(golden);
   }
 };
 
 TEST_F(PrintGoldenTest, BlankQuestion) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   EXPECT_TRUE(WaitsOn({}, BlankQuestion));
 }
 
 TEST_F(PrintGoldenTest, SolutionQuestionOverTheBlankOne) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   EXPECT_TRUE(WaitsOn(Type("n"), SolutionQuestion));
 }
 
 TEST_F(PrintGoldenTest, APlacedEntryWithoutAClue) {
-  SumsPuzzle();
-  Puzzle.Entries[2].Clue = "";
+  SumsPuzzle(puzzle);
+  puzzle.Entries[2].Clue = "";
   EXPECT_TRUE(WaitsOn({}, NoClue));
 }
 
 TEST_F(PrintGoldenTest, NoPrinter) {
-  SumsPuzzle();
+  SumsPuzzle(puzzle);
   UsePrinter(std::make_unique<NoPrinterPort>());
   EXPECT_TRUE(WaitsOn({}, NoPrinter));
 }
 
 TEST_F(PrintGoldenTest, ClueTooLongOnTheClearedScreen) {
-  SumsPuzzle();
-  Puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
+  SumsPuzzle(puzzle);
+  puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
   EXPECT_TRUE(WaitsOn(Type("y"), ClueTooLong));
 }
 

@@ -9,12 +9,13 @@ namespace {
 
 class PuzzleStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::StartState(); }
+  Session session = test::StartSession();
+  PuzzleState& puzzle = session.puzzle;
 
   // A full puzzle: 40 placed entries with clues and numbers, a written grid.
-  static void FillEverything() {
+  void FillEverything() {
     for (int i = 1; i <= MaxEntries; ++i) {
-      Entry& e = Puzzle.Entries[i];
+      Entry& e = puzzle.Entries[i];
       e.Text = std::to_string(100 + i);
       e.Col = 2;
       e.Row = 3;
@@ -22,74 +23,74 @@ class PuzzleStateTest : public ::testing::Test {
       e.ClueNo = static_cast<std::uint8_t>(i);
       e.Clue = "Clue";
     }
-    for (auto& column : Puzzle.Grid) column.fill('7');
-    Puzzle.EntryCount = 5;
-    Puzzle.GridWidth = 5;
-    Puzzle.GridHeight = 3;
-    Puzzle.Title = "Title";
-    Puzzle.FileName = "A.TT";
-    Puzzle.Unsaved = Puzzle.FitFailed = true;
-    Puzzle.MenuChoice = 7;
-    Puzzle.LastChoice = 6;
-    Puzzle.RefitStart = 3;
-    Puzzle.RefitPass = 2;
+    for (auto& column : puzzle.Grid) column.fill('7');
+    puzzle.EntryCount = 5;
+    puzzle.GridWidth = 5;
+    puzzle.GridHeight = 3;
+    puzzle.Title = "Title";
+    puzzle.FileName = "A.TT";
+    session.unsaved = true;
+    session.menu.choice = PrintItem;
+    session.menu.last = RefitItem;
+    session.refit.start = 3;
+    session.refit.pass = 2;
   }
 };
 
 TEST_F(PuzzleStateTest, ResetPuzzleEmptiesAllFortyRecordsAndKeepsTheRunSettings) {
   FillEverything();
-  ResetPuzzle();
+  ResetSession(session);
   for (int i = 1; i <= MaxEntries; ++i) {
-    const Entry& e = Puzzle.Entries[i];
+    const Entry& e = puzzle.Entries[i];
     ASSERT_EQ(e, (Entry{"", 0, 0, 'N', 0, ""})) << i;
   }
   for (int x = 1; x <= MaxGridWidth; ++x)
-    for (int y = 1; y <= MaxGridHeight; ++y) ASSERT_EQ(Puzzle.Grid[x][y], ' ');
-  EXPECT_EQ(Puzzle.EntryCount, 0);
-  EXPECT_EQ(Puzzle.GridWidth, 24);
-  EXPECT_EQ(Puzzle.GridHeight, 14);
-  EXPECT_TRUE(Puzzle.Title.empty());
-  EXPECT_TRUE(Puzzle.FileName.empty());
-  EXPECT_FALSE(Puzzle.Unsaved || Puzzle.FitFailed);
-  EXPECT_EQ(Puzzle.MenuChoice, 1);
-  EXPECT_EQ(Puzzle.LastChoice, 1);
-  EXPECT_EQ(Puzzle.RefitStart, 3);
-  EXPECT_EQ(Puzzle.RefitPass, 2);
+    for (int y = 1; y <= MaxGridHeight; ++y) ASSERT_EQ(puzzle.Grid[x][y], ' ');
+  EXPECT_EQ(puzzle.EntryCount, 0);
+  EXPECT_EQ(puzzle.GridWidth, 24);
+  EXPECT_EQ(puzzle.GridHeight, 14);
+  EXPECT_TRUE(puzzle.Title.empty());
+  EXPECT_TRUE(puzzle.FileName.empty());
+  EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.last, 1);
+  EXPECT_EQ(session.refit.start, 3);
+  EXPECT_EQ(session.refit.pass, 2);
   EXPECT_EQ(Noun, "number");
-  EXPECT_EQ(Puzzle.TextColour, 7);
-  EXPECT_EQ(Puzzle.ScreenMode, 2);
+  EXPECT_EQ(session.palette.text, 7);
+  EXPECT_EQ(puzzle.ScreenMode, 2);
 }
 
 TEST_F(PuzzleStateTest, ClearGridBlanksEverySquareWhateverTheSize) {
   FillEverything();
-  ClearGrid();
+  ClearGrid(puzzle);
   for (int x = 1; x <= MaxGridWidth; ++x)
-    for (int y = 1; y <= MaxGridHeight; ++y) ASSERT_EQ(Puzzle.Grid[x][y], ' ') << x << "," << y;
-  EXPECT_EQ(Puzzle.Entries[1].Dir, 'A');
+    for (int y = 1; y <= MaxGridHeight; ++y) ASSERT_EQ(puzzle.Grid[x][y], ' ') << x << "," << y;
+  EXPECT_EQ(puzzle.Entries[1].Dir, 'A');
 }
 
 TEST_F(PuzzleStateTest, ClearPlacementsKeepsTextsCluesAndGrid) {
   FillEverything();
-  ClearPlacements();
+  ClearPlacements(puzzle);
   for (int i = 1; i <= MaxEntries; ++i) {
-    const Entry& e = Puzzle.Entries[i];
+    const Entry& e = puzzle.Entries[i];
     ASSERT_EQ(e, (Entry{std::to_string(100 + i), 0, 0, 'N', 0, "Clue"})) << i;
   }
-  EXPECT_EQ(Puzzle.Grid[24][14], '7');
-  ClearFit();
-  EXPECT_EQ(Puzzle.Grid[24][14], ' ');
-  EXPECT_EQ(Puzzle.Entries[40].Text, "140");
-  EXPECT_EQ(Puzzle.Title, "Title");
-  EXPECT_TRUE(Puzzle.Unsaved);
+  EXPECT_EQ(puzzle.Grid[24][14], '7');
+  ClearFit(puzzle);
+  EXPECT_EQ(puzzle.Grid[24][14], ' ');
+  EXPECT_EQ(puzzle.Entries[40].Text, "140");
+  EXPECT_EQ(puzzle.Title, "Title");
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(PuzzleStateTest, TextsKeepTheirFirstCharacters) {
-  Puzzle.Title = std::string(50, 't');
-  Puzzle.Entries[1].Text = std::string(30, '1');
-  Puzzle.Entries[1].Clue = std::string(120, 'c');
-  EXPECT_EQ(Puzzle.Title.size(), 38u);
-  EXPECT_EQ(Puzzle.Entries[1].Text.str(), std::string(24, '1'));
-  EXPECT_EQ(Puzzle.Entries[1].Clue.size(), 96u);
+  puzzle.Title = std::string(50, 't');
+  puzzle.Entries[1].Text = std::string(30, '1');
+  puzzle.Entries[1].Clue = std::string(120, 'c');
+  EXPECT_EQ(puzzle.Title.size(), 38u);
+  EXPECT_EQ(puzzle.Entries[1].Text.str(), std::string(24, '1'));
+  EXPECT_EQ(puzzle.Entries[1].Clue.size(), 96u);
 }
 
 }  // namespace

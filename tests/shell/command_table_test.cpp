@@ -35,8 +35,8 @@ TEST(CommandTableTest, ItemsAreNumberedInOrderAndCodesAndKeysAreEachOnce) {
   }
   EXPECT_EQ(item, ItemCount());
   EXPECT_EQ(ItemCount(), 7);
-  EXPECT_EQ(CommandOf(0), nullptr);
-  EXPECT_EQ(CommandOf(ItemCount() + 1), nullptr);
+  EXPECT_EQ(CommandOf(static_cast<MenuItem>(0)), nullptr);
+  EXPECT_EQ(CommandOf(static_cast<MenuItem>(ItemCount() + 1)), nullptr);
 }
 
 TEST(CommandTableTest, HelpTellsTheKeysInTheWordsItAlwaysHas) {
@@ -54,10 +54,11 @@ TEST(CommandTableTest, HelpTellsTheKeysInTheWordsItAlwaysHas) {
 class CommandTableScreenTest : public test::ScreenTest {};
 
 TEST_F(CommandTableScreenTest, ACodeWithoutARowRunsNothing) {
-  for (const int code : {0, 8, 99, FitAllCode + 1, -21}) {
-    Puzzle.MenuChoice = code;
-    RunCommand(code);
-    EXPECT_EQ(Puzzle.MenuChoice, code);
+  for (const int number : {0, 8, 99, FitAllCode + 1, -21}) {
+    const auto code = static_cast<MenuItem>(number);
+    session.menu.choice = code;
+    RunCommand(session, code);
+    EXPECT_EQ(session.menu.choice, code);
     EXPECT_EQ(KeysLeft(), 0U);
     EXPECT_EQ(Row(12), std::string(80, ' ')) << code;
   }
@@ -66,11 +67,11 @@ TEST_F(CommandTableScreenTest, ACodeWithoutARowRunsNothing) {
 // The help page is fixed text; the commands it names must still be the table's.
 TEST_F(CommandTableScreenTest, TheHelpPageNamesCommandsOfTheTable) {
   Keys(Type(" "));
-  HelpScreen();
+  HelpScreen(session.palette);
   const std::string page = Dump();
   struct Named {
     const char* onThePage;
-    int code;
+    MenuItem code;
     const char* keyName;  // nullptr: a menu item, named by its digit
     const char* label;    // how its label begins, in capitals
   } named[] = {

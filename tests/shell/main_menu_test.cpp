@@ -14,7 +14,7 @@ class MainMenuTest : public test::ScreenTest {};
 TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
   struct Case {
     const char* name;
-    int start;  // MenuChoice and LastChoice when the menu opens
+    int start;  // the menu's choice and last item when it opens
     KeyScript keys;
     bool returns;
     int menuChoice, lastChoice;
@@ -42,37 +42,37 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
       {"Up and Down arrows", 4, Up + Up + Down, false, 3, 3, false},
   };
   for (const Case& c : cases) {
-    test::StartState();
-    Puzzle.MenuChoice = Puzzle.LastChoice = c.start;
+    session = test::StartSession();
+    session.menu.choice = session.menu.last = static_cast<MenuItem>(c.start);
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
     MenuOutcome outcome = MenuOutcome::Chosen;
-    const bool ranOut = RunOutOfKeys([&outcome] { outcome = MainMenu(); });
+    const bool ranOut = RunOutOfKeys([&] { outcome = MainMenu(session); });
     EXPECT_EQ(!ranOut, c.returns) << c.name;
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.name;
-    EXPECT_EQ(Puzzle.LastChoice, c.lastChoice) << c.name;
+    EXPECT_EQ(session.menu.choice, c.menuChoice) << c.name;
+    EXPECT_EQ(session.menu.last, c.lastChoice) << c.name;
     EXPECT_EQ(outcome == MenuOutcome::QuitAsked, c.quit) << c.name;
   }
 }
 
 TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
-  Puzzle.MenuChoice = -21;
-  Puzzle.LastChoice = 5;
+  session.menu.choice = static_cast<MenuItem>(-21);
+  session.menu.last = LoadItem;
   Keys(Return);
-  EXPECT_EQ(MainMenu(), MenuOutcome::Chosen);
-  EXPECT_EQ(Puzzle.MenuChoice, 5);
+  EXPECT_EQ(MainMenu(session), MenuOutcome::Chosen);
+  EXPECT_EQ(session.menu.choice, 5);
 }
 
 TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {
-  Puzzle.MenuChoice = SaveCode;
-  Puzzle.LastChoice = 2;
-  RunOutOfKeys(MainMenu);
+  session.menu.choice = SaveCode;
+  session.menu.last = EnterCluesItem;
+  RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
   for (int item = 1; item <= 7; ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
 }
 
 TEST_F(MainMenuTest, HomeScreenCellByCell) {
-  Puzzle.MenuChoice = Puzzle.LastChoice = 3;
-  RunOutOfKeys(MainMenu);
+  session.menu.choice = session.menu.last = EditCluesItem;
+  RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
   const int grey = LightGrey;
   // Title bar.
   EXPECT_EQ(Row(3), CentreText("Gridwise (Crossnumber Constructor) ", 80));

@@ -74,7 +74,6 @@ std::string KeysSection() {
 }
 
 TEST(ManualPageTest, KeysNamesEveryHomeCommandByItsKeyAndLabel) {
-  StartState();  // the noun of the labels
   const std::string keys = KeysSection();
   ASSERT_FALSE(keys.empty());
   EXPECT_NE(keys.find(" 1 to " + std::to_string(ItemCount()) + ", Up, Down, Return "), std::string::npos) << keys;

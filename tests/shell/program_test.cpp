@@ -14,9 +14,9 @@ namespace {
 
 class ProgramTest : public test::ScreenTest {
  protected:
-  static void GiveEntries(int count) {
-    Puzzle.EntryCount = count;
-    for (int i = 1; i <= count; ++i) Puzzle.Entries[i].Text = std::to_string(10 + i);
+  void GiveEntries(int count) {
+    puzzle.EntryCount = count;
+    for (int i = 1; i <= count; ++i) puzzle.Entries[i].Text = std::to_string(10 + i);
   }
   // The text of the message box on screen row 11 (the box's message row).
   static std::string MessageOnScreen(const std::string& msg) {
@@ -27,12 +27,13 @@ class ProgramTest : public test::ScreenTest {
 
 TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
   struct Case {
-    int code, entries;
+    MenuItem code;
+    int entries;
     std::string message;
     int menuChoice;
   } cases[] = {
-      {6, 0, " No numbers have been entered yet! ", 1},
-      {6, 1, " Only one number has been entered! ", 4},
+      {RefitItem, 0, " No numbers have been entered yet! ", 1},
+      {RefitItem, 1, " Only one number has been entered! ", 4},
       {ShowCode, 0, " No numbers have been entered yet! ", 1},
       {ShowCode, 1, " Only one word entered so far! ", 4},
       {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
@@ -40,26 +41,26 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
       {FitAllCode, 1, " Only one number has been entered! ", 4},
   };
   for (const Case& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     GiveEntries(c.entries);
-    Puzzle.MenuChoice = c.code;
+    session.menu.choice = c.code;
     ScriptedTerminal terminal(Fn(2));  // any key closes the message, a function key whole
     UseTerminal(&terminal);
-    RunCommand(c.code);
+    RunCommand(session, c.code);
     EXPECT_EQ(MessageOnScreen(c.message), c.message) << c.code << "/" << c.entries << "\n" << Dump();
-    EXPECT_EQ(Puzzle.MenuChoice, c.menuChoice) << c.code << "/" << c.entries;
+    EXPECT_EQ(session.menu.choice, c.menuChoice) << c.code << "/" << c.entries;
     EXPECT_EQ(terminal.KeysLeft(), 0u);
-    EXPECT_FALSE(Puzzle.Unsaved);
-    EXPECT_EQ(Puzzle.RefitStart, 0) << "a refused Refit does not advance the rotation";
+    EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(session.refit.start, 0) << "a refused Refit does not advance the rotation";
   }
 }
 
 TEST_F(ProgramTest, HelpReturnsToTheLastItem) {
-  Puzzle.LastChoice = 6;
-  Puzzle.MenuChoice = HelpCode;
+  session.menu.last = RefitItem;
+  session.menu.choice = HelpCode;
   Keys(Type(" "));
-  RunCommand(HelpCode);
-  EXPECT_EQ(Puzzle.MenuChoice, 6);
+  RunCommand(session, HelpCode);
+  EXPECT_EQ(session.menu.choice, 6);
 }
 
 TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
@@ -74,24 +75,24 @@ TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
       {false, 'y', "   Are you really sure that you want to QUIT?   ", false},
   };
   for (const Case& c : cases) {
-    test::StartState();
-    Puzzle.Unsaved = c.unsaved;
-    Puzzle.MenuChoice = Puzzle.LastChoice = 3;
+    session = test::StartSession();
+    session.unsaved = c.unsaved;
+    session.menu.choice = session.menu.last = EditCluesItem;
     ScriptedTerminal terminal(Escape + Type("x") + Type(std::string(1, c.answer)));
     UseTerminal(&terminal);
-    EXPECT_EQ(CommandLoopStep(), c.goesOn);
+    EXPECT_EQ(CommandLoopStep(session), c.goesOn);
     const int left = 40 - static_cast<int>(c.question.size() + 7) / 2;
     EXPECT_EQ(Text(left + 4, 9, static_cast<int>(c.question.size())), c.question);
-    EXPECT_EQ(Puzzle.LastChoice, 3);
+    EXPECT_EQ(session.menu.last, 3);
   }
 }
 
 TEST_F(ProgramTest, MenuOpensOnTheLastItemAfterDecliningToQuit) {
-  Puzzle.MenuChoice = Puzzle.LastChoice = 4;
+  session.menu.choice = session.menu.last = EditEntriesItem;
   Keys(Escape + Type("n"));
-  EXPECT_TRUE(CommandLoopStep());
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
-  EXPECT_EQ(Puzzle.MenuChoice, 4);
+  EXPECT_TRUE(CommandLoopStep(session));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
+  EXPECT_EQ(session.menu.choice, 4);
   EXPECT_EQ(Bg(22, 14), Cyan);
 }
 
@@ -100,28 +101,28 @@ TEST_F(ProgramTest, RefitRotatesStartEntryAndPass) {
   const std::vector<std::pair<int, int>> expected = {{1, 2}, {2, 1}, {3, 3}, {4, 2}, {5, 1}, {1, 3}};
   for (const auto& [start, pass] : expected) {
     Keys(Type(" "));  // for the display after the fit
-    Puzzle.MenuChoice = 6;
-    RunCommand(6);
-    EXPECT_EQ(Puzzle.RefitStart, start);
-    EXPECT_EQ(Puzzle.RefitPass, pass);
+    session.menu.choice = RefitItem;
+    RunCommand(session, RefitItem);
+    EXPECT_EQ(session.refit.start, start);
+    EXPECT_EQ(session.refit.pass, pass);
   }
 }
 
 TEST_F(ProgramTest, RefitRotationFollowsTheEntryCountOfTheMoment) {
   GiveEntries(5);
-  Puzzle.RefitStart = 4;
-  Puzzle.RefitPass = 3;
+  session.refit.start = 4;
+  session.refit.pass = 3;
   GiveEntries(2);
   Keys(Type(" "));
-  RunCommand(6);
-  EXPECT_EQ(Puzzle.RefitStart, 1);  // (4 mod 2) + 1
-  EXPECT_EQ(Puzzle.RefitPass, 2);
+  RunCommand(session, RefitItem);
+  EXPECT_EQ(session.refit.start, 1);  // (4 mod 2) + 1
+  EXPECT_EQ(session.refit.pass, 2);
 }
 
 TEST_F(ProgramTest, ShutdownLeavesTheClosingLineOnAClearScreen) {
-  Puzzle.TextColour = LightGrey;
+  session.palette.text = LightGrey;
   SetBackColour(Blue);
-  ShutDown();
+  ShutDown(session);
   EXPECT_EQ(Row(3), std::string(33, ' ') + "Gridwise 1.07" + std::string(34, ' '));
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Black));
   EXPECT_TRUE(CursorVisible());

@@ -19,28 +19,28 @@ class ShellGoldenTest : public test::ScreenTest {
   // Start-up with the colour key, up to the home screen on the given item.
   void ToHomeScreen(const KeyScript& colourKey, int item = 1) {
     Keys(colourKey);
-    StartUp();
-    Puzzle.MenuChoice = Puzzle.LastChoice = item;
+    StartUp(session);
+    session.menu.choice = session.menu.last = static_cast<MenuItem>(item);
   }
 };
 
 TEST_F(ShellGoldenTest, StartBox) {
-  EXPECT_TRUE(RunOutOfKeys(StartUp));
+  EXPECT_TRUE(RunOutOfKeys([this] { StartUp(session); }));
   EXPECT_TRUE(test::ScreenIs(test::StartBoxScreen));
 }
 
 TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
   ToHomeScreen(Type("x"), 3);
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::HomeColour));
   ToHomeScreen(Type("b"), 7);
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::HomeMono));
 }
 
 TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
   ToHomeScreen(Type("x"), 3);
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   test::SeenScreen screen = test::Seen(test::ConsoleCells());
   ASSERT_EQ(test::DifferingCells(screen, test::HomeColour), 0);
   for (auto& row : screen)
@@ -55,31 +55,31 @@ TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
 TEST_F(ShellGoldenTest, HelpPageInBothColourChoices) {
   ToHomeScreen(Type("x"));
   Keys(Fn(1));
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::HelpColour));
   ToHomeScreen(Type("B"));
   Keys(Fn(1));
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::HelpMono));
 }
 
 TEST_F(ShellGoldenTest, QuitQuestions) {
   ToHomeScreen(Type("x"), 2);
   Keys(Escape);
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::QuitPlain));
   ToHomeScreen(Type("b"), 5);
-  Puzzle.Unsaved = true;
+  session.unsaved = true;
   Keys(Escape);
-  EXPECT_TRUE(RunOutOfKeys([] { CommandLoopStep(); }));
+  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   EXPECT_TRUE(test::ScreenIs(test::QuitUnsaved));
 }
 
 TEST_F(ShellGoldenTest, ClosingScreen) {
   ToHomeScreen(Type("x"));
   Keys(Escape + Type("y"));
-  EXPECT_FALSE(CommandLoopStep());
-  ShutDown();
+  EXPECT_FALSE(CommandLoopStep(session));
+  ShutDown(session);
   EXPECT_TRUE(test::ScreenIs(test::Closing));
 }
 

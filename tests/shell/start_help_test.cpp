@@ -48,17 +48,18 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
       {Fn(1), LightGrey, Blue, 2},
   };
   for (const Case& c : cases) {
-    Puzzle = PuzzleState{};
+    session = Session{};
+    session.menu = MenuState{PrintItem, PrintItem};  // off the first item, for StartUp to bring back
     ScriptedTerminal terminal(c.key);
     UseTerminal(&terminal);
-    StartUp();
-    EXPECT_EQ(Puzzle.TextColour, c.text);
-    EXPECT_EQ(Puzzle.BackColour, c.back);
-    EXPECT_EQ(Puzzle.ScreenMode, c.mode);
+    StartUp(session);
+    EXPECT_EQ(session.palette.text, c.text);
+    EXPECT_EQ(session.palette.back, c.back);
+    EXPECT_EQ(puzzle.ScreenMode, c.mode);
     EXPECT_EQ(Noun, "number");
     EXPECT_EQ(NounCap, "Number");
-    EXPECT_EQ(Puzzle.MenuChoice, 1);
-    EXPECT_EQ(Puzzle.GridWidth, 24);
+    EXPECT_EQ(session.menu.choice, 1);
+    EXPECT_EQ(puzzle.GridWidth, 24);
     EXPECT_FALSE(CursorVisible());
     for (int y = 1; y <= 25; ++y) ASSERT_TRUE(Colours(1, 80, y, Black, Blue)) << y;  // cleared to blue after the box
   }
@@ -66,28 +67,28 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
 
 TEST_F(StartHelpTest, WithoutColoursAndBoldTheColourChoiceIsTheMonochromeScreen) {
   for (bool bold : {true, false}) {
-    Puzzle = PuzzleState{};
+    session = Session{};
     ScriptedTerminal terminal(Return, false);
     terminal.SetBold(bold);
     UseTerminal(&terminal);
-    StartUp();
-    EXPECT_EQ(Puzzle.TextColour, bold ? LightGrey : White);
-    EXPECT_EQ(Puzzle.BackColour, bold ? Blue : Black);
-    EXPECT_EQ(Puzzle.ScreenMode, bold ? 2 : 1);
+    StartUp(session);
+    EXPECT_EQ(session.palette.text, bold ? LightGrey : White);
+    EXPECT_EQ(session.palette.back, bold ? Blue : Black);
+    EXPECT_EQ(puzzle.ScreenMode, bold ? 2 : 1);
   }
 }
 
 TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
   for (bool monochrome : {false, true}) {
-    test::StartState(monochrome);
+    session = test::StartSession(monochrome);
     SetWindow(1, 1, 80, 25);  // as the menu leaves it
-    SetTextColour(Puzzle.TextColour);
-    SetBackColour(Puzzle.BackColour);
+    SetTextColour(session.palette.text);
+    SetBackColour(session.palette.back);
     ScriptedTerminal terminal(Fn(4));
     UseTerminal(&terminal);
-    HelpScreen();
+    HelpScreen(session.palette);
     EXPECT_EQ(terminal.KeysLeft(), 0u);  // both codes of the function key are taken
-    const int fg = Puzzle.TextColour, bg = Puzzle.BackColour;
+    const int fg = session.palette.text, bg = session.palette.back;
     EXPECT_EQ(Text(3, 2, 76), "\xC9" + std::string(74, '\xCD') + "\xBB");
     EXPECT_EQ(Text(3, 23, 76), "\xC8" + std::string(74, '\xCD') + "\xBC");
     EXPECT_EQ(Text(4, 4, 73), CentreText("Gridwise Crossnumber Constructor - HELP!", 73));
@@ -121,7 +122,7 @@ TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
       {18, "Press any key to continue..."},
   };
   Keys(Return);
-  HelpScreen();
+  HelpScreen(session.palette);
   for (int row = 1; row <= 19; ++row) {
     const auto line = lines.find(row);
     EXPECT_EQ(Text(4, row + 3, 73), CentreText(line == lines.end() ? "" : line->second, 73)) << "window row " << row;

@@ -62,16 +62,12 @@ inline int PlacedCount(const PuzzleState& puzzle) {
   return count;
 }
 
-// One fit on a cleared grid; sets FitFailed when no entry from start on fits across.
-inline void FitWords(PuzzleState& puzzle, int start, int row) {
-  puzzle.FitFailed = false;
-  if (start > puzzle.EntryCount) return;
+// One fit on a cleared grid; false when no entry from start on fits across.
+inline bool FitWords(PuzzleState& puzzle, int start, int row) {
+  if (start > puzzle.EntryCount) return true;
   int i = start;
   while (i <= puzzle.EntryCount && Length(puzzle, i) > puzzle.GridWidth) ++i;
-  if (i > puzzle.EntryCount) {
-    puzzle.FitFailed = true;
-    return;
-  }
+  if (i > puzzle.EntryCount) return false;
   PlaceEntry(puzzle, i, 1, 1, row, true);
   int toggle = 0;
   int idle = 0;
@@ -85,20 +81,21 @@ inline void FitWords(PuzzleState& puzzle, int start, int row) {
     ++idle;
     i = i == puzzle.EntryCount ? 1 : i + 1;
   }
+  return true;
 }
 
 // The whole search: rows 3, 2, 1, every start entry, the first complete fit or the best
-// one rebuilt. counts, when given, receives the count of every trial run.
-inline void Construct(PuzzleState& puzzle, std::vector<int>* counts = nullptr) {
+// one rebuilt. counts, when given, receives the count of every trial run. False when a
+// trial finds no entry to lay across.
+inline bool Construct(PuzzleState& puzzle, std::vector<int>* counts = nullptr) {
   int bestStart = 1, bestRow = 3, bestCount = 1;
   for (int row = 3; row >= 1; --row) {
     for (int start = 1; start <= puzzle.EntryCount; ++start) {
       ClearFit(puzzle);
-      FitWords(puzzle, start, row);
-      if (puzzle.FitFailed) return;
+      if (!FitWords(puzzle, start, row)) return false;
       const int count = plain::PlacedCount(puzzle);
       if (counts != nullptr) counts->push_back(count);
-      if (count == puzzle.EntryCount) return;
+      if (count == puzzle.EntryCount) return true;
       if (count > bestCount) {
         bestStart = start;
         bestRow = row;
@@ -107,7 +104,7 @@ inline void Construct(PuzzleState& puzzle, std::vector<int>* counts = nullptr) {
     }
   }
   ClearFit(puzzle);
-  FitWords(puzzle, bestStart, bestRow);
+  return FitWords(puzzle, bestStart, bestRow);
 }
 
 }  // namespace gw::plain

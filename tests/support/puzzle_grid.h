@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/puzzle/puzzle_state.h"
+
 namespace gw::test {
 
 // Grid size and squares; rows not given, and squares past a row's end, are blank.
-void SetGrid(int width, int height, const std::vector<std::string>& rows = {});
+void SetGrid(PuzzleState& puzzle, int width, int height, const std::vector<std::string>& rows = {});
 // The active grid, one text per row.
-std::vector<std::string> GridRows();
+std::vector<std::string> GridRows(const PuzzleState& puzzle);
 // EntryCount and the texts of entries 1 on; every placement cleared.
-void SetEntries(const std::vector<std::string>& texts);
+void SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts);
 // Where entry e lies, as "A 1 3" (direction, column, row) or "N".
-std::string Placement(int e);
+std::string Placement(const PuzzleState& puzzle, int e);
 
 }  // namespace gw::test

@@ -4,20 +4,19 @@
 
 namespace gw::test {
 
-void StartState(bool monochrome) {
-  Puzzle = PuzzleState{};
-  ResetPuzzle();
-  Puzzle.TextColour = monochrome ? 15 : 7;
-  Puzzle.BackColour = monochrome ? 0 : 1;
-  Puzzle.ScreenMode = monochrome ? 1 : 2;
+Session StartSession(bool monochrome) {
+  Session session;
+  ResetSession(session);
+  session.palette = monochrome ? Palette{15, 0} : Palette{7, 1};
+  session.puzzle.ScreenMode = monochrome ? MonochromeScreen : ColourScreen;
+  return session;
 }
 
 void ScreenTest::SetUp() {
   ResetConsole();
   UseTerminal(&terminal_);
-  StartState();
-  SetTextColour(Puzzle.TextColour);
-  SetBackColour(Puzzle.BackColour);
+  SetTextColour(session.palette.text);
+  SetBackColour(session.palette.back);
   ClearWindow();
 }
 

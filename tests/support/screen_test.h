@@ -1,5 +1,5 @@
-// The fixture for screen tests: a fresh Puzzle state on a colour screen, the
-// scripted terminal in use, and read-back of the 80 by 25 cells.
+// The fixture for screen tests: a fresh session on a colour screen, the scripted terminal
+// in use, and read-back of the 80 by 25 cells.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,18 +8,22 @@
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
+#include "screens/session/session.h"
 #include "screens/console/console.h"
 #include "support/scripted_terminal.h"
 
 namespace gw::test {
 
-// The Puzzle state as the start-up leaves it after the colour choice.
-void StartState(bool monochrome = false);
+// The session as the start-up leaves it after the colour choice.
+Session StartSession(bool monochrome = false);
 
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  Session session = StartSession();
+  PuzzleState& puzzle = session.puzzle;
 
   // Queues keys for the code under test.
   void Keys(const KeyScript& keys) { terminal_.Add(keys); }

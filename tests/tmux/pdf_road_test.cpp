@@ -72,9 +72,10 @@ TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
 
 TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndEverySquare) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "forty.pdf").WithEnv("PAPERSIZE", "a4"));
-  FortyEntryPuzzle();
-  Puzzle.FileName = "FORTY.TT";
-  WriteBytes(fs::path(s.WorkDir()) / "FORTY.GWF", PuzzleFileText(Puzzle));
+  PuzzleState puzzle;
+  FortyEntryPuzzle(puzzle);
+  puzzle.FileName = "FORTY.TT";
+  WriteBytes(fs::path(s.WorkDir()) / "FORTY.GWF", PuzzleFileText(puzzle));
   ToHomeMenu(s);
   Choose(s, 5);
   ASSERT_TRUE(s.WaitFor("Input the filename"));
@@ -88,7 +89,7 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndE
   ExpectFortyCluesInTheirColumns(pdf);
   // The pages drawn from the puzzle as the program ordered and numbered it, cut to its used
   // columns and rows.
-  const PageModel model = CutToUsedSquares(PrintedModel());
+  const PageModel model = CutToUsedSquares(PrintedModel(puzzle));
   ExpectSquaresDrawn(pdf, 1, model);
   ExpectNumbersAtStartSquares(pdf, 1, model);
   const int solution = ReadPdfInfo(pdf).Pages;

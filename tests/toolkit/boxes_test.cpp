@@ -18,8 +18,8 @@ TEST_F(BoxesTest, MessageBoxIsSizedFromItsText) {
   MessageBox(msg);
   // Box columns 21 to 60, rows 10 to 14, white on red; frame in columns 22 to 59.
   for (int y = 10; y <= 14; ++y) ASSERT_TRUE(Colours(21, 60, y, White, Red)) << y;
-  EXPECT_EQ(Bg(20, 10), Puzzle.BackColour);
-  EXPECT_EQ(Bg(61, 14), Puzzle.BackColour);
+  EXPECT_EQ(Bg(20, 10), session.palette.back);
+  EXPECT_EQ(Bg(61, 14), session.palette.back);
   EXPECT_EQ(Text(21, 10, 40), " \xC9" + std::string(36, '\xCD') + "\xBB ");
   EXPECT_EQ(Text(21, 11, 40), " \xBA" + msg + " \xBA ");
   EXPECT_EQ(Text(32, 13, 14), "Hit any key...");
@@ -41,7 +41,7 @@ TEST_F(BoxesTest, MessageBoxOfSeventyFiveCharactersFillsTheWidth) {
 // A message kept without its padding is shown exactly as the same text padded by hand, and one
 // of the whole room (73 characters) still fills the width.
 TEST_F(BoxesTest, MessageBoxPadsAMessageKeptWithoutItsBlanks) {
-  for (const std::string& text : {NoEntriesText("number"), std::string(73, 'm')}) {
+  for (const std::string& text : {NoEntriesText(), std::string(73, 'm')}) {
     Keys(Type("x"));
     MessageBox(" " + text + " ");
     const std::string byHand = Text(1, 11, 80);
@@ -62,7 +62,7 @@ TEST_F(BoxesTest, MessageBoxKeepsTooLongAndTooShortTextsInsideTheScreen) {
       {"short", "short           ", 30},
   };
   for (const Case& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     SetBackColour(Blue);
     ClearWindow();
     ScriptedTerminal terminal(Type("x"));
@@ -88,7 +88,7 @@ TEST_F(BoxesTest, AskYesNoKeepsTooLongAndTooShortQuestionsInsideTheScreen) {
       {"Ok?", "Ok?          ", 30},
   };
   for (const Case& c : cases) {
-    test::StartState();
+    session = test::StartSession();
     SetBackColour(Blue);
     ClearWindow();
     ScriptedTerminal terminal(Type("y"));
@@ -112,8 +112,8 @@ TEST_F(BoxesTest, AskYesNoIsSizedFromItsQuestion) {
   Keys(Type("y"));
   EXPECT_EQ(AskYesNo(8, question), 'Y');
   for (int y = 8; y <= 13; ++y) ASSERT_TRUE(Colours(12, 69, y, Yellow, Green)) << y;
-  EXPECT_EQ(Bg(11, 8), Puzzle.BackColour);
-  EXPECT_EQ(Bg(70, 8), Puzzle.BackColour);
+  EXPECT_EQ(Bg(11, 8), session.palette.back);
+  EXPECT_EQ(Bg(70, 8), session.palette.back);
   EXPECT_EQ(Text(12, 8, 58), " \xC9" + std::string(54, '\xCD') + "\xBB ");
   EXPECT_EQ(Text(16, 9, 50), question);
   EXPECT_EQ(Text(13, 9, 3), "\xBA  ");

@@ -57,7 +57,7 @@ TEST_F(ConsoleTest, ClearAreaOffTheScreenClearsTheWholeScreen) {
   SetBackColour(Black);
   WriteAt(5, 5, "text");
   ClearArea(20, 8, 60, 18, Blue);
-  for (int y = 1; y <= ScreenHeight; ++y) ASSERT_TRUE(Colours(1, 80, y, Puzzle.TextColour, Blue)) << y;
+  for (int y = 1; y <= ScreenHeight; ++y) ASSERT_TRUE(Colours(1, 80, y, session.palette.text, Blue)) << y;
   EXPECT_EQ(Row(5), std::string(80, ' '));
 }
 
@@ -65,8 +65,8 @@ TEST_F(ConsoleTest, ClearAreaOnTheScreenClearsItsRectangleOnly) {
   SetBackColour(Black);
   ClearWindow();
   ClearArea(10, 5, 4, 2, Red);  // columns 10 to 14, rows 5 to 7
-  EXPECT_TRUE(Colours(10, 14, 5, Puzzle.TextColour, Red));
-  EXPECT_TRUE(Colours(10, 14, 7, Puzzle.TextColour, Red));
+  EXPECT_TRUE(Colours(10, 14, 5, session.palette.text, Red));
+  EXPECT_TRUE(Colours(10, 14, 7, session.palette.text, Red));
   EXPECT_EQ(Bg(9, 5), Black);
   EXPECT_EQ(Bg(15, 5), Black);
   EXPECT_EQ(Bg(10, 8), Black);

@@ -2,8 +2,6 @@
 
 namespace gw {
 
-PuzzleState Puzzle;
-
 void ClearPlacements(PuzzleState& puzzle) {
   for (int i = 1; i <= MaxEntries; ++i) {
     Entry& e = puzzle.Entries[i];
@@ -30,30 +28,22 @@ int PlacedCount(const PuzzleState& puzzle) {
   return count;
 }
 
-void ClearPlacements() { ClearPlacements(Puzzle); }
-void ClearGrid() { ClearGrid(Puzzle); }
-void ClearFit() { ClearFit(Puzzle); }
-
-void ResetPuzzle() {
-  Puzzle.MenuChoice = 1;
-  Puzzle.LastChoice = 1;
-  Puzzle.EntryCount = 0;
-  Puzzle.Unsaved = false;
-  Puzzle.FitFailed = false;
-  Puzzle.GridWidth = MaxGridWidth;
-  Puzzle.GridHeight = MaxGridHeight;
-  Puzzle.FileName = "";
-  Puzzle.Title = "";
-  ClearGrid();
+void ResetPuzzle(PuzzleState& puzzle) {
+  puzzle.EntryCount = 0;
+  puzzle.GridWidth = MaxGridWidth;
+  puzzle.GridHeight = MaxGridHeight;
+  puzzle.FileName = "";
+  puzzle.Title = "";
+  ClearGrid(puzzle);
   for (int i = 1; i <= MaxEntries; ++i) {
-    Puzzle.Entries[i].Text = "";
-    Puzzle.Entries[i].Clue = "";
+    puzzle.Entries[i].Text = "";
+    puzzle.Entries[i].Clue = "";
   }
-  ClearPlacements();
+  ClearPlacements(puzzle);
 }
 
-std::string NoEntriesText(const std::string& noun) { return "No " + noun + "s have been entered yet!"; }
+std::string NoEntriesText() { return "No " + Noun + "s have been entered yet!"; }
 
-std::string NoEntriesMessage() { return " " + NoEntriesText(Noun) + " "; }
+std::string NoEntriesMessage() { return " " + NoEntriesText() + " "; }
 
 }  // namespace gw

@@ -1,4 +1,4 @@
-// The one puzzle the program holds, with the settings of the run, and its resets.
+// A puzzle: its entries, grid, title and file name, and the resets of each part.
 #pragma once
 
 #include <algorithm>
@@ -43,6 +43,8 @@ constexpr std::size_t MaxTitle = 38;
 constexpr std::size_t MaxEntryText = 24;
 constexpr std::size_t MaxClue = 96;
 constexpr std::size_t MaxFileName = 255;
+constexpr std::uint8_t MonochromeScreen = 1;
+constexpr std::uint8_t ColourScreen = 2;
 
 // What an entry is called in every text that names one.
 inline const std::string Noun = "number";
@@ -69,29 +71,16 @@ struct PuzzleState {
   int EntryCount = 0;
   BoundedText<MaxTitle> Title;
   BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
-  bool Unsaved = false;
-  bool FitFailed = false;
-  int MenuChoice = 0;
-  int LastChoice = 0;
-  int RefitStart = 0;
-  int RefitPass = 0;
-  std::uint8_t ScreenMode = 0;  // 1 monochrome, 2 colour
-  int TextColour = 0;
-  int BackColour = 0;
+  // The kind of screen chosen at start-up: saved with the puzzle, and taken from its file by Load.
+  std::uint8_t ScreenMode = 0;
 };
 
-extern PuzzleState Puzzle;
-
-// The resets of the one Puzzle.
-void ClearPlacements();
-void ClearGrid();
-void ClearFit();
-void ResetPuzzle();
-
-// The same resets on any puzzle value: all 40 records and all 24 x 14 squares.
+// The resets, over all 40 records and all 24 x 14 squares.
 void ClearPlacements(PuzzleState& puzzle);
 void ClearGrid(PuzzleState& puzzle);
 void ClearFit(PuzzleState& puzzle);
+// No entries, title or file name, and the largest grid.
+void ResetPuzzle(PuzzleState& puzzle);
 
 // The box of used squares, columns left to right and rows top to bottom; all 0 on an
 // empty grid.
@@ -120,7 +109,7 @@ UsedBox BoxOfUsed(int width, int height, Used used) {
 int PlacedCount(const PuzzleState& puzzle);
 
 // "No numbers have been entered yet!"; the message is the text in the blanks of its box.
-std::string NoEntriesText(const std::string& noun);
+std::string NoEntriesText();
 std::string NoEntriesMessage();
 
 }  // namespace gw

@@ -16,6 +16,8 @@ namespace {
 constexpr int EndGraceMs = 500;
 constexpr int EndPollMs = 10;
 
+// Globals, as the signal handler that ends the program must pass its signal on to the child
+// and take the terminal back from it.
 std::atomic<pid_t> runningChild{0};
 std::atomic<bool> terminalGiven{false};
 static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);

@@ -26,7 +26,8 @@ constexpr const char* RescueBase = "RESCUE";  // then the number (none for the f
 constexpr std::size_t NoName = static_cast<std::size_t>(-1);
 
 // Two sets of prepared bytes: a signal that comes while one is being written finds the other
-// one whole. Everything is static, so nothing is allocated on the way out of the program.
+// one whole. Everything is static, so nothing is allocated on the way out of the program: the
+// signal handler reaches these, and only these, without the session.
 struct Prepared {
   char bytes[PuzzleFileCapacity];
   std::size_t length = 0;
@@ -95,8 +96,8 @@ bool WriteInFolder(const Prepared& set, const char* folder) {
 
 }  // namespace
 
-void PrepareRescue() {
-  if (!Puzzle.Unsaved) {
+void PrepareRescue(const PuzzleState& puzzle, bool unsaved) {
+  if (!unsaved) {
     ready = -1;
     return;
   }
@@ -104,8 +105,8 @@ void PrepareRescue() {
   Prepared& set = prepared[next];
   KeepFolder("HOME", nullptr, set.home);
   KeepFolder("TMPDIR", "/tmp", set.temp);
-  const std::string& own = Puzzle.FileName.str();
-  set.length = FormatPuzzleFile(Puzzle, own, set.bytes, sizeof set.bytes);
+  const std::string& own = puzzle.FileName.str();
+  set.length = FormatPuzzleFile(puzzle, own, set.bytes, sizeof set.bytes);
   set.nameAt = NoName;
   if (own.empty()) {
     // Line 5 is empty: it starts after the first four lines.

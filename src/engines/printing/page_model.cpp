@@ -77,18 +77,18 @@ PrintCheck CheckPrintable(const PuzzleState& puzzle) {
   return anyPlaced ? PrintCheck{} : PrintCheck{PrintRefusal::NothingPlaced};
 }
 
-std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check, const std::string& noun) {
+std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check) {
   switch (check.Refusal) {
     case PrintRefusal::None:
       return "";
     case PrintRefusal::NoEntries:
-      return NoEntriesText(noun);
+      return NoEntriesText();
     case PrintRefusal::OneEntry:
-      return "Only one " + noun + " has been entered so far!";
+      return "Only one " + Noun + " has been entered so far!";
     case PrintRefusal::MissingClue:
       return puzzle.Entries[check.Entry].Text.str() + " does not have a clue.";
     case PrintRefusal::NothingPlaced:
-      return "No " + noun + "s have been placed in the grid!";
+      return "No " + Noun + "s have been placed in the grid!";
   }
   return "";
 }

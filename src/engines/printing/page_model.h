@@ -56,7 +56,7 @@ struct PrintCheck {
 };
 PrintCheck CheckPrintable(const PuzzleState& puzzle);
 // The message of a refusal, for Print and export alike, without the blanks of a box and
-// uncut; noun names an entry. Empty for None.
-std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check, const std::string& noun = Noun);
+// uncut. Empty for None.
+std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check);
 
 }  // namespace gw

@@ -7,6 +7,7 @@
 namespace gw {
 namespace {
 
+// The printer device, opened once for the run as the start-up opens it.
 std::unique_ptr<PrinterPort>& Port() {
   static std::unique_ptr<PrinterPort> port;
   return port;

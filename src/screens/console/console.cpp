@@ -21,6 +21,7 @@ struct ConsoleState {
   int pendingExtended = -1;  // second code of an extended key not yet read
 };
 
+// The one screen and the terminal that shows it: a device of the run, as the console is.
 ConsoleState console;
 Terminal* terminal = nullptr;
 

@@ -1,25 +1,22 @@
 #include "screens/construction/command_guard.h"
 
-#include "screens/construction/menu_item.h"
 #include "screens/console/boxes.h"
 
 namespace gw {
 
-void RefuseCommand(const std::string& message, int menuItem) {
+MenuItem RefuseCommand(const std::string& message, MenuItem item) {
   MessageBox(message);
-  Puzzle.MenuChoice = menuItem;
+  return item;
 }
 
-bool RefusedWithoutEntries(const std::string& message) {
-  if (Puzzle.EntryCount > 0) return false;
-  RefuseCommand(message, CreateItem);
-  return true;
+std::optional<MenuItem> RefusedWithoutEntries(const PuzzleState& puzzle, const std::string& message) {
+  if (puzzle.EntryCount > 0) return std::nullopt;
+  return RefuseCommand(message, CreateItem);
 }
 
-bool RefusedWithOneEntry(const std::string& message) {
-  if (Puzzle.EntryCount != 1) return false;
-  RefuseCommand(message, EditEntriesItem);
-  return true;
+std::optional<MenuItem> RefusedWithOneEntry(const PuzzleState& puzzle, const std::string& message) {
+  if (puzzle.EntryCount != 1) return std::nullopt;
+  return RefuseCommand(message, EditEntriesItem);
 }
 
 }  // namespace gw

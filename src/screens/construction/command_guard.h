@@ -1,17 +1,21 @@
-// How a command ends when the puzzle cannot take it: its message, and the menu led to the
-// item that fixes the cause. Shared by every command that needs entries.
+// How a command ends when the puzzle cannot take it: its message, and the menu item that
+// fixes the cause, for the command to return. Shared by every command that needs entries.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
+#include "screens/session/menu_item.h"
 
 namespace gw {
 
-void RefuseCommand(const std::string& message, int menuItem);
-// True, after message and leading the menu back to Create, when the puzzle has no entries.
-bool RefusedWithoutEntries(const std::string& message = NoEntriesMessage());
-// True, after message and leading the menu to Edit entries, when it has only one.
-bool RefusedWithOneEntry(const std::string& message);
+// Shows message; returns item, where the menu goes on.
+MenuItem RefuseCommand(const std::string& message, MenuItem item);
+// Create, after message, when the puzzle has no entries; nothing when it has some.
+std::optional<MenuItem> RefusedWithoutEntries(const PuzzleState& puzzle,
+                                              const std::string& message = NoEntriesMessage());
+// Edit entries, after message, when it has only one.
+std::optional<MenuItem> RefusedWithOneEntry(const PuzzleState& puzzle, const std::string& message);
 
 }  // namespace gw

@@ -1,31 +1,34 @@
-// The construction as the screens use it, on the one Puzzle: the search with its progress
-// box and its messages, and the commands that lay the entries out and then show them.
+// The construction as the screens use it, on the session's puzzle: the search with its
+// progress box and its messages, and the commands that lay the entries out and then show them.
 #pragma once
 
 #include "engines/construction/search.h"
+#include "screens/session/session.h"
 
 namespace gw {
 
-void SortEntries();
-// One fit, with "error!! in FITwords" or the no-fit message shown; sets FitFailed (and
-// MenuChoice 4 when nothing fits).
-FitResult FITwords(int start, int row);
-// The search with a progress dot per trial; sets FitFailed and MenuChoice as FITwords does.
-FitResult ConstructPuzzle();
-// Refit's construction from one start entry and start row, then the display.
-void RefitPuzzle(int start, int row);
+// One fit, with "error!! in FITwords" or the no-fit message shown.
+FitResult FITwords(Session& session, int start, int row);
+// The search with a progress dot per trial; its result shown as FITwords shows it.
+FitResult ConstructPuzzle(Session& session);
 
 // Each command that lays the entries out and shows them. They differ in what they do first,
 // in showing a grid into which nothing fits across, in when they mark the puzzle unsaved and
-// in where they leave the menu: one rule each, in construction.cpp. F9 is the fit of all, at
+// in where they lead the menu: one rule each, in construction.cpp. F9 is the fit of all, at
 // the home screen and at the display.
 enum class Construction { Create, EditedEntries, AutoFit, Refit, FitAll };
 
-// Lays the entries out as kind does, marks the puzzle and leads the menu by its rule (start
-// and row are Refit's); false when nothing fits across (the no-fit message leads the menu to
-// Edit entries, where a rule that shows the display anyway leads it on).
-bool LayOut(Construction kind, int start = 0, int row = 0);
+struct LaidOut {
+  FitResult fit;
+  MenuItem next;  // where the menu goes on
+  bool Fits() const { return fit != FitResult::NothingFits; }
+};
+
+// Lays the entries out as kind does and marks the puzzle by its rule (start and row are
+// Refit's). The menu goes on by the rule, else to Edit entries when nothing fits across,
+// else stays on the item chosen.
+LaidOut LayOut(Session& session, Construction kind, int start = 0, int row = 0);
 // LayOut, then the display, unless nothing fits and kind skips the display then.
-bool ConstructAndShow(Construction kind, int start = 0, int row = 0);
+LaidOut ConstructAndShow(Session& session, Construction kind, int start = 0, int row = 0);
 
 }  // namespace gw

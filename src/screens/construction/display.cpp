@@ -12,34 +12,34 @@
 namespace gw {
 namespace {
 
-void WriteHeadingAndGrid() {
+void WriteHeadingAndGrid(const PuzzleState& puzzle, const Palette& palette) {
   SetWindow(10, 2, 70, 24);
   SetTextColour(LightGreen);
   WriteText("Your Crossword: ");
-  WriteText(Puzzle.Title.str());
+  WriteText(puzzle.Title.str());
   WriteLine();
   WriteLine();
-  SetTextColour(Puzzle.TextColour);
-  for (int y = 1; y <= Puzzle.GridHeight; ++y) {
-    for (int x = 1; x <= Puzzle.GridWidth; ++x) {
+  SetTextColour(palette.text);
+  for (int y = 1; y <= puzzle.GridHeight; ++y) {
+    for (int x = 1; x <= puzzle.GridWidth; ++x) {
       WriteText(' ');
-      WriteText(Puzzle.Grid[x][y]);
+      WriteText(puzzle.Grid[x][y]);
     }
     WriteLine();
   }
 }
 
-// Row 24: how many entries the grid holds.
-void WriteSummary(int placed) {
+// Row 24: how many of count entries the grid holds.
+void WriteSummary(int placed, int count) {
   const std::string& noun = Noun;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   MoveCursor(2, 24);
-  if (placed == Puzzle.EntryCount) {
+  if (placed == count) {
     WriteLineAt(5, 24, "All the " + noun + "s have been placed");
   } else if (placed >= 2) {
     WriteText(placed);
     WriteLineAt(4, 24, (placed >= 10 ? " " : "") + noun + "s have been placed, out of ");
-    WriteText(Puzzle.EntryCount);
+    WriteText(count);
   } else if (placed == 1) {
     WriteText("Only one " + noun + " has been placed");
   } else {
@@ -48,38 +48,40 @@ void WriteSummary(int placed) {
   WriteText(". Press any key to continue.");
 }
 
-void WriteSidePanel(int placed) {
+void WriteSidePanel(const PuzzleState& puzzle, int placed) {
   SetWindow(60, 3, 80, 22);
   ClearWindow();
   WriteLine("Grid size:");
-  WriteText(Puzzle.GridWidth);
+  WriteText(puzzle.GridWidth);
   WriteText(" by ");
-  WriteText(Puzzle.GridHeight);
+  WriteText(puzzle.GridHeight);
   WriteLine();
   WriteLine();
-  if (placed == Puzzle.EntryCount) return;
+  if (placed == puzzle.EntryCount) return;
   WriteLine("Unused " + Noun + "s:");
   WriteLine();
-  for (int j = 1; j <= Puzzle.EntryCount; ++j) {
-    const Entry& entry = Puzzle.Entries[j];
+  for (int j = 1; j <= puzzle.EntryCount; ++j) {
+    const Entry& entry = puzzle.Entries[j];
     if (!entry.Placed()) WriteLine(entry.Text.str());
   }
 }
 
 }  // namespace
 
-bool ShowPuzzle() {
-  for (bool refitted = false;; refitted = true) {
-    SetBackColour(Puzzle.BackColour);
+std::optional<MenuItem> ShowPuzzle(Session& session) {
+  const PuzzleState& puzzle = session.puzzle;
+  std::optional<MenuItem> refitted;
+  for (;;) {
+    SetBackColour(session.palette.back);
     SetWindow(1, 1, ScreenWidth, ScreenHeight);
     CursorOff();
     ClearWindow();
-    WriteHeadingAndGrid();
-    const int placed = PlacedCount(Puzzle);
-    WriteSummary(placed);
-    WriteSidePanel(placed);
-    if (ReadKey() != 0 || ReadKey() != KeyF9 || Puzzle.EntryCount < 2) return refitted;
-    LayOut(Construction::FitAll);
+    WriteHeadingAndGrid(puzzle, session.palette);
+    const int placed = PlacedCount(puzzle);
+    WriteSummary(placed, puzzle.EntryCount);
+    WriteSidePanel(puzzle, placed);
+    if (ReadKey() != 0 || ReadKey() != KeyF9 || puzzle.EntryCount < 2) return refitted;
+    refitted = LayOut(session, Construction::FitAll).next;
   }
 }
 

@@ -7,7 +7,6 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/construction.h"
-#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 
 namespace gw {
@@ -18,9 +17,9 @@ constexpr std::size_t ReplyLength = 255;
 bool IsQuit(const std::string& reply) { return UpperCase(reply) == "QUIT"; }
 
 // Clears the screen and writes the heading on row 1.
-void StartScreen(const std::string& heading, int colour) {
+void StartScreen(const Palette& palette, const std::string& heading, int colour) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(palette.back);
   ClearWindow();
   SetTextColour(colour);
   WriteAt(1, 1, heading);
@@ -50,14 +49,14 @@ bool AskDownSize(int& height) {
 }
 
 // Title and grid size; false when the user abandoned.
-bool AskTitleAndSize() {
+bool AskTitleAndSize(PuzzleState& puzzle) {
   MoveCursor(1, 4);
   WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
   const std::string title = ReadLine(ReplyLength);
-  Puzzle.Title = title;
+  puzzle.Title = title;
   if (IsQuit(title)) {
-    Puzzle.Title = "";
+    puzzle.Title = "";
     return false;
   }
   WriteLine();
@@ -69,16 +68,16 @@ bool AskTitleAndSize() {
       AskSize(AcrossSizePrompt(), MaxGridWidth, width) &&
       AskDownSize(height);
   if (!sized) {
-    Puzzle.Title = "";
+    puzzle.Title = "";
     return false;
   }
-  Puzzle.GridWidth = width;
-  Puzzle.GridHeight = height;
+  puzzle.GridWidth = width;
+  puzzle.GridHeight = height;
   return true;
 }
 
 // The entry list, in the window below the heading; returns how many were stored.
-int AskEntries() {
+int AskEntries(PuzzleState& puzzle) {
   SetWindow(1, 4, 65, 25);
   WriteLine("Please enter your list of " + Noun + "s (<RETURN> to finish):");
   int n = 0;
@@ -88,31 +87,35 @@ int AskEntries() {
     const std::string entry = CleanText(ReadLine(ReplyLength));
     if (entry.size() == 1) continue;  // one digit, or something other than digits
     if (entry.empty()) break;
-    Puzzle.Entries[++n].Text = entry;
+    puzzle.Entries[++n].Text = entry;
   }
   return n;
 }
 
 }  // namespace
 
-void CreatePuzzle() {
+MenuItem CreatePuzzle(Session& session) {
   const std::string heading = CentreText("Creating a New Cross" + Noun, 80);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (Puzzle.Unsaved &&
+  if (session.unsaved &&
       AskYesNo(6, " Existing cross" + Noun + " will be lost! Do you want to continue?") == 'N')
-    return;
-  ResetPuzzle();
-  StartScreen(heading, LightGreen);
-  SetTextColour(Puzzle.TextColour);
+    return session.menu.choice;
+  ResetSession(session);
+  PuzzleState& puzzle = session.puzzle;
+  StartScreen(session.palette, heading, LightGreen);
+  SetTextColour(session.palette.text);
   CursorOn();
-  if (!AskTitleAndSize()) return;
-  StartScreen(heading, Puzzle.TextColour);
-  Puzzle.EntryCount = AskEntries();
+  if (!AskTitleAndSize(puzzle)) return session.menu.choice;
+  StartScreen(session.palette, heading, session.palette.text);
+  puzzle.EntryCount = AskEntries(puzzle);
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  if (Puzzle.EntryCount >= 2 && !ConstructAndShow(Construction::Create)) return;
-  Puzzle.MenuChoice = Puzzle.EntryCount >= 1 ? EnterCluesItem : LoadItem;
+  if (puzzle.EntryCount >= 2) {
+    const LaidOut laid = ConstructAndShow(session, Construction::Create);
+    if (!laid.Fits()) return laid.next;
+  }
+  return puzzle.EntryCount >= 1 ? EnterCluesItem : LoadItem;
 }
 
 }  // namespace gw

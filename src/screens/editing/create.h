@@ -1,8 +1,11 @@
 // Create a new puzzle from a title, a grid size and a list of entries.
 #pragma once
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void CreatePuzzle();
+// Returns where the menu goes on: Enter clues once there are entries.
+MenuItem CreatePuzzle(Session& session);
 
 }  // namespace gw

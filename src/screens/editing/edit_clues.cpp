@@ -1,5 +1,6 @@
 #include "screens/editing/edit_clues.h"
 
+#include <optional>
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
@@ -31,63 +32,64 @@ void WriteStatus(const std::string& text) {
 
 void WriteNextStatus() { WriteStatus("Next " + Noun + "..."); }
 
-void EditClue(int k) {
-  Entry& entry = Puzzle.Entries[k];
-  Puzzle.Unsaved = true;
+void EditClue(Session& session, int k) {
+  Entry& entry = session.puzzle.Entries[k];
+  session.unsaved = true;
   WriteStatus(NounCap + ": " + entry.Text.str());
   OpenInputBox(InputBox);
   WriteAt(1, 1, "Old clue...");
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(session.palette.text);
   WriteAt(1, 2, entry.Clue);
   WriteAt(1, 5, CentreText("<RETURN> only to accept this.", InputBox.x2 - InputBox.x1 + 1));
   SetTextColour(LightGreen);
   WriteAt(1, 7, "New clue...");
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(session.palette.text);
   MoveCursor(1, 8);
   const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
   if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
   WriteNextStatus();
 }
 
-void EditTitle() {
-  Puzzle.Unsaved = true;
+void EditTitle(Session& session) {
+  session.unsaved = true;
   WriteStatus(" Enter the new title:  ");
   OpenInputBox(InputBox);
   WriteLine("Old title...");
-  SetTextColour(Puzzle.TextColour);
-  WriteLine(Puzzle.Title);
+  SetTextColour(session.palette.text);
+  WriteLine(session.puzzle.Title);
   WriteLine();
   SetTextColour(LightGreen);
   WriteLine("New title...");
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(session.palette.text);
   const std::string reply = ReadLine(TitleReplyLength);
-  if (!reply.empty()) Puzzle.Title = CapitaliseFirst(reply);
+  if (!reply.empty()) session.puzzle.Title = CapitaliseFirst(reply);
   WriteNextStatus();
 }
 
 }  // namespace
 
-void EditCluesAndTitle() {
-  if (RefusedWithoutEntries()) return;
-  ClearSpareSlot();
+MenuItem EditCluesAndTitle(Session& session) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
+  ClearSpareSlot(session.puzzle);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(session.palette.back);
   ClearWindow();
-  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + Puzzle.Title.str());
-  DrawEntryList("(Available)");
+  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
+  DrawEntryList(session.puzzle, "(Available)");
   for (;;) {
     WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
     CursorOn();
-    const ListChoice choice = ReadListChoice(InputBox, NumberReplyLength, 'T', Puzzle.EntryCount);
+    const ListChoice choice = ReadListChoice(InputBox, NumberReplyLength, 'T', session.puzzle.EntryCount);
     if (!choice.letter && choice.number == 0) break;
     if (choice.letter) {
-      EditTitle();
+      EditTitle(session);
     } else {
-      EditClue(choice.number);
+      EditClue(session, choice.number);
     }
   }
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   CursorOff();
+  return session.menu.choice;
 }
 
 }  // namespace gw

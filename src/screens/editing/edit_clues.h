@@ -1,8 +1,10 @@
 // Change single clues and the title from the list of entries.
 #pragma once
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void EditCluesAndTitle();
+MenuItem EditCluesAndTitle(Session& session);
 
 }  // namespace gw

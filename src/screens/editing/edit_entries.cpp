@@ -1,6 +1,7 @@
 #include "screens/editing/edit_entries.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/puzzle/puzzle_state.h"
 #include "base/toolkit/utilities.h"
@@ -8,7 +9,6 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/construction.h"
-#include "screens/construction/menu_item.h"
 #include "screens/editing/edit_screen.h"
 #include "screens/editing/entry_list.h"
 
@@ -19,55 +19,58 @@ constexpr ScreenBox InputBox{22, 12, 59, 14};
 constexpr std::size_t ReplyLength = 80;
 constexpr std::size_t LabelLength = 15;
 
-void DrawFixedPart() {
+void DrawFixedPart(const Session& session) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(session.palette.back);
   ClearWindow();
   const std::string& noun = Noun;
-  WriteCentredLine(2, LightGreen, "Editing the " + noun + "s for: " + Puzzle.Title.str());
+  WriteCentredLine(2, LightGreen, "Editing the " + noun + "s for: " + session.puzzle.Title.str());
   // The hint speaks of blue, which a monochrome screen does not show.
-  if (Puzzle.ScreenMode == 2) WriteCentredLine(22, LightCyan, "The blue " + noun + "s are currently not used");
+  if (session.puzzle.ScreenMode == ColourScreen)
+    WriteCentredLine(22, LightCyan, "The blue " + noun + "s are currently not used");
   SetTextColour(LightCyan);
   WriteLineAt(18, 23, "       Type \"G\" to change the grid size");
 }
 
-void DrawGridSizeLine() {
+void DrawGridSizeLine(const Session& session) {
   SetWindow(18, 24, 60, 25);
   SetTextColour(LightCyan);
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(session.palette.back);
   ClearToLineEnd();
   WriteText("              Grid size: ");
-  WriteText(Puzzle.GridWidth);
+  WriteText(session.puzzle.GridWidth);
   WriteText(" by ");
-  WriteText(Puzzle.GridHeight);
+  WriteText(session.puzzle.GridHeight);
   WriteLine();
 }
 
 // Reads in the input box until the reply cleans to digits (or to nothing, which deletes).
-std::string ReadEntryText(int k) {
+std::string ReadEntryText(const Session& session, int k) {
+  const PuzzleState& puzzle = session.puzzle;
   OpenInputBox(InputBox);
   for (;;) {
     SetTextColour(LightGreen);
-    WriteLine(" " + (k > Puzzle.EntryCount ? NewEntryLabel() : Puzzle.Entries[k].Text.str()));
-    SetTextColour(Puzzle.TextColour);
+    WriteLine(" " + (k > puzzle.EntryCount ? NewEntryLabel() : puzzle.Entries[k].Text.str()));
+    SetTextColour(session.palette.text);
     WriteText(' ');
     const std::string text = CleanText(ReadLine(ReplyLength));
     if (text != " ") return text;
   }
 }
 
-void EditEntry(int k) {
-  const bool spare = k > Puzzle.EntryCount;
+void EditEntry(Session& session, int k) {
+  PuzzleState& puzzle = session.puzzle;
+  const bool spare = k > puzzle.EntryCount;
   const std::string& noun = Noun;
   WritePrompt(20, 10, spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
               LightGreen, Black);
-  Puzzle.Entries[k].Text = ReadEntryText(k);
-  const bool empty = Puzzle.Entries[k].Text.empty();
+  puzzle.Entries[k].Text = ReadEntryText(session, k);
+  const bool empty = puzzle.Entries[k].Text.empty();
   if (spare) {
-    if (!empty) ++Puzzle.EntryCount;
-    ClearSpareSlot();
+    if (!empty) ++puzzle.EntryCount;
+    ClearSpareSlot(puzzle);
   } else if (empty) {
-    DeleteEntry(k);
+    DeleteEntry(puzzle, k);
   }
 }
 
@@ -80,64 +83,72 @@ int ReadGridSize(const std::string& prompt, int largest) {
   }
 }
 
-void ChangeGridSize() {
+void ChangeGridSize(PuzzleState& puzzle) {
   OpenInputBox(InputBox);
   WriteLine("Input the grid size:");
-  Puzzle.GridWidth = ReadGridSize(AcrossSizePrompt(), MaxGridWidth);
+  puzzle.GridWidth = ReadGridSize(AcrossSizePrompt(), MaxGridWidth);
   WriteLine();
-  Puzzle.GridHeight = ReadGridSize(DownSizePrompt(), MaxGridHeight);
+  puzzle.GridHeight = ReadGridSize(DownSizePrompt(), MaxGridHeight);
+}
+
+// The list and its prompt until 0 ends it; true when anything was changed.
+bool EditUntilDone(Session& session) {
+  bool changed = false;
+  DrawFixedPart(session);
+  for (;;) {
+    DrawGridSizeLine(session);
+    DrawEntryList(session.puzzle, NewEntryLabel());
+    WritePrompt(20, 10, " Enter number, 0 to finish:                ", Yellow, Magenta);
+    CursorOn();
+    const int highest = std::min(session.puzzle.EntryCount + 1, MaxEntries);
+    const ListChoice choice = ReadListChoice(InputBox, ReplyLength, 'G', highest);
+    if (!choice.letter && choice.number == 0) return changed;
+    changed = true;
+    session.unsaved = true;
+    if (choice.letter) {
+      ChangeGridSize(session.puzzle);
+    } else {
+      EditEntry(session, choice.number);
+    }
+  }
 }
 
 }  // namespace
 
 std::string NewEntryLabel() { return ("New " + Noun + "..").substr(0, LabelLength); }
 
-void DeleteEntry(int k) {
-  const int last = Puzzle.EntryCount;
+void DeleteEntry(PuzzleState& puzzle, int k) {
+  const int last = puzzle.EntryCount;
   for (int i = k; i < last; ++i) {
-    Entry& to = Puzzle.Entries[i];
-    const Entry& from = Puzzle.Entries[i + 1];
+    Entry& to = puzzle.Entries[i];
+    const Entry& from = puzzle.Entries[i + 1];
     to.Text = from.Text;
     to.Clue = from.Clue;
     to.Dir = from.Dir;
   }
-  --Puzzle.EntryCount;
+  --puzzle.EntryCount;
   if (last < MaxEntries) {
-    Entry& oldSpare = Puzzle.Entries[last + 1];
+    Entry& oldSpare = puzzle.Entries[last + 1];
     oldSpare.Text = "";
     oldSpare.Clue = "";
     oldSpare.Dir = 'N';
   }
-  ClearSpareSlot();
+  ClearSpareSlot(puzzle);
 }
 
-void EditEntries() {
-  if (RefusedWithoutEntries()) return;
-  ClearSpareSlot();
-  bool changed = false;
-  DrawFixedPart();
-  for (;;) {
-    DrawGridSizeLine();
-    DrawEntryList(NewEntryLabel());
-    WritePrompt(20, 10, " Enter number, 0 to finish:                ", Yellow, Magenta);
-    CursorOn();
-    const int highest = std::min(Puzzle.EntryCount + 1, MaxEntries);
-    const ListChoice choice = ReadListChoice(InputBox, ReplyLength, 'G', highest);
-    if (!choice.letter && choice.number == 0) break;
-    changed = true;
-    Puzzle.Unsaved = true;
-    if (choice.letter) {
-      ChangeGridSize();
-    } else {
-      EditEntry(choice.number);
-    }
-  }
-  SetTextColour(Puzzle.TextColour);
-  SetBackColour(Puzzle.BackColour);
+MenuItem EditEntries(Session& session) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
+  ClearSpareSlot(session.puzzle);
+  const bool changed = EditUntilDone(session);
+  SetTextColour(session.palette.text);
+  SetBackColour(session.palette.back);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (changed && !ConstructAndShow(Construction::EditedEntries)) return;
-  Puzzle.MenuChoice = EditCluesItem;
+  if (changed) {
+    const LaidOut laid = ConstructAndShow(session, Construction::EditedEntries);
+    if (!laid.Fits()) return laid.next;
+  }
+  return EditCluesItem;
 }
 
 }  // namespace gw

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void EditEntries();
+MenuItem EditEntries(Session& session);
 
 // The label shown for the spare slot while entries are edited: "New number..".
 std::string NewEntryLabel();
 // Removes entry k (1 to EntryCount) and closes the gap; the record freed becomes the spare slot.
-void DeleteEntry(int k);
+void DeleteEntry(PuzzleState& puzzle, int k);
 
 }  // namespace gw

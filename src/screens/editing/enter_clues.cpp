@@ -1,5 +1,6 @@
 #include "screens/editing/enter_clues.h"
 
+#include <optional>
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
@@ -7,7 +8,6 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
-#include "screens/construction/menu_item.h"
 #include "screens/editing/clue_reply.h"
 #include "screens/editing/edit_screen.h"
 
@@ -18,34 +18,56 @@ constexpr std::size_t ReplyLength = 255;
 // A reply of the full clue length to prompts 1 to 9 ends in this column of its second row.
 constexpr int FullClueColumn = 38;
 
-int CluesGiven() {
+int CluesGiven(const PuzzleState& puzzle) {
   int count = 0;
-  for (int i = 1; i <= Puzzle.EntryCount; ++i)
-    if (!Puzzle.Entries[i].Clue.empty()) ++count;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (!puzzle.Entries[i].Clue.empty()) ++count;
   return count;
 }
 
 // The yellow prompt of entry k, leaving the colours ready for its clue.
-void WriteCluePrompt(int k) {
+void WriteCluePrompt(const Session& session, int k) {
   SetTextColour(Yellow);
-  WriteText(std::to_string(k) + ". " + PadRight(Puzzle.Entries[k].Text, 15) + " ");
-  SetTextColour(Puzzle.TextColour);
+  WriteText(std::to_string(k) + ". " + PadRight(session.puzzle.Entries[k].Text, 15) + " ");
+  SetTextColour(session.palette.text);
 }
 
-void RedrawCluesBefore(int k) {
+void RedrawCluesBefore(const Session& session, int k) {
   CursorOn();
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(session.palette.back);
   ClearWindow();
-  DrawClueScreen();
+  DrawClueScreen(session.palette);
   for (int i = 1; i < k; ++i) {
-    WriteCluePrompt(i);
-    WriteLine(Puzzle.Entries[i].Clue);
+    WriteCluePrompt(session, i);
+    WriteLine(session.puzzle.Entries[i].Clue);
   }
+}
+
+// A clue for each entry in turn, until the last or until the user says they have finished.
+void AskClues(Session& session) {
+  PuzzleState& puzzle = session.puzzle;
+  int k = 0;
+  char finished = 'N';
+  do {
+    ++k;
+    WriteCluePrompt(session, k);
+    const std::string reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
+    if (!reply.empty()) {
+      puzzle.Entries[k].Clue = reply;
+      session.unsaved = true;
+    } else {
+      finished = AskYesNo(8, "Have you finished entering clues? ");
+      if (finished == 'N') {
+        RedrawCluesBefore(session, k);
+        --k;  // the same entry is asked for again
+      }
+    }
+  } while (k != puzzle.EntryCount && finished != 'Y');
 }
 
 }  // namespace
 
-void DrawClueScreen() {
+void DrawClueScreen(const Palette& palette) {
   ClearWindow();
   SetTextColour(LightGreen);
   WriteAt(1, 1, CentreText("Enter the clues", ScreenWidth));
@@ -53,46 +75,28 @@ void DrawClueScreen() {
   SetTextColour(LightMagenta);
   WriteAt(FullClueColumn, 3, "|");
   WriteAt(FullClueColumn, 4, "|");
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(palette.text);
   WriteAt(2, 3, "<RETURN> only to finish");
   SetWindow(2, 5, ScreenWidth, ScreenHeight);
 }
 
-void EnterClues() {
-  if (RefusedWithoutEntries(" No words have been entered yet! ")) return;
+MenuItem EnterClues(Session& session) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle, " No words have been entered yet! "))
+    return *refused;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  if (const int given = CluesGiven(); given > 0) {
+  if (const int given = CluesGiven(session.puzzle); given > 0) {
     const char again =
         AskYesNo(8, std::to_string(given) + " words have got clues. Do you want to start again with new clues? ");
-    SetBackColour(Puzzle.BackColour);
-    if (again == 'N') {
-      Puzzle.MenuChoice = EditCluesItem;
-      return;
-    }
+    SetBackColour(session.palette.back);
+    if (again == 'N') return EditCluesItem;
   }
-  SetBackColour(Puzzle.BackColour);
-  DrawClueScreen();
+  SetBackColour(session.palette.back);
+  DrawClueScreen(session.palette);
   CursorOn();
-  int k = 0;
-  char finished = 'N';
-  do {
-    ++k;
-    WriteCluePrompt(k);
-    const std::string reply = ReadClueReply(Puzzle.Entries[k].Text, ReplyLength);
-    if (!reply.empty()) {
-      Puzzle.Entries[k].Clue = reply;
-      Puzzle.Unsaved = true;
-    } else {
-      finished = AskYesNo(8, "Have you finished entering clues? ");
-      if (finished == 'N') {
-        RedrawCluesBefore(k);
-        --k;  // the same entry is asked for again
-      }
-    }
-  } while (k != Puzzle.EntryCount && finished != 'Y');
+  AskClues(session);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  Puzzle.MenuChoice = PrintItem;
   CursorOff();
+  return PrintItem;
 }
 
 }  // namespace gw

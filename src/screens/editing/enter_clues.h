@@ -1,10 +1,12 @@
 // Enter a clue for every entry in turn.
 #pragma once
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void EnterClues();
+MenuItem EnterClues(Session& session);
 // The fixed part of the clue screen; leaves the window of prompts and replies active.
-void DrawClueScreen();
+void DrawClueScreen(const Palette& palette);
 
 }  // namespace gw

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "base/puzzle/puzzle_state.h"
+
 namespace gw {
 
 // Entries 1 to EntryCount and the spare slot, shown as spareLabel, in two magenta side
 // columns; placed entries yellow, the others light cyan. Leaves the full screen active.
-void DrawEntryList(const std::string& spareLabel);
+void DrawEntryList(const PuzzleState& puzzle, const std::string& spareLabel);
 
 // With 40 entries there is no spare slot, and ClearSpareSlot does nothing.
-bool HasSpareSlot();
-void ClearSpareSlot();
+bool HasSpareSlot(const PuzzleState& puzzle);
+void ClearSpareSlot(PuzzleState& puzzle);
 
 }  // namespace gw

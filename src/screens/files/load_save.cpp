@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/display.h"
-#include "screens/construction/menu_item.h"
 
 namespace gw {
 namespace {
@@ -24,43 +24,43 @@ namespace {
 constexpr std::size_t MaxReply = 255;
 
 // A clean full screen with the heading of the command on row 2.
-void DrawHeading(const std::string& heading) {
+void DrawHeading(const Palette& palette, const std::string& heading) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(palette.back);
   ClearWindow();
   MoveCursor(1, 2);
   SetTextColour(LightGreen);
   WriteText(CentreText(heading, ScreenWidth));
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(palette.text);
 }
 
 // The ruler over an input field of eight black squares, in light magenta.
-void DrawNameField(int x, int rulerRow) {
+void DrawNameField(const Palette& palette, int x, int rulerRow) {
   SetTextColour(LightMagenta);
   WriteLineAt(x, rulerRow, "<------>");
   SetBackColour(Black);
   WriteAt(x, rulerRow + 1, "        ");
-  SetBackColour(Puzzle.BackColour);
+  SetBackColour(palette.back);
 }
 
-bool WantsToLoad() {
-  if (Puzzle.Unsaved) {
+bool WantsToLoad(const Session& session) {
+  if (session.unsaved) {
     const char answer = AskYesNo(8, " You have unsaved changes! Do you still wish to load a new file? ");
-    SetBackColour(Puzzle.BackColour);
+    SetBackColour(session.palette.back);
     return answer != 'N';
   }
-  if (Puzzle.EntryCount > 0)
+  if (session.puzzle.EntryCount > 0)
     return AskYesNo(8, " You have a crossword loaded! Do you still wish to load a new file? ") != 'N';
   return true;
 }
 
 // Asks for the name to load until one is accepted; empty when the user abandons.
-std::string AskLoadName() {
+std::string AskLoadName(const Palette& palette) {
   for (;;) {
     CursorOn();
-    SetTextColour(Puzzle.TextColour);
+    SetTextColour(palette.text);
     WriteLineAt(2, 6, "Input the filename, type QUIT to abandon: ");
-    DrawNameField(45, 5);
+    DrawNameField(palette, 45, 5);
     MoveCursor(45, 6);
     const std::string reply = ReadLine(MaxReply);
     if (UpperCase(reply) == "QUIT") return "";
@@ -97,16 +97,16 @@ std::string NotFoundMessage(const std::string& fileName) {
 }
 
 // The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
-void TakeLoadedPuzzle(const PuzzleState& record) {
-  ResetPuzzle();
-  TakePuzzleFile(record, Puzzle);
-  Puzzle.Unsaved = false;
-  Puzzle.MenuChoice = PrintItem;
+// A rescue file is no home of the puzzle: it is still to be saved under its own name.
+void TakeLoadedPuzzle(Session& session, const PuzzleState& record, const std::string& fileName) {
+  ResetSession(session);
+  TakePuzzleFile(record, session.puzzle);
+  session.unsaved = session.puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
 }
 
-void DrawSavePrompts() {
-  DrawHeading("Saving the Crossword");
-  const std::string& name = Puzzle.FileName;
+void DrawSavePrompts(const Session& session) {
+  DrawHeading(session.palette, "Saving the Crossword");
+  const std::string& name = session.puzzle.FileName;
   if (!name.empty()) {
     std::string shown = name;
     const auto marker = shown.find(NameMarker);
@@ -119,50 +119,50 @@ void DrawSavePrompts() {
     WriteLineAt(2, 7, "Input the file name, or type QUIT to abandon: ");
   }
   CursorOn();
-  DrawNameField(58, 6);
+  DrawNameField(session.palette, 58, 6);
 }
 
 // Reads upper-cased replies at the field until one can be used.
-std::string ReadSaveName() {
+std::string ReadSaveName(const PuzzleState& puzzle) {
   for (;;) {
     MoveCursor(58, 7);
     const std::string reply = UpperCase(ReadLine(MaxReply));
     if (reply == "QUIT" || IsPuzzleBaseName(reply)) return reply;
-    if (reply.empty() && !Puzzle.FileName.empty()) return reply;
+    if (reply.empty() && !puzzle.FileName.empty()) return reply;
   }
 }
 
 // The name dialogue; false when the user abandons it.
-bool ConfirmSaveName() {
+bool ConfirmSaveName(Session& session) {
+  PuzzleState& puzzle = session.puzzle;
   for (;;) {
-    DrawSavePrompts();
-    const std::string reply = ReadSaveName();
+    DrawSavePrompts(session);
+    const std::string reply = ReadSaveName(puzzle);
     CursorOff();
-    SetTextColour(Puzzle.TextColour);
-    SetBackColour(Puzzle.BackColour);
+    SetTextColour(session.palette.text);
+    SetBackColour(session.palette.back);
     if (reply == "QUIT") return false;
-    if (!reply.empty()) Puzzle.FileName = reply + NameMarker;
-    const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
+    if (!reply.empty()) puzzle.FileName = reply + NameMarker;
+    const std::string path = PuzzleFileOnDisk(puzzle.FileName);
     // A name stored by hand too long to keep its extension is asked for anew.
-    if (!KeepsExtension(Puzzle.FileName)) {
-      Puzzle.FileName = "";
+    if (!KeepsExtension(puzzle.FileName)) {
+      puzzle.FileName = "";
       continue;
     }
     if (path.empty() || !FileExists(path)) return true;
     if (AskYesNo(9, "This file already exists. Do you want to save the new file in its place?") == 'Y') return true;
-    Puzzle.FileName = "";
+    puzzle.FileName = "";
   }
 }
 
 }  // namespace
 
-void LoadPuzzle() {
-  if (!WantsToLoad()) return;
-  Puzzle.MenuChoice = LoadItem;
+MenuItem LoadPuzzle(Session& session) {
+  if (!WantsToLoad(session)) return session.menu.choice;
   CursorOn();
-  DrawHeading("Loading a Cross" + Noun);
-  const std::string reply = AskLoadName();
-  if (reply.empty()) return;
+  DrawHeading(session.palette, "Loading a Cross" + Noun);
+  const std::string reply = AskLoadName(session.palette);
+  if (reply.empty()) return LoadItem;
   const std::string fileName = reply + NameMarker;
   CursorOff();
   PuzzleState record;
@@ -174,32 +174,28 @@ void LoadPuzzle() {
   } else if (result == LoadResult::NotFound) {
     MessageBox(NotFoundMessage(fileName));
   } else {
-    TakeLoadedPuzzle(record);
-    // A rescue file is no home of the puzzle: it is still to be saved under its own name.
-    Puzzle.Unsaved = Puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
-    if (Puzzle.EntryCount > 0) {
-      ShowPuzzle();
-      return TellCuts(cuts);  // after the puzzle, which shows what was kept
+    TakeLoadedPuzzle(session, record, fileName);
+    if (session.puzzle.EntryCount > 0) {
+      const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
+      TellCuts(cuts);  // after the puzzle, which shows what was kept
+      return next;
     }
-    MessageBox(NotFoundMessage(Puzzle.FileName));  // the name stored in the file, as it now stands
-    Puzzle.MenuChoice = LoadItem;
+    MessageBox(NotFoundMessage(session.puzzle.FileName));  // the name stored in the file, as it now stands
   }
+  return LoadItem;
 }
 
-void SavePuzzle() {
-  if (RefusedWithoutEntries()) return;
-  if (!Puzzle.Unsaved) {
-    MessageBox(" No changes have been made! ");
-    Puzzle.MenuChoice = CreateItem;
-    return;
-  }
-  if (!ConfirmSaveName()) return;
-  const std::string path = PuzzleFileOnDisk(Puzzle.FileName);
-  if (path.empty() || !ReplaceFile(path, PuzzleFileText(Puzzle))) {
+MenuItem SavePuzzle(Session& session) {
+  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
+  if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
+  if (!ConfirmSaveName(session)) return session.menu.choice;
+  const std::string path = PuzzleFileOnDisk(session.puzzle.FileName);
+  if (path.empty() || !ReplaceFile(path, PuzzleFileText(session.puzzle))) {
     MessageBox("An error has occurred whilst saving! Is your disc full?");
-    return;
+    return session.menu.choice;
   }
-  Puzzle.Unsaved = false;
+  session.unsaved = false;
+  return session.menu.choice;
 }
 
 }  // namespace gw

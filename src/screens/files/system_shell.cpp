@@ -1,6 +1,5 @@
 #include "screens/files/system_shell.h"
 
-#include "base/puzzle/puzzle_state.h"
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/utilities.h"
 #include "engines/files/command_runner.h"
@@ -41,13 +40,13 @@ std::vector<std::string> ShellScreenRows() {
   return rows;
 }
 
-void SystemShell() {
+void SystemShell(const Palette& palette) {
   CursorOn();
   ClearWindow();
   MoveCursor(1, 2);
   SetTextColour(LightGreen);
   WriteText(CentreText("Operating System Commands for File Management", ScreenWidth));
-  SetTextColour(Puzzle.TextColour);
+  SetTextColour(palette.text);
   MoveCursor(1, 5);
   WriteLine("Press <ENTER> for operating system, with example commands");
   WriteLine();

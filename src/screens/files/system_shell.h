@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void SystemShell();
+void SystemShell(const Palette& palette);
 
 // The rows above the cursor, without their trailing blanks: what the terminal's normal
 // screen shows above the interpreter.

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
 #include "engines/printing/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -15,18 +14,20 @@ namespace {
 // A small box in the middle of the screen while a print command runs; Esc ends the command.
 class ScreenJobWatch : public JobWatch {
  public:
+  explicit ScreenJobWatch(const Palette& palette) : palette_(palette) {}
+
   void Started() override {
     const std::string text = "Printing...";
     const int w = static_cast<int>(text.size()) + 5;
     const int left = 40 - w / 2;
     SetWindow(left, 11, left + w, 13);
-    SetBackColour(Puzzle.BackColour);
-    SetTextColour(Puzzle.TextColour);
+    SetBackColour(palette_.back);
+    SetTextColour(palette_.text);
     ClearWindow();
     DrawFrame(2, 1, w, 2);
     SetTextColour(Yellow);
     WriteAt(4, 2, text);
-    SetTextColour(Puzzle.TextColour);
+    SetTextColour(palette_.text);
     SetWindow(1, 1, ScreenWidth, ScreenHeight);
     PresentScreen();
   }
@@ -34,12 +35,15 @@ class ScreenJobWatch : public JobWatch {
     const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
     return key && !key->extended && key->code == KeyEsc;
   }
+
+ private:
+  const Palette& palette_;
 };
 
 }  // namespace
 
-PrinterMessage EndPrintJob(bool printed) {
-  ScreenJobWatch watch;
+PrinterMessage EndPrintJob(const Palette& palette, bool printed) {
+  ScreenJobWatch watch(palette);
   return EndPrintJob(printed, watch);
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engines/printing/printer.h"
+#include "screens/session/session.h"
 
 namespace gw {
 
 // Ends the job of one Print command on the printer of the run; the message for the user, or an
 // empty text.
-PrinterMessage EndPrintJob(bool printed);
+PrinterMessage EndPrintJob(const Palette& palette, bool printed);
 
 }  // namespace gw

@@ -1,5 +1,6 @@
 #include "screens/printing/print_puzzle.h"
 
+#include <optional>
 #include <string>
 
 #include "base/puzzle/puzzle_state.h"
@@ -9,7 +10,6 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
-#include "screens/construction/menu_item.h"
 #include "screens/printing/print_job_screen.h"
 #include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
@@ -18,12 +18,13 @@ namespace gw {
 namespace {
 
 // The text of a refusal in the blanks of its box.
-std::string Boxed(const PrintCheck& check) { return " " + RefusalText(Puzzle, check, Noun) + " "; }
+std::string Boxed(const PuzzleState& puzzle, const PrintCheck& check) { return " " + RefusalText(puzzle, check) + " "; }
 
 // The first placed entry without a clue, named in the message; the menu goes to the clues.
-void RefuseMissingClue(const PrintCheck& check) {
-  RefuseCommand(Boxed(check).substr(0, 40), EditCluesItem);
-  SetBackColour(Puzzle.BackColour);
+MenuItem RefuseMissingClue(const Session& session, const PrintCheck& check) {
+  const MenuItem next = RefuseCommand(Boxed(session.puzzle, check).substr(0, 40), EditCluesItem);
+  SetBackColour(session.palette.back);
+  return next;
 }
 
 bool WantsPrintout(const char* what) {
@@ -38,62 +39,71 @@ bool PrintPage(const std::string& page) {
   return false;
 }
 
-void UsePrintColours() {
-  SetBackColour(Puzzle.BackColour);
-  SetTextColour(Puzzle.TextColour);
+void UsePrintColours(const Palette& palette) {
+  SetBackColour(palette.back);
+  SetTextColour(palette.text);
+}
+
+// The refusal of a puzzle that cannot be printed at all, before the printer is asked.
+std::optional<MenuItem> RefusedUnprintable(const PuzzleState& puzzle, const PrintCheck& check) {
+  if (check.Refusal == PrintRefusal::NoEntries) return RefusedWithoutEntries(puzzle);
+  if (check.Refusal == PrintRefusal::OneEntry) return RefusedWithOneEntry(puzzle, Boxed(puzzle, check));
+  return std::nullopt;
+}
+
+// The blank puzzle and the solution, each when the user wants it; true when either was sent.
+bool PrintWanted(Session& session) {
+  bool printed = false;
+  // A puzzle with nothing placed prints too: an empty grid and no clues.
+  bool working = true;
+  if (WantsPrintout("blank")) {
+    printed = true;
+    working = PrintBlankPuzzle(session);
+  }
+  if (working && WantsPrintout("solution")) {
+    printed = true;
+    PrintSolution(session);
+  }
+  return printed;
 }
 
 }  // namespace
 
-void PrintPuzzle() {
-  const PrintCheck check = CheckPrintable(Puzzle);
-  if (check.Refusal == PrintRefusal::NoEntries) {
-    RefusedWithoutEntries();
-    return;
-  }
-  if (check.Refusal == PrintRefusal::OneEntry) {
-    RefusedWithOneEntry(Boxed(check));
-    return;
-  }
+MenuItem PrintPuzzle(Session& session) {
+  const PrintCheck check = CheckPrintable(session.puzzle);
+  if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
   if (!PrinterTest()) {
     ShowPrinterMessage(PrinterTestFailure());
-    return;
+    return session.menu.choice;
   }
+  MenuItem next = session.menu.choice;
   bool printed = false;
   if (check.Refusal == PrintRefusal::MissingClue) {
-    RefuseMissingClue(check);
+    next = RefuseMissingClue(session, check);
   } else {
-    // A puzzle with nothing placed prints too: an empty grid and no clues.
-    bool working = true;
-    if (WantsPrintout("blank")) {
-      printed = true;
-      working = PrintBlankPuzzle();
-    }
-    if (working && WantsPrintout("solution")) {
-      printed = true;
-      PrintSolution();
-    }
+    printed = PrintWanted(session);
   }
-  const PrinterMessage failure = EndPrintJob(printed);
+  const PrinterMessage failure = EndPrintJob(session.palette, printed);
   if (!failure.Text.empty()) ShowPrinterMessage(failure);
+  return next;
 }
 
 // Printing the blank puzzle orders and numbers the puzzle itself: later saves keep both.
-bool PrintBlankPuzzle() {
-  UsePrintColours();
+bool PrintBlankPuzzle(Session& session) {
+  UsePrintColours(session.palette);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (PrintTypeset(Printout::Blank)) return true;
-  PreparePrintOrder(Puzzle);
-  const TextPage page = BlankPuzzleText(BuildPageModel(Puzzle));
+  if (PrintTypeset(session.puzzle, Printout::Blank)) return true;
+  PreparePrintOrder(session.puzzle);
+  const TextPage page = BlankPuzzleText(BuildPageModel(session.puzzle));
   for (const LayoutProblem problem : page.Problems) ShowLayoutProblem(problem);
   return PrintPage(page.Bytes);
 }
 
-bool PrintSolution() {
-  UsePrintColours();
-  if (PrintTypeset(Printout::Solution)) return true;
-  return PrintPage(SolutionText(BuildPageModel(Puzzle)));
+bool PrintSolution(Session& session) {
+  UsePrintColours(session.palette);
+  if (PrintTypeset(session.puzzle, Printout::Solution)) return true;
+  return PrintPage(SolutionText(BuildPageModel(session.puzzle)));
 }
 
 }  // namespace gw

@@ -1,12 +1,15 @@
 // The Print command: the blank puzzle with its clue lists, and the solution.
 #pragma once
 
+#include "screens/session/session.h"
+
 namespace gw {
 
-void PrintPuzzle();
+// Returns where the menu goes on.
+MenuItem PrintPuzzle(Session& session);
 // The two printouts; false when the printer failed on the way (the user has been told).
-bool PrintBlankPuzzle();
-bool PrintSolution();
+bool PrintBlankPuzzle(Session& session);
+bool PrintSolution(Session& session);
 
 inline const char* const PrinterFailedMessage = " The printer failed in the middle of the printout! ";
 

@@ -4,13 +4,13 @@
 
 namespace gw {
 
-bool PrintTypeset(Printout printout) {
+bool PrintTypeset(PuzzleState& puzzle, Printout printout) {
   if (!PrinterTypesets()) return false;
   if (printout == Printout::Blank) {
-    PreparePrintOrder(Puzzle);
-    TypesetPrintout(CutToUsedSquares(BuildPageModel(Puzzle)), printout);
+    PreparePrintOrder(puzzle);
+    TypesetPrintout(CutToUsedSquares(BuildPageModel(puzzle)), printout);
   } else {
-    PuzzleState numbered = Puzzle;
+    PuzzleState numbered = puzzle;
     PreparePrintOrder(numbered);
     TypesetPrintout(CutToUsedSquares(BuildPageModel(numbered)), printout);
   }

@@ -1,10 +1,10 @@
 // The values the home menu opens on: its seven items, and the codes of the keys that run a
-// command at once. Commands lead the user on by leaving one of them in MenuChoice.
+// command at once. Each command returns the one the menu goes on to.
 #pragma once
 
 namespace gw {
 
-// Unscoped, so MenuChoice, an int, takes them as they are.
+// Unscoped: the menu steps through its items by number, and a digit key is its item.
 enum MenuItem : int {
   CreateItem = 1,
   EnterCluesItem,
