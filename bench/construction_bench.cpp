@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/search.h"
 #include "support/plain_fit.h"
 
@@ -34,15 +34,15 @@ constexpr int PuzzlesPerSet = 16;
 using Texts = std::vector<std::string>;
 
 // An empty 24 by 14 puzzle.
-PuzzleState EmptyPuzzle() {
-  PuzzleState puzzle;
+Puzzle EmptyPuzzle() {
+  Puzzle puzzle;
   puzzle.GridWidth = MaxGridWidth;
   puzzle.GridHeight = MaxGridHeight;
   ClearFit(puzzle);
   return puzzle;
 }
 
-void LoadEntries(PuzzleState& puzzle, const Texts& texts) {
+void LoadEntries(Puzzle& puzzle, const Texts& texts) {
   puzzle.EntryCount = static_cast<int>(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) puzzle.Entries[i + 1].Text = texts[i];
 }
@@ -56,7 +56,7 @@ Texts SortedEntries(const EntrySet& set, std::uint32_t seed) {
     t.resize(static_cast<std::size_t>(std::uniform_int_distribution<int>(set.shortest, set.longest)(random)));
     for (char& ch : t) ch = digits[std::uniform_int_distribution<std::size_t>(0, digits.size() - 1)(random)];
   }
-  PuzzleState puzzle = EmptyPuzzle();
+  Puzzle puzzle = EmptyPuzzle();
   LoadEntries(puzzle, texts);
   SortEntries(puzzle);
   for (int i = 1; i <= puzzle.EntryCount; ++i) texts[static_cast<std::size_t>(i - 1)] = puzzle.Entries[i].Text;
@@ -72,9 +72,9 @@ std::vector<Texts> Puzzles(const EntrySet& set) {
 // Both searches must leave the same grid and placements for every puzzle of the set.
 bool SameResults(const std::vector<Texts>& puzzles) {
   for (const Texts& texts : puzzles) {
-    PuzzleState expected = EmptyPuzzle();
+    Puzzle expected = EmptyPuzzle();
     LoadEntries(expected, texts);
-    PuzzleState puzzle = expected;
+    Puzzle puzzle = expected;
     plain::Construct(expected);
     ConstructPuzzle(puzzle);
     if (expected.Grid != puzzle.Grid) return false;
@@ -92,7 +92,7 @@ void Construct(benchmark::State& state) {
     state.SkipWithError("the searches disagree");
     return;
   }
-  PuzzleState puzzle = EmptyPuzzle();
+  Puzzle puzzle = EmptyPuzzle();
   std::size_t k = 0;
   for (auto _ : state) {
     LoadEntries(puzzle, puzzles[k++ % puzzles.size()]);

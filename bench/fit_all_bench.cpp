@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
 
@@ -73,8 +73,8 @@ std::vector<Texts> Lists(int set) {
 }
 
 // The puzzle as Create leaves it for the construction: 24 by 14, the entries sorted.
-PuzzleState Created(const Texts& texts) {
-  PuzzleState puzzle;
+Puzzle Created(const Texts& texts) {
+  Puzzle puzzle;
   puzzle.GridWidth = MaxGridWidth;
   puzzle.GridHeight = MaxGridHeight;
   ClearFit(puzzle);
@@ -85,7 +85,7 @@ PuzzleState Created(const Texts& texts) {
 }
 
 int CreateWay(const Texts& texts) {
-  PuzzleState puzzle = Created(texts);
+  Puzzle puzzle = Created(texts);
   ConstructPuzzle(puzzle);
   return PlacedCount(puzzle);
 }
@@ -93,7 +93,7 @@ int CreateWay(const Texts& texts) {
 // The best of Create's construction over random orders of the list, the first one
 // sorted as Create sorts it; ends early when every entry is placed.
 int Baseline(const Texts& texts) {
-  PuzzleState puzzle = Created(texts);
+  Puzzle puzzle = Created(texts);
   std::mt19937 random(99);
   int best = 0;
   for (int k = 0; k < BaselineOrders && best < puzzle.EntryCount; ++k) {
@@ -107,7 +107,7 @@ int Baseline(const Texts& texts) {
 
 template <FitOrder Order>
 int FitOfAll(const Texts& texts) {
-  PuzzleState puzzle = Created(texts);
+  Puzzle puzzle = Created(texts);
   FitAllOptions options;
   options.order = Order;
   FitAll(puzzle, options);

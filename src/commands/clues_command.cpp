@@ -1,6 +1,6 @@
 #include "commands/clues_command.h"
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
 #include "commands/saved_puzzle.h"
@@ -15,7 +15,7 @@ struct Suggested {
 };
 
 // Gives the entries the request asks for their first suggestion.
-Suggested SuggestFor(PuzzleState& puzzle, const CluesRequest& request) {
+Suggested SuggestFor(Puzzle& puzzle, const CluesRequest& request) {
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
   const SuggestionFill fill = FillFirstSuggestions(
       puzzle, level, request.all ? SuggestionScope::EveryPlaced : SuggestionScope::PlacedWithoutClue);
@@ -66,7 +66,7 @@ int CluesCommand(const Arguments& args) {
   const Outcome<CluesRequest> request = ParseCluesArguments(args);
   if (!request.ok()) return UsageError(request.message(), CluesUsage);
   Suggested outcome;
-  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string&) {
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](Puzzle& puzzle, const std::string&) {
     outcome = SuggestFor(puzzle, *request);
     return !request->dryRun && !outcome.written.empty();
   });

@@ -65,10 +65,10 @@ bool TakeOperands(Reading& reading) {
                                                   : "unexpected argument " + reading.operands[2];
     return false;
   }
-  parsed.Request.Puzzle = reading.operands[0];
+  parsed.Request.PuzzleName = reading.operands[0];
   parsed.Request.Output = reading.operands[1];
-  if (parsed.Request.Puzzle.empty() || parsed.Request.Output.empty())
-    parsed.Error = parsed.Request.Puzzle.empty() ? "PUZZLE is empty" : "OUTPUT is empty";
+  if (parsed.Request.PuzzleName.empty() || parsed.Request.Output.empty())
+    parsed.Error = parsed.Request.PuzzleName.empty() ? "PUZZLE is empty" : "OUTPUT is empty";
   return parsed.Error.empty();
 }
 

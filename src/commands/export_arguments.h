@@ -11,7 +11,7 @@ namespace gw {
 inline constexpr const char* StandardOutputName = "-";
 
 struct ExportRequest {
-  std::string Puzzle;  // as typed: found as Load finds it
+  std::string PuzzleName;  // as typed: found as Load finds it
   std::string Output;  // a file, or "-" for standard output
   ExportFormat Format = ExportFormat::Pdf;
   bool WithSolution = true;

@@ -10,8 +10,8 @@ namespace gw {
 namespace {
 
 // The puzzle of the request, read from its file at path.
-Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, PuzzleState& puzzle) {
-  const Outcome<std::string> found = FoundPuzzle(request.Puzzle);
+Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, Puzzle& puzzle) {
+  const Outcome<std::string> found = FoundPuzzle(request.PuzzleName);
   if (!found.ok()) return Failure{found.message()};
   path = found.value();
   PuzzleRead read;
@@ -30,7 +30,7 @@ int WriteOutput(const std::string& output, const std::string& bytes) {
 
 int Export(const ExportRequest& request) {
   std::string path;
-  PuzzleState puzzle;
+  Puzzle puzzle;
   if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
   if (const std::string refusal = RefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (request.Output != StandardOutputName && SameFile(path, request.Output))

@@ -15,7 +15,7 @@ bool InScope(const Entry& entry, SuggestionScope scope) {
 
 }  // namespace
 
-SuggestionFill FillFirstSuggestions(PuzzleState& puzzle, int level, SuggestionScope scope) {
+SuggestionFill FillFirstSuggestions(Puzzle& puzzle, int level, SuggestionScope scope) {
   SuggestionFill fill;
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     Entry& entry = puzzle.Entries[i];

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -18,7 +18,7 @@ struct SuggestionFill {
   std::vector<int> written;
   std::vector<int> without;
 };
-SuggestionFill FillFirstSuggestions(PuzzleState& puzzle, int level, SuggestionScope scope);
+SuggestionFill FillFirstSuggestions(Puzzle& puzzle, int level, SuggestionScope scope);
 
 // "no clue to suggest for ENTRY" (the entry in code page 437, the warning in UTF-8).
 std::string NoSuggestionWarning(const std::string& entry);

@@ -63,8 +63,8 @@ int FitCommand(const Arguments& args) {
   const Outcome<FitRequest> request = ParseFitArguments(args);
   if (!request.ok()) return UsageError(request.message(), FitUsage);
   std::string refusal;
-  PuzzleState laidOut;
-  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](PuzzleState& puzzle, const std::string& path) {
+  Puzzle laidOut;
+  const Status fault = ChangeSavedPuzzle(request->puzzle, [&](Puzzle& puzzle, const std::string& path) {
     refusal = puzzle.EntryCount == 0 ? path + " holds no numbers" : LayOut(puzzle, request->layout);
     laidOut = puzzle;
     return refusal.empty();

@@ -60,7 +60,7 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
   return Failure{"--size takes WxH (" + GridSizeRange() + ") or auto"};
 }
 
-std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice) {
+std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   if (choice.sized) {
     puzzle.GridWidth = choice.width;
     puzzle.GridHeight = choice.height;
@@ -85,7 +85,7 @@ std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice) {
   return "";
 }
 
-std::string LayoutSummary(const PuzzleState& puzzle) {
+std::string LayoutSummary(const Puzzle& puzzle) {
   std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
                         " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
                         std::to_string(puzzle.GridHeight) + " grid.\n";

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/outcome.h"
 
 namespace gw {
@@ -26,9 +26,9 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice);
 
 // Sorts the entries as Create does and lays them out as chosen, in the grid size chosen
 // (or the puzzle's own); empty, or why nothing could be placed.
-std::string LayOut(PuzzleState& puzzle, const LayoutChoice& choice);
+std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice);
 
 // "Placed P of N numbers in a WxH grid.", then "Not placed: ..." when some are left out.
-std::string LayoutSummary(const PuzzleState& puzzle);
+std::string LayoutSummary(const Puzzle& puzzle);
 
 }  // namespace gw

@@ -61,8 +61,8 @@ std::string PuzzleTitle(const std::string& typed, std::vector<std::string>& warn
 }
 
 // The puzzle as Create leaves it after the title, the size and the list, before construction.
-PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, const AnswerList& list) {
-  PuzzleState puzzle;
+Puzzle CreatedPuzzle(const NewRequest& request, const std::string& title, const AnswerList& list) {
+  Puzzle puzzle;
   ClearFit(puzzle);
   puzzle.GridWidth = request.layout.width;
   puzzle.GridHeight = request.layout.height;
@@ -75,7 +75,7 @@ PuzzleState CreatedPuzzle(const NewRequest& request, const std::string& title, c
   return puzzle;
 }
 
-void SuggestMissingClues(PuzzleState& puzzle, int level, std::vector<std::string>& warnings) {
+void SuggestMissingClues(Puzzle& puzzle, int level, std::vector<std::string>& warnings) {
   const SuggestionFill fill = FillFirstSuggestions(puzzle, level, SuggestionScope::AnyWithoutClue);
   for (int i : fill.without) warnings.push_back(NoSuggestionWarning(puzzle.Entries[i].Text.str()));
 }
@@ -123,7 +123,7 @@ int NewCommand(const Arguments& args) {
   std::vector<std::string> warnings;
   for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
 
-  PuzzleState puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
+  Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
   // Create constructs only a list of two or more.
   if (puzzle.EntryCount >= 2) {
     if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/outcome.h"
 #include "commands/commands.h"
 #include "commands/layout_choice.h"

@@ -14,7 +14,7 @@ Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& chang
   bool writing = false;
   std::vector<std::string> cuts;
   const Status fault =
-      RewritePuzzleAt(path, [&](PuzzleState& puzzle) { return writing = change(puzzle, path); }, cuts);
+      RewritePuzzleAt(path, [&](Puzzle& puzzle) { return writing = change(puzzle, path); }, cuts);
   // A cut text goes back into the file for good: never without a word.
   for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.ok() ? ", and written back so" : ""));
   return fault;

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/outcome.h"
 
 namespace gw {
 
 // Works on the puzzle read from path; true writes it back.
-using SavedPuzzleChange = std::function<bool(PuzzleState& puzzle, const std::string& path)>;
+using SavedPuzzleChange = std::function<bool(Puzzle& puzzle, const std::string& path)>;
 
 // Finds the puzzle by its name, lets change work on it and writes it back where change asks;
 // a text cut on reading is told as a warning. On failure one line for the user: not found, not

@@ -18,14 +18,14 @@ namespace gw {
 namespace {
 
 // The loop's own checks, before the commands that need entries.
-std::optional<MenuItem> WithoutEntries(const PuzzleState& puzzle) { return RefusedWithoutEntries(puzzle); }
+std::optional<MenuItem> WithoutEntries(const Puzzle& puzzle) { return RefusedWithoutEntries(puzzle); }
 
-std::optional<MenuItem> WithFewerThanTwo(const PuzzleState& puzzle) {
+std::optional<MenuItem> WithFewerThanTwo(const Puzzle& puzzle) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(puzzle)) return refused;
   return RefusedWithOneEntry(puzzle, " Only one " + Noun + " has been entered! ");
 }
 
-std::optional<MenuItem> WithFewerThanTwoWords(const PuzzleState& puzzle) {
+std::optional<MenuItem> WithFewerThanTwoWords(const Puzzle& puzzle) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(puzzle)) return refused;
   return RefusedWithOneEntry(puzzle, " Only one word entered so far! ");
 }

@@ -19,7 +19,7 @@ struct HomeCommand {
   bool onStatusBar;       // a key the status bar shows
   const char* helpWords;  // what --help says the key does; nullptr for a menu item
   // The loop's own check: after its message, the item the menu goes to; nullptr for none.
-  std::optional<MenuItem> (*refused)(const PuzzleState& puzzle);
+  std::optional<MenuItem> (*refused)(const Puzzle& puzzle);
   MenuItem (*run)(Session& session);  // returns where the menu goes on
 };
 

@@ -66,8 +66,8 @@ TEST(CluesArgumentsTest, ATableOfCommandLines) {
 
 // A 6 by 4 puzzle: 12345 and 57 placed, 57 with a clue; 0123 placed (a leading zero: no
 // suggestion); 999 not placed.
-PuzzleState TestPuzzle() {
-  PuzzleState p;
+Puzzle TestPuzzle() {
+  Puzzle p;
   p.GridWidth = 6;
   p.GridHeight = 4;
   p.EntryCount = 4;

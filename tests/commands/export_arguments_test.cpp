@@ -35,7 +35,7 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
     const std::string line = ::testing::PrintToString(c.args);
     ASSERT_EQ(parsed.Error, "") << line;
     EXPECT_FALSE(parsed.Help) << line;
-    EXPECT_EQ(parsed.Request.Puzzle, c.puzzle) << line;
+    EXPECT_EQ(parsed.Request.PuzzleName, c.puzzle) << line;
     EXPECT_EQ(parsed.Request.Output, c.output) << line;
     EXPECT_EQ(parsed.Request.Format, c.format) << line;
     EXPECT_EQ(parsed.Request.WithSolution, c.withSolution) << line;

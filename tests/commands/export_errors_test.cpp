@@ -7,7 +7,7 @@
 namespace gw::test {
 namespace {
 
-PuzzleState Changed(PuzzleState puzzle, void (*change)(PuzzleState&)) {
+Puzzle Changed(Puzzle puzzle, void (*change)(Puzzle&)) {
   change(puzzle);
   return puzzle;
 }
@@ -25,13 +25,13 @@ class ExportErrorsTest : public ExportFixture {
 };
 
 TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
-  Save("EMPTY.GWF", Changed(SumsState(), [](PuzzleState& p) { p.EntryCount = 0; }));
-  Save("ONE.GWF", Changed(SumsState(), [](PuzzleState& p) { p.EntryCount = 1; }));
-  Save("NOCLUE.GWF", Changed(SumsState(), [](PuzzleState& p) { p.Entries[2].Clue = ""; }));
-  Save("UNPLACED.GWF", Changed(SumsState(), [](PuzzleState& p) {
+  Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 0; }));
+  Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 1; }));
+  Save("NOCLUE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[2].Clue = ""; }));
+  Save("UNPLACED.GWF", Changed(SumsState(), [](Puzzle& p) {
          for (int i = 1; i <= 2; ++i) p.Entries[i] = Entry{p.Entries[i].Text, 0, 0, 'N', 0, ""};
        }));
-  Save("CHANGED.GWF", Changed(SumsState(), [](PuzzleState& p) { p.Grid[3][2] = '7'; }));
+  Save("CHANGED.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[3][2] = '7'; }));
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder_.Path() / "kept.txt", "an export made before");

@@ -4,8 +4,8 @@
 
 namespace gw::test {
 
-PuzzleState SumsState() {
-  PuzzleState puzzle;
+Puzzle SumsState() {
+  Puzzle puzzle;
   puzzle.GridWidth = 5;
   puzzle.GridHeight = 3;
   puzzle.EntryCount = 2;
@@ -19,7 +19,7 @@ PuzzleState SumsState() {
   return puzzle;
 }
 
-std::string ExportFixture::Save(const std::string& name, const PuzzleState& puzzle) {
+std::string ExportFixture::Save(const std::string& name, const Puzzle& puzzle) {
   const std::string failure = WritePuzzleAt(name, puzzle).message();
   EXPECT_EQ(failure, "");
   return Read(name);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "support/run_program.h"
 #include "support/temp_directory.h"
 
@@ -17,12 +17,12 @@ ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFil
                      const std::vector<std::string>& environment = {});
 
 // A small puzzle: 123 across from (1, 1), 345 down from (3, 1), with their clues.
-PuzzleState SumsState();
+Puzzle SumsState();
 
 class ExportFixture : public ::testing::Test {
  protected:
   // Saves the puzzle in the folder under name, as Save writes it; returns the file's bytes.
-  std::string Save(const std::string& name, const PuzzleState& puzzle);
+  std::string Save(const std::string& name, const Puzzle& puzzle);
   std::vector<std::string> Names() const { return folder_.Names(); }
   std::string Read(const std::string& name) const { return ReadBytes(folder_.Path() / name); }
 

@@ -78,7 +78,7 @@ class ExportWarningTest : public ExportFixture {};
 
 TEST_F(ExportWarningTest, AClueCutInTheTextPrintoutIsToldButTheExportIsMade) {
   if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
-  PuzzleState puzzle = SumsState();
+  Puzzle puzzle = SumsState();
   puzzle.Entries[2].Clue = "Count " + std::string(40, '1');
   Save("LONG.GWF", puzzle);
   const ProgramRun text = RunExport({"long", "long.txt"});

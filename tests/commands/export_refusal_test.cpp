@@ -7,8 +7,8 @@
 namespace gw {
 namespace {
 
-PuzzleState With(std::initializer_list<Entry> entries) {
-  PuzzleState puzzle;
+Puzzle With(std::initializer_list<Entry> entries) {
+  Puzzle puzzle;
   puzzle.GridWidth = 5;
   puzzle.GridHeight = 3;
   for (const Entry& entry : entries) puzzle.Entries[++puzzle.EntryCount] = entry;
@@ -19,7 +19,7 @@ TEST(ExportRefusalTest, EachTestOfPrintGivesItsMessage) {
   const Entry across{"123", 1, 1, 'A', 0, "Count up"};
   const Entry down{"345", 3, 1, 'D', 0, "Three more"};
   const Entry unplaced{"99", 0, 0, 'N', 0, ""};
-  const std::pair<PuzzleState, std::string> cases[] = {
+  const std::pair<Puzzle, std::string> cases[] = {
       {With({}), "No numbers have been entered yet!"},
       {With({across}), "Only one number has been entered so far!"},
       {With({across, down}), ""},

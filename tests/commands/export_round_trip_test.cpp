@@ -23,7 +23,7 @@ using Square = std::pair<int, int>;  // (x, y) from 1
 
 // The clue numbers of the blank printout, worked out afresh: the start squares of the placed
 // entries numbered 1, 2, ... row by row, left to right.
-std::map<Square, int> StartNumbers(const PuzzleState& puzzle) {
+std::map<Square, int> StartNumbers(const Puzzle& puzzle) {
   std::set<std::pair<int, int>> starts;  // (y, x), so that the set is in reading order
   for (int i = 1; i <= puzzle.EntryCount; ++i)
     if (puzzle.Entries[i].Placed()) starts.insert({puzzle.Entries[i].Row, puzzle.Entries[i].Col});
@@ -78,7 +78,7 @@ class ExportRoundTripTest : public ExportFixture {
     return run;
   }
 
-  const PuzzleState puzzle_ = ClassroomPuzzle();
+  const Puzzle puzzle_ = ClassroomPuzzle();
   std::string saved_;
 };
 
@@ -96,7 +96,7 @@ TEST_F(ExportRoundTripTest, TheClassroomPuzzleHasEveryEntryPlacedInTableOrderWit
 struct Box {
   int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
 };
-Box UsedBox(const PuzzleState& puzzle) {
+Box UsedBox(const Puzzle& puzzle) {
   Box box;
   for (int y = 1; y <= puzzle.GridHeight; ++y)
     for (int x = 1; x <= puzzle.GridWidth; ++x)
@@ -197,7 +197,7 @@ TEST_F(ExportRoundTripTest, PdfIsTheBlankPuzzleAndTheSolutionPage) {
 }
 
 TEST_F(ExportRoundTripTest, AnEntryThatIsNotPlacedIsLeftOutOfEveryFormat) {
-  PuzzleState puzzle = SumsState();
+  Puzzle puzzle = SumsState();
   puzzle.Entries[3] = Entry{"99", 0, 0, 'N', 0, "Ninety-nine"};
   puzzle.Entries[4] = Entry{"98", 0, 0, 'N', 0, ""};  // needs no clue
   puzzle.EntryCount = 4;

@@ -11,8 +11,8 @@ namespace {
 
 // 1: placed, no clue; 2: placed, a clue; 3: not placed, no clue; 4: placed, no suggestion
 // (a leading zero); 5: not placed, a clue.
-PuzzleState Mixed() {
-  PuzzleState puzzle;
+Puzzle Mixed() {
+  Puzzle puzzle;
   puzzle.GridWidth = 6;
   puzzle.GridHeight = 4;
   const Entry entries[] = {{"123", 1, 1, 'A', 0, ""},
@@ -36,8 +36,8 @@ TEST(FirstSuggestionsTest, EachScopeWritesItsEntriesAndNamesThoseWithoutASuggest
       {"any without a clue", SuggestionScope::AnyWithoutClue, {1, 3}, {4}},
   };
   for (const Case& c : cases) {
-    PuzzleState puzzle = Mixed();
-    const PuzzleState before = puzzle;
+    Puzzle puzzle = Mixed();
+    const Puzzle before = puzzle;
     const SuggestionFill fill = FillFirstSuggestions(puzzle, 2, c.scope);
     EXPECT_EQ(fill.written, c.written) << c.name;
     EXPECT_EQ(fill.without, c.without) << c.name;

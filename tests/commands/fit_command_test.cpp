@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "commands/run_gridwise.h"
 #include "engines/files/puzzle_store.h"
 #include "support/pdf_reader.h"
@@ -21,8 +21,8 @@ const std::string TeachersList =
 
 class FitCommandTest : public ::testing::Test {
  protected:
-  PuzzleState Read(const std::string& name) {
-    PuzzleState puzzle;
+  Puzzle Read(const std::string& name) {
+    Puzzle puzzle;
     EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle).message(), "");
     return puzzle;
   }
@@ -30,7 +30,7 @@ class FitCommandTest : public ::testing::Test {
 };
 
 // Every clue given in the list is still with its answer.
-void ExpectCluesWithAnswers(const PuzzleState& puzzle) {
+void ExpectCluesWithAnswers(const Puzzle& puzzle) {
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     const Entry& entry = puzzle.Entries[i];
     const std::string text = entry.Text;
@@ -47,7 +47,7 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   const CommandOutcome run = RunGridwise({"fit", "week"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
-  const PuzzleState puzzle = Read("WEEK.GWF");
+  const Puzzle puzzle = Read("WEEK.GWF");
   EXPECT_EQ(PlacedCount(puzzle), 12);
   ExpectCluesWithAnswers(puzzle);
   // Quick again is Create's construction once more.
@@ -58,7 +58,7 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
 TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
   const CommandOutcome made = RunGridwise({"new", "week", "--title", "W", "--size", "auto", "-"}, TeachersList);
   EXPECT_EQ(made.status, 0) << made.err;
-  const PuzzleState puzzle = Read("WEEK.GWF");
+  const Puzzle puzzle = Read("WEEK.GWF");
   EXPECT_EQ(made.out, "Placed 12 of 12 numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
                           std::to_string(puzzle.GridHeight) + " grid.\n");
   EXPECT_LE(puzzle.GridWidth * puzzle.GridHeight, 72);
@@ -121,7 +121,7 @@ TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
   ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList)
                 .status,
             0);
-  const PuzzleState puzzle = Read("WEEK.GWF");
+  const Puzzle puzzle = Read("WEEK.GWF");
   int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
   for (int y = 1; y <= puzzle.GridHeight; ++y)
     for (int x = 1; x <= puzzle.GridWidth; ++x)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/search.h"
 #include "screens/console/keys.h"
 #include "screens/construction/construction.h"
@@ -92,7 +92,7 @@ TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
 }
 
 // The teacher's list, sorted as Create sorts it, and Create's construction of it in 24x14.
-void ConstructTeachersList(PuzzleState& puzzle) {
+void ConstructTeachersList(Puzzle& puzzle) {
   SetGrid(puzzle, 24, 14);
   SetEntries(puzzle, {"1235", "3534", "1884", "1066", "4096", "144", "365", "720", "87", "21", "60", "12"});
   ConstructPuzzle(puzzle);

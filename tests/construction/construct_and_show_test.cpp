@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/session/menu_item.h"
 #include "screens/console/keys.h"
 #include "screens/construction/construction.h"

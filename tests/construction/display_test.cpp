@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/console/boxes.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/placement.h"
 #include "engines/construction/search.h"
 
 namespace gw {
 namespace {
 
-PuzzleState Created(const std::vector<std::string>& texts, int width = MaxGridWidth, int height = MaxGridHeight) {
-  PuzzleState puzzle;
+Puzzle Created(const std::vector<std::string>& texts, int width = MaxGridWidth, int height = MaxGridHeight) {
+  Puzzle puzzle;
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
   ClearFit(puzzle);
@@ -37,7 +37,7 @@ struct Laid {
 };
 
 // Lays the entries out square by square; why they do not fit together, or empty.
-std::string LayEntries(const PuzzleState& p, Laid& laid) {
+std::string LayEntries(const Puzzle& p, Laid& laid) {
   for (auto& column : laid.grid)
     for (char& c : column) c = ' ';
   for (auto& column : laid.owner)
@@ -63,7 +63,7 @@ std::string LayEntries(const PuzzleState& p, Laid& laid) {
 }
 
 // Every run of two or more filled squares, across and down, is exactly one entry, whole.
-bool RunsAreEntries(const PuzzleState& p, const Laid& laid) {
+bool RunsAreEntries(const Puzzle& p, const Laid& laid) {
   for (int across = 0; across <= 1; ++across) {
     const int lines = across ? p.GridHeight : p.GridWidth, along = across ? p.GridWidth : p.GridHeight;
     for (int line = 1; line <= lines; ++line) {
@@ -82,7 +82,7 @@ bool RunsAreEntries(const PuzzleState& p, const Laid& laid) {
 }
 
 // The placed entries are one group, joined where they share a square.
-bool Connected(const PuzzleState& p, const Laid& laid) {
+bool Connected(const Puzzle& p, const Laid& laid) {
   std::set<int> reached;
   std::vector<int> todo;
   for (int e = 1; e <= p.EntryCount && todo.empty(); ++e)
@@ -100,7 +100,7 @@ bool Connected(const PuzzleState& p, const Laid& laid) {
 }
 
 // Why the layout breaks the rules, or empty: written from the rules, not from the engine.
-std::string Illegal(const PuzzleState& p) {
+std::string Illegal(const Puzzle& p) {
   Laid laid;
   if (std::string fault = LayEntries(p, laid); !fault.empty()) return fault;
   for (int x = 1; x <= MaxGridWidth; ++x)
@@ -127,7 +127,7 @@ TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
       {"past the edge", {{"123456789", "A 1 1"}}, "123456789 leaves the grid"},
   };
   for (const Case& c : cases) {
-    PuzzleState p;
+    Puzzle p;
     p.GridWidth = 8;
     p.GridHeight = 5;
     ClearFit(p);
@@ -162,14 +162,14 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
     const std::vector<std::string> texts = RandomList(random);
     const int width = std::uniform_int_distribution<int>(3, MaxGridWidth)(random);
     const int height = std::uniform_int_distribution<int>(3, MaxGridHeight)(random);
-    PuzzleState created = Created(texts, width, height);
+    Puzzle created = Created(texts, width, height);
     ConstructPuzzle(created);
     ASSERT_EQ(Illegal(created), "") << "seed " << seed << ", Create's construction";
-    PuzzleState fitted = Created(texts, width, height);
+    Puzzle fitted = Created(texts, width, height);
     FitAll(fitted, quick);
     ASSERT_EQ(Illegal(fitted), "") << "seed " << seed;
     EXPECT_GE(PlacedCount(fitted), PlacedCount(created)) << "seed " << seed;
-    PuzzleState again = Created(texts, width, height);
+    Puzzle again = Created(texts, width, height);
     FitAll(again, quick);
     EXPECT_EQ(again.Grid, fitted.Grid) << "seed " << seed;
     for (int e = 1; e <= fitted.EntryCount; ++e) {
@@ -184,10 +184,10 @@ const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "2
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
 TEST(FitAll, PlacesTheTeachersListWholeAndSmallerThanTheConstruction) {
-  PuzzleState created = Created(TeachersList);
+  Puzzle created = Created(TeachersList);
   ConstructPuzzle(created);
   EXPECT_EQ(PlacedCount(created), 9);
-  PuzzleState fitted = Created(TeachersList);
+  Puzzle fitted = Created(TeachersList);
   FitAll(fitted);
   EXPECT_EQ(PlacedCount(fitted), 12);
   EXPECT_EQ(Illegal(fitted), "");
@@ -197,7 +197,7 @@ TEST(FitAll, PlacesTheTeachersListWholeAndSmallerThanTheConstruction) {
 }
 
 TEST(FitAll, EndsEarlyWhenTheProgressSaysSoWithALegalLayout) {
-  PuzzleState fitted = Created(TeachersList);
+  Puzzle fitted = Created(TeachersList);
   int calls = 0;
   FitAllOptions options;
   options.progress = [&](long done, long effort) {
@@ -223,7 +223,7 @@ TEST(FitAll, EdgeLists) {
       {{"11", "11", "11", "11"}, 3, 3, 4},
   };
   for (const Case& c : cases) {
-    PuzzleState puzzle = Created(c.texts, c.width, c.height);
+    Puzzle puzzle = Created(c.texts, c.width, c.height);
     FitAll(puzzle);
     EXPECT_EQ(Illegal(puzzle), "") << c.texts.size();
     EXPECT_GE(PlacedCount(puzzle), c.placed) << c.texts.size();
@@ -231,7 +231,7 @@ TEST(FitAll, EdgeLists) {
 }
 
 TEST(ShrinkToUsedBox, MovesTheEntriesAndTheGridToTheBox) {
-  PuzzleState puzzle = Created({"12345", "935"}, 8, 5);
+  Puzzle puzzle = Created({"12345", "935"}, 8, 5);
   PlaceEntry(puzzle, 1, 1, 3, 3, true);
   PlaceEntry(puzzle, 2, 2, 5, 3, false);  // the 3 of 935 on the 3 of 12345
   ShrinkToUsedBox(puzzle);
@@ -247,7 +247,7 @@ TEST(ShrinkToUsedBox, MovesTheEntriesAndTheGridToTheBox) {
 }
 
 TEST(ShrinkToUsedBox, NeverBelowThreeByThree) {
-  PuzzleState puzzle = Created({"12"}, 10, 10);
+  Puzzle puzzle = Created({"12"}, 10, 10);
   PlaceEntry(puzzle, 1, 1, 6, 7, true);
   ShrinkToUsedBox(puzzle);
   EXPECT_EQ(puzzle.GridWidth, 3);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "support/plain_placement.h"
 #include "support/puzzle_grid.h"
 
@@ -64,7 +64,7 @@ class PlacementTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetPuzzle(puzzle); }
 
-  PuzzleState puzzle;
+  Puzzle puzzle;
 };
 
 TEST_F(PlacementTest, AcceptsAndRefusesByTheRules) {

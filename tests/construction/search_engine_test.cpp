@@ -17,8 +17,8 @@ namespace {
 using Rows = std::vector<std::string>;
 using Trials = std::vector<std::pair<int, int>>;  // start entry, start row
 
-PuzzleState MakePuzzle(int width, int height, const Rows& texts) {
-  PuzzleState puzzle;
+Puzzle MakePuzzle(int width, int height, const Rows& texts) {
+  Puzzle puzzle;
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
   puzzle.EntryCount = static_cast<int>(texts.size());
@@ -30,7 +30,7 @@ PuzzleState MakePuzzle(int width, int height, const Rows& texts) {
   return puzzle;
 }
 
-Rows GridRows(const PuzzleState& puzzle) {
+Rows GridRows(const Puzzle& puzzle) {
   Rows rows;
   for (int y = 1; y <= puzzle.GridHeight; ++y) {
     std::string row;
@@ -60,7 +60,7 @@ class SearchEngineTest : public test::HeadlessTest, public ::testing::WithParamI
 
 TEST_P(SearchEngineTest, ReportsItsEndingAnnouncesEachTrialAndLeavesItsGrid) {
   const SearchCase& c = GetParam();
-  PuzzleState puzzle = MakePuzzle(c.width, c.height, c.texts);
+  Puzzle puzzle = MakePuzzle(c.width, c.height, c.texts);
   Trials trials;
   const FitResult result = ConstructPuzzle(puzzle, [&](int start, int row) { trials.emplace_back(start, row); });
   EXPECT_EQ(result, c.result);
@@ -95,26 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
 class FitEngineTest : public test::HeadlessTest {};
 
 TEST_F(FitEngineTest, OneFitReportsEachEndingOnItsOwnPuzzle) {
-  PuzzleState puzzle = MakePuzzle(8, 8, {"1235", "3534", "1884", "87", "21"});
+  Puzzle puzzle = MakePuzzle(8, 8, {"1235", "3534", "1884", "87", "21"});
   EXPECT_EQ(FITwords(puzzle, 5, 3), FitResult::Fitted);
   EXPECT_EQ(PlacedCount(puzzle), 5);
   EXPECT_EQ(GridRows(puzzle)[2], "21..87..");
 
-  PuzzleState beyond = MakePuzzle(8, 8, {"12", "34"});
+  Puzzle beyond = MakePuzzle(8, 8, {"12", "34"});
   EXPECT_EQ(FITwords(beyond, 3, 1), FitResult::StartBeyondEntries);
   EXPECT_EQ(PlacedCount(beyond), 0);
 
-  PuzzleState tooLong = MakePuzzle(3, 3, {"12", "9999"});
+  Puzzle tooLong = MakePuzzle(3, 3, {"12", "9999"});
   EXPECT_EQ(FITwords(tooLong, 2, 1), FitResult::NothingFits);
   EXPECT_EQ(GridRows(tooLong), Rows(3, "..."));
   EXPECT_EQ(tooLong.Title, "Kept");
 }
 
 TEST_F(FitEngineTest, TwoPuzzlesSearchedInTurnDoNotDisturbEachOther) {
-  PuzzleState first = MakePuzzle(5, 6, {"60504", "69549", "85", "31"});
-  PuzzleState second = MakePuzzle(8, 8, {"1235", "3534", "1884", "87", "21"});
+  Puzzle first = MakePuzzle(5, 6, {"60504", "69549", "85", "31"});
+  Puzzle second = MakePuzzle(8, 8, {"1235", "3534", "1884", "87", "21"});
   ConstructPuzzle(first);
-  const PuzzleState firstDone = first;
+  const Puzzle firstDone = first;
   ConstructPuzzle(second);
   EXPECT_EQ(first.Grid, firstDone.Grid);
   EXPECT_EQ(PlacedCount(second), 5);
@@ -122,7 +122,7 @@ TEST_F(FitEngineTest, TwoPuzzlesSearchedInTurnDoNotDisturbEachOther) {
 }
 
 TEST_F(FitEngineTest, SortEntriesOrdersItsOwnPuzzle) {
-  PuzzleState puzzle = MakePuzzle(8, 8, {"12", "34567", "890"});
+  Puzzle puzzle = MakePuzzle(8, 8, {"12", "34567", "890"});
   puzzle.Entries[2].Clue = "five";
   SortEntries(puzzle);
   EXPECT_EQ(puzzle.Entries[1].Text, "34567");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/construction/construction.h"
 #include "support/fit_orders.h"
 #include "support/plain_fit.h"
@@ -18,19 +18,19 @@ namespace {
 // What a search leaves behind: the whole grid and every placement, and whether nothing fitted
 // across.
 struct Outcome {
-  decltype(PuzzleState::Grid) grid;
+  decltype(Puzzle::Grid) grid;
   std::vector<std::string> placements;
   bool failed;
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Take(const PuzzleState& puzzle, bool failed = false) {
+Outcome Take(const Puzzle& puzzle, bool failed = false) {
   Outcome o{puzzle.Grid, {}, failed};
   for (int e = 1; e <= MaxEntries; ++e) o.placements.push_back(test::Placement(puzzle, e));
   return o;
 }
 
-std::string Describe(const PuzzleState& puzzle, std::uint32_t seed) {
+std::string Describe(const Puzzle& puzzle, std::uint32_t seed) {
   std::string s = "seed " + std::to_string(seed) + ", " + std::to_string(puzzle.GridWidth) + " by " +
                   std::to_string(puzzle.GridHeight) + ":";
   for (int e = 1; e <= puzzle.EntryCount; ++e) s += " " + puzzle.Entries[e].Text.str();
@@ -40,7 +40,7 @@ std::string Describe(const PuzzleState& puzzle, std::uint32_t seed) {
 // A random puzzle: size, count, lengths and alphabet all drawn from the seed. Small
 // alphabets make squares match often; a few texts hold blanks, as a loaded file may.
 // Narrow puzzles have grids 3 to 6 squares across, so that long entries go down only.
-void RandomPuzzle(PuzzleState& puzzle, std::uint32_t seed, bool narrow = false) {
+void RandomPuzzle(Puzzle& puzzle, std::uint32_t seed, bool narrow = false) {
   std::mt19937 random(seed);
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const std::string alphabets[] = {"12", "123", "0123456789", "1 2"};
@@ -58,8 +58,8 @@ void RandomPuzzle(PuzzleState& puzzle, std::uint32_t seed, bool narrow = false) 
 }
 
 // Every placed entry inside the grid, and the grid holding exactly their characters.
-::testing::AssertionResult GridMatchesPlacements(const PuzzleState& puzzle) {
-  decltype(PuzzleState::Grid) expected{};
+::testing::AssertionResult GridMatchesPlacements(const Puzzle& puzzle) {
+  decltype(Puzzle::Grid) expected{};
   for (auto& column : expected) column.fill(' ');
   for (int e = 1; e <= puzzle.EntryCount; ++e) {
     const Entry& entry = puzzle.Entries[e];

@@ -2,7 +2,7 @@
 
 namespace gw::test {
 
-void EditingTest::SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts) {
+void EditingTest::SetEntries(Puzzle& puzzle, const std::vector<std::string>& texts) {
   puzzle.EntryCount = static_cast<int>(texts.size());
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     Entry& entry = puzzle.Entries[i];

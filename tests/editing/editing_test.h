@@ -11,7 +11,7 @@ namespace gw::test {
 class EditingTest : public ScreenTest {
  protected:
   // Entries 1 to texts.size() with these texts, each placed across.
-  static void SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts);
+  static void SetEntries(Puzzle& puzzle, const std::vector<std::string>& texts);
   // count entries "1001", "1002", ...: all of one length, so sorting keeps their order.
   void SetNumberedEntries(int count);
   static std::string NumberedText(int i) { return std::to_string(1000 + i); }

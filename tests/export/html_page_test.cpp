@@ -15,10 +15,10 @@ const std::string DataStart = "<script id=\"puzzle-data\" type=\"application/jso
 
 class HtmlPageTest : public ::testing::Test {
  protected:
-  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
   void SetUp() override { SumsPuzzle(puzzle); }
   PageModel Model() const {
-    PuzzleState copy = puzzle;
+    Puzzle copy = puzzle;
     PreparePrintOrder(copy);
     return BuildPageModel(copy);
   }

@@ -12,10 +12,10 @@ using nlohmann::json;
 
 class IpuzTest : public ::testing::Test {
  protected:
-  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
   // The document as a reader gets it: written out and parsed again.
   json ReadBack(bool withSolution, IpuzText text = IpuzText::Html) const {
-    PuzzleState copy = puzzle;
+    Puzzle copy = puzzle;
     PreparePrintOrder(copy);
     return json::parse(IpuzDocument(BuildPageModel(copy), withSolution, text).dump());
   }

@@ -318,7 +318,7 @@ TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   puzzle.FileName = "";
   Keys(Line("full"));
   RunSave();
-  const PuzzleState saved = puzzle;
+  const Puzzle saved = puzzle;
   session = StartSession();
   Keys(Line("full") + Type("x"));
   RunLoad();

@@ -12,7 +12,7 @@ namespace gw::test {
 namespace {
 
 // Reads text as a file; the message, empty when the file was taken.
-std::string Read(const std::string& text, PuzzleState& record) {
+std::string Read(const std::string& text, Puzzle& record) {
   std::istringstream in(text);
   return ReadPuzzleFile(in, record);
 }
@@ -25,12 +25,12 @@ std::string SumsWith(int number, const std::string& line, const std::string& eol
 }
 
 // The puzzle of a fresh session, a record to read a file into.
-PuzzleState Reset() { return StartSession().puzzle; }
+Puzzle Reset() { return StartSession().puzzle; }
 
 TEST(PuzzleFileWriter, WritesTheSumsFileByteForByte) {
   Session session;
   MakeSumsPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   puzzle.FileName = "SUMS.TT";
   EXPECT_EQ(PuzzleFileText(puzzle), JoinLines(SumsLines()));
 }
@@ -38,7 +38,7 @@ TEST(PuzzleFileWriter, WritesTheSumsFileByteForByte) {
 TEST(PuzzleFileWriter, TheLargestPuzzleFits) {
   Session session;
   MakeFullPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   for (int i = 1; i <= MaxEntries; ++i) {
     puzzle.Entries[i].Text = std::string(MaxEntryText, '9');
     puzzle.Entries[i].Col = -32768;
@@ -56,12 +56,12 @@ TEST(PuzzleFileWriter, TheLargestPuzzleFits) {
 TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
   Session session;
   MakeFullPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
-  const PuzzleState saved = puzzle;
+  Puzzle& puzzle = session.puzzle;
+  const Puzzle saved = puzzle;
   for (const char* eol : {"\r\n", "\n"}) {
     std::string text = PuzzleFileText(saved);
     if (std::string(eol) == "\n") std::erase(text, '\r');
-    PuzzleState record = Reset();
+    Puzzle record = Reset();
     ASSERT_EQ(Read(text, record), "") << "line ends " << (eol[1] ? "CR LF" : "LF");
     session = StartSession();  // taken into a fresh session
     TakePuzzleFile(record, puzzle);
@@ -79,9 +79,9 @@ TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
 TEST(PuzzleFileReader, TakesOnlyTheFileFieldsAndOnlyTheUsedPart) {
   Session session;
   MakeFullPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
-  const PuzzleState full = puzzle;
-  PuzzleState record = Reset();
+  Puzzle& puzzle = session.puzzle;
+  const Puzzle full = puzzle;
+  Puzzle record = Reset();
   ASSERT_EQ(Read(JoinLines(SumsLines()), record), "");
   puzzle = full;
   session.unsaved = true;
@@ -98,7 +98,7 @@ TEST(PuzzleFileReader, TakesOnlyTheFileFieldsAndOnlyTheUsedPart) {
 struct AcceptedCase {
   const char* name;
   std::string text;
-  std::function<void(const PuzzleState&)> check;
+  std::function<void(const Puzzle&)> check;
   std::vector<std::string> cuts = {};  // the texts told as cut
 };
 
@@ -107,21 +107,21 @@ std::string Repeat(char ch, std::size_t n) { return std::string(n, ch); }
 TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
   const AcceptedCase cases[] = {
       {"LF alone", JoinLines(SumsLines(), "\n"),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
       {"mixed line ends", JoinLines({"5", "3", "2", "2", "SUMS.TT"}, "\n") + JoinLines({"Sums"}) + [] {
          const std::vector<std::string> lines = SumsLines();
          return JoinLines(std::vector<std::string>(lines.begin() + 6, lines.end()), "\n");
        }(),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, "Sums"); EXPECT_EQ(r.Grid[3][3], '5'); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Title, "Sums"); EXPECT_EQ(r.Grid[3][3], '5'); }},
       {"long title cut", SumsWith(6, Repeat('t', 50)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }, {"line 6: the title cut to 38 characters"}},
+       [](const Puzzle& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }, {"line 6: the title cut to 38 characters"}},
       {"long file name cut", SumsWith(5, Repeat('f', 300)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); },
+       [](const Puzzle& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); },
        {"line 5: the file name cut to 255 characters"}},
       {"title of megabytes cut", SumsWith(6, Repeat('m', 4 << 20)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }, {"line 6: the title cut to 38 characters"}},
+       [](const Puzzle& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }, {"line 6: the title cut to 38 characters"}},
       {"long clue cut", SumsWith(12, Repeat('c', 120)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); },
+       [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); },
        {"line 12: the clue cut to 96 characters"}},
       {"long unplaced entry cut",
        [] {
@@ -130,10 +130,10 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          lines[9] = "N";
          return JoinLines(lines);
        }(),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); },
+       [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); },
        {"line 7: the entry cut to 24 characters"}},
       {"a title of 38 characters is whole", SumsWith(6, Repeat('t', 38)),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Title, Repeat('t', 38)); }},
       {"an unplaced entry has no square, whatever the file says",
        [] {
          std::vector<std::string> lines = SumsLines();
@@ -142,41 +142,41 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          lines[9] = "N";
          return JoinLines(lines);
        }(),
-       [](const PuzzleState& r) {
+       [](const Puzzle& r) {
          EXPECT_EQ(r.Entries[1].Col, 0);
          EXPECT_EQ(r.Entries[1].Row, 0);
          EXPECT_EQ(r.Entries[2].Col, 3);  // a placed one keeps its square
        }},
-      {"screen mode low 8 bits", SumsWith(4, "258"), [](const PuzzleState& r) { EXPECT_EQ(r.ScreenMode, 2); }},
-      {"clue number low 8 bits", SumsWith(11, "513"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].ClueNo, 1); }},
-      {"blanks around a number", SumsWith(1, " \t5 "), [](const PuzzleState& r) { EXPECT_EQ(r.GridWidth, 5); }},
-      {"sign on a number", SumsWith(8, "+1"), [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Col, 1); }},
+      {"screen mode low 8 bits", SumsWith(4, "258"), [](const Puzzle& r) { EXPECT_EQ(r.ScreenMode, 2); }},
+      {"clue number low 8 bits", SumsWith(11, "513"), [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].ClueNo, 1); }},
+      {"blanks around a number", SumsWith(1, " \t5 "), [](const Puzzle& r) { EXPECT_EQ(r.GridWidth, 5); }},
+      {"sign on a number", SumsWith(8, "+1"), [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Col, 1); }},
       {"direction from the first character", SumsWith(10, "Across"),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Entries[1].Dir, 'A'); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Dir, 'A'); }},
       {"grid rows without their trailing blanks", SumsWith(20, "  4"),
-       [](const PuzzleState& r) {
+       [](const Puzzle& r) {
          EXPECT_EQ(r.Grid[4][2], ' ');
          EXPECT_EQ(r.Grid[5][2], ' ');
        }},
       {"long grid row: only GridWidth squares", SumsWith(21, "  5  XYZ"),
-       [](const PuzzleState& r) {
+       [](const Puzzle& r) {
          EXPECT_EQ(r.Grid[5][3], ' ');
          EXPECT_EQ(r.Grid[6][3], ' ');
        }},
       {"no line end after the last row", JoinLines(SumsLines()).substr(0, JoinLines(SumsLines()).size() - 2),
-       [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
       {"lines after the grid ignored", JoinLines(SumsLines()) + "extra\r\n",
-       [](const PuzzleState& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
+       [](const Puzzle& r) { EXPECT_EQ(r.Grid[3][3], '5'); }},
       {"no entries", JoinLines({"3", "3", "0", "1", "E.TT", "Empty", "   ", "   ", "   "}),
-       [](const PuzzleState& r) {
+       [](const Puzzle& r) {
          EXPECT_EQ(r.EntryCount, 0);
          EXPECT_EQ(r.Title, "Empty");
        }},
-      {"a CR inside a title kept", SumsWith(6, "a\rb"), [](const PuzzleState& r) { EXPECT_EQ(r.Title, "a\rb"); }},
+      {"a CR inside a title kept", SumsWith(6, "a\rb"), [](const Puzzle& r) { EXPECT_EQ(r.Title, "a\rb"); }},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PuzzleState record = Reset();
+    Puzzle record = Reset();
     std::istringstream in(c.text);
     std::vector<std::string> cuts;
     ASSERT_EQ(ReadPuzzleFile(in, record, &cuts), "");
@@ -241,7 +241,7 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PuzzleState record = Reset();
+    Puzzle record = Reset();
     const std::string message = Read(c.text, record);
     if (c.message != nullptr) {
       EXPECT_EQ(message, c.message);
@@ -256,7 +256,7 @@ TEST(PuzzleFileReader, RefusesAFileThatEndsAtAnyLine) {
   for (std::size_t kept = 1; kept < lines.size(); ++kept) {
     for (const char* eol : {"\r\n", "\n"}) {
       SCOPED_TRACE("lines kept: " + std::to_string(kept));
-      PuzzleState record = Reset();
+      Puzzle record = Reset();
       const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
       const std::string text = JoinLines(head, eol);
       EXPECT_EQ(Read(text, record), "Damaged file: it ends before line " + std::to_string(kept + 1) + "!");

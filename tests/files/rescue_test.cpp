@@ -30,7 +30,7 @@ TEST(RescueFile, OnlyUnsavedChangesAreWritten) {
   TempDirectory dir;
   Session session;
   MakeSumsPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   session.unsaved = false;
   PrepareRescue(puzzle, session.unsaved);
   EXPECT_EQ(WriteRescueFile(), nullptr);
@@ -41,7 +41,7 @@ TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
   TempDirectory dir;
   Session session;
   MakeSumsPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   PrepareRescue(puzzle, session.unsaved);
   EXPECT_STREQ(WriteRescueFile(), "gridwise: the unsaved puzzle was written to RESCUE.GWF\n");
   ASSERT_EQ(dir.Names(), std::vector<std::string>{"RESCUE.GWF"});
@@ -87,7 +87,7 @@ TEST_P(RescueFallbackTest, AFolderThatCannotTakeItPassesItOn) {
   std::filesystem::remove(gone);
   Session session;
   MakeSumsPuzzle(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   PrepareRescue(puzzle, session.unsaved);
   const std::string report = WriteRescueFile();
   std::filesystem::current_path(dir.Path());

@@ -6,7 +6,7 @@ namespace gw::test {
 
 void MakeSumsPuzzle(Session& session) {
   session = StartSession();
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   puzzle.GridWidth = 5;
   puzzle.GridHeight = 3;
   puzzle.EntryCount = 2;
@@ -32,7 +32,7 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
 
 void MakeFullPuzzle(Session& session) {
   session = StartSession();
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   puzzle.GridWidth = MaxGridWidth;
   puzzle.GridHeight = MaxGridHeight;
   puzzle.EntryCount = MaxEntries;

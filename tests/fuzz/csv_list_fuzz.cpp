@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/lists/answer_list.h"
 #include "engines/lists/csv_records.h"
 

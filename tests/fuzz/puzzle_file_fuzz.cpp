@@ -15,7 +15,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool Inside(const gw::PuzzleState& p) {
+bool Inside(const gw::Puzzle& p) {
   if (p.GridWidth < 3 || p.GridWidth > gw::MaxGridWidth || p.GridHeight < 3 || p.GridHeight > gw::MaxGridHeight)
     return false;
   if (p.EntryCount < 0 || p.EntryCount > gw::MaxEntries) return false;
@@ -31,8 +31,8 @@ bool Inside(const gw::PuzzleState& p) {
   return true;
 }
 
-gw::PuzzleState Fresh() {
-  gw::PuzzleState p;
+gw::Puzzle Fresh() {
+  gw::Puzzle p;
   for (auto& column : p.Grid) column.fill(' ');
   return p;
 }
@@ -41,7 +41,7 @@ gw::PuzzleState Fresh() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  gw::PuzzleState first = Fresh();
+  gw::Puzzle first = Fresh();
   const std::string message = gw::ReadPuzzleFile(in, first);
   if (!message.empty()) {
     // Without its box padding, so two less than the room of a message box.
@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(Inside(first));
-  gw::PuzzleState taken = Fresh();
+  gw::Puzzle taken = Fresh();
   gw::TakePuzzleFile(first, taken);
   std::istringstream again(gw::PuzzleFileText(taken));
-  gw::PuzzleState second = Fresh();
+  gw::Puzzle second = Fresh();
   Check(gw::ReadPuzzleFile(again, second).empty());
-  gw::PuzzleState retaken = Fresh();
+  gw::Puzzle retaken = Fresh();
   gw::TakePuzzleFile(second, retaken);
   Check(retaken.GridWidth == taken.GridWidth && retaken.GridHeight == taken.GridHeight);
   Check(retaken.EntryCount == taken.EntryCount && retaken.ScreenMode == taken.ScreenMode);

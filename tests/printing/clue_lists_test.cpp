@@ -29,7 +29,7 @@ void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintOrderTest : public ::testing::TestWithParam<OrderCase> {
  protected:
-  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
 };
 
 TEST_P(PrintOrderTest, SortsByStartSquareAndNumbersDistinctSquares) {
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::ByName);
 
 TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
-  PuzzleState puzzle = StartSession().puzzle;
+  Puzzle puzzle = StartSession().puzzle;
   PutEntry(puzzle, 1, "55", 0, 0, 'N');
   puzzle.Entries[1].ClueNo = 9;
   PutEntry(puzzle, 2, "12", 1, 1, 'A');
@@ -79,7 +79,7 @@ TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
 // ---- AddClue ----
 
 // Entry i's clue laid out as the Print command lays it, its problem shown in a message box.
-void AddEntryClue(const PuzzleState& puzzle, int i, ClueColumn& column) {
+void AddEntryClue(const Puzzle& puzzle, int i, ClueColumn& column) {
   const Entry& entry = puzzle.Entries[i];
   if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
     ShowLayoutProblem(*problem);

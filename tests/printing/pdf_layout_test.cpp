@@ -78,7 +78,7 @@ std::vector<PdfRect> WhiteSquares(const PdfPage& page) {
 
 class PdfLayoutTest : public ::testing::Test {
  protected:
-  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
 };
 
 TEST_F(PdfLayoutTest, TheBlankPageHasTheHeaderTheShadedGridItsNumbersAndBothLists) {

@@ -26,7 +26,7 @@ const PaperSize Letter{"letter", 612, 792};
 
 class PdfPagesTest : public ::testing::Test {
  protected:
-  PuzzleState puzzle = StartSession().puzzle;  // as the start-up leaves it
+  Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
 
   fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
     const PdfResult pdf = RenderPdf(PrintedModel(puzzle), options);

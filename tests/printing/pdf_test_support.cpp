@@ -27,7 +27,7 @@ std::string FortyClue(char dir, int k) {
   return clue + end;
 }
 
-void FortyEntryPuzzle(PuzzleState& puzzle) {
+void FortyEntryPuzzle(Puzzle& puzzle) {
   puzzle = StartSession().puzzle;
   puzzle.GridWidth = 24;
   puzzle.GridHeight = 14;
@@ -43,7 +43,7 @@ void FortyEntryPuzzle(PuzzleState& puzzle) {
   }
 }
 
-PageModel PrintedModel(PuzzleState& puzzle) {
+PageModel PrintedModel(Puzzle& puzzle) {
   PreparePrintOrder(puzzle);
   return BuildPageModel(puzzle);
 }

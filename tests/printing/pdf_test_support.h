@@ -18,10 +18,10 @@ FontMetrics EvenMetrics(double advance);
 std::string FortyClue(char dir, int k);
 // A 24 by 14 puzzle with 20 entries across (3 digits, odd rows 1 to 9) and 20 down (2 digits, in
 // the columns 17 to 23), none crossing, each with its FortyClue.
-void FortyEntryPuzzle(PuzzleState& puzzle);
+void FortyEntryPuzzle(Puzzle& puzzle);
 
 // The page model of puzzle after the print order, as the Print command builds it.
-PageModel PrintedModel(PuzzleState& puzzle);
+PageModel PrintedModel(Puzzle& puzzle);
 
 // Writes bytes to path and returns path.
 std::filesystem::path Saved(const std::filesystem::path& path, const std::string& bytes);

@@ -131,7 +131,7 @@ TEST_F(PrintPuzzleTest, TheBlankPuzzleLeavesTheEntriesOrderedAndNumberedAndUnsav
 
 TEST_F(PrintPuzzleTest, TheSolutionAloneChangesNothingAndClearsNoScreen) {
   SumsPuzzle(puzzle);
-  const PuzzleState before = puzzle;
+  const Puzzle before = puzzle;
   Keys(Type("ny"));
   session.menu.choice = PrintPuzzle(session);
   EXPECT_EQ(puzzle.Entries, before.Entries);
@@ -141,7 +141,7 @@ TEST_F(PrintPuzzleTest, TheSolutionAloneChangesNothingAndClearsNoScreen) {
 
 struct Ending {
   const char* name;
-  std::function<void(PuzzleState&)> setup;
+  std::function<void(Puzzle&)> setup;
   KeyScript keys;
   int menuChoice;
   std::string message;  // empty: none
@@ -169,34 +169,34 @@ const std::string Digits24 = "123456789012345678901234";
 INSTANTIATE_TEST_SUITE_P(
     Endings, PrintEndingTest,
     ::testing::Values(
-        Ending{"NoEntries", [](PuzzleState&) {}, Return, 1, " No numbers have been entered yet! ", ""},
-        Ending{"OneEntry", [](PuzzleState& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
+        Ending{"NoEntries", [](Puzzle&) {}, Return, 1, " No numbers have been entered yet! ", ""},
+        Ending{"OneEntry", [](Puzzle& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
                " Only one number has been entered so far! ", ""},
         Ending{"PlacedEntryWithoutClue",
-               [](PuzzleState& puzzle) {
+               [](Puzzle& puzzle) {
                  SumsPuzzle(puzzle);
                  puzzle.Entries[1].Clue = "";
                },
                Return, 3, " 345 does not have a clue. ", ""},
         // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
         Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
-               [](PuzzleState& puzzle) {
+               [](Puzzle& puzzle) {
                  puzzle.GridWidth = 24;
                  PutEntry(puzzle, 1, Digits24, 1, 1, 'A');
                  PutEntry(puzzle, 2, "12", 1, 1, 'D', "Down");
                },
                Return, 3, " " + Digits24 + " does not have ", ""},
         Ending{"UnplacedEntryNeedsNoClue",
-               [](PuzzleState& puzzle) {
+               [](Puzzle& puzzle) {
                  SumsPuzzle(puzzle);
                  PutEntry(puzzle, 3, "999", 0, 0, 'N');
                },
                Type("nn"), 7, "", ""},
         // A file keeps the test blank until a page follows it.
-        Ending{"NoToBoth", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), 7, "", ""},
-        Ending{"SolutionOnly", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), 7, "",
+        Ending{"NoToBoth", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), 7, "", ""},
+        Ending{"SolutionOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), 7, "",
                " " + SumsSolutionPage},
-        Ending{"BlankOnly", [](PuzzleState& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), 7, "", " " + SumsBlankPage}),
+        Ending{"BlankOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), 7, "", " " + SumsBlankPage}),
     test::ByName);
 
 // A printer that answers the test and then fails, as one switched off in the middle of a page.
@@ -246,7 +246,7 @@ TEST_F(PrintPuzzleTest, ABlankPrintoutStartsOnAnEmptyScreen) {
 }
 
 TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbers) {
-  PuzzleState puzzle = StartSession().puzzle;
+  Puzzle puzzle = StartSession().puzzle;
   puzzle.GridWidth = 24;
   puzzle.GridHeight = 14;
   for (int row = 1; row <= 13; ++row) PutEntry(puzzle, row, "123", row % 2 == 0 ? 22 : 1, row, 'A', "Clue");

@@ -10,7 +10,7 @@
 
 namespace gw::test {
 
-void PutEntry(PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
+void PutEntry(Puzzle& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
   Entry& entry = puzzle.Entries[i];
   entry.Text = text;
   entry.Col = col;
@@ -25,7 +25,7 @@ void PutEntry(PuzzleState& puzzle, int i, const std::string& text, int col, int 
   puzzle.EntryCount = std::max(puzzle.EntryCount, i);
 }
 
-void SumsPuzzle(PuzzleState& puzzle) {
+void SumsPuzzle(Puzzle& puzzle) {
   puzzle.GridWidth = 5;
   puzzle.GridHeight = 3;
   puzzle.Title = "Sums";

@@ -9,9 +9,9 @@
 namespace gw::test {
 
 // Writes entry i with its place and clue, and its characters into the grid; EntryCount grows to i.
-void PutEntry(PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue = "");
+void PutEntry(Puzzle& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue = "");
 // The 5 by 3 puzzle Sums: 345 down from (3, 1), clue Three more; 123 across from (1, 1), clue Count up.
-void SumsPuzzle(PuzzleState& puzzle);
+void SumsPuzzle(Puzzle& puzzle);
 
 // Code page 437 bytes of UTF-8 text, so that expected printouts can be written as they look.
 std::string Cp437(const std::string& utf8);

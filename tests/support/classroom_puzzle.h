@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/search.h"
 #include "support/plain_fit.h"
 
@@ -35,8 +35,8 @@ inline std::string ClassroomClue(int i) {
 }
 
 // The puzzle as construction leaves it: longest entries first, no clue numbers yet.
-inline PuzzleState ClassroomPuzzle() {
-  PuzzleState puzzle;
+inline Puzzle ClassroomPuzzle() {
+  Puzzle puzzle;
   puzzle.GridWidth = MaxGridWidth;
   puzzle.GridHeight = MaxGridHeight;
   puzzle.EntryCount = MaxEntries;

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/placement.h"
 #include "support/plain_placement.h"
 
 namespace gw::plain {
 
-inline int Length(const PuzzleState& puzzle, int e) { return static_cast<int>(puzzle.Entries[e].Text.size()); }
-inline char Char(const PuzzleState& puzzle, int e, int p) {
+inline int Length(const Puzzle& puzzle, int e) { return static_cast<int>(puzzle.Entries[e].Text.size()); }
+inline char Char(const Puzzle& puzzle, int e, int p) {
   return puzzle.Entries[e].Text[static_cast<std::size_t>(p - 1)];
 }
 
-inline bool AcrossScan(PuzzleState& puzzle, int e, int p) {
+inline bool AcrossScan(Puzzle& puzzle, int e, int p) {
   const int tail = Length(puzzle, e) - p;
   for (int y = 1; y <= puzzle.GridHeight; ++y)
     for (int x = p; x <= puzzle.GridWidth - tail - 1; ++x)
@@ -29,7 +29,7 @@ inline bool AcrossScan(PuzzleState& puzzle, int e, int p) {
   return false;
 }
 
-inline bool DownScan(PuzzleState& puzzle, int e, int p, int lastRow) {
+inline bool DownScan(Puzzle& puzzle, int e, int p, int lastRow) {
   for (int y = p; y <= lastRow; ++y)
     for (int x = 1; x <= puzzle.GridWidth; ++x)
       if (puzzle.Grid[x][y] == Char(puzzle, e, p) && CanPlaceDown(puzzle, e, p, x, y)) {
@@ -39,7 +39,7 @@ inline bool DownScan(PuzzleState& puzzle, int e, int p, int lastRow) {
   return false;
 }
 
-inline bool FitAcrossFirst(PuzzleState& puzzle, int e) {
+inline bool FitAcrossFirst(Puzzle& puzzle, int e) {
   for (int p = 1; p <= Length(puzzle, e); ++p) {
     if (AcrossScan(puzzle, e, p)) return true;
     if (DownScan(puzzle, e, p, puzzle.GridHeight - (Length(puzzle, e) - p) - 1)) return true;
@@ -47,7 +47,7 @@ inline bool FitAcrossFirst(PuzzleState& puzzle, int e) {
   return false;
 }
 
-inline bool FitDownFirst(PuzzleState& puzzle, int e) {
+inline bool FitDownFirst(Puzzle& puzzle, int e) {
   for (int p = 1; p <= Length(puzzle, e); ++p) {
     if (DownScan(puzzle, e, p, puzzle.GridHeight - (Length(puzzle, e) - p))) return true;
     if (AcrossScan(puzzle, e, p)) return true;
@@ -55,7 +55,7 @@ inline bool FitDownFirst(PuzzleState& puzzle, int e) {
   return false;
 }
 
-inline int PlacedCount(const PuzzleState& puzzle) {
+inline int PlacedCount(const Puzzle& puzzle) {
   int count = 0;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
     count += puzzle.Entries[i].Dir == 'A' || puzzle.Entries[i].Dir == 'D';
@@ -63,7 +63,7 @@ inline int PlacedCount(const PuzzleState& puzzle) {
 }
 
 // One fit on a cleared grid; false when no entry from start on fits across.
-inline bool FitWords(PuzzleState& puzzle, int start, int row) {
+inline bool FitWords(Puzzle& puzzle, int start, int row) {
   if (start > puzzle.EntryCount) return true;
   int i = start;
   while (i <= puzzle.EntryCount && Length(puzzle, i) > puzzle.GridWidth) ++i;
@@ -87,7 +87,7 @@ inline bool FitWords(PuzzleState& puzzle, int start, int row) {
 // The whole search: rows 3, 2, 1, every start entry, the first complete fit or the best
 // one rebuilt. counts, when given, receives the count of every trial run. False when a
 // trial finds no entry to lay across.
-inline bool Construct(PuzzleState& puzzle, std::vector<int>* counts = nullptr) {
+inline bool Construct(Puzzle& puzzle, std::vector<int>* counts = nullptr) {
   int bestStart = 1, bestRow = 3, bestCount = 1;
   for (int row = 3; row >= 1; --row) {
     for (int start = 1; start <= puzzle.EntryCount; ++start) {

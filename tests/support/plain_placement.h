@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw::plain {
 namespace detail {
 
 // The squares of a line test, with the line turned so that "along" is the entry's direction.
 struct Line {
-  const PuzzleState& puzzle;
+  const Puzzle& puzzle;
   bool across;
   int x, y;  // the crossing square
   int AlongLimit() const { return across ? puzzle.GridWidth : puzzle.GridHeight; }
@@ -60,10 +60,10 @@ inline bool CanPlace(int e, int p, const Line& line) {
 }  // namespace detail
 
 // Whether entry e may lie across (down) with its character p on the crossing square (x, y).
-inline bool CanPlaceAcross(const PuzzleState& puzzle, int e, int p, int x, int y) {
+inline bool CanPlaceAcross(const Puzzle& puzzle, int e, int p, int x, int y) {
   return detail::CanPlace(e, p, detail::Line{puzzle, true, x, y});
 }
-inline bool CanPlaceDown(const PuzzleState& puzzle, int e, int p, int x, int y) {
+inline bool CanPlaceDown(const Puzzle& puzzle, int e, int p, int x, int y) {
   return detail::CanPlace(e, p, detail::Line{puzzle, false, x, y});
 }
 

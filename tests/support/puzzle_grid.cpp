@@ -1,10 +1,10 @@
 #include "support/puzzle_grid.h"
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw::test {
 
-void SetGrid(PuzzleState& puzzle, int width, int height, const std::vector<std::string>& rows) {
+void SetGrid(Puzzle& puzzle, int width, int height, const std::vector<std::string>& rows) {
   ClearGrid(puzzle);
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
@@ -13,7 +13,7 @@ void SetGrid(PuzzleState& puzzle, int width, int height, const std::vector<std::
       puzzle.Grid[x + 1][y + 1] = rows[y][x] == '.' ? ' ' : rows[y][x];
 }
 
-std::vector<std::string> GridRows(const PuzzleState& puzzle) {
+std::vector<std::string> GridRows(const Puzzle& puzzle) {
   std::vector<std::string> rows;
   for (int y = 1; y <= puzzle.GridHeight; ++y) {
     std::string row;
@@ -23,13 +23,13 @@ std::vector<std::string> GridRows(const PuzzleState& puzzle) {
   return rows;
 }
 
-void SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts) {
+void SetEntries(Puzzle& puzzle, const std::vector<std::string>& texts) {
   ClearPlacements(puzzle);
   puzzle.EntryCount = static_cast<int>(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) puzzle.Entries[i + 1].Text = texts[i];
 }
 
-std::string Placement(const PuzzleState& puzzle, int e) {
+std::string Placement(const Puzzle& puzzle, int e) {
   const Entry& entry = puzzle.Entries[e];
   if (entry.Dir != 'A' && entry.Dir != 'D') return "N";
   return std::string(1, entry.Dir) + " " + std::to_string(entry.Col) + " " + std::to_string(entry.Row);

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw::test {
 
 // Grid size and squares; rows not given, and squares past a row's end, are blank.
-void SetGrid(PuzzleState& puzzle, int width, int height, const std::vector<std::string>& rows = {});
+void SetGrid(Puzzle& puzzle, int width, int height, const std::vector<std::string>& rows = {});
 // The active grid, one text per row.
-std::vector<std::string> GridRows(const PuzzleState& puzzle);
+std::vector<std::string> GridRows(const Puzzle& puzzle);
 // EntryCount and the texts of entries 1 on; every placement cleared.
-void SetEntries(PuzzleState& puzzle, const std::vector<std::string>& texts);
+void SetEntries(Puzzle& puzzle, const std::vector<std::string>& texts);
 // Where entry e lies, as "A 1 3" (direction, column, row) or "N".
-std::string Placement(const PuzzleState& puzzle, int e);
+std::string Placement(const Puzzle& puzzle, int e);
 
 }  // namespace gw::test

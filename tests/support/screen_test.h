@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/session/session.h"
 #include "screens/console/console.h"
 #include "support/scripted_terminal.h"
@@ -23,7 +23,7 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override;
 
   Session session = StartSession();
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
 
   // Queues keys for the code under test.
   void Keys(const KeyScript& keys) { terminal_.Add(keys); }

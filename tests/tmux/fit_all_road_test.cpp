@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/files/puzzle_store.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
@@ -38,7 +38,7 @@ TEST_F(FitAllRoadTest, F9AfterCreatePlacesEveryNumberAndASaveHoldsThem) {
   ASSERT_TRUE(s.WaitFor("Input the file name"));
   Reply(s, "week1");
   ASSERT_TRUE(WaitForMenuOn(s, 7));
-  PuzzleState saved;
+  Puzzle saved;
   ASSERT_EQ(ReadPuzzleAt((fs::path(s.WorkDir()) / "WEEK1.GWF").string(), saved).message(), "");
   EXPECT_EQ(PlacedCount(saved), 12);
 

@@ -72,7 +72,7 @@ TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
 
 TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndEverySquare) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "forty.pdf").WithEnv("PAPERSIZE", "a4"));
-  PuzzleState puzzle;
+  Puzzle puzzle;
   FortyEntryPuzzle(puzzle);
   puzzle.FileName = "FORTY.TT";
   WriteBytes(fs::path(s.WorkDir()) / "FORTY.GWF", PuzzleFileText(puzzle));

@@ -61,7 +61,7 @@ namespace {
 // Title, size and the entries with their clues, in order of their texts.
 std::string Essence(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  PuzzleState record;
+  Puzzle record;
   if (!in || !ReadPuzzleFile(in, record).empty()) return "(no puzzle in " + path.string() + ")";
   std::vector<std::pair<std::string, std::string>> entries;
   for (int i = 1; i <= record.EntryCount; ++i)

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/construction/search.h"
 #include "engines/files/puzzle_file.h"
 
@@ -25,8 +25,8 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out.flush());
 }
 
-gw::PuzzleState Start(int width, int height, const std::string& title, const std::string& name) {
-  gw::PuzzleState puzzle;
+gw::Puzzle Start(int width, int height, const std::string& title, const std::string& name) {
+  gw::Puzzle puzzle;
   gw::ClearFit(puzzle);
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
@@ -36,7 +36,7 @@ gw::PuzzleState Start(int width, int height, const std::string& title, const std
   return puzzle;
 }
 
-void Place(gw::PuzzleState& puzzle, int i, const std::string& text, int col, int row, char dir,
+void Place(gw::Puzzle& puzzle, int i, const std::string& text, int col, int row, char dir,
            const std::string& clue) {
   gw::Entry& entry = puzzle.Entries[i];
   entry.Text = text;
@@ -51,16 +51,16 @@ void Place(gw::PuzzleState& puzzle, int i, const std::string& text, int col, int
   puzzle.EntryCount = std::max(puzzle.EntryCount, i);
 }
 
-gw::PuzzleState Sums(const std::string& name, const std::string& title, const std::string& across,
+gw::Puzzle Sums(const std::string& name, const std::string& title, const std::string& across,
                      const std::string& down) {
-  gw::PuzzleState puzzle = Start(5, 3, title, name);
+  gw::Puzzle puzzle = Start(5, 3, title, name);
   Place(puzzle, 1, "345", 3, 1, 'D', down);
   Place(puzzle, 2, "123", 1, 1, 'A', across);
   return puzzle;
 }
 
-gw::PuzzleState Corner() {
-  gw::PuzzleState puzzle = Start(3, 3, "Corner", "CORNER");
+gw::Puzzle Corner() {
+  gw::Puzzle puzzle = Start(3, 3, "Corner", "CORNER");
   Place(puzzle, 1, "13", 1, 1, 'D', "Thirteen");
   Place(puzzle, 2, "12", 1, 1, 'A', "Twelve");
   return puzzle;
@@ -68,7 +68,7 @@ gw::PuzzleState Corner() {
 
 // Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
 // all 40 wins, so the puzzle is the same on every run.
-bool Forty(gw::PuzzleState& puzzle) {
+bool Forty(gw::Puzzle& puzzle) {
   for (unsigned seed = 1; seed <= 500; ++seed) {
     puzzle = Start(gw::MaxGridWidth, gw::MaxGridHeight, "Forty numbers", "FORTY");
     std::mt19937 random(seed);
@@ -86,7 +86,7 @@ bool Forty(gw::PuzzleState& puzzle) {
   return false;
 }
 
-bool Save(const gw::PuzzleState& puzzle, const std::string& folder, const std::string& name) {
+bool Save(const gw::Puzzle& puzzle, const std::string& folder, const std::string& name) {
   return WriteFile(folder + "/" + name + ".GWF", gw::PuzzleFileText(puzzle));
 }
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string& folder = args.back();
-  gw::PuzzleState forty;
+  gw::Puzzle forty;
   if (!Forty(forty)) {
     std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
     return 1;

@@ -66,7 +66,7 @@ struct Spot {
 bool Fittable(const std::string& t) { return !t.empty() && t.find(' ') == std::string::npos; }
 
 // Every place of t that crosses the grid; on an empty grid, every place inside it.
-Places FindPlaces(const PuzzleState& puzzle, const GridIndex& g, const std::string& t, bool empty) {
+Places FindPlaces(const Puzzle& puzzle, const GridIndex& g, const std::string& t, bool empty) {
   const int length = static_cast<int>(t.size());
   Places places;
   for (int y = 1; y <= puzzle.GridHeight; ++y) {
@@ -92,7 +92,7 @@ Places FindPlaces(const PuzzleState& puzzle, const GridIndex& g, const std::stri
 
 class Search {
  public:
-  Search(const PuzzleState& puzzle, const FitAllOptions& options) : work_(puzzle), options_(options) {
+  Search(const Puzzle& puzzle, const FitAllOptions& options) : work_(puzzle), options_(options) {
     for (int i = 1; i <= work_.EntryCount; ++i)
       if (Fittable(work_.Entries[i].Text) && (Length(i) <= work_.GridWidth || Length(i) <= work_.GridHeight)) {
         byLength_.push_back(i);
@@ -104,7 +104,7 @@ class Search {
 
   // The layout the puzzle came with, laid again entry by entry where each crosses those
   // already laid; it replaces best when every entry of it was legal and it ranks higher.
-  void Replay(const PuzzleState& incoming, PuzzleState& best) {
+  void Replay(const Puzzle& incoming, Puzzle& best) {
     ClearFit(work_);
     index_.Build(work_);
     left_ = top_ = right_ = bottom_ = 0;
@@ -134,7 +134,7 @@ class Search {
   }
 
   // The best layout of the restarts, or none better than best.
-  bool Run(PuzzleState& best) {
+  bool Run(Puzzle& best) {
     LayoutScore bestScore = ScoreLayout(best);
     bool improved = false;
     int afterAll = 0;
@@ -253,7 +253,7 @@ class Search {
     return best;
   }
 
-  PuzzleState work_;
+  Puzzle work_;
   const FitAllOptions& options_;
   GridIndex index_;
   Random random_;
@@ -273,11 +273,11 @@ bool LayoutScore::BetterThan(const LayoutScore& other) const {
   return crossings > other.crossings;
 }
 
-UsedBox FindUsedBox(const PuzzleState& puzzle) {
+UsedBox FindUsedBox(const Puzzle& puzzle) {
   return BoxOfUsed(puzzle.GridWidth, puzzle.GridHeight, [&](int x, int y) { return puzzle.Grid[x][y] != ' '; });
 }
 
-LayoutScore ScoreLayout(const PuzzleState& puzzle) {
+LayoutScore ScoreLayout(const Puzzle& puzzle) {
   LayoutScore score;
   score.placed = PlacedCount(puzzle);
   const UsedBox box = FindUsedBox(puzzle);
@@ -293,11 +293,11 @@ LayoutScore ScoreLayout(const PuzzleState& puzzle) {
   return score;
 }
 
-void FitAll(PuzzleState& puzzle, const FitAllOptions& options) {
-  const PuzzleState incoming = puzzle;
+void FitAll(Puzzle& puzzle, const FitAllOptions& options) {
+  const Puzzle incoming = puzzle;
   ClearFit(puzzle);
   if (puzzle.EntryCount == 0) return;
-  PuzzleState best = puzzle;
+  Puzzle best = puzzle;
   if (ConstructPuzzle(best) != FitResult::Fitted) ClearFit(best);
   Search search(puzzle, options);
   search.Replay(incoming, best);
@@ -309,11 +309,11 @@ void FitAll(PuzzleState& puzzle, const FitAllOptions& options) {
   }
 }
 
-void ShrinkToUsedBox(PuzzleState& puzzle) {
+void ShrinkToUsedBox(Puzzle& puzzle) {
   const UsedBox box = FindUsedBox(puzzle);
   if (box.left == 0) return;
   const int dx = box.left - 1, dy = box.top - 1;
-  PuzzleState moved = puzzle;
+  Puzzle moved = puzzle;
   ClearGrid(moved);
   moved.GridWidth = std::max(MinGridSize, box.Width());
   moved.GridHeight = std::max(MinGridSize, box.Height());

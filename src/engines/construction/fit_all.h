@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -19,7 +19,7 @@ struct LayoutScore {
   int crossings = 0;
   bool BetterThan(const LayoutScore& other) const;
 };
-LayoutScore ScoreLayout(const PuzzleState& puzzle);
+LayoutScore ScoreLayout(const Puzzle& puzzle);
 
 // Told the work done so far and the whole effort; false ends the search with the best so far.
 using FitProgress = std::function<bool(long done, long effort)>;
@@ -39,13 +39,13 @@ struct FitAllOptions {
 // Lays the entries out again, starting from what ConstructPuzzle makes of them as they
 // stand and from their own layout where it keeps the rules, never ending with fewer placed. Texts and clues stay where they are; every
 // ClueNo is cleared.
-void FitAll(PuzzleState& puzzle, const FitAllOptions& options = {});
+void FitAll(Puzzle& puzzle, const FitAllOptions& options = {});
 
 // The box of the puzzle's used squares (see UsedBox).
-UsedBox FindUsedBox(const PuzzleState& puzzle);
+UsedBox FindUsedBox(const Puzzle& puzzle);
 
 // Moves the grid and the placed entries so that the used box starts at (1, 1), and makes
 // the grid the size of the box, but never below 3 by 3.
-void ShrinkToUsedBox(PuzzleState& puzzle);
+void ShrinkToUsedBox(Puzzle& puzzle);
 
 }  // namespace gw

@@ -6,7 +6,7 @@
 
 namespace gw {
 
-void GridIndex::Build(const PuzzleState& puzzle) {
+void GridIndex::Build(const Puzzle& puzzle) {
   for (std::size_t c = 0; c < used_.size(); ++c)
     if (used_[c]) holding_[c].fill(0);
   used_.reset();
@@ -65,7 +65,7 @@ Mask AgreeingDown(const GridIndex& g, const std::string& t, int row, Mask column
   return v;
 }
 
-void GridIndex::Place(PuzzleState& puzzle, int e, int p, int x, int y, bool across) {
+void GridIndex::Place(Puzzle& puzzle, int e, int p, int x, int y, bool across) {
   PlaceEntry(puzzle, e, p, x, y, across);
   const std::string& t = puzzle.Entries[e].Text;
   for (int k = 1; k <= static_cast<int>(t.size()); ++k) {

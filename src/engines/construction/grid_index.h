@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -22,9 +22,9 @@ constexpr Mask Bits(int from, int to) {
 class GridIndex {
  public:
   // Takes in the active part of the puzzle's grid as it stands.
-  void Build(const PuzzleState& puzzle);
+  void Build(const Puzzle& puzzle);
   // PlaceEntry on the puzzle last built, with the masks brought up to date.
-  void Place(PuzzleState& puzzle, int e, int p, int x, int y, bool across);
+  void Place(Puzzle& puzzle, int e, int p, int x, int y, bool across);
 
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
-void PlaceEntry(PuzzleState& puzzle, int e, int p, int x, int y, bool across) {
+void PlaceEntry(Puzzle& puzzle, int e, int p, int x, int y, bool across) {
   Entry& entry = puzzle.Entries[e];
   const std::string& t = entry.Text;
   const int length = static_cast<int>(t.size());

@@ -37,7 +37,7 @@ struct Starts {
   Mask downRows = 0;
 };
 
-Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::string& t) {
+Starts FindStarts(const Puzzle& puzzle, const GridIndex& g, const std::string& t) {
   const int length = static_cast<int>(t.size());
   const int width = puzzle.GridWidth, height = puzzle.GridHeight;
   // Without a blank in the text, a crossing square is an occupied one.
@@ -65,7 +65,7 @@ Starts FindStarts(const PuzzleState& puzzle, const GridIndex& g, const std::stri
 }
 
 struct Attempt {
-  PuzzleState& puzzle;
+  Puzzle& puzzle;
   GridIndex& g;
   int e;
   const std::string& t;
@@ -109,7 +109,7 @@ bool DownPass(Attempt& a, int p, int lastStart) {
 
 // The down range of the across-first order stops a row short of the last fitting
 // position, like the across ranges; only the down-first order reaches the last row.
-bool FitEntry(PuzzleState& puzzle, GridIndex& g, int e, bool acrossFirst) {
+bool FitEntry(Puzzle& puzzle, GridIndex& g, int e, bool acrossFirst) {
   const std::string& t = puzzle.Entries[e].Text;
   const int length = static_cast<int>(t.size());
   if (length == 0) return false;
@@ -125,10 +125,10 @@ bool FitEntry(PuzzleState& puzzle, GridIndex& g, int e, bool acrossFirst) {
 
 namespace {
 
-int NextEntry(const PuzzleState& puzzle, int i) { return i == puzzle.EntryCount ? 1 : i + 1; }
+int NextEntry(const Puzzle& puzzle, int i) { return i == puzzle.EntryCount ? 1 : i + 1; }
 
 // Lays the first entry from start on that fits across, from column 1; 0 when none does.
-int LayStartEntry(PuzzleState& puzzle, int start, int row) {
+int LayStartEntry(Puzzle& puzzle, int start, int row) {
   for (int i = start; i <= puzzle.EntryCount; ++i) {
     if (static_cast<int>(puzzle.Entries[i].Text.size()) <= puzzle.GridWidth) {
       PlaceEntry(puzzle, i, 1, 1, row, true);
@@ -140,7 +140,7 @@ int LayStartEntry(PuzzleState& puzzle, int start, int row) {
 
 // FITwords with an index that the caller keeps from one fit to the next, so that a
 // search does not set up a fresh one for every trial.
-FitResult FitWords(PuzzleState& puzzle, GridIndex& index, int start, int row) {
+FitResult FitWords(Puzzle& puzzle, GridIndex& index, int start, int row) {
   if (start > puzzle.EntryCount) return FitResult::StartBeyondEntries;
   const int laid = LayStartEntry(puzzle, start, row);
   if (laid == 0) return FitResult::NothingFits;
@@ -159,7 +159,7 @@ FitResult FitWords(PuzzleState& puzzle, GridIndex& index, int start, int row) {
 
 }  // namespace
 
-void SortEntries(PuzzleState& puzzle) {
+void SortEntries(Puzzle& puzzle) {
   for (int k = 1;; ++k) {
     bool exchanged = false;
     for (int i = 1; i <= puzzle.EntryCount - k; ++i) {
@@ -175,12 +175,12 @@ void SortEntries(PuzzleState& puzzle) {
   }
 }
 
-FitResult FITwords(PuzzleState& puzzle, int start, int row) {
+FitResult FITwords(Puzzle& puzzle, int start, int row) {
   GridIndex index;
   return FitWords(puzzle, index, start, row);
 }
 
-FitResult ConstructPuzzle(PuzzleState& puzzle, const TrialProgress& beforeTrial) {
+FitResult ConstructPuzzle(Puzzle& puzzle, const TrialProgress& beforeTrial) {
   GridIndex index;
   int bestStart = 1, bestRow = 3, bestCount = 1;
   for (int row = 3; row >= 1; --row) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -19,19 +19,19 @@ class GridIndex;
 // Adds entry e to the grid that index was built from, by crossing, first fit: across before
 // down (down before across) for each of its character positions in turn. True when it was
 // added; index follows the grid.
-bool FitEntry(PuzzleState& puzzle, GridIndex& index, int e, bool acrossFirst);
+bool FitEntry(Puzzle& puzzle, GridIndex& index, int e, bool acrossFirst);
 
 // Orders the texts and clues of entries 1 to EntryCount longest first, stably.
-void SortEntries(PuzzleState& puzzle);
+void SortEntries(Puzzle& puzzle);
 // One fit on a grid the caller has cleared: the first entry from start on that fits laid
 // across from column 1 of row, then the others added by crossing until a cycle adds none.
-FitResult FITwords(PuzzleState& puzzle, int start, int row);
+FitResult FITwords(Puzzle& puzzle, int start, int row);
 
 // Called before each trial of the search, with its start entry and start row.
 using TrialProgress = std::function<void(int start, int row)>;
 // Trials for start rows 3, 2, 1 and every start entry; ends at the first that places every
 // entry, or else rebuilds the first trial that placed the most. Gives up at once when a
 // trial finds nothing to lay across; with no entries, reports the final fit's start entry.
-FitResult ConstructPuzzle(PuzzleState& puzzle, const TrialProgress& beforeTrial = {});
+FitResult ConstructPuzzle(Puzzle& puzzle, const TrialProgress& beforeTrial = {});
 
 }  // namespace gw

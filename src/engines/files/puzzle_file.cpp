@@ -185,7 +185,7 @@ void ReadEntry(FileReader& in, Entry& e, int index, int width, int height) {
 
 // The squares of a placed entry hold its digits; a file whose grid says otherwise was changed
 // by hand or read while it was being rewritten, and its solution would contradict its entries.
-bool AgreesWithGrid(const Entry& e, const PuzzleState& r) {
+bool AgreesWithGrid(const Entry& e, const Puzzle& r) {
   for (std::size_t k = 0; k < e.Text.size(); ++k) {
     const int x = e.Col + (e.Dir == 'A' ? static_cast<int>(k) : 0);
     const int y = e.Row + (e.Dir == 'D' ? static_cast<int>(k) : 0);
@@ -194,7 +194,7 @@ bool AgreesWithGrid(const Entry& e, const PuzzleState& r) {
   return true;
 }
 
-void CheckGrid(FileReader& in, const PuzzleState& r) {
+void CheckGrid(FileReader& in, const Puzzle& r) {
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i)
     if (r.Entries[i].Placed() && !AgreesWithGrid(r.Entries[i], r))
       in.Refuse("the grid disagrees with entry " + std::to_string(i) + " (" + AtLine(TextLineOf(i)) + ")!");
@@ -202,7 +202,7 @@ void CheckGrid(FileReader& in, const PuzzleState& r) {
 
 }  // namespace
 
-std::size_t FormatPuzzleFile(const PuzzleState& p, std::string_view fileName, char* buffer, std::size_t capacity) {
+std::size_t FormatPuzzleFile(const Puzzle& p, std::string_view fileName, char* buffer, std::size_t capacity) {
   FileWriter out(buffer, capacity);
   const int width = std::clamp(p.GridWidth, 0, MaxGridWidth);
   const int height = std::clamp(p.GridHeight, 0, MaxGridHeight);
@@ -229,13 +229,13 @@ std::size_t FormatPuzzleFile(const PuzzleState& p, std::string_view fileName, ch
   return out.Length();
 }
 
-std::string PuzzleFileText(const PuzzleState& puzzle) {
+std::string PuzzleFileText(const Puzzle& puzzle) {
   std::string bytes(PuzzleFileCapacity, '\0');
   bytes.resize(FormatPuzzleFile(puzzle, puzzle.FileName.str(), bytes.data(), bytes.size()));
   return bytes;
 }
 
-std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r, std::vector<std::string>* cuts) {
+std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
   FileReader in(stream);
   r.GridWidth = in.NumberIn(MinGridSize, MaxGridWidth, "the grid width");
   r.GridHeight = in.NumberIn(MinGridSize, MaxGridHeight, "the grid height");
@@ -254,7 +254,7 @@ std::string ReadPuzzleFile(std::istream& stream, PuzzleState& r, std::vector<std
   return in.Fault();
 }
 
-void TakePuzzleFile(const PuzzleState& from, PuzzleState& to) {
+void TakePuzzleFile(const Puzzle& from, Puzzle& to) {
   to.GridWidth = std::clamp(from.GridWidth, MinGridSize, MaxGridWidth);
   to.GridHeight = std::clamp(from.GridHeight, MinGridSize, MaxGridHeight);
   to.EntryCount = std::clamp(from.EntryCount, 0, MaxEntries);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -17,17 +17,17 @@ constexpr std::size_t PuzzleFileCapacity = 8192;
 
 // Writes the file bytes of puzzle into buffer and returns their number, with fileName
 // standing in line 5. Allocates nothing and never throws, so the hangup path may use it.
-std::size_t FormatPuzzleFile(const PuzzleState& puzzle, std::string_view fileName, char* buffer, std::size_t capacity);
+std::size_t FormatPuzzleFile(const Puzzle& puzzle, std::string_view fileName, char* buffer, std::size_t capacity);
 // The file bytes of puzzle as Save writes them.
-std::string PuzzleFileText(const PuzzleState& puzzle);
+std::string PuzzleFileText(const Puzzle& puzzle);
 
 // Reads a puzzle file into the file fields of record. Returns an empty text when the file
 // is whole and valid, else the message that refuses it (without box padding); record is then of no use. A text longer
 // than the puzzle holds (a file edited by hand) is cut, and told in cuts where given, one line
 // each naming the file's line.
-std::string ReadPuzzleFile(std::istream& in, PuzzleState& record, std::vector<std::string>* cuts = nullptr);
+std::string ReadPuzzleFile(std::istream& in, Puzzle& record, std::vector<std::string>* cuts = nullptr);
 
 // Copies the fields that a puzzle file carries from one record to another.
-void TakePuzzleFile(const PuzzleState& from, PuzzleState& to);
+void TakePuzzleFile(const Puzzle& from, Puzzle& to);
 
 }  // namespace gw

@@ -52,11 +52,11 @@ Outcome<std::string> FoundPuzzle(const std::string& name) {
   return path;
 }
 
-Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read) {
+Status ReadPuzzleAt(const std::string& path, Puzzle& puzzle, PuzzleRead* read) {
   errno = 0;
   const std::unique_ptr<std::istream> in = OpenPuzzleFile(path, read != nullptr ? &read->stamp : nullptr);
   if (!in) return Failure{"cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT)};
-  PuzzleState record;
+  Puzzle record;
   std::vector<std::string> cuts;
   const std::string fault = ReadPuzzleFile(*in, record, &cuts);
   if (read != nullptr)
@@ -67,7 +67,7 @@ Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* re
 }
 
 Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
-  PuzzleState puzzle;
+  Puzzle puzzle;
   PuzzleRead read;
   Status fault = ReadPuzzleAt(path, puzzle, &read);
   cuts = read.cuts;
@@ -83,7 +83,7 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   return PuzzleFileNameOf(name);
 }
 
-Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle) {
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle) {
   return TryReplaceFile(path, PuzzleFileText(puzzle));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/outcome.h"
 #include "engines/files/file_host.h"
 #include "engines/files/file_names.h"
@@ -35,7 +35,7 @@ struct PuzzleRead {
 
 // Reads the puzzle file at path into puzzle. On failure one line for the user that names the
 // file: Load's own message for a damaged file, or that the file cannot be read.
-Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* read = nullptr);
+Status ReadPuzzleAt(const std::string& path, Puzzle& puzzle, PuzzleRead* read = nullptr);
 
 // Every read-modify-write of a puzzle file: reads it, lets change work on the puzzle (true: write
 // it back), and writes it back only where the file is still the one that was read, so that a
@@ -44,7 +44,7 @@ Status ReadPuzzleAt(const std::string& path, PuzzleState& puzzle, PuzzleRead* re
 //
 // For tests, GRIDWISE_TEST_HOLD names a file made once the puzzle is read; the write waits
 // until it is removed (a minute at most), so that a test can change the puzzle file meanwhile.
-using PuzzleChange = std::function<bool(PuzzleState&)>;
+using PuzzleChange = std::function<bool(Puzzle&)>;
 Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts);
 
 // What Save makes of a name typed on the command line (UTF-8): the FileName it stores, upper
@@ -55,6 +55,6 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
 
 // Writes puzzle to path as Save writes it (beside, flushed, renamed over); on failure one line
 // for the user.
-Status WritePuzzleAt(const std::string& path, const PuzzleState& puzzle);
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle);
 
 }  // namespace gw

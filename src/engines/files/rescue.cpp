@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "engines/files/file_host.h"
 #include "engines/files/file_names.h"
@@ -96,7 +96,7 @@ bool WriteInFolder(const Prepared& set, const char* folder) {
 
 }  // namespace
 
-void PrepareRescue(const PuzzleState& puzzle, bool unsaved) {
+void PrepareRescue(const Puzzle& puzzle, bool unsaved) {
   if (!unsaved) {
     ready = -1;
     return;

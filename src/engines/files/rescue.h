@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
 // Keeps the file bytes of puzzle ready for that moment; called wherever the puzzle is whole
 // (before each screen is shown). Without unsaved changes there is nothing to keep.
-void PrepareRescue(const PuzzleState& puzzle, bool unsaved);
+void PrepareRescue(const Puzzle& puzzle, bool unsaved);
 
 // Writes the bytes last prepared to RESCUE.GWF, or the first free RESCUE1.GWF, RESCUE2.GWF,
 // ..., in the current folder; where that folder cannot take it, in $HOME, then in $TMPDIR or

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/utilities.h"
 #include "engines/lists/csv_records.h"

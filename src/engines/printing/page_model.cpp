@@ -5,11 +5,11 @@
 namespace gw {
 namespace {
 
-int TableSize(const PuzzleState& puzzle) { return std::clamp(puzzle.EntryCount, 0, MaxEntries); }
+int TableSize(const Puzzle& puzzle) { return std::clamp(puzzle.EntryCount, 0, MaxEntries); }
 
 }  // namespace
 
-void PreparePrintOrder(PuzzleState& puzzle) {
+void PreparePrintOrder(Puzzle& puzzle) {
   const auto first = puzzle.Entries.begin() + 1;
   std::stable_sort(first, first + TableSize(puzzle), [](const Entry& a, const Entry& b) {
     return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
@@ -27,7 +27,7 @@ void PreparePrintOrder(PuzzleState& puzzle) {
   }
 }
 
-PageModel BuildPageModel(const PuzzleState& puzzle) {
+PageModel BuildPageModel(const Puzzle& puzzle) {
   PageModel model;
   model.Title = puzzle.Title.str();
   model.Width = std::clamp(puzzle.GridWidth, 0, MaxGridWidth);
@@ -64,7 +64,7 @@ PageModel CutToUsedSquares(const PageModel& model) {
   return cut;
 }
 
-PrintCheck CheckPrintable(const PuzzleState& puzzle) {
+PrintCheck CheckPrintable(const Puzzle& puzzle) {
   if (puzzle.EntryCount == 0) return {PrintRefusal::NoEntries};
   if (puzzle.EntryCount == 1) return {PrintRefusal::OneEntry};
   bool anyPlaced = false;
@@ -77,7 +77,7 @@ PrintCheck CheckPrintable(const PuzzleState& puzzle) {
   return anyPlaced ? PrintCheck{} : PrintCheck{PrintRefusal::NothingPlaced};
 }
 
-std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check) {
+std::string RefusalText(const Puzzle& puzzle, const PrintCheck& check) {
   switch (check.Refusal) {
     case PrintRefusal::None:
       return "";

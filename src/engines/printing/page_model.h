@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
@@ -39,10 +39,10 @@ struct PageModel {
 
 // Sorts the entries by start square and numbers the clues, as printing the blank puzzle does;
 // the Print command applies it to the puzzle itself, an export to its own copy.
-void PreparePrintOrder(PuzzleState& puzzle);
+void PreparePrintOrder(Puzzle& puzzle);
 
 // The page model of puzzle as it stands (call PreparePrintOrder first for printed numbers).
-PageModel BuildPageModel(const PuzzleState& puzzle);
+PageModel BuildPageModel(const Puzzle& puzzle);
 
 // The columns and rows from the first to the last that hold a used square; a model without
 // one stays whole.
@@ -54,9 +54,9 @@ struct PrintCheck {
   PrintRefusal Refusal = PrintRefusal::None;
   int Entry = 0;  // the entry without a clue
 };
-PrintCheck CheckPrintable(const PuzzleState& puzzle);
+PrintCheck CheckPrintable(const Puzzle& puzzle);
 // The message of a refusal, for Print and export alike, without the blanks of a box and
 // uncut. Empty for None.
-std::string RefusalText(const PuzzleState& puzzle, const PrintCheck& check);
+std::string RefusalText(const Puzzle& puzzle, const PrintCheck& check);
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 #include "engines/suggestions/clue_forms.h"
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 namespace {

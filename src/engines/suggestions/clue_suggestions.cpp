@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/suggestions/clue_forms.h"
 #include "engines/suggestions/operand_choice.h"
 

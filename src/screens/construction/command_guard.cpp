@@ -9,12 +9,12 @@ MenuItem RefuseCommand(const std::string& message, MenuItem item) {
   return item;
 }
 
-std::optional<MenuItem> RefusedWithoutEntries(const PuzzleState& puzzle, const std::string& message) {
+std::optional<MenuItem> RefusedWithoutEntries(const Puzzle& puzzle, const std::string& message) {
   if (puzzle.EntryCount > 0) return std::nullopt;
   return RefuseCommand(message, CreateItem);
 }
 
-std::optional<MenuItem> RefusedWithOneEntry(const PuzzleState& puzzle, const std::string& message) {
+std::optional<MenuItem> RefusedWithOneEntry(const Puzzle& puzzle, const std::string& message) {
   if (puzzle.EntryCount != 1) return std::nullopt;
   return RefuseCommand(message, EditEntriesItem);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/session/menu_item.h"
 
 namespace gw {
@@ -13,9 +13,9 @@ namespace gw {
 // Shows message; returns item, where the menu goes on.
 MenuItem RefuseCommand(const std::string& message, MenuItem item);
 // Create, after message, when the puzzle has no entries; nothing when it has some.
-std::optional<MenuItem> RefusedWithoutEntries(const PuzzleState& puzzle,
+std::optional<MenuItem> RefusedWithoutEntries(const Puzzle& puzzle,
                                               const std::string& message = NoEntriesMessage());
 // Edit entries, after message, when it has only one.
-std::optional<MenuItem> RefusedWithOneEntry(const PuzzleState& puzzle, const std::string& message);
+std::optional<MenuItem> RefusedWithOneEntry(const Puzzle& puzzle, const std::string& message);
 
 }  // namespace gw

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"

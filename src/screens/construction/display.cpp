@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -12,7 +12,7 @@
 namespace gw {
 namespace {
 
-void WriteHeadingAndGrid(const PuzzleState& puzzle, const Palette& palette) {
+void WriteHeadingAndGrid(const Puzzle& puzzle, const Palette& palette) {
   SetWindow(10, 2, 70, 24);
   SetTextColour(LightGreen);
   WriteText("Your Crossword: ");
@@ -48,7 +48,7 @@ void WriteSummary(int placed, int count) {
   WriteText(". Press any key to continue.");
 }
 
-void WriteSidePanel(const PuzzleState& puzzle, int placed) {
+void WriteSidePanel(const Puzzle& puzzle, int placed) {
   SetWindow(60, 3, 80, 22);
   ClearWindow();
   WriteLine("Grid size:");
@@ -69,7 +69,7 @@ void WriteSidePanel(const PuzzleState& puzzle, int placed) {
 }  // namespace
 
 std::optional<MenuItem> ShowPuzzle(Session& session) {
-  const PuzzleState& puzzle = session.puzzle;
+  const Puzzle& puzzle = session.puzzle;
   std::optional<MenuItem> refitted;
   for (;;) {
     SetBackColour(session.palette.back);

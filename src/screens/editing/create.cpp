@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -49,7 +49,7 @@ bool AskDownSize(int& height) {
 }
 
 // Title and grid size; false when the user abandoned.
-bool AskTitleAndSize(PuzzleState& puzzle) {
+bool AskTitleAndSize(Puzzle& puzzle) {
   MoveCursor(1, 4);
   WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
@@ -77,7 +77,7 @@ bool AskTitleAndSize(PuzzleState& puzzle) {
 }
 
 // The entry list, in the window below the heading; returns how many were stored.
-int AskEntries(PuzzleState& puzzle) {
+int AskEntries(Puzzle& puzzle) {
   SetWindow(1, 4, 65, 25);
   WriteLine("Please enter your list of " + Noun + "s (<RETURN> to finish):");
   int n = 0;
@@ -102,7 +102,7 @@ MenuItem CreatePuzzle(Session& session) {
       AskYesNo(6, " Existing cross" + Noun + " will be lost! Do you want to continue?") == 'N')
     return session.menu.choice;
   ResetSession(session);
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   StartScreen(session.palette, heading, LightGreen);
   SetTextColour(session.palette.text);
   CursorOn();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -46,7 +46,7 @@ void DrawGridSizeLine(const Session& session) {
 
 // Reads in the input box until the reply cleans to digits (or to nothing, which deletes).
 std::string ReadEntryText(const Session& session, int k) {
-  const PuzzleState& puzzle = session.puzzle;
+  const Puzzle& puzzle = session.puzzle;
   OpenInputBox(InputBox);
   for (;;) {
     SetTextColour(LightGreen);
@@ -59,7 +59,7 @@ std::string ReadEntryText(const Session& session, int k) {
 }
 
 void EditEntry(Session& session, int k) {
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   const bool spare = k > puzzle.EntryCount;
   const std::string& noun = Noun;
   WritePrompt(20, 10, spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
@@ -83,7 +83,7 @@ int ReadGridSize(const std::string& prompt, int largest) {
   }
 }
 
-void ChangeGridSize(PuzzleState& puzzle) {
+void ChangeGridSize(Puzzle& puzzle) {
   OpenInputBox(InputBox);
   WriteLine("Input the grid size:");
   puzzle.GridWidth = ReadGridSize(AcrossSizePrompt(), MaxGridWidth);
@@ -117,7 +117,7 @@ bool EditUntilDone(Session& session) {
 
 std::string NewEntryLabel() { return ("New " + Noun + "..").substr(0, LabelLength); }
 
-void DeleteEntry(PuzzleState& puzzle, int k) {
+void DeleteEntry(Puzzle& puzzle, int k) {
   const int last = puzzle.EntryCount;
   for (int i = k; i < last; ++i) {
     Entry& to = puzzle.Entries[i];

@@ -12,6 +12,6 @@ MenuItem EditEntries(Session& session);
 // The label shown for the spare slot while entries are edited: "New number..".
 std::string NewEntryLabel();
 // Removes entry k (1 to EntryCount) and closes the gap; the record freed becomes the spare slot.
-void DeleteEntry(PuzzleState& puzzle, int k);
+void DeleteEntry(Puzzle& puzzle, int k);
 
 }  // namespace gw

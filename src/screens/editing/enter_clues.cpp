@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -18,7 +18,7 @@ constexpr std::size_t ReplyLength = 255;
 // A reply of the full clue length to prompts 1 to 9 ends in this column of its second row.
 constexpr int FullClueColumn = 38;
 
-int CluesGiven(const PuzzleState& puzzle) {
+int CluesGiven(const Puzzle& puzzle) {
   int count = 0;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
     if (!puzzle.Entries[i].Clue.empty()) ++count;
@@ -45,7 +45,7 @@ void RedrawCluesBefore(const Session& session, int k) {
 
 // A clue for each entry in turn, until the last or until the user says they have finished.
 void AskClues(Session& session) {
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   int k = 0;
   char finished = 'N';
   do {

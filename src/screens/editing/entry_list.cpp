@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 
@@ -12,14 +12,14 @@ namespace {
 constexpr int ListTop = 4;
 
 // The spare slot shows as unplaced whatever it holds.
-bool Placed(const PuzzleState& puzzle, int i) { return i <= puzzle.EntryCount && puzzle.Entries[i].Placed(); }
+bool Placed(const Puzzle& puzzle, int i) { return i <= puzzle.EntryCount && puzzle.Entries[i].Placed(); }
 
-void WriteListLine(const PuzzleState& puzzle, int i, const std::string& spareLabel) {
+void WriteListLine(const Puzzle& puzzle, int i, const std::string& spareLabel) {
   SetTextColour(Placed(puzzle, i) ? Yellow : LightCyan);
   WriteLine(" " + std::to_string(i) + ": " + (i > puzzle.EntryCount ? spareLabel : puzzle.Entries[i].Text.str()));
 }
 
-void DrawListColumn(const PuzzleState& puzzle, int left, int right, int first, int last,
+void DrawListColumn(const Puzzle& puzzle, int left, int right, int first, int last,
                     const std::string& spareLabel) {
   SetWindow(left, ListTop, right, ScreenHeight);
   ClearWindow();
@@ -28,7 +28,7 @@ void DrawListColumn(const PuzzleState& puzzle, int left, int right, int first, i
 
 }  // namespace
 
-void DrawEntryList(const PuzzleState& puzzle, const std::string& spareLabel) {
+void DrawEntryList(const Puzzle& puzzle, const std::string& spareLabel) {
   const int leftCount = puzzle.EntryCount / 2 + 1;
   SetBackColour(Magenta);
   DrawListColumn(puzzle, 1, 17, 1, leftCount, spareLabel);
@@ -36,9 +36,9 @@ void DrawEntryList(const PuzzleState& puzzle, const std::string& spareLabel) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
-bool HasSpareSlot(const PuzzleState& puzzle) { return puzzle.EntryCount < MaxEntries; }
+bool HasSpareSlot(const Puzzle& puzzle) { return puzzle.EntryCount < MaxEntries; }
 
-void ClearSpareSlot(PuzzleState& puzzle) {
+void ClearSpareSlot(Puzzle& puzzle) {
   if (!HasSpareSlot(puzzle)) return;
   Entry& spare = puzzle.Entries[puzzle.EntryCount + 1];
   // Nothing of an entry may linger here: the slot can become the next entry.

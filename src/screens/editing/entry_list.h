@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
 // Entries 1 to EntryCount and the spare slot, shown as spareLabel, in two magenta side
 // columns; placed entries yellow, the others light cyan. Leaves the full screen active.
-void DrawEntryList(const PuzzleState& puzzle, const std::string& spareLabel);
+void DrawEntryList(const Puzzle& puzzle, const std::string& spareLabel);
 
 // With 40 entries there is no spare slot, and ClearSpareSlot does nothing.
-bool HasSpareSlot(const PuzzleState& puzzle);
-void ClearSpareSlot(PuzzleState& puzzle);
+bool HasSpareSlot(const Puzzle& puzzle);
+void ClearSpareSlot(Puzzle& puzzle);
 
 }  // namespace gw

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "engines/files/file_host.h"
 #include "engines/files/file_names.h"
@@ -72,7 +72,7 @@ enum class LoadResult { NotFound, Damaged, Read };
 
 // Reads the file of fileName whole into record; fault holds the message that refuses it, cuts
 // the texts cut to their limits.
-LoadResult ReadNamedFile(const std::string& fileName, PuzzleState& record, std::string& fault,
+LoadResult ReadNamedFile(const std::string& fileName, Puzzle& record, std::string& fault,
                          std::vector<std::string>& cuts) {
   const std::string path = FindNamedPuzzle(fileName);
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
@@ -98,7 +98,7 @@ std::string NotFoundMessage(const std::string& fileName) {
 
 // The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
 // A rescue file is no home of the puzzle: it is still to be saved under its own name.
-void TakeLoadedPuzzle(Session& session, const PuzzleState& record, const std::string& fileName) {
+void TakeLoadedPuzzle(Session& session, const Puzzle& record, const std::string& fileName) {
   ResetSession(session);
   TakePuzzleFile(record, session.puzzle);
   session.unsaved = session.puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
@@ -123,7 +123,7 @@ void DrawSavePrompts(const Session& session) {
 }
 
 // Reads upper-cased replies at the field until one can be used.
-std::string ReadSaveName(const PuzzleState& puzzle) {
+std::string ReadSaveName(const Puzzle& puzzle) {
   for (;;) {
     MoveCursor(58, 7);
     const std::string reply = UpperCase(ReadLine(MaxReply));
@@ -134,7 +134,7 @@ std::string ReadSaveName(const PuzzleState& puzzle) {
 
 // The name dialogue; false when the user abandons it.
 bool ConfirmSaveName(Session& session) {
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
   for (;;) {
     DrawSavePrompts(session);
     const std::string reply = ReadSaveName(puzzle);
@@ -165,7 +165,7 @@ MenuItem LoadPuzzle(Session& session) {
   if (reply.empty()) return LoadItem;
   const std::string fileName = reply + NameMarker;
   CursorOff();
-  PuzzleState record;
+  Puzzle record;
   std::string fault;
   std::vector<std::string> cuts;
   const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);

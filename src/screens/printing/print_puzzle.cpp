@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "engines/printing/page_model.h"
 #include "engines/printing/printer.h"
 #include "engines/printing/text_pages.h"
@@ -18,7 +18,7 @@ namespace gw {
 namespace {
 
 // The text of a refusal in the blanks of its box.
-std::string Boxed(const PuzzleState& puzzle, const PrintCheck& check) { return " " + RefusalText(puzzle, check) + " "; }
+std::string Boxed(const Puzzle& puzzle, const PrintCheck& check) { return " " + RefusalText(puzzle, check) + " "; }
 
 // The first placed entry without a clue, named in the message; the menu goes to the clues.
 MenuItem RefuseMissingClue(const Session& session, const PrintCheck& check) {
@@ -45,7 +45,7 @@ void UsePrintColours(const Palette& palette) {
 }
 
 // The refusal of a puzzle that cannot be printed at all, before the printer is asked.
-std::optional<MenuItem> RefusedUnprintable(const PuzzleState& puzzle, const PrintCheck& check) {
+std::optional<MenuItem> RefusedUnprintable(const Puzzle& puzzle, const PrintCheck& check) {
   if (check.Refusal == PrintRefusal::NoEntries) return RefusedWithoutEntries(puzzle);
   if (check.Refusal == PrintRefusal::OneEntry) return RefusedWithOneEntry(puzzle, Boxed(puzzle, check));
   return std::nullopt;

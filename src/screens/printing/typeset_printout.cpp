@@ -1,16 +1,16 @@
 #include "screens/printing/typeset_printout.h"
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
-bool PrintTypeset(PuzzleState& puzzle, Printout printout) {
+bool PrintTypeset(Puzzle& puzzle, Printout printout) {
   if (!PrinterTypesets()) return false;
   if (printout == Printout::Blank) {
     PreparePrintOrder(puzzle);
     TypesetPrintout(CutToUsedSquares(BuildPageModel(puzzle)), printout);
   } else {
-    PuzzleState numbered = puzzle;
+    Puzzle numbered = puzzle;
     PreparePrintOrder(numbered);
     TypesetPrintout(CutToUsedSquares(BuildPageModel(numbered)), printout);
   }

@@ -4,7 +4,7 @@
 // start-up and passed to every screen and command of the home menu.
 #pragma once
 
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 #include "screens/session/menu_item.h"
 
 namespace gw {
@@ -27,7 +27,7 @@ struct RefitRotation {
 };
 
 struct Session {
-  PuzzleState puzzle;
+  Puzzle puzzle;
   bool unsaved = false;
   Palette palette;
   MenuState menu;

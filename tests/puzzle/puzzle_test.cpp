@@ -1,4 +1,4 @@
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 class PuzzleStateTest : public ::testing::Test {
  protected:
   Session session = test::StartSession();
-  PuzzleState& puzzle = session.puzzle;
+  Puzzle& puzzle = session.puzzle;
 
   // A full puzzle: 40 placed entries with clues and numbers, a written grid.
   void FillEverything() {

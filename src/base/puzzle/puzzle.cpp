@@ -1,8 +1,8 @@
-#include "base/puzzle/puzzle_state.h"
+#include "base/puzzle/puzzle.h"
 
 namespace gw {
 
-void ClearPlacements(PuzzleState& puzzle) {
+void ClearPlacements(Puzzle& puzzle) {
   for (int i = 1; i <= MaxEntries; ++i) {
     Entry& e = puzzle.Entries[i];
     e.Col = 0;
@@ -12,23 +12,23 @@ void ClearPlacements(PuzzleState& puzzle) {
   }
 }
 
-void ClearGrid(PuzzleState& puzzle) {
+void ClearGrid(Puzzle& puzzle) {
   for (auto& column : puzzle.Grid) column.fill(' ');
 }
 
-void ClearFit(PuzzleState& puzzle) {
+void ClearFit(Puzzle& puzzle) {
   ClearPlacements(puzzle);
   ClearGrid(puzzle);
 }
 
-int PlacedCount(const PuzzleState& puzzle) {
+int PlacedCount(const Puzzle& puzzle) {
   int count = 0;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
     if (puzzle.Entries[i].Placed()) ++count;
   return count;
 }
 
-void ResetPuzzle(PuzzleState& puzzle) {
+void ResetPuzzle(Puzzle& puzzle) {
   puzzle.EntryCount = 0;
   puzzle.GridWidth = MaxGridWidth;
   puzzle.GridHeight = MaxGridHeight;

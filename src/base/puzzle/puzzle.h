@@ -62,7 +62,7 @@ struct Entry {
   bool operator==(const Entry&) const = default;
 };
 
-struct PuzzleState {
+struct Puzzle {
   std::array<Entry, MaxEntries + 1> Entries{};  // 1 to 40; 0 unused
   // Column first, both from 1; a blank is an empty square.
   std::array<std::array<char, MaxGridHeight + 1>, MaxGridWidth + 1> Grid{};
@@ -76,11 +76,11 @@ struct PuzzleState {
 };
 
 // The resets, over all 40 records and all 24 x 14 squares.
-void ClearPlacements(PuzzleState& puzzle);
-void ClearGrid(PuzzleState& puzzle);
-void ClearFit(PuzzleState& puzzle);
+void ClearPlacements(Puzzle& puzzle);
+void ClearGrid(Puzzle& puzzle);
+void ClearFit(Puzzle& puzzle);
 // No entries, title or file name, and the largest grid.
-void ResetPuzzle(PuzzleState& puzzle);
+void ResetPuzzle(Puzzle& puzzle);
 
 // The box of used squares, columns left to right and rows top to bottom; all 0 on an
 // empty grid.
@@ -106,7 +106,7 @@ UsedBox BoxOfUsed(int width, int height, Used used) {
 }
 
 // Entries among 1 to EntryCount that lie in the grid.
-int PlacedCount(const PuzzleState& puzzle);
+int PlacedCount(const Puzzle& puzzle);
 
 // "No numbers have been entered yet!"; the message is the text in the blanks of its box.
 std::string NoEntriesText();
