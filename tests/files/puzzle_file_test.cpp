@@ -79,20 +79,15 @@ TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
 TEST(PuzzleFileReader, TakesOnlyTheFileFieldsAndOnlyTheUsedPart) {
   Session session;
   MakeFullPuzzle(session);
-  Puzzle& puzzle = session.puzzle;
-  const Puzzle full = puzzle;
+  const Puzzle full = session.puzzle;
   Puzzle record = Reset();
   ASSERT_EQ(Read(JoinLines(SumsLines()), record), "");
-  puzzle = full;
-  session.unsaved = true;
-  session.menu.choice = EditCluesItem;
+  Puzzle puzzle = full;
   TakePuzzleFile(record, puzzle);
   EXPECT_EQ(puzzle.EntryCount, 2);
   EXPECT_EQ(puzzle.Entries[3], full.Entries[3]);  // beyond EntryCount: not read
   EXPECT_EQ(puzzle.Grid[6][1], full.Grid[6][1]);  // beyond GridWidth
   EXPECT_EQ(puzzle.Grid[1][4], full.Grid[1][4]);  // beyond GridHeight
-  EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 3);
 }
 
 struct AcceptedCase {

@@ -1,7 +1,7 @@
 // What the screens share while the program runs: the puzzle being made (with the kind of
 // screen, which its file keeps), whether it is saved, the colours of the screen and where the
-// home menu stands. The program holds one, made at
-// start-up and passed to every screen and command of the home menu.
+// home menu stands. The program makes one at start-up and passes it to every screen and
+// command of the home menu.
 #pragma once
 
 #include "base/puzzle/puzzle.h"
