@@ -16,6 +16,7 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP = 77
 WAIT = 10  # seconds, for every wait on the page
+OPEN_TRIES = 5
 
 try:
     from selenium import webdriver
@@ -107,16 +108,22 @@ class PageTest(unittest.TestCase):
         return DRIVER
 
     def open(self, path):
-        self.driver.get("file://" + path)
-        self.driver.execute_script("localStorage.clear()")
-        # A new navigation rather than a reload, which may bring back the squares the page
-        # had (the same address again counts as a reload, so go by an empty page); then wait
-        # for the fresh page, whose squares are all empty.
-        self.driver.get("about:blank")
-        self.driver.get("file://" + path)
-        self.wait_for_grid()
-        WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script(
-            "return Array.from(document.querySelectorAll('#grid input')).every(i => i.value === '');"))
+        for _ in range(OPEN_TRIES):
+            self.driver.get("file://" + path)
+            self.driver.execute_script("localStorage.clear()")
+            # A new navigation rather than a reload, which may bring back the squares the page
+            # had (the same address again counts as a reload, so go by an empty page).
+            self.driver.get("about:blank")
+            self.driver.get("file://" + path)
+            self.wait_for_grid()
+            # The page restores its squares as it starts, so a fresh one shows them all empty at
+            # once. The last save of an earlier test's page can reach the storage after the
+            # clear (another renderer writes it): then clear it again.
+            if self.driver.execute_script(
+                    "return Array.from(document.querySelectorAll('#grid input')).every(i => i.value === '');"):
+                return
+            print("the page showed an earlier test's squares: cleared again", file=sys.stderr)
+        self.fail("the page keeps the squares of an earlier test after %d clears" % OPEN_TRIES)
 
     def wait_for_grid(self):
         WebDriverWait(self.driver, WAIT).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#grid input"))
