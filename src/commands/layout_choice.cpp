@@ -43,7 +43,9 @@ std::string GridSizeRange() {
          " down";
 }
 
-std::string LargestGridSize() { return std::to_string(MaxGridWidth) + "x" + std::to_string(MaxGridHeight); }
+std::string GridSizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string LargestGridSize() { return GridSizeText(MaxGridWidth, MaxGridHeight); }
 
 Status TakeFitOption(const std::string& value, LayoutChoice& choice) {
   if (value != "all" && value != "quick") return Failure{"--fit takes all or quick"};
@@ -78,8 +80,8 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
     options.progress = [&line](long done, long effort) { return line(done, effort); };
     FitAll(puzzle, options);
     if (PlacedCount(puzzle) == 0)
-      return "no answer is short enough to lie across or down a grid of " + std::to_string(puzzle.GridWidth) + "x" +
-             std::to_string(puzzle.GridHeight);
+      return "no answer is short enough to lie across or down a grid of " +
+             GridSizeText(puzzle.GridWidth, puzzle.GridHeight);
   }
   if (choice.autoSize) ShrinkToUsedBox(puzzle);
   return "";
@@ -87,8 +89,7 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
 
 std::string LayoutSummary(const Puzzle& puzzle) {
   std::string summary = "Placed " + std::to_string(PlacedCount(puzzle)) + " of " + std::to_string(puzzle.EntryCount) +
-                        " numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
-                        std::to_string(puzzle.GridHeight) + " grid.\n";
+                        " numbers in a " + GridSizeText(puzzle.GridWidth, puzzle.GridHeight) + " grid.\n";
   std::string unplaced;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
     if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();

@@ -16,8 +16,9 @@ struct LayoutChoice {
   int height = MaxGridHeight;
 };
 
-// "3 to 24 across, 3 to 14 down", and the largest grid as "24x14", for help and messages.
+// "3 to 24 across, 3 to 14 down", and a grid's size as "24x14", for help and messages.
 std::string GridSizeRange();
+std::string GridSizeText(int width, int height);
 std::string LargestGridSize();
 
 // Reads the value of --fit or --size into choice, or says the problem.

@@ -48,6 +48,21 @@ std::string UpperCase(const std::string& s) {
   return result;
 }
 
+std::string ReplaceChars(const std::string& s, std::initializer_list<std::pair<char, std::string_view>> replacements) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char ch : s) {
+    const auto* found = std::find_if(replacements.begin(), replacements.end(),
+                                     [ch](const std::pair<char, std::string_view>& r) { return r.first == ch; });
+    if (found != replacements.end()) {
+      out += found->second;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 std::string CleanText(const std::string& s) {
   if (s.empty()) return s;
   const std::string rest = StripDotsAndSpaces(TrimRight(TrimLeft(s)));

@@ -1,7 +1,10 @@
 // Text operations shared by the screens and the engines; each returns a new text.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace gw {
 
@@ -11,6 +14,8 @@ std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 std::string StripDotsAndSpaces(const std::string& s);
 std::string UpperCase(const std::string& s);
+// Each character of s that replacements name is written as its replacement; the rest as it is.
+std::string ReplaceChars(const std::string& s, std::initializer_list<std::pair<char, std::string_view>> replacements);
 // A typed entry cleaned to its digits: empty, the digits, or " " when anything else was typed.
 std::string CleanText(const std::string& s);
 // A stored file name ends in this marker (a puzzle's FileName: base name and marker).

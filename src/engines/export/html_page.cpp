@@ -1,5 +1,6 @@
 #include "engines/export/html_page.h"
 
+#include "base/toolkit/utilities.h"
 #include "engines/export/ipuz.h"
 #include "engines/export/web_page_parts.h"
 
@@ -10,17 +11,7 @@ namespace {
 // start markup, so <, > and & are written as the JSON escapes that mean the same characters.
 std::string ScriptSafeJson(const nlohmann::json& doc) {
   const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string safe;
-  safe.reserve(text.size());
-  for (const char ch : text) {
-    switch (ch) {
-      case '<': safe += "\\u003c"; break;
-      case '>': safe += "\\u003e"; break;
-      case '&': safe += "\\u0026"; break;
-      default: safe += ch;
-    }
-  }
-  return safe;
+  return ReplaceChars(text, {{'<', "\\u003c"}, {'>', "\\u003e"}, {'&', "\\u0026"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/toolkit/cp437.h"
+#include "base/toolkit/utilities.h"
 
 namespace gw {
 namespace {
@@ -32,17 +33,7 @@ json Rows(const PageModel& model, Cell cell) {
 std::string DocumentText(const std::string& cp437, IpuzText form) {
   const std::string text = Cp437ToUtf8(cp437);
   if (form == IpuzText::Plain) return text;
-  std::string html;
-  html.reserve(text.size());
-  for (const char ch : text) {
-    switch (ch) {
-      case '&': html += "&amp;"; break;
-      case '<': html += "&lt;"; break;
-      case '>': html += "&gt;"; break;
-      default: html += ch;
-    }
-  }
-  return html;
+  return ReplaceChars(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}});
 }
 
 json ClueList(std::vector<PageClue> clues, IpuzText form) {
