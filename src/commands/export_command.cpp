@@ -46,10 +46,6 @@ int Export(const ExportRequest& request) {
   return status;
 }
 
-}  // namespace
-
-namespace {
-
 int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
   if (parsed.Help) return PrintHelp(ExportUsage);

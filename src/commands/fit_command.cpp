@@ -54,10 +54,6 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
   return request;
 }
 
-}  // namespace
-
-namespace {
-
 int FitCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(FitHelp());
   const Outcome<FitRequest> request = ParseFitArguments(args);
