@@ -53,7 +53,11 @@ TEST_F(InputRoadTest, CharactersOutsideTheCodePageBecomeTheirNearestText) {
   ASSERT_TRUE(Echoes(s, "12 x 12 - EUR5 \"q\" ... é!"));
   EXPECT_TRUE(s.WaitUntil([&] { return s.RecordedOutput().find('\a') != std::string::npos; }));
   Reply(s, "");
+  // The title is kept so, and the teacher is told.
+  ASSERT_TRUE(s.WaitFor("Title changed: multiplication sign written as x, dash as - and 3 more"));
+  s.Type("x");
   ASSERT_TRUE(s.WaitFor("Number of squares across"));
+  EXPECT_TRUE(Echoes(s, "12 x 12 - EUR5 \"q\" ... é!"));
 }
 
 TEST_F(InputRoadTest, ALongUnknownEscapeSequenceIsDroppedWhole) {
