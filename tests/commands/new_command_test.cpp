@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,36 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
   EXPECT_EQ(lines[5], std::string(38, 't'));
   EXPECT_EQ(lines[6], std::string(24, '9'));
+}
+
+// A teacher's list with the maths characters a spreadsheet keeps: each clue or title that had to
+// be written otherwise for the puzzle file is told on a line of its own, and the file holds
+// the maths unchanged in meaning.
+TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarning) {
+  WriteBytes(dir_.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
+                                        "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
+  const CommandOutcome run = RunGridwise({"new", "powers", "--title", "Cubes³", "maths.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Placed ", 0), 0u) << run.out;
+  EXPECT_EQ(run.err,
+            "gridwise: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
+            "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
+            "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
+            "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
+            "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
+            "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
+            "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
+            "gridwise: warning: title changed: superscript 3 written as ^3\n");
+  const std::vector<std::string> lines = Lines(Saved("POWERS.GWF"));
+  EXPECT_EQ(lines.at(5), "Cubes^3");
+  std::map<std::string, std::string> clues;
+  for (std::size_t at = 6; at + 5 < lines.size() && lines[at].find_first_not_of("0123456789") == std::string::npos;
+       at += 6)
+    clues[lines[at]] = lines[at + 5];
+  const std::map<std::string, std::string> expected{
+      {"27", "3^3"},          {"127", "2^7 - 1"},  {"11", "3/4 of 12 + 2"},      {"1728", "12 x 12 x 12"},
+      {"81", "9\xFD"},        {"64", "\"Four cubed\" is 4^3"}, {"99", "Ninety-nine  x 1"}};
+  EXPECT_EQ(clues, expected);
 }
 
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {

@@ -182,6 +182,48 @@ TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
   EXPECT_EQ(session.menu.choice, 5);
 }
 
+// A title typed with a character that code page 437 lacks is told in the message box, and the
+// screen goes on with the title as it is kept.
+TEST_F(CreateTest, ATitleWrittenToFitTheCodePageIsToldInAMessageBox) {
+  const std::string message = " Title changed: superscript 3 written as ^3 ";
+  const int column = 40 - static_cast<int>(message.size() + 4) / 2 + 2;
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(TypeUnicode("Cubes³") + Return);
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(Text(column, 11, static_cast<int>(message.size())), message);
+  EXPECT_TRUE(Colours(column, column + static_cast<int>(message.size()) - 1, 11, White, Red));
+  EXPECT_FALSE(CursorVisible());
+
+  session = test::StartSession();
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(TypeUnicode("Cubes³") + Return + Fn(1) + Line("12"));
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(puzzle.Title, "Cubes^3");
+  const Texts rows = {"Input the crossnumber title (max. 38 characters), type QUIT to abandon:",
+                      "Cubes^3",
+                      "",
+                      "Input the grid size:",
+                      "<RETURN> only for maximum size, type QUIT to abandon",
+                      "",
+                      "Number of squares across, max: 24... ",
+                      "12",
+                      "",
+                      "Number of squares down, max: 14...",
+                      ""};
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::string expected = rows[k];
+    expected.resize(80, ' ');
+    EXPECT_EQ(Row(static_cast<int>(k) + 4), expected) << "row " << k + 4;
+    for (int x = 1; x <= 80; ++x) EXPECT_EQ(Bg(x, static_cast<int>(k) + 4), Blue) << x << ", " << k + 4;
+  }
+  EXPECT_TRUE(Colours(1, 7, 5, LightGrey, Blue));
+  EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
+  EXPECT_TRUE(CursorVisible());
+}
+
 TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {
   test::SetEntries(puzzle, {"123", "456"});
   puzzle.Title = "Old";

@@ -35,6 +35,37 @@ TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
   EXPECT_EQ(session.menu.choice, 1);
 }
 
+// The new title and clues are told as the program's other messages where they were written to
+// fit code page 437; the screen is then drawn again, the title in its heading.
+TEST_F(EditCluesTest, ATitleOrClueWrittenToFitTheCodePageIsToldInAMessageBox) {
+  SetNumberedEntries(4);
+  const std::string message = " Title changed: superscript 23 written as ^23 ";
+  Keys(Line("T") + TypeUnicode("powers ²³") + Return);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(puzzle.Title, "Powers ^23");
+  EXPECT_EQ(MessageShown(message), message);
+  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
+                      White, Red));
+
+
+  // The screen is run again from its start for each part, as the keys run out in each.
+  const std::string clueMessage = " Clue 3 changed: fraction 3/4 written as 3/4 ";
+  const KeyScript clue = Line("3") + TypeUnicode("¾ of 1336") + Return;
+  Keys(clue);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(puzzle.Entries[3].Clue, "3/4 of 1336");
+  EXPECT_EQ(MessageShown(clueMessage), clueMessage);
+
+  Keys(clue + Fn(1));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Row(2), CentreText("Editing the Clues for: Powers ^23", 80));
+  EXPECT_EQ(Status(), Padded("Next number..."));
+  EXPECT_EQ(Text(18, 7, 47), NumberPrompt);
+  for (int y = 12; y <= 21; ++y) EXPECT_EQ(BoxRow(y - 11), std::string(32, ' ')) << y;
+  for (int y = 1; y <= 25; ++y)
+    for (int x = 1; x <= 80; ++x) EXPECT_NE(Bg(x, y), Red) << "the box is left at " << x << ", " << y;
+}
+
 TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
   SetNumberedEntries(4);
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));

@@ -42,9 +42,12 @@ bool IsHeader(const CsvRecord& record) {
 }
 
 // UTF-8 field as code page 437, telling what could not be kept; cut to CellRoom characters.
-std::string Converted(const std::string& field, int line, const char* what, AnswerList& list) {
-  int dropped = 0;
-  std::string text = OneLineText(Leading(field, CellRoom), dropped);
+std::string Converted(const std::string& field, int line, const char* what, AnswerList& list,
+                      std::vector<TextChange>* changes = nullptr) {
+  NearestText nearest = OneLineNearestText(Leading(field, CellRoom));
+  std::string& text = nearest.text;
+  const int dropped = nearest.dropped;
+  if (changes != nullptr) *changes = std::move(nearest.changes);
   if (dropped > 0)
     list.warnings.push_back(AtLine(line, std::to_string(dropped) + " character" + (dropped == 1 ? "" : "s") +
                                              " of the " + what + " left out: code page 437 has no form for them"));
@@ -79,7 +82,7 @@ bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed)
 
 void TakeClue(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
   if (record.fields.size() < 2) return;
-  std::string clue = Converted(record.fields[1], record.line, "clue", list);
+  std::string clue = Converted(record.fields[1], record.line, "clue", list, &listed.clueChanges);
   if (clue.size() > MaxClue) {
     list.warnings.push_back(AtLine(record.line, "clue cut to " + std::to_string(MaxClue) + " characters"));
     clue.resize(MaxClue);
@@ -89,15 +92,20 @@ void TakeClue(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
 
 }  // namespace
 
-std::string OneLineText(const std::string& utf8, int& dropped) {
+NearestText OneLineNearestText(const std::string& utf8) {
   std::string line;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
     if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;  // CR LF is one break
     line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
   }
-  dropped = 0;
-  return Utf8ToCp437(line, &dropped);
+  return Utf8ToNearestCp437(line);
+}
+
+std::string OneLineText(const std::string& utf8, int& dropped) {
+  NearestText nearest = OneLineNearestText(utf8);
+  dropped = nearest.dropped;
+  return std::move(nearest.text);
 }
 
 AnswerList ReadAnswerList(const std::string& csvBytes) {
@@ -119,7 +127,7 @@ AnswerList ReadAnswerList(const std::string& csvBytes) {
       list.error = AtLine(record.line, "more than " + std::to_string(MaxEntries) + " answers");
       break;
     }
-    ListedAnswer listed{record.line, "", ""};
+    ListedAnswer listed{record.line, "", "", {}};
     if (!TakeAnswer(record, list, listed)) break;
     TakeClue(record, list, listed);
     list.answers.push_back(std::move(listed));

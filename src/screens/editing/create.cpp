@@ -48,16 +48,29 @@ bool AskDownSize(int& height) {
   return AskSize(DownSizePrompt(), MaxGridHeight, height);
 }
 
-// Title and grid size; false when the user abandoned.
-bool AskTitleAndSize(Puzzle& puzzle) {
+void WriteTitlePrompt() {
   MoveCursor(1, 4);
   WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
-  const std::string title = ReadLine(ReplyLength);
+}
+
+// Title and grid size; false when the user abandoned.
+bool AskTitleAndSize(Session& session, const std::string& heading) {
+  Puzzle& puzzle = session.puzzle;
+  WriteTitlePrompt();
+  const LineReply reply = ReadLineReply(ReplyLength);
+  const std::string& title = reply.text;
   puzzle.Title = title;
   if (IsQuit(title)) {
     puzzle.Title = "";
     return false;
+  }
+  if (TellChanges("Title", reply, MaxTitle)) {
+    StartScreen(session.palette, heading, LightGreen);
+    SetTextColour(session.palette.text);
+    CursorOn();
+    WriteTitlePrompt();
+    WriteLine(puzzle.Title);
   }
   WriteLine();
   WriteLine("Input the grid size:");
@@ -106,7 +119,7 @@ MenuItem CreatePuzzle(Session& session) {
   StartScreen(session.palette, heading, LightGreen);
   SetTextColour(session.palette.text);
   CursorOn();
-  if (!AskTitleAndSize(puzzle)) return session.menu.choice;
+  if (!AskTitleAndSize(session, heading)) return session.menu.choice;
   StartScreen(session.palette, heading, session.palette.text);
   puzzle.EntryCount = AskEntries(puzzle);
   CursorOff();

@@ -32,6 +32,14 @@ void WriteStatus(const std::string& text) {
 
 void WriteNextStatus() { WriteStatus("Next " + Noun + "..."); }
 
+void DrawEditingScreen(const Session& session) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(session.palette.back);
+  ClearWindow();
+  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
+  DrawEntryList(session.puzzle, "(Available)");
+}
+
 void EditClue(Session& session, int k) {
   Entry& entry = session.puzzle.Entries[k];
   session.unsaved = true;
@@ -45,8 +53,11 @@ void EditClue(Session& session, int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(session.palette.text);
   MoveCursor(1, 8);
-  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
-  if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
+  const LineReply reply = ReadClueReply(entry.Text, ClueReplyLength);
+  if (!reply.text.empty()) {
+    entry.Clue = CapitaliseFirst(reply.text);
+    if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) DrawEditingScreen(session);
+  }
   WriteNextStatus();
 }
 
@@ -61,8 +72,11 @@ void EditTitle(Session& session) {
   SetTextColour(LightGreen);
   WriteLine("New title...");
   SetTextColour(session.palette.text);
-  const std::string reply = ReadLine(TitleReplyLength);
-  if (!reply.empty()) session.puzzle.Title = CapitaliseFirst(reply);
+  const LineReply reply = ReadLineReply(TitleReplyLength);
+  if (!reply.text.empty()) {
+    session.puzzle.Title = CapitaliseFirst(reply.text);
+    if (TellChanges("Title", reply, MaxTitle)) DrawEditingScreen(session);
+  }
   WriteNextStatus();
 }
 
@@ -71,11 +85,7 @@ void EditTitle(Session& session) {
 MenuItem EditCluesAndTitle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   ClearSpareSlot(session.puzzle);
-  SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(session.palette.back);
-  ClearWindow();
-  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
-  DrawEntryList(session.puzzle, "(Available)");
+  DrawEditingScreen(session);
   for (;;) {
     WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
     CursorOn();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "screens/console/console.h"
+
 namespace gw {
 
 // A rectangle of the screen, in screen coordinates.
@@ -30,6 +32,11 @@ ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char lett
 // The grid-size prompts of Create and Edit entries.
 std::string AcrossSizePrompt();
 std::string DownSizePrompt();
+
+// Where a typed clue or title was written to fit code page 437, tells how in a message box:
+// "Clue 3 changed: superscript 3 written as ^3". what names the text; kept is how many of the
+// reply's characters it keeps. True when the box was shown, for the caller to draw again.
+bool TellChanges(const std::string& what, const LineReply& reply, std::size_t kept);
 
 // The text with its first character capitalised when it is a letter a to z.
 std::string CapitaliseFirst(std::string text);

@@ -51,10 +51,11 @@ void AskClues(Session& session) {
   do {
     ++k;
     WriteCluePrompt(session, k);
-    const std::string reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
-    if (!reply.empty()) {
-      puzzle.Entries[k].Clue = reply;
+    const LineReply reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
+    if (!reply.text.empty()) {
+      puzzle.Entries[k].Clue = reply.text;
       session.unsaved = true;
+      if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) RedrawCluesBefore(session, k + 1);
     } else {
       finished = AskYesNo(8, "Have you finished entering clues? ");
       if (finished == 'N') {
