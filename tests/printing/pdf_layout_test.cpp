@@ -125,22 +125,25 @@ TEST_F(PdfLayoutTest, TheSolutionPageCentresEachCharacterInItsSquareAndKeepsTheN
   EXPECT_EQ(pages[0].Texts[0].Text, "Solution for: Sums");
 }
 
-// The clue texts of the pages in one column, in order: below the grid, x from left to right.
+// The clue texts of the pages in one column, in order: below the lists' headings, x from left to right.
 std::string ColumnText(const std::vector<PdfPage>& pages, double left, double right) {
   std::string text;
   for (const PdfPage& page : pages) {
-    const double top = page.Fills.empty() ? 0 : page.Fills[0].Rect.Y + page.Fills[0].Rect.H;
+    double top = 1e9;
+    for (const PdfText& t : page.Texts)
+      if (t.Text == "Across" || t.Text == "Down") top = std::min(top, t.Y);
     for (const PdfText& t : page.Texts)
       if (t.X >= left && t.X < right && t.Y > top && !t.Bold) text += t.Text + " ";
   }
   return text;
 }
 
-TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothingOffThePage) {
+// On A4 and Letter they share page one with the grid; on A5 and A6 they run on.
+TEST_F(PdfLayoutTest, FortyLongCluesHaveNoClueLeftOutAndNothingOffThePage) {
   FortyEntryPuzzle(puzzle);
   for (const auto& [width, height] : Papers) {
     const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, true);
-    ASSERT_GE(pages.size(), 3u) << "at least two pages of the blank puzzle and the solution";
+    EXPECT_EQ(pages.size() == 2, width > 500) << width;
     for (const PdfPage& page : pages) {
       for (const PdfText& text : page.Texts) {
         const double right = text.X + (text.Bold ? Fonts.Bold : Fonts.Regular).Width(text.Text, text.Size);
@@ -163,14 +166,16 @@ TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothin
   }
 }
 
-TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheirHeadingsOnTheNextPage) {
+TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheTitleAndTheirHeadingsOnTheNextPage) {
   FortyEntryPuzzle(puzzle);
-  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, true, false);
+  const auto [width, height] = Papers[2];
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, false);
   ASSERT_GE(pages.size(), 2u);
   std::vector<std::string> headings;
   for (const PdfText& text : pages[1].Texts)
     if (text.Bold && text.Size > 10) headings.push_back(text.Text);
-  EXPECT_EQ(headings, (std::vector<std::string>{"Across", "Down"}));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Forty (continued)", "Across", "Down"}));
+  EXPECT_EQ(pages[1].Rules.size(), 2u) << "the lines for the name and the form";
   EXPECT_TRUE(WhiteSquares(pages[1]).empty()) << "the grid is on the first page only";
 }
 

@@ -28,6 +28,7 @@ class QuietWatch : public JobWatch {
  public:
   void Started() override {}
   bool StopAsked(int) override { return false; }
+  bool MayReplace(const std::string&) override { return true; }
 };
 
 namespace fs = std::filesystem;

@@ -205,6 +205,7 @@ class StubWatch : public JobWatch {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return stopAfter_ >= 0 && ++looks > stopAfter_;
   }
+  bool MayReplace(const std::string&) override { return true; }
   int started = 0, looks = 0;
 
  private:

@@ -86,7 +86,7 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndE
   Print(s, "Y", "Y");
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
   ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages >= 3; })) << ReadPdfInfo(pdf).Pages;
-  ExpectFortyCluesInTheirColumns(pdf);
+  ExpectFortyCluesInTheirColumns(pdf, ReadPdfInfo(pdf).Pages - 1);
   // The pages drawn from the puzzle as the program ordered and numbered it, cut to its used
   // columns and rows.
   const PageModel model = CutToUsedSquares(PrintedModel(puzzle));
