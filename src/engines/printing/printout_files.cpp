@@ -14,16 +14,18 @@ namespace {
 constexpr std::size_t LongestTitleBase = 40;
 constexpr int MostNumbers = 999;
 
-bool KeptInName(char ch) {
+bool KeptInName(char ch, bool accents) {
   const auto byte = static_cast<unsigned char>(ch);
-  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0x80;
+  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+         (accents && byte >= 0x80);
 }
 
-// The title's letters and digits, every other run of characters one '-'.
-std::string TitleBase(const std::string& title) {
+// The title's letters and digits (with the code page's others, where accents), every other run
+// of characters one '-'.
+std::string TitleBase(const std::string& title, bool accents) {
   std::string base;
   for (const char ch : title) {
-    if (KeptInName(ch)) {
+    if (KeptInName(ch, accents)) {
       base += ch;
     } else if (!base.empty() && base.back() != '-') {
       base += '-';
@@ -35,7 +37,8 @@ std::string TitleBase(const std::string& title) {
 
 std::string BaseOf(const Puzzle& puzzle) {
   const std::string saved = MakeFileName("", puzzle.FileName.str());
-  for (const std::string& base : {saved, TitleBase(puzzle.Title.str())}) {
+  // A locale without the title's accents takes the title without them.
+  for (const std::string& base : {saved, TitleBase(puzzle.Title.str(), true), TitleBase(puzzle.Title.str(), false)}) {
     if (base.empty()) continue;
     if (const std::optional<std::string> name = LocaleFileName(base)) return *name;
   }

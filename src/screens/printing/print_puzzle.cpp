@@ -100,8 +100,8 @@ MenuItem PrintPuzzle(Session& session) {
   } else {
     printed = PrintWanted(session);
   }
-  const PrinterMessage failure = EndPrintJob(session.palette, printed);
-  if (!failure.Text.empty()) ShowPrinterMessage(failure);
+  const PrinterMessage report = EndPrintJob(session.palette, printed);
+  if (!report.Text.empty()) ShowJobReport(report, session.palette);
   return next;
 }
 

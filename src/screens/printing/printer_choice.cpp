@@ -29,7 +29,7 @@ void DrawChoices(const ListBox& box, const std::vector<std::string>& choices, st
     SetBackColour(lit ? LightGrey : Green);
     SetTextColour(lit ? Black : Yellow);
     std::string text = "  " + choices[k].substr(0, LongestChoice);
-    text.resize(static_cast<std::size_t>(box.width - 4), ' ');
+    text.resize(static_cast<std::size_t>(box.width - 3), ' ');
     WriteAt(3, 3 + row, text);
   }
   SetBackColour(Green);

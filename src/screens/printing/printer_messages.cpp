@@ -38,10 +38,22 @@ void ReportBox(const std::vector<std::string>& lines, bool done) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
+bool IsReport(const PrinterMessage& message) { return message.Done || message.Text.find('\n') != std::string::npos; }
+
 }  // namespace
 
+void ShowJobReport(const PrinterMessage& message, const Palette& palette) {
+  if (IsReport(message)) {
+    // On a clear screen: the questions of the printouts are answered.
+    SetWindow(1, 1, ScreenWidth, ScreenHeight);
+    SetBackColour(palette.back);
+    ClearWindow();
+  }
+  ShowPrinterMessage(message);
+}
+
 void ShowPrinterMessage(const PrinterMessage& message) {
-  if (message.Done || message.Text.find('\n') != std::string::npos) {
+  if (IsReport(message)) {
     ReportBox(Lines(message.Text), message.Done);
   } else {
     MessageBox(message.Text, message.Bare ? BoxPadding::OneBlank : BoxPadding::AsGiven);
