@@ -1,13 +1,16 @@
 // Print where no printer was set up: the default printer does not answer, so the printouts go to
 // PDF files in the puzzle's folder, or to a printer that CUPS lists (lpstat and lp faked on PATH).
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
+#include "engines/printing/printer.h"
 #include "engines/printing/printout_files.h"
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
@@ -214,6 +217,44 @@ TEST_F(StandInGoldenTest, ThePrinterListWithTheSecondChoiceHighlighted) {
   FakeProgram("lpstat", TwoPrinters);
   EXPECT_TRUE(WaitsOn(Down, PrinterList));
 }
+
+// Twelve printers scroll in the list's ten lines; the one chosen from the bottom is sent to.
+TEST_F(StandInPrinterTest, ALongListScrollsToThePrinterChosen) {
+  FakeProgram("lpstat", "[ \"$1\" = -e ] && seq -f 'room%g' 1 12\n");
+  FakeProgram("lp", RecordingLp);
+  KeyScript downs;
+  for (int k = 0; k < 11; ++k) downs += Down;
+  Print(downs + Return + Type("yn") + Return);
+  EXPECT_EQ(ReadBytes("lp.args"), "-d room12 -t Sums-pupils\n");
+  EXPECT_TRUE(Showed("room12")) << Dump();
+}
+
+// What lpstat says is taken only from a run that ended well and soon: a scheduler that hangs
+// counts as no printer, and is ended.
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::optional<std::string> output;
+};
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramOutputTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(ProgramOutputTest, IsTheStandardOutputOfARunThatEndedWell) {
+  const OutputCase& c = GetParam();
+  EXPECT_EQ(ProgramOutput(c.args, std::chrono::milliseconds(300)), c.output);
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramOutputTest,
+    ::testing::Values(OutputCase{"Lines", {"printf", "office\\nlibrary\\n"}, "office\nlibrary\n"},
+                      OutputCase{"ErrorsAreNotOutput", {"sh", "-c", "echo office; echo oops >&2"}, "office\n"},
+                      OutputCase{"AFailedRun", {"sh", "-c", "echo office; exit 1"}, std::nullopt},
+                      OutputCase{"NoSuchProgram", {"gridwise-no-such-lpstat"}, std::nullopt},
+                      OutputCase{"AHangingRun", {"sleep", "30"}, std::nullopt}),
+    test::ByName);
 
 // The file names of the printouts, from the puzzle's file or else from its title.
 struct BaseCase {

@@ -117,15 +117,18 @@ class PrintoutPdfPrinter : public PdfPrinter {
   PrinterMessage DeliverJob(const PageModel& job, bool blank, bool solution, JobWatch& watch) override {
     struct Part {
       bool wanted;
+      Printout printout;
       const char* name;
     };
     std::string report;
     bool failed = false;
-    for (const Part part : {Part{blank, PupilsPart}, Part{solution, AnswersPart}}) {
+    for (const Part part : {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
       if (!part.wanted) continue;
-      const PdfResult pdf = RenderPdf(job, {SystemPaper(), part.name == PupilsPart, part.name == AnswersPart});
+      const bool pupils = part.printout == Printout::Blank;
+      const PdfResult pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
       if (!pdf.Ok) return {pdf.Error, true};
-      const std::string line = failed ? KeepPdf(Files(), part.name, pdf, watch, "Kept: ").Line
+      // Once sending failed, the rest is only kept.
+      const std::string line = failed ? KeepPdf(Files(), part.name, pdf, watch, Lead()).Line
                                       : Send(pdf, part.name, watch, failed);
       report += (report.empty() ? "" : "\n") + line;
     }
@@ -136,7 +139,7 @@ class PrintoutPdfPrinter : public PdfPrinter {
   // The printout sent, or written as a file; the line that says which, or what failed.
   std::string Send(const PdfResult& pdf, const char* part, JobWatch& watch, bool& failed) {
     if (destination_.empty()) {
-      const KeptPdf kept = KeepPdf(Files(), part, pdf, watch, "Written: ");
+      const KeptPdf kept = KeepPdf(Files(), part, pdf, watch, Lead());
       failed = !kept.Ok;
       return kept.Line;
     }
@@ -144,8 +147,11 @@ class PrintoutPdfPrinter : public PdfPrinter {
     const std::string failure = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
     if (failure.empty()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
     failed = true;
-    return failure + "\n" + KeepPdf(Files(), part, pdf, watch, "Kept: ").Line;
+    return failure + "\n" + KeepPdf(Files(), part, pdf, watch, Lead()).Line;
   }
+
+  // What a file is to the user: the printout itself, or kept for want of the printer.
+  const char* Lead() const { return destination_.empty() ? "Written: " : "Kept: "; }
 
   std::string destination_;
 };

@@ -63,7 +63,10 @@ std::optional<std::size_t> ChooseFromList(const std::string& heading, const std:
   std::size_t chosen = 0, first = 0;
   std::optional<std::size_t> taken;
   for (;;) {
-    first = std::clamp(first, chosen + 1 >= static_cast<std::size_t>(box.shown) ? chosen + 1 - box.shown : 0, chosen);
+    // The chosen line stays in view: the list scrolls by a line at its ends.
+    const auto shown = static_cast<std::size_t>(box.shown);
+    if (chosen < first) first = chosen;
+    if (chosen >= first + shown) first = chosen + 1 - shown;
     DrawChoices(box, choices, first, chosen);
     const unsigned char key = ReadKey();
     const unsigned char code = key == 0 ? ReadKey() : 0;
