@@ -55,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
     test::ByName);
 
+// The square that the fit of a layout reckons with is the one the page draws on A4 and Letter,
+// wherever the clues leave the grid its room: one rule for both.
+TEST(PrintedSquareTest, IsTheSquareTheBlankPageAndTheSolutionDrawOnA4AndLetter) {
+  for (const auto& [width, height] : {Papers[0], Papers[1]}) {
+    for (const auto& [across, down] : {std::pair{5, 3}, std::pair{24, 14}, std::pair{3, 14}, std::pair{12, 8}}) {
+      SCOPED_TRACE(std::to_string(width) + " " + std::to_string(across) + "x" + std::to_string(down));
+      PageModel model;
+      model.Title = "Sums";
+      model.Width = across;
+      model.Height = down;
+      model.Squares.assign(static_cast<std::size_t>(across * down), PageSquare{true, '1', 0});
+      model.Across.push_back({1, "Count up", 1});
+      const std::vector<PdfPage> pages = LayOutPages(model, width, height, Fonts, true, true);
+      const double square = PrintedSquare(across, down, width, height);
+      EXPECT_LE(square, LargestSquare);
+      for (const PdfPage& page : pages) {
+        for (const PdfFill& fill : page.Fills) {
+          if (fill.Grey == 1) {
+            EXPECT_NEAR(fill.Rect.W, square, 1e-9);
+          }
+        }
+      }
+    }
+  }
+}
+
 bool Within(const PdfText& text, const PdfRect& rect, const FontMetrics& metrics) {
   return text.X >= rect.X && text.X + metrics.Width(text.Text, text.Size) <= rect.X + rect.W && text.Y > rect.Y &&
          text.Y <= rect.Y + rect.H;
