@@ -75,6 +75,7 @@ PdfResult RenderPdf(const PageModel& model, const PdfOptions& options) {
   PdfResult result;
   result.Bytes = Draw(pages, model, paper, *fonts, result.Error);
   result.Ok = result.Error.empty();
+  result.Pages = static_cast<int>(pages.size());
   return result;
 }
 
