@@ -19,7 +19,7 @@ namespace {
 const Legend Colour = {{'.', LightGrey, Blue},    {'g', LightGreen, Blue},   {'G', LightGreen, Black},
                        {'b', LightGrey, Black},   {'y', Yellow, Green},      {'Y', Yellow, Blue},
                        {'m', LightMagenta, Blue}, {'P', Yellow, Magenta},    {'c', LightCyan, Magenta},
-                       {'C', LightCyan, Blue},    {'r', White, Red}};
+                       {'C', LightCyan, Blue},    {'r', White, Red},         {'o', Yellow, Black}};
 const Legend Mono = {{'.', White, Black},       {'g', LightGreen, Black}, {'Y', Yellow, Black},
                      {'m', LightMagenta, Black}, {'P', Yellow, Magenta},  {'c', LightCyan, Magenta},
                      {'C', LightCyan, Black},    {'y', Yellow, Green}};

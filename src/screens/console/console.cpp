@@ -1,5 +1,6 @@
 #include "screens/console/console.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace gw {
@@ -124,9 +125,12 @@ void WriteLine(int number) {
 }
 void WriteLine() { NewLine(); }
 
-std::string ReadLine(std::size_t maxLength) { return ReadLineUntil(maxLength, "", 0).text; }
+namespace {
 
-LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
+// The line editor behind the readers: up to typedLimit characters are taken, a key past them
+// rings the bell where ringAtLimit.
+LineReply EditLine(std::size_t maxLength, const std::string& typed, unsigned char stopKey, std::size_t typedLimit,
+                   bool ringAtLimit) {
   LineReply reply{typed, false};
   std::string& line = reply.text;
   for (;;) {
@@ -144,14 +148,28 @@ LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigne
         line.pop_back();
         UnechoText(1);
       }
-    } else if (key >= 32 && line.size() < TypedLineLimit) {
+    } else if (key >= 32 && line.size() < typedLimit) {
       line.push_back(static_cast<char>(key));
       PutChar(static_cast<char>(key));
+    } else if (key >= 32 && ringAtLimit) {
+      RingBell();
     }
   }
   NewLine();
   if (line.size() > maxLength) line.resize(maxLength);
   return reply;
+}
+
+}  // namespace
+
+std::string ReadLine(std::size_t maxLength) { return ReadLineUntil(maxLength, "", 0).text; }
+
+std::string ReadLineUpTo(std::size_t limit) {
+  return EditLine(limit, "", 0, std::min(limit, TypedLineLimit), true).text;
+}
+
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
+  return EditLine(maxLength, typed, stopKey, TypedLineLimit, false);
 }
 
 void UnechoText(std::size_t count) {

@@ -32,6 +32,9 @@ void WriteLine();
 // Reads a line with echo and backspace until Return; the result keeps its first
 // maxLength characters. The cursor ends at the start of the next row.
 std::string ReadLine(std::size_t maxLength);
+// ReadLine that takes no more than limit characters: a key past them rings the bell and is
+// not echoed, so that the user sees what is kept.
+std::string ReadLineUpTo(std::size_t limit);
 
 // A line read by ReadLineUntil: ended by Return, or by its stop key with the text so far.
 struct LineReply {

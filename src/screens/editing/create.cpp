@@ -53,7 +53,7 @@ bool AskTitleAndSize(Puzzle& puzzle) {
   MoveCursor(1, 4);
   WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
-  const std::string title = ReadLine(ReplyLength);
+  const std::string title = ReadLineUpTo(MaxTitle);
   puzzle.Title = title;
   if (IsQuit(title)) {
     puzzle.Title = "";
@@ -77,16 +77,19 @@ bool AskTitleAndSize(Puzzle& puzzle) {
 }
 
 // The entry list, in the window below the heading; returns how many were stored.
-int AskEntries(Puzzle& puzzle) {
+int AskEntries(Puzzle& puzzle, int textColour) {
   SetWindow(1, 4, 65, 25);
   WriteLine("Please enter your list of " + Noun + "s (<RETURN> to finish):");
   int n = 0;
   while (n < MaxEntries) {
-    WriteText(n + 1);
-    WriteText(": ");
+    const std::string prompt = std::to_string(n + 1) + ": ";
+    WriteText(prompt);
     const std::string entry = CleanText(ReadLine(ReplyLength));
-    if (entry.size() == 1) continue;  // one digit, or something other than digits
     if (entry.empty()) break;
+    if (const std::string refusal = AnswerRefusal(entry); !refusal.empty()) {
+      WriteRefusal(std::string(prompt.size(), ' ') + refusal, textColour);
+      continue;
+    }
     puzzle.Entries[++n].Text = entry;
   }
   return n;
@@ -108,7 +111,7 @@ MenuItem CreatePuzzle(Session& session) {
   CursorOn();
   if (!AskTitleAndSize(puzzle)) return session.menu.choice;
   StartScreen(session.palette, heading, session.palette.text);
-  puzzle.EntryCount = AskEntries(puzzle);
+  puzzle.EntryCount = AskEntries(puzzle, session.palette.text);
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   if (puzzle.EntryCount >= 2) {

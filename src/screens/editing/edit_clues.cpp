@@ -18,7 +18,6 @@ namespace {
 constexpr ScreenBox InputBox{23, 12, 54, 21};
 constexpr std::size_t NumberReplyLength = 2;
 constexpr std::size_t ClueReplyLength = 120;
-constexpr std::size_t TitleReplyLength = 80;
 
 // The status line is row 10 from column 23 to 54. Its window takes in row 11 as
 // well, only so that a line of the full 32 characters wraps instead of scrolling
@@ -61,7 +60,7 @@ void EditTitle(Session& session) {
   SetTextColour(LightGreen);
   WriteLine("New title...");
   SetTextColour(session.palette.text);
-  const std::string reply = ReadLine(TitleReplyLength);
+  const std::string reply = ReadLineUpTo(MaxTitle);
   if (!reply.empty()) session.puzzle.Title = CapitaliseFirst(reply);
   WriteNextStatus();
 }

@@ -31,6 +31,13 @@ ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char lett
 std::string AcrossSizePrompt();
 std::string DownSizePrompt();
 
+// Why a typed answer, as CleanText leaves it, cannot be an entry; empty when it can. An empty
+// reply is no answer (it ends a list or deletes an entry) and is the caller's to judge.
+std::string AnswerRefusal(const std::string& cleaned);
+// Writes why a reply was refused on a line of its own at the cursor, in yellow; the text
+// colour is then textColour again.
+void WriteRefusal(const std::string& reason, int textColour);
+
 // The text with its first character capitalised when it is a letter a to z.
 std::string CapitaliseFirst(std::string text);
 
