@@ -54,10 +54,15 @@ void DrawRows(const Palette& palette, const ListView& view) {
   const int count = static_cast<int>(view.puzzles.size());
   for (int row = 0; row < ShownRows; ++row) {
     const int i = view.first + row;
-    const bool chosen = i == view.chosen;
-    SetTextColour(chosen ? White : palette.text);
-    SetBackColour(chosen ? Cyan : palette.back);
-    WriteLineAt(2, FirstRow + row, i < count ? LineOf(view, i) : "");
+    SetTextColour(palette.text);
+    SetBackColour(palette.back);
+    WriteLineAt(2, FirstRow + row, "");
+    if (i >= count) continue;
+    if (i == view.chosen) {
+      SetTextColour(White);
+      SetBackColour(Cyan);
+    }
+    WriteAt(2, FirstRow + row, LineOf(view, i));
   }
   SetTextColour(palette.text);
   SetBackColour(palette.back);
