@@ -35,6 +35,33 @@ TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
   EXPECT_EQ(session.menu.choice, 1);
 }
 
+// The list marks the entries still without a clue, and follows each clue given.
+TEST_F(EditCluesTest, EntriesWithoutAClueAreMarkedUntilTheyHaveOne) {
+  SetNumberedEntries(4);
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[3].Clue = "Three";
+  const std::string hint = CentreText("* marks a number without a clue", 47);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 4, 8), " 1: 1001");
+  EXPECT_EQ(Text(1, 5, 8), "*2: 1002");
+  EXPECT_EQ(Text(1, 6, 8), " 3: 1003");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(65, 5, 16), " 5: (Available) ");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+  EXPECT_TRUE(Colours(18, 64, 23, LightCyan, Blue));
+
+  Keys(Line("2") + Line("two"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 5, 8), " 2: 1002");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+
+  Keys(Line("4") + Line("four"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(65, 4, 8), " 4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), std::string(47, ' ')) << "nothing left to mark";
+}
+
 TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
   SetNumberedEntries(4);
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
