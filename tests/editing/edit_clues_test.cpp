@@ -241,6 +241,18 @@ TEST_F(EditCluesTest, NewTitles) {
   }
 }
 
+// The reply takes no more than a title holds: what is shown is what is kept.
+TEST_F(EditCluesTest, TheTitleReplyStopsAtTheTitlesLength) {
+  SetNumberedEntries(2);
+  const int bells = Terminal().Bells();
+  Keys(Line("T") + Type(std::string(40, 'w')));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Terminal().Bells() - bells, 2);
+  // 38 characters in the box of 32 columns: the last 6 on its next row.
+  EXPECT_EQ(BoxRow(5), Padded(std::string(32, 'w')));
+  EXPECT_EQ(BoxRow(6), Padded(std::string(6, 'w')));
+}
+
 TEST_F(EditCluesTest, FortyEntriesHaveNoAvailableSlot) {
   SetNumberedEntries(40);
   Keys(Line("41") + Line("40") + Line("last") + Line("0"));
