@@ -84,6 +84,7 @@ std::optional<bool> OnlyMissing(const Session& session) {
   if (again == 'Y') return false;
   const int missing = session.puzzle.EntryCount - given;
   if (missing == 0) return std::nullopt;
+  ClearWindow();  // the wider box of the first question would stand around this one
   const char fill = AskYesNo(8, std::to_string(missing) + " words have no clue yet. Do you want to fill in only those? ");
   SetBackColour(session.palette.back);
   return fill == 'Y' ? std::optional<bool>(true) : std::nullopt;
