@@ -147,12 +147,15 @@ TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
       {"no entries", 0, 0, false, false},
       {"one entry, left out", 1, 0, false, false},
       {"after the fit of all", 4, 2, true, false},
+      {"only entries too long for any layout left out", 4, 2, false, false},
   };
   for (const auto& c : cases) {
     ResetConsole();
     session = test::StartSession();
     test::SetGrid(puzzle, 5, 3);
     Entries(c.count, c.placed);
+    if (std::string(c.name).starts_with("only entries too long"))
+      for (int i = c.placed + 1; i <= c.count; ++i) puzzle.Entries[i].Text = "123456";
     Keys(Return);
     ShowPuzzle(session, c.fitAllDone);
     EXPECT_EQ(Text(2, 25, 17) == "F9 may place more", c.named) << c.name << "\n" << Dump();

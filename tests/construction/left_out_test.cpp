@@ -24,8 +24,9 @@ TEST(LeftOutTest, EachReasonWhereItIsPlain) {
       {"longer than both sides", 6, 4, {"123"}, "1234567", LeftOutReason::LongerThanGrid},
       {"longer than the width only fits down", 4, 6, {"1234"}, "12345", LeftOutReason::NoCrossingPlace},
       {"as long as the longest side", 6, 4, {"123"}, "123456", LeftOutReason::NoCrossingPlace},
-      // the first entry goes across, so with none placed the width is the whole room
-      {"nothing placed, longer than the width", 4, 6, {}, "12345", LeftOutReason::LongerThanGrid},
+      // the fit of all may lay it down even where Create's construction lays nothing across
+      {"nothing placed, longer than the width only", 4, 6, {}, "12345", LeftOutReason::NoCrossingPlace},
+      {"nothing placed, longer than both sides", 4, 6, {}, "1234567", LeftOutReason::LongerThanGrid},
       {"nothing placed, no digit counts", 6, 4, {}, "89", LeftOutReason::NoCrossingPlace},
       {"no digit in common", 6, 4, {"123", "456"}, "7890", LeftOutReason::NoSharedDigit},
       {"a digit of the second placed", 6, 4, {"123", "456"}, "7860", LeftOutReason::NoCrossingPlace},

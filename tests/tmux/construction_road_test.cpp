@@ -319,7 +319,9 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
   ASSERT_TRUE(s.WaitForRow(24, "No numbers fit the grid"));
   ExpectRows(Display("Too long", std::vector<std::string>(14, "..."),
                      {"Grid size:", "3 by 14", "", "Unused numbers:", "", "1234", "5678"}, 2,
-                     "No numbers fit the grid", {"1234, 5678: longer than the grid"}));
+                     "No numbers fit the grid", {"1234, 5678: no crossing place left"}));
+  // Create's construction lays nothing across; the fit of all may lay them down.
+  EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
   ASSERT_TRUE(BackToMenuOn(7));
 }
 

@@ -23,9 +23,9 @@ LeftOutReason WhyLeftOut(const Puzzle& puzzle, int e) {
     anyPlaced = true;
     placed |= CharactersOf(puzzle.Entries[i].Text.str());
   }
-  // The first entry is laid across, so with nothing placed the width is all the room there is.
-  const int room = anyPlaced ? std::max(puzzle.GridWidth, puzzle.GridHeight) : puzzle.GridWidth;
-  if (text.size() > static_cast<std::size_t>(room)) return LeftOutReason::LongerThanGrid;
+  if (text.size() > static_cast<std::size_t>(std::max(puzzle.GridWidth, puzzle.GridHeight)))
+    return LeftOutReason::LongerThanGrid;
+  // With nothing placed there is nothing to cross, so no digit tells anything.
   if (anyPlaced && (CharactersOf(text) & placed).none()) return LeftOutReason::NoSharedDigit;
   return LeftOutReason::NoCrossingPlace;
 }

@@ -9,7 +9,7 @@
 namespace gw {
 
 enum class LeftOutReason {
-  LongerThanGrid,   // fits neither across nor down (nor across, where nothing is placed yet)
+  LongerThanGrid,   // fits neither across nor down: no layout can hold it
   NoSharedDigit,    // no digit of it stands in any placed entry, so it can cross none
   NoCrossingPlace,  // any other: every square it might cross is taken or blocked
 };

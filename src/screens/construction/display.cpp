@@ -92,8 +92,15 @@ std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
   return lines;
 }
 
-// Why the entries were left out and, unless the fit of all has just had its turn, that F9 is
-// there to try harder.
+// An entry left out that some layout could hold: one that is not too long for the grid.
+bool AnyFitAllMayPlace(const Puzzle& puzzle) {
+  for (int j = 1; j <= puzzle.EntryCount; ++j)
+    if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) != LeftOutReason::LongerThanGrid) return true;
+  return false;
+}
+
+// Why the entries were left out and, unless the fit of all has just had its turn or none of
+// them can be placed at all, that F9 is there to try harder.
 void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
   if (placed == puzzle.EntryCount) return;
   const std::vector<std::string> lines = ReasonLines(puzzle);
@@ -103,7 +110,7 @@ void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
     const bool cut = i == ReasonRows - 1 && count > ReasonRows;
     WriteAt(ReasonColumn, ReasonTop + i, cut ? "..." : lines[static_cast<std::size_t>(i)]);
   }
-  if (fitAllDone || puzzle.EntryCount < 2) return;
+  if (fitAllDone || puzzle.EntryCount < 2 || !AnyFitAllMayPlace(puzzle)) return;
   SetTextColour(Yellow);
   WriteAt(2, HintRow, "F9 may place more");
 }
