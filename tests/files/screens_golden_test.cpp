@@ -37,6 +37,7 @@ const GoldenFile SaveWithName{"files", "save_with_name", Mono};
 const GoldenFile SaveReplaceQuestion{"files", "save_replace_question", Colour};
 const GoldenFile SaveFailed{"files", "save_failed", Colour};
 const GoldenFile LoadList{"files", "load_list", Colour};
+const GoldenFile LoadNoneSaved{"files", "load_none_saved", Colour};
 const GoldenFile SaveDone{"files", "save_done", Colour};
 const GoldenFile FilesScreen{"files", "files_screen", Colour};
 const GoldenFile FilesCannotStart{"files", "files_cannot_start", Colour};
@@ -89,6 +90,10 @@ TEST_F(FilesGoldenTest, LoadListAfterAnUnknownName) {
   WriteBytes("MONDAY.GWF", JoinLines(SumsLines()));
   std::filesystem::last_write_time("MONDAY.GWF", std::filesystem::last_write_time("WEEK.GWF") - std::chrono::hours(1));
   EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music") + Down, LoadList));
+}
+
+TEST_F(FilesGoldenTest, LoadReturnAloneInAFolderWithoutPuzzles) {
+  EXPECT_TRUE(WaitsOn(Type("5") + Return + Return, LoadNoneSaved));
 }
 
 TEST_F(FilesGoldenTest, SaveSaysWhereItSaved) {
