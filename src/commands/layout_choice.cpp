@@ -8,6 +8,7 @@
 
 #include "commands/new_command.h"
 #include "engines/construction/fit_all.h"
+#include "engines/construction/left_out.h"
 #include "engines/construction/search.h"
 
 namespace gw {
@@ -92,7 +93,9 @@ std::string LayoutSummary(const Puzzle& puzzle) {
                         " numbers in a " + GridSizeText(puzzle.GridWidth, puzzle.GridHeight) + " grid.\n";
   std::string unplaced;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
-    if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();
+    if (!puzzle.Entries[i].Placed())
+      unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str() + " (" +
+                  LeftOutText(WhyLeftOut(puzzle, i)) + ")";
   if (!unplaced.empty()) summary += "Not placed: " + unplaced + "\n";
   return summary;
 }

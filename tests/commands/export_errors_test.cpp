@@ -28,6 +28,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
   Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 0; }));
   Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 1; }));
   Save("NOCLUE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[2].Clue = ""; }));
+  Save("NOCLUES.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[1].Clue = p.Entries[2].Clue = ""; }));
   Save("UNPLACED.GWF", Changed(SumsState(), [](Puzzle& p) {
          for (int i = 1; i <= 2; ++i) p.Entries[i] = Entry{p.Entries[i].Text, 0, 0, 'N', 0, ""};
        }));
@@ -40,6 +41,8 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
       {"one", "gridwise: ONE.GWF: Only one number has been entered so far!\n"},
       {"noclue", "gridwise: NOCLUE.GWF: 123 does not have a clue.\n"},
+      // every one named, so that one round of Edit clues mends them all
+      {"noclues", "gridwise: NOCLUES.GWF: 345 and 123 do not have a clue.\n"},
       {"unplaced", "gridwise: UNPLACED.GWF: No numbers have been placed in the grid!\n"},
       {"broken", "gridwise: BROKEN.GWF: Damaged file: line 2 holds no number!\n"},
       {"hollow", "gridwise: HOLLOW.GWF: Damaged file: the file is empty!\n"},

@@ -43,7 +43,7 @@ void ExpectCluesWithAnswers(const Puzzle& puzzle) {
 
 TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "-"}, TeachersList).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
   const CommandOutcome run = RunGridwise({"fit", "week"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
@@ -52,7 +52,7 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ExpectCluesWithAnswers(puzzle);
   // Quick again is Create's construction once more.
   EXPECT_EQ(RunGridwise({"fit", "week", "--fit", "quick"}).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
 }
 
 TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {

@@ -117,11 +117,21 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.end()), EightByEight);
 }
 
+// Each reason that is plain, as the display tells it too.
+TEST_F(NewCommandTest, NumbersNotPlacedAreNamedWithWhy) {
+  const CommandOutcome run =
+      RunGridwise({"new", "why", "--title", "Why", "--size", "5x6", "--fit", "quick", "-"}, "12345\n1234567\n89\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Placed 1 of 3 numbers in a 5x6 grid.\n"
+            "Not placed: 1234567 (longer than the grid), 89 (shares no digit with any placed number)\n");
+}
+
 TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
   const CommandOutcome run =
       RunGridwise({"new", "tie", "--title", "Tie", "--size", "5x6", "--fit", "quick", "-"}, "60504\n69549\n85\n31\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31\n");
+  EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31 (shares no digit with any placed number)\n");
   const std::vector<std::string> lines = Lines(Saved("TIE.GWF"));
   EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
             (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
@@ -130,7 +140,7 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
 TEST_F(NewCommandTest, OneAnswerIsKeptUnplacedAsCreateKeepsIt) {
   const CommandOutcome run = RunGridwise({"new", "one", "--title", "", "-"}, "1234,Only\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234\n");
+  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234 (no crossing place left)\n");
   const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
             (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "0", "0", "N", "0", "Only"}));

@@ -99,6 +99,7 @@ struct EntryCase {
 
 TEST_F(CreateTest, EntryReplies) {
   const std::string thirty = "123456789012345678901234567890";
+  const std::string longest = thirty.substr(0, 24), tooLong = thirty.substr(0, 25);
   const EntryCase cases[] = {
       {"123", {"123", "45"}},
       {"1 2.3", {"123", "45"}},
@@ -109,7 +110,8 @@ TEST_F(CreateTest, EntryReplies) {
       {"   ", {}},
       {"...", {}},
       {" . .", {}},
-      {thirty.c_str(), {thirty.substr(0, 24), "45"}},
+      {longest.c_str(), {longest, "45"}},
+      {tooLong.c_str(), {"45"}},
   };
   for (const EntryCase& c : cases) {
     session = test::StartSession();
@@ -131,9 +133,12 @@ TEST_F(CreateTest, EntryPromptsScrollInsideTheirWindow) {
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Blue)) << "the heading is in the text colour now";
   EXPECT_EQ(Row(2), std::string(80, ' '));
   EXPECT_EQ(Row(3), std::string(80, ' '));
-  // 31 prompts after the first line; the window of 22 rows has scrolled it all away.
-  EXPECT_EQ(Text(1, 4, 6), "2: 7  ");
-  EXPECT_EQ(Text(1, 24, 6), "2: 7  ");
+  // 31 prompts, each refusal told below it, after the first line; the window of 22 rows has
+  // scrolled it all away.
+  EXPECT_EQ(Text(1, 4, 6), "   An ");
+  EXPECT_EQ(Text(1, 23, 6), "2: 7  ");
+  EXPECT_EQ(Text(1, 24, 34), "   An answer needs 2 to 24 digits ");
+  EXPECT_TRUE(Colours(4, 33, 24, Yellow, Blue));
   EXPECT_EQ(Text(1, 25, 6), "2:    ");
 }
 
@@ -176,6 +181,16 @@ TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
   session = test::StartSession();
   Create(Lines({std::string(50, 'x'), "", "", ""}));
   EXPECT_EQ(puzzle.Title, std::string(38, 'x'));
+  session = test::StartSession();
+  const int bells = Terminal().Bells();
+  // The reply stops at the title's length: the keys past it ring the bell and show nothing.
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Type(std::string(37, 'x') + "yz!") + Backspace + Type("w") + Return);
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(Row(5).substr(0, 40), std::string(37, 'x') + "w  ");
+  EXPECT_EQ(Terminal().Bells() - bells, 2);
+  EXPECT_EQ(puzzle.Title, std::string(37, 'x') + "w");
   session = test::StartSession();
   Create(Lines({"", "", "", ""}));
   EXPECT_EQ(puzzle.Title, "");

@@ -66,6 +66,33 @@ TEST_F(EditCluesTest, ATitleOrClueWrittenToFitTheCodePageIsToldInAMessageBox) {
     for (int x = 1; x <= 80; ++x) EXPECT_NE(Bg(x, y), Red) << "the box is left at " << x << ", " << y;
 }
 
+// The list marks the entries still without a clue, and follows each clue given.
+TEST_F(EditCluesTest, EntriesWithoutAClueAreMarkedUntilTheyHaveOne) {
+  SetNumberedEntries(4);
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[3].Clue = "Three";
+  const std::string hint = CentreText("* marks a number without a clue", 47);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 4, 8), " 1: 1001");
+  EXPECT_EQ(Text(1, 5, 8), "*2: 1002");
+  EXPECT_EQ(Text(1, 6, 8), " 3: 1003");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(65, 5, 16), " 5: (Available) ");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+  EXPECT_TRUE(Colours(18, 64, 23, LightCyan, Blue));
+
+  Keys(Line("2") + Line("two"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 5, 8), " 2: 1002");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+
+  Keys(Line("4") + Line("four"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(65, 4, 8), " 4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), std::string(47, ' ')) << "nothing left to mark";
+}
+
 TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
   SetNumberedEntries(4);
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
@@ -243,6 +270,18 @@ TEST_F(EditCluesTest, NewTitles) {
     EXPECT_EQ(puzzle.Title, c.stored);
     EXPECT_TRUE(session.unsaved);
   }
+}
+
+// The reply takes no more than a title holds: what is shown is what is kept.
+TEST_F(EditCluesTest, TheTitleReplyStopsAtTheTitlesLength) {
+  SetNumberedEntries(2);
+  const int bells = Terminal().Bells();
+  Keys(Line("T") + Type(std::string(40, 'w')));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Terminal().Bells() - bells, 2);
+  // 38 characters in the box of 32 columns: the last 6 on its next row.
+  EXPECT_EQ(BoxRow(5), Padded(std::string(32, 'w')));
+  EXPECT_EQ(BoxRow(6), Padded(std::string(6, 'w')));
 }
 
 TEST_F(EditCluesTest, FortyEntriesHaveNoAvailableSlot) {

@@ -91,15 +91,51 @@ TEST_F(EnterCluesTest, RestartQuestionCountsTheCluesGiven) {
   EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
 }
 
-TEST_F(EnterCluesTest, NoToRestartLeadsToEditCluesAndKeepsEverything) {
+TEST_F(EnterCluesTest, NoToRestartAndToTheMissingOnesLeadsToEditCluesAndKeepsEverything) {
   SetEntries(puzzle, {"1234", "5678"});
   puzzle.Entries[2].Clue = "Old";
-  Keys(Type("n"));
+  Keys(Type("n") + Type("n"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(session.menu.choice, 3);
   EXPECT_EQ(puzzle.Entries[1].Clue, "");
   EXPECT_EQ(puzzle.Entries[2].Clue, "Old");
   EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
+TEST_F(EnterCluesTest, NoToRestartWithEveryClueGivenAsksNoMore) {
+  SetEntries(puzzle, {"1234", "5678"});
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[2].Clue = "Two";
+  Keys(Type("n"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(session.menu.choice, 3);
+}
+
+TEST_F(EnterCluesTest, OnlyTheMissingCluesAreAskedForUnderTheirOwnNumbers) {
+  SetEntries(puzzle, {"1111", "2222", "3333", "4444"});
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[3].Clue = "Three";
+  Keys(Type("n"));
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  const std::string question = "2 words have no clue yet. Do you want to fill in only those? ";
+  EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question) << Dump();
+  EXPECT_TRUE(Colours(QuestionColumn(question), QuestionColumn(question) + 10, 9, Yellow, Green));
+
+  ResetConsole();
+  Keys(Type("n") + Type("y") + Line("two") + Return + Type("n") + Line("four"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  // Asked for 2, then 4; "no" to finishing redrew the clues given so far and asked for 4 again.
+  EXPECT_EQ(Text(2, 5, 7), "2. 2222");
+  EXPECT_NE(Row(5).find(" two"), std::string::npos) << Dump();
+  EXPECT_EQ(Text(2, 6, 7), "4. 4444");
+  EXPECT_NE(Row(6).find(" four"), std::string::npos) << Dump();
+  EXPECT_EQ(puzzle.Entries[1].Clue, "One");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "two");
+  EXPECT_EQ(puzzle.Entries[3].Clue, "Three");
+  EXPECT_EQ(puzzle.Entries[4].Clue, "four");
+  EXPECT_EQ(session.menu.choice, PrintItem);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {

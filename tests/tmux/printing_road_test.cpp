@@ -258,7 +258,7 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon: "));
   Reply(s, "order");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "ORDER.GWF"));
   const std::string expected =
       "5\r\n5\r\n3\r\n2\r\nORDER.TT\r\nOrder\r\n"
       "99\r\n0\r\n0\r\nN\r\n0\r\n\r\n"

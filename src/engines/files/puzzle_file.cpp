@@ -235,14 +235,28 @@ std::string PuzzleFileText(const Puzzle& puzzle) {
   return bytes;
 }
 
-std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
-  FileReader in(stream);
+namespace {
+
+void ReadHeader(FileReader& in, Puzzle& r) {
   r.GridWidth = in.NumberIn(MinGridSize, MaxGridWidth, "the grid width");
   r.GridHeight = in.NumberIn(MinGridSize, MaxGridHeight, "the grid height");
   r.EntryCount = in.NumberIn(0, MaxEntries, "the count of entries");
   r.ScreenMode = static_cast<std::uint8_t>(in.Number() & 0xFF);
   r.FileName = in.Text(MaxFileName, "the file name");
   r.Title = in.Text(MaxTitle, "the title");
+}
+
+}  // namespace
+
+std::string ReadPuzzleHeader(std::istream& stream, Puzzle& record) {
+  FileReader in(stream);
+  ReadHeader(in, record);
+  return in.Fault();
+}
+
+std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
+  FileReader in(stream);
+  ReadHeader(in, r);
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i) ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
   for (int y = 1; y <= r.GridHeight && in.Ok(); ++y) {
     // A row cut short by an editor that strips trailing blanks ends in empty squares.

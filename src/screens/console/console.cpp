@@ -1,5 +1,6 @@
 #include "screens/console/console.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/toolkit/cp437.h"
@@ -151,15 +152,12 @@ void WriteLine(int number) {
 }
 void WriteLine() { NewLine(); }
 
-std::string ReadLine(std::size_t maxLength) { return ReadLineReply(maxLength).text; }
+namespace {
 
-LineReply ReadLineReply(std::size_t maxLength) { return ReadLineUntil(maxLength, LineReply{}, 0); }
-
-LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
-  return ReadLineUntil(maxLength, LineReply{typed, false, {}, {}}, stopKey);
-}
-
-LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned char stopKey) {
+// The line editor behind the readers: the line's text (after its nearest text) is kept to
+// typedLimit characters; a key past them rings the bell where ringAtLimit.
+LineReply EditLine(std::size_t maxLength, const LineReply& from, unsigned char stopKey, std::size_t typedLimit,
+                   bool ringAtLimit) {
   std::u32string typed = from.typed.empty() ? UnicodeOf(from.text) : from.typed;
   NearestText line = ToNearestCp437(typed);
   for (;;) {
@@ -177,10 +175,11 @@ LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned c
     } else if (key >= 32) {
       typed.push_back(TypedCharacter(key));
       NearestText longer = ToNearestCp437(typed);
-      if (longer.text.size() <= TypedLineLimit) {
+      if (longer.text.size() <= typedLimit) {
         Retype(line, std::move(longer));
       } else {
         typed.pop_back();
+        if (ringAtLimit) RingBell();
       }
     }
   }
@@ -188,6 +187,24 @@ LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned c
   if (line.text.size() > maxLength) line.text.resize(maxLength);
   std::erase_if(line.changes, [&](const TextChange& change) { return change.at >= maxLength; });
   return LineReply{line.text, false, line.changes, typed};
+}
+
+}  // namespace
+
+std::string ReadLine(std::size_t maxLength) { return ReadLineReply(maxLength).text; }
+
+LineReply ReadLineReply(std::size_t maxLength) { return ReadLineUntil(maxLength, LineReply{}, 0); }
+
+LineReply ReadLineUpTo(std::size_t limit) {
+  return EditLine(limit, LineReply{}, 0, std::min(limit, TypedLineLimit), true);
+}
+
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
+  return ReadLineUntil(maxLength, LineReply{typed, false, {}, {}}, stopKey);
+}
+
+LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned char stopKey) {
+  return EditLine(maxLength, from, stopKey, TypedLineLimit, false);
 }
 
 void UnechoText(std::size_t count) {

@@ -36,7 +36,6 @@ void WriteLine();
 // page 437 lacks are written as the line's nearest text (ToNearestCp437), which the echo
 // shows as it is typed; Backspace takes back one typed character with all of its text.
 std::string ReadLine(std::size_t maxLength);
-
 // A line read by ReadLineUntil: ended by Return, or by its stop key with the text so far.
 struct LineReply {
   std::string text;
@@ -46,6 +45,9 @@ struct LineReply {
 };
 // ReadLine with the changes that the nearest text made.
 LineReply ReadLineReply(std::size_t maxLength);
+// ReadLineReply that takes no more than limit characters: a key past them rings the bell and
+// is not echoed, so that the user sees what is kept.
+LineReply ReadLineUpTo(std::size_t limit);
 // ReadLine that goes on from a reply stopped before (or a text the caller wrote), already
 // echoed before the cursor, and that also ends when the extended key stopKey is pressed: then
 // the cursor stays after the text, and the text is whole, for the caller to go on with.

@@ -18,7 +18,7 @@ namespace {
 constexpr ScreenBox InputBox{23, 12, 54, 21};
 constexpr std::size_t NumberReplyLength = 2;
 constexpr std::size_t ClueReplyLength = 120;
-constexpr std::size_t TitleReplyLength = 80;
+constexpr int NoClueHintRow = 23;
 
 // The status line is row 10 from column 23 to 54. Its window takes in row 11 as
 // well, only so that a line of the full 32 characters wraps instead of scrolling
@@ -37,7 +37,7 @@ void DrawEditingScreen(const Session& session) {
   SetBackColour(session.palette.back);
   ClearWindow();
   WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
-  DrawEntryList(session.puzzle, "(Available)");
+  DrawEntryList(session.puzzle, "(Available)", true);
 }
 
 void EditClue(Session& session, int k) {
@@ -72,12 +72,23 @@ void EditTitle(Session& session) {
   SetTextColour(LightGreen);
   WriteLine("New title...");
   SetTextColour(session.palette.text);
-  const LineReply reply = ReadLineReply(TitleReplyLength);
+  const LineReply reply = ReadLineUpTo(MaxTitle);
   if (!reply.text.empty()) {
     session.puzzle.Title = CapitaliseFirst(reply.text);
     if (TellChanges("Title", reply, MaxTitle)) DrawEditingScreen(session);
   }
   WriteNextStatus();
+}
+
+// Below the input box, while an entry still lacks its clue, what the list's mark means.
+void DrawNoClueHint(const Session& session) {
+  const Puzzle& puzzle = session.puzzle;
+  bool missing = false;
+  for (int i = 1; i <= puzzle.EntryCount; ++i) missing = missing || puzzle.Entries[i].Clue.empty();
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(session.palette.back);
+  SetTextColour(LightCyan);
+  WriteAt(18, NoClueHintRow, CentreText(missing ? std::string(1, NoClueMark) + " marks a " + Noun + " without a clue" : "", 47));
 }
 
 }  // namespace
@@ -87,6 +98,7 @@ MenuItem EditCluesAndTitle(Session& session) {
   ClearSpareSlot(session.puzzle);
   DrawEditingScreen(session);
   for (;;) {
+    DrawNoClueHint(session);
     WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
     CursorOn();
     const ListChoice choice = ReadListChoice(InputBox, NumberReplyLength, 'T', session.puzzle.EntryCount);
@@ -95,6 +107,7 @@ MenuItem EditCluesAndTitle(Session& session) {
       EditTitle(session);
     } else {
       EditClue(session, choice.number);
+      DrawEntryList(session.puzzle, "(Available)", true);  // its mark follows the clue
     }
   }
   SetWindow(1, 1, ScreenWidth, ScreenHeight);

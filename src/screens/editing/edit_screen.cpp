@@ -48,6 +48,19 @@ bool TellChanges(const std::string& what, const LineReply& reply, std::size_t ke
   return true;
 }
 
+std::string AnswerRefusal(const std::string& cleaned) {
+  if (cleaned == " ") return "Digits only";
+  if (cleaned.size() == 1 || cleaned.size() > MaxEntryText)
+    return "An answer needs 2 to " + std::to_string(MaxEntryText) + " digits";
+  return "";
+}
+
+void WriteRefusal(const std::string& reason, int textColour) {
+  SetTextColour(Yellow);
+  WriteLine(reason);
+  SetTextColour(textColour);
+}
+
 std::string CapitaliseFirst(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;

@@ -38,6 +38,13 @@ std::string DownSizePrompt();
 // reply's characters it keeps. True when the box was shown, for the caller to draw again.
 bool TellChanges(const std::string& what, const LineReply& reply, std::size_t kept);
 
+// Why a typed answer, as CleanText leaves it, cannot be an entry; empty when it can. An empty
+// reply is no answer (it ends a list or deletes an entry) and is the caller's to judge.
+std::string AnswerRefusal(const std::string& cleaned);
+// Writes why a reply was refused on a line of its own at the cursor, in yellow; the text
+// colour is then textColour again.
+void WriteRefusal(const std::string& reason, int textColour);
+
 // The text with its first character capitalised when it is a letter a to z.
 std::string CapitaliseFirst(std::string text);
 
