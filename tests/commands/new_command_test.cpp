@@ -126,13 +126,17 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
             (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
 }
 
-TEST_F(NewCommandTest, OneAnswerIsKeptUnplacedAsCreateKeepsIt) {
-  const CommandOutcome run = RunGridwise({"new", "one", "--title", "", "-"}, "1234,Only\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234\n");
-  const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
-            (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "0", "0", "N", "0", "Only"}));
+// One answer is placed, as fit places it, by either fit.
+TEST_F(NewCommandTest, OneAnswerIsPlaced) {
+  for (const char* fit : {"all", "quick"}) {
+    const CommandOutcome run = RunGridwise({"new", "one", "--force", "--title", "", "--fit", fit, "-"}, "1234,Only\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Placed 1 of 1 numbers in a 24x14 grid.\n") << fit;
+    const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
+              (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "1", "3", "A", "0", "Only"}))
+        << fit;
+  }
 }
 
 TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {

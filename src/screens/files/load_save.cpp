@@ -104,6 +104,12 @@ void TakeLoadedPuzzle(Session& session, const Puzzle& record, const std::string&
   session.unsaved = session.puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
 }
 
+// Another gridwise writes the file: a long name is cut so that the box keeps the advice.
+std::string BusyBoxMessage(const std::string& fileName) {
+  const std::size_t room = MessageBoxRoom - BusyMessage("").size() - std::string_view(" ! ").size();
+  return " " + BusyMessage(MakeFileName(PuzzleExtension, fileName).substr(0, room)) + "! ";
+}
+
 void DrawSavePrompts(const Session& session) {
   DrawHeading(session.palette, "Saving the Crossword");
   const std::string& name = session.puzzle.FileName;
@@ -190,7 +196,13 @@ MenuItem SavePuzzle(Session& session) {
   if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
   if (!ConfirmSaveName(session)) return session.menu.choice;
   const std::string path = PuzzleFileOnDisk(session.puzzle.FileName);
-  if (path.empty() || !ReplaceFile(path, PuzzleFileText(session.puzzle))) {
+  FileLock lock;
+  const LockResult locked = path.empty() ? LockResult::Failed : lock.Take(path);
+  if (locked == LockResult::Busy) {
+    MessageBox(BusyBoxMessage(session.puzzle.FileName));
+    return session.menu.choice;
+  }
+  if (locked == LockResult::Failed || !ReplaceFile(path, PuzzleFileText(session.puzzle))) {
     MessageBox("An error has occurred whilst saving! Is your disc full?");
     return session.menu.choice;
   }
