@@ -25,11 +25,18 @@ class ExportErrorsTest : public ExportFixture {
 };
 
 TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
-  Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 0; }));
-  Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 1; }));
+  Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) {
+         p.EntryCount = 0;
+         ClearGrid(p);
+       }));
+  Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) {
+         p.EntryCount = 1;
+         p.Grid[1][1] = p.Grid[2][1] = ' ';
+       }));
   Save("NOCLUE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[2].Clue = ""; }));
   Save("UNPLACED.GWF", Changed(SumsState(), [](Puzzle& p) {
          for (int i = 1; i <= 2; ++i) p.Entries[i] = Entry{p.Entries[i].Text, 0, 0, 'N', 0, ""};
+         ClearGrid(p);
        }));
   Save("CHANGED.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[3][2] = '7'; }));
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");

@@ -3,6 +3,8 @@
 // and the F6 screen before and after the interpreter failed to start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "files/sample_puzzles.h"
@@ -93,9 +95,11 @@ TEST_F(FilesGoldenTest, SaveAsksBeforeReplacingAFile) {
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
 }
 
+// A folder stands under the puzzle's name: it cannot be replaced.
 TEST_F(FilesGoldenTest, SaveThatFails) {
+  std::filesystem::create_directory("NODIR.GWF");
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir/x"), SaveFailed));
+  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir") + Type("y"), SaveFailed));
 }
 
 TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen)); }
