@@ -166,6 +166,18 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   EXPECT_EQ(lines[6], std::string(24, '9'));
 }
 
+// A hand-typed list: a comma in a clue without quotes, a French thousands separator.
+TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
+  const CommandOutcome run =
+      RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "gridwise: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+                     "line; put a clue that holds a comma in quotes\n");
+  const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1235"), lines.end());
+}
+
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   // Upper case for a to z only; the accented letter in code page 437 in the file, in the
   // locale's encoding on disk.
