@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "commands/export_fixture.h"
 
 namespace gw::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 Puzzle Changed(Puzzle puzzle, void (*change)(Puzzle&)) {
   change(puzzle);
@@ -39,6 +43,10 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
          ClearGrid(p);
        }));
   Save("CHANGED.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[3][2] = '7'; }));
+  Save("LOOSE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[4][1] = '4'; }));
+  Save("DIGIT.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[1] = Entry{"3", 0, 0, 'N', 0, "x"}; }));
+  WriteBytes(folder_.Path() / "HUGE.GWF", "");
+  fs::resize_file(folder_.Path() / "HUGE.GWF", std::uintmax_t{2} << 30);
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder_.Path() / "kept.txt", "an export made before");
@@ -51,6 +59,9 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"broken", "gridwise: BROKEN.GWF: Damaged file: line 2 holds no number!\n"},
       {"hollow", "gridwise: HOLLOW.GWF: Damaged file: the file is empty!\n"},
       {"changed", "gridwise: CHANGED.GWF: Damaged file: the grid disagrees with entry 1 (line 7)!\n"},
+      {"loose", "gridwise: LOOSE.GWF: Damaged file: square 4 of line 19 belongs to no entry!\n"},
+      {"digit", "gridwise: DIGIT.GWF: Damaged file: entry 1 (line 7) is not 2 to 24 digits!\n"},
+      {"huge", "gridwise: HUGE.GWF: Damaged file: it is larger than 256 KB, too large for a puzzle file!\n"},
   };
   for (const auto& [puzzle, message] : cases) {
     for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {
