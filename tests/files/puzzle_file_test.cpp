@@ -220,6 +220,8 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"height 2", SumsWith(2, "2"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
       {"height 15", SumsWith(2, "15"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
       {"41 entries", SumsWith(3, "41"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
+      {"a count far past the table, and the file ends", "5\r\n3\r\n224\r\n\r\n14\r2\n",
+       "Damaged file: the count of entries in line 3 is not 0 to 40!"},
       {"negative entry count", SumsWith(3, "-1"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
       {"direction X", SumsWith(10, "X"), "Damaged file: line 10 is no direction A, D or N!"},
       {"direction in lower case", SumsWith(16, "d"), "Damaged file: line 16 is no direction A, D or N!"},

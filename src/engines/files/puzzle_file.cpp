@@ -239,6 +239,7 @@ void CheckOverlaps(FileReader& in, const Puzzle& r) {
 // Every square that holds a digit belongs to an entry: a square of none would stand in the
 // printed grid with no clue.
 void CheckSquaresBelong(FileReader& in, const Puzzle& r) {
+  if (!in.Ok()) return;  // the counts and places may lie outside the tables
   bool covered[MaxGridWidth + 1][MaxGridHeight + 1] = {};
   for (int i = 1; i <= r.EntryCount; ++i) {
     const Entry& e = r.Entries[i];
