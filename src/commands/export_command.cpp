@@ -48,7 +48,7 @@ int Export(const ExportRequest& request) {
 
 int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintHelp(ExportUsage);
+  if (parsed.Help) return PrintHelp(ExportHelp());
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
   return Export(parsed.Request);
 }

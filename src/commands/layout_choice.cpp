@@ -14,8 +14,8 @@
 namespace gw {
 namespace {
 
-// After a second, the share of the work done on standard error, where that is a terminal;
-// the line is cleared when the fit ends.
+// After a second, the share of the work done on standard error, where that is a terminal,
+// written again only when the figure changes; the line is cleared when the fit ends.
 class FitProgressLine {
  public:
   FitProgressLine() : start_(std::chrono::steady_clock::now()), shown_(isatty(STDERR_FILENO) == 1) {}
@@ -24,7 +24,10 @@ class FitProgressLine {
   }
   bool operator()(long done, long effort) {
     if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return true;
-    std::fprintf(stderr, "\rFitting... %3ld%%", effort > 0 ? 100 * done / effort : 100);
+    const long percent = effort > 0 ? std::clamp(100 * done / effort, 0L, 100L) : 100;
+    if (percent == percent_) return true;
+    percent_ = percent;
+    std::fprintf(stderr, "\rFitting... %3ld%%", percent);
     std::fflush(stderr);
     written_ = true;
     return true;
@@ -34,6 +37,7 @@ class FitProgressLine {
   std::chrono::steady_clock::time_point start_;
   bool shown_;
   bool written_ = false;
+  long percent_ = -1;  // the figure on the line
 };
 
 }  // namespace

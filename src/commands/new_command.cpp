@@ -123,7 +123,7 @@ int NewCommand(const Arguments& args) {
   const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
   if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
-  if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
+  if (!request->force && FileExists(path)) return Fail(ExistsMessage(path));
 
   const Outcome<std::string> bytes = ReadAll(request->list);
   if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
@@ -136,14 +136,11 @@ int NewCommand(const Arguments& args) {
     WarnOfChanges(ListName(*request) + ", " + AtLine(listed.line, "clue"), listed.clueChanges, MaxClue, warnings);
 
   Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
-  // Create constructs only a list of two or more.
-  if (puzzle.EntryCount >= 2) {
-    if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
-  }
+  if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
   puzzle.ScreenMode = ColourScreen;
-  if (const Status fault = WritePuzzleAt(path, puzzle); !fault.ok()) return Fail(fault.message());
+  if (const Status fault = WritePuzzleAt(path, puzzle, request->force); !fault.ok()) return Fail(fault.message());
 
   for (const std::string& warning : warnings) Warn(warning);
   if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();

@@ -137,13 +137,17 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
             (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
 }
 
-TEST_F(NewCommandTest, OneAnswerIsKeptUnplacedAsCreateKeepsIt) {
-  const CommandOutcome run = RunGridwise({"new", "one", "--title", "", "-"}, "1234,Only\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234 (no crossing place left)\n");
-  const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
-            (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "0", "0", "N", "0", "Only"}));
+// One answer is placed, as fit places it, by either fit.
+TEST_F(NewCommandTest, OneAnswerIsPlaced) {
+  for (const char* fit : {"all", "quick"}) {
+    const CommandOutcome run = RunGridwise({"new", "one", "--force", "--title", "", "--fit", fit, "-"}, "1234,Only\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Placed 1 of 1 numbers in a 24x14 grid.\n") << fit;
+    const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
+              (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "1", "3", "A", "0", "Only"}))
+        << fit;
+  }
 }
 
 TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
@@ -201,6 +205,18 @@ TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarnin
       {"27", "3^3"},          {"127", "2^7 - 1"},  {"11", "3/4 of 12 + 2"},      {"1728", "12 x 12 x 12"},
       {"81", "9\xFD"},        {"64", "\"Four cubed\" is 4^3"}, {"99", "Ninety-nine  x 1"}};
   EXPECT_EQ(clues, expected);
+}
+
+// A hand-typed list: a comma in a clue without quotes, a French thousands separator.
+TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
+  const CommandOutcome run =
+      RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "gridwise: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+                     "line; put a clue that holds a comma in quotes\n");
+  const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1235"), lines.end());
 }
 
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {

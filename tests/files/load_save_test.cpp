@@ -97,7 +97,13 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
       {"directory under the name", {}, [](Session&) { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
        0, "", false, 5, " File MUSIC not found!"},
       {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
-       0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+       0, "", false, 5, " File EMPTY holds no numbers! "},
+      {"a file of gigabytes refused at once", {},
+       [](Session&) {
+         WriteBytes("BIG.GWF", "");
+         fs::resize_file("BIG.GWF", std::uintmax_t{2} << 30);
+       },
+       Line("big") + spare, 0, "", false, 5, " Damaged file: it is larger than 256 KB, too large for a puzzle file! "},
       {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare,
        0, "", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
       {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
@@ -114,8 +120,10 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: line 4 holds no number! "},
       {"unsaved, Y, then a grid that disagrees keeps it", {{"BAD.GWF", SumsFileWith(21, "  6")}}, UnsavedSums,
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
-      {"unsaved, Y, then a file read whole replaces it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
-       Type("Y") + Line("empty") + spare, 0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+      {"unsaved, Y, then a file without entries keeps it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
+       Type("Y") + Line("empty") + spare, 2, "", true, 5, " File empty holds no numbers! "},
+      {"unsaved, Y, then a file read whole replaces it", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums,
+       Type("Y") + Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
       {"loaded, N", {}, LoadedSums, Type("N"),
        2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
       {"loaded, Y, then a name not found keeps its name", {}, LoadedSums, Type("Y") + Line("music") + spare,
@@ -234,8 +242,7 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
       {"the longest name", {}, UnsavedSums, Line(longest) + saved, longestName.c_str(), false, 7, {longestFile}, nullptr},
       {"a stored name too long is asked for anew", {}, [](Session& s) { Named(s, tooLong.c_str()); },
        Return + Line("QUIT"), "", true, 7, {}, "File names must be no more than 75 characters"},
-      {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
-       "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
+      {"a name with a folder refused", {}, UnsavedSums, Line("nodir/x") + Line("QUIT"), "", true, 7, {}, nullptr},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,6 +324,21 @@ TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
   EXPECT_EQ(Text(2, 4, 24), "Current file name: MUSIC");
 }
 
+// Another gridwise writes the file (its lock held here): Save waits a moment, then writes nothing.
+TEST_F(FilesTest, ASaveWhileAnotherWriterHoldsTheFileWritesNothing) {
+  WriteBytes("MUSIC.GWF", "old");
+  FileLock other;
+  ASSERT_EQ(other.Take("MUSIC.GWF"), LockResult::Taken);
+  MakeSumsPuzzle(session);
+  Keys(Line("music") + Type("y") + Type("x"));
+  RunSave();
+  EXPECT_TRUE(ScreenShows(" MUSIC.GWF is being changed by another gridwise: try again! ")) << Dump();
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(ReadBytes("MUSIC.GWF"), "old");
+  other.Release();
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"MUSIC.GWF"});
+}
+
 TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   MakeFullPuzzle(session);
   puzzle.FileName = "";
@@ -332,6 +354,29 @@ TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   EXPECT_EQ(puzzle.Entries, saved.Entries);
   EXPECT_EQ(puzzle.Grid, saved.Grid);
   EXPECT_FALSE(session.unsaved);
+}
+
+// A stored name that leads into another folder names a file in this one: Save writes here only.
+TEST_F(FilesTest, AStoredNameWithAFolderIsSavedInTheCurrentFolder) {
+  for (const char* stored : {"../OUTSIDE.TT", "/tmp/OUTSIDE.TT"}) {
+    SCOPED_TRACE(stored);
+    TempDirectory outer;
+    fs::create_directory("inner");
+    fs::current_path("inner");
+    WriteBytes("SUMS.GWF", SumsFileWith(5, stored));
+    session = StartSession();
+    Keys(Line("sums") + Type("x"));
+    RunLoad();
+    EXPECT_EQ(puzzle.FileName, "OUTSIDE.TT");
+    session.unsaved = true;
+    Keys(Return + Type("x"));  // the name as stored, then past the word of where it went
+    RunSave();
+    EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(SortedNames("."), (std::vector<std::string>{"OUTSIDE.GWF", "SUMS.GWF"}));
+    EXPECT_EQ(SortedNames(".."), std::vector<std::string>{"inner"});
+    EXPECT_FALSE(fs::exists("/tmp/OUTSIDE.GWF"));
+    fs::current_path(outer.Path());
+  }
 }
 
 TEST_F(FilesTest, ReplacingAFileKeepsItsModeAndLeavesNothingElse) {

@@ -118,9 +118,11 @@ TEST_F(FilesGoldenTest, SaveAsksBeforeReplacingAFile) {
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
 }
 
+// A folder stands under the puzzle's name: it cannot be replaced.
 TEST_F(FilesGoldenTest, SaveThatFails) {
+  std::filesystem::create_directory("NODIR.GWF");
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir/x"), SaveFailed));
+  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir") + Type("y"), SaveFailed));
 }
 
 TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen)); }

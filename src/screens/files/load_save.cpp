@@ -97,6 +97,12 @@ std::string NotFoundMessage(const std::string& fileName) {
   return " File " + MakeFileName("", fileName).substr(0, Room) + " not found!";
 }
 
+// A file read whole that holds no entries, named as the user typed it.
+std::string NoEntriesInFileMessage(const std::string& fileName) {
+  const std::string tail = " holds no " + Noun + "s! ";
+  return " File " + MakeFileName("", fileName).substr(0, MessageBoxRoom - tail.size() - 6) + tail;
+}
+
 // The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
 // A rescue file is no home of the puzzle: it is still to be saved under its own name.
 void TakeLoadedPuzzle(Session& session, const Puzzle& record, const std::string& fileName) {
@@ -124,14 +130,13 @@ MenuItem LoadFile(Session& session, const std::string& path, const std::string& 
     MessageBox(fault, BoxPadding::OneBlank);
   } else if (result == LoadResult::NotFound) {
     MessageBox(NotFoundMessage(fileName));
+  } else if (record.EntryCount == 0) {
+    MessageBox(NoEntriesInFileMessage(fileName));  // nothing to take: the puzzle stays as it was
   } else {
     TakeLoadedPuzzle(session, record, fileName);
-    if (session.puzzle.EntryCount > 0) {
-      const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
-      TellCuts(cuts);  // after the puzzle, which shows what was kept
-      return next;
-    }
-    MessageBox(NotFoundMessage(session.puzzle.FileName));  // the name stored in the file, as it now stands
+    const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
+    TellCuts(cuts);  // after the puzzle, which shows what was kept
+    return next;
   }
   return LoadItem;
 }
@@ -140,6 +145,24 @@ constexpr int SaveField = 58;
 
 // The longest name Save takes, as its prompts say it.
 std::string NameLimit() { return std::to_string(MaxBaseName) + " characters"; }
+
+// Another gridwise writes the file: a long name is cut so that the box keeps the advice.
+std::string BusyBoxMessage(const std::string& fileName) {
+  const std::size_t room = MessageBoxRoom - BusyMessage("").size() - std::string_view(" ! ").size();
+  return " " + BusyMessage(MakeFileName(PuzzleExtension, fileName).substr(0, room)) + "! ";
+}
+
+// Writes the puzzle under its name, holding the file's lock only for the write; the message
+// of a failure, or empty.
+std::string WriteSaveFile(const Puzzle& puzzle) {
+  const std::string path = PuzzleFileOnDisk(puzzle.FileName);
+  FileLock lock;
+  const LockResult locked = path.empty() ? LockResult::Failed : lock.Take(path);
+  if (locked == LockResult::Busy) return BusyBoxMessage(puzzle.FileName);
+  if (locked == LockResult::Failed || !ReplaceFile(path, PuzzleFileText(puzzle)))
+    return "An error has occurred whilst saving! Is your disc full?";
+  return "";
+}
 
 void DrawSavePrompts(const Session& session) {
   DrawHeading(session.palette, "Saving the Crossword");
@@ -229,9 +252,8 @@ MenuItem SavePuzzle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
   if (!ConfirmSaveName(session)) return session.menu.choice;
-  const std::string path = PuzzleFileOnDisk(session.puzzle.FileName);
-  if (path.empty() || !ReplaceFile(path, PuzzleFileText(session.puzzle))) {
-    MessageBox("An error has occurred whilst saving! Is your disc full?");
+  if (const std::string failure = WriteSaveFile(session.puzzle); !failure.empty()) {
+    MessageBox(failure);
     return session.menu.choice;
   }
   session.unsaved = false;
