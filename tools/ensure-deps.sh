@@ -24,6 +24,8 @@ if [[ $what == test ]]; then
   need libbenchmark-dev /usr/include/benchmark/benchmark.h
   need tmux tmux
   need poppler-utils pdftotext
+  need strace strace
+  need bsdutils script
   need chromium chromium
   need chromium-driver chromedriver
   need python3-selenium "/usr/lib/python3/dist-packages/selenium"

@@ -30,6 +30,16 @@ Suggested SuggestFor(Puzzle& puzzle, const CluesRequest& request) {
 
 const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
 
+std::string CluesHelp() {
+  return std::string(CluesUsage) +
+         "Gives each placed number of the saved PUZZLE that has no clue its first suggested clue,\n"
+         "saves the puzzle as F2 does and prints one line for each clue written.\n"
+         "  --level N   the level of the clues: 1 (ages 7 to 9), 2 (ages 9 to 11) or 3 (ages 11 to 14);\n"
+         "              GRIDWISE_CLUE_LEVEL unless given, else 2\n"
+         "  --all       every placed number gets its suggestion, replacing the clue it had\n"
+         "  --dry-run   prints the clues and writes nothing\n";
+}
+
 Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
   CluesRequest request;
   std::vector<std::string> operands;
@@ -62,7 +72,7 @@ Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
 namespace {
 
 int CluesCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(CluesUsage);
+  if (AsksForHelp(args)) return PrintHelp(CluesHelp());
   const Outcome<CluesRequest> request = ParseCluesArguments(args);
   if (!request.ok()) return UsageError(request.message(), CluesUsage);
   Suggested outcome;

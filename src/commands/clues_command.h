@@ -10,6 +10,8 @@
 namespace gw {
 
 extern const char* const CluesUsage;
+// --help: the usage and a line for every option.
+std::string CluesHelp();
 
 struct CluesRequest {
   std::string puzzle;

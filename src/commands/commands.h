@@ -18,9 +18,7 @@ int RunFitCommand(const Arguments& args);     // gridwise fit PUZZLE [--fit all|
 // Each of the above runs its command through this, the one place where an exception ends a
 // command: "gridwise: internal error: ..." on standard error and status 1, never an abort
 // without a word.
-//
-// For tests, GRIDWISE_TEST_THROW names a command (export, clues, new or fit) that then throws
-// as it starts.
+// A test may make a command throw as it starts (base/toolkit/test_hooks.h).
 using CommandBody = int (*)(const Arguments&);
 int RunCaught(const char* name, CommandBody body, const Arguments& args);
 

@@ -78,6 +78,15 @@ const char* const ExportUsage =
     "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--format pdf|ipuz|txt|html]\n"
     "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n";
 
+std::string ExportHelp() {
+  return std::string(ExportUsage) +
+         "Writes the saved PUZZLE as a PDF, ipuz, text or web page to OUTPUT (- is standard output),\n"
+         "the blank puzzle with its clues and then the solution. The puzzle file is never changed.\n"
+         "  --format FORMAT  pdf, ipuz, txt or html (else told by the extension of OUTPUT)\n"
+         "  --no-solution    the blank puzzle only\n"
+         "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n";
+}
+
 ParsedExport ParseExportArguments(const Arguments& args) {
   Reading reading;
   ArgumentWalk walk(args);

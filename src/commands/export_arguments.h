@@ -29,5 +29,7 @@ struct ParsedExport {
 ParsedExport ParseExportArguments(const Arguments& args);
 
 extern const char* const ExportUsage;
+// --help: the usage and a line for every option.
+std::string ExportHelp();
 
 }  // namespace gw

@@ -32,7 +32,7 @@ int Export(const ExportRequest& request) {
   std::string path;
   Puzzle puzzle;
   if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
-  if (const std::string refusal = RefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
@@ -48,7 +48,7 @@ int Export(const ExportRequest& request) {
 
 int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintHelp(ExportUsage);
+  if (parsed.Help) return PrintHelp(ExportHelp());
   if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
   return Export(parsed.Request);
 }

@@ -8,13 +8,14 @@
 
 #include "commands/new_command.h"
 #include "engines/construction/fit_all.h"
+#include "engines/construction/left_out.h"
 #include "engines/construction/search.h"
 
 namespace gw {
 namespace {
 
-// After a second, the share of the work done on standard error, where that is a terminal;
-// the line is cleared when the fit ends.
+// After a second, the share of the work done on standard error, where that is a terminal,
+// written again only when the figure changes; the line is cleared when the fit ends.
 class FitProgressLine {
  public:
   FitProgressLine() : start_(std::chrono::steady_clock::now()), shown_(isatty(STDERR_FILENO) == 1) {}
@@ -23,7 +24,10 @@ class FitProgressLine {
   }
   bool operator()(long done, long effort) {
     if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return true;
-    std::fprintf(stderr, "\rFitting... %3ld%%", effort > 0 ? 100 * done / effort : 100);
+    const long percent = effort > 0 ? std::clamp(100 * done / effort, 0L, 100L) : 100;
+    if (percent == percent_) return true;
+    percent_ = percent;
+    std::fprintf(stderr, "\rFitting... %3ld%%", percent);
     std::fflush(stderr);
     written_ = true;
     return true;
@@ -33,6 +37,7 @@ class FitProgressLine {
   std::chrono::steady_clock::time_point start_;
   bool shown_;
   bool written_ = false;
+  long percent_ = -1;  // the figure on the line
 };
 
 }  // namespace
@@ -92,7 +97,9 @@ std::string LayoutSummary(const Puzzle& puzzle) {
                         " numbers in a " + GridSizeText(puzzle.GridWidth, puzzle.GridHeight) + " grid.\n";
   std::string unplaced;
   for (int i = 1; i <= puzzle.EntryCount; ++i)
-    if (!puzzle.Entries[i].Placed()) unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str();
+    if (!puzzle.Entries[i].Placed())
+      unplaced += (unplaced.empty() ? "" : ", ") + puzzle.Entries[i].Text.str() + " (" +
+                  LeftOutText(WhyLeftOut(puzzle, i)) + ")";
   if (!unplaced.empty()) summary += "Not placed: " + unplaced + "\n";
   return summary;
 }

@@ -29,7 +29,8 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice);
 // (or the puzzle's own); empty, or why nothing could be placed.
 std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice);
 
-// "Placed P of N numbers in a WxH grid.", then "Not placed: ..." when some are left out.
+// "Placed P of N numbers in a WxH grid.", then "Not placed: ..." when some are left out, each
+// with why: "Not placed: 87 (shares no digit with any placed number)".
 std::string LayoutSummary(const Puzzle& puzzle);
 
 }  // namespace gw

@@ -13,6 +13,7 @@
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/lists/answer_list.h"
+#include "engines/lists/csv_records.h"
 
 namespace gw {
 namespace {
@@ -48,11 +49,20 @@ Outcome<std::string> ReadAll(const std::string& list) {
 
 std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
 
+// "warning: TEXT changed: superscript 3 written as ^3" where the nearest text changed any of the
+// first kept characters; where names the text.
+void WarnOfChanges(const std::string& where, const std::vector<TextChange>& changes, std::size_t kept,
+                   std::vector<std::string>& warnings) {
+  const std::string note = ChangeNote(changes, kept);
+  if (!note.empty()) warnings.push_back("warning: " + where + " changed: " + Cp437ToUtf8(note));
+}
+
 // The title as the puzzle holds it, with a warning for what it loses.
 std::string PuzzleTitle(const std::string& typed, std::vector<std::string>& warnings) {
-  int dropped = 0;
-  std::string title = OneLineText(typed, dropped);
-  if (dropped > 0) warnings.push_back("characters of the title left out: code page 437 has no form for them");
+  NearestText nearest = OneLineNearestText(typed);
+  std::string& title = nearest.text;
+  if (nearest.dropped > 0) warnings.push_back("characters of the title left out: code page 437 has no form for them");
+  WarnOfChanges("title", nearest.changes, MaxTitle, warnings);
   if (title.size() > MaxTitle) {
     warnings.push_back("title cut to " + std::to_string(MaxTitle) + " characters");
     title.resize(MaxTitle);
@@ -113,7 +123,7 @@ int NewCommand(const Arguments& args) {
   const std::optional<PuzzleFileName> names = SaveNamesFor(request->name);
   if (!names) return Fail(NameRefusal(request->name));
   const std::string& path = names->path;
-  if (!request->force && FileExists(path)) return Fail(path + " exists already; --force writes over it");
+  if (!request->force && FileExists(path)) return Fail(ExistsMessage(path));
 
   const Outcome<std::string> bytes = ReadAll(request->list);
   if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
@@ -122,16 +132,15 @@ int NewCommand(const Arguments& args) {
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;
   for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
+  for (const ListedAnswer& listed : list.answers)
+    WarnOfChanges(ListName(*request) + ", " + AtLine(listed.line, "clue"), listed.clueChanges, MaxClue, warnings);
 
   Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
-  // Create constructs only a list of two or more.
-  if (puzzle.EntryCount >= 2) {
-    if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
-  }
+  if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
   puzzle.ScreenMode = ColourScreen;
-  if (const Status fault = WritePuzzleAt(path, puzzle); !fault.ok()) return Fail(fault.message());
+  if (const Status fault = WritePuzzleAt(path, puzzle, request->force); !fault.ok()) return Fail(fault.message());
 
   for (const std::string& warning : warnings) Warn(warning);
   if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();

@@ -17,6 +17,7 @@
 #include "base/toolkit/write_all.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
+#include "engines/files/file_host.h"
 #include "engines/files/rescue.h"
 #include "screens/console/console.h"
 #include "screens/console/curses_terminal.h"
@@ -60,6 +61,7 @@ std::vector<char> alternateStack;
   sigprocmask(SIG_BLOCK, &fatalSet, nullptr);
   if (ending != 0) DieBy(signal);  // a fault on the way out: no second try
   ending = 1;
+  RemoveOwnFiles();  // a save cut short leaves nothing of its own
   const char* report = WriteRescueFile();
   // The child hears of a hangup or termination as such, of anything else as a termination.
   EndRunningChild(signal == SIGHUP || signal == SIGTERM ? signal : SIGTERM);
@@ -99,6 +101,30 @@ void InstallSignals() {
   // A write past a file-size limit then fails with EFBIG and is told like any failed save.
   other.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &other, nullptr);
+}
+
+// The signals sent to end a command (a crash is left to its default and the sanitizers).
+constexpr int CommandEndSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGALRM, SIGXCPU,
+                                     SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGVTALRM, SIGPROF, SIGSTKFLT};
+
+void OnCommandEndSignal(int signal) {
+  RemoveOwnFiles();
+  DieBy(signal);
+}
+
+// A command ended by a signal takes away the temporary it was writing and its lock. A signal
+// ignored by whoever started it (nohup) stays ignored.
+void CatchUnlessIgnored(int signal, const struct sigaction& action) {
+  struct sigaction before {};
+  if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+}
+
+void InstallCommandSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnCommandEndSignal;
+  sigfillset(&action.sa_mask);
+  for (int signal : CommandEndSignals) CatchUnlessIgnored(signal, action);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) CatchUnlessIgnored(signal, action);
 }
 
 void RestoreTerminal(CursesTerminal& terminal) {
@@ -142,6 +168,7 @@ int RunOnTerminal() {
 int RunCommandLine(int argc, char** argv) {
   // Names on disk are in the locale's encoding; numbers are left in the C locale's form.
   std::setlocale(LC_CTYPE, "");
+  InstallCommandSignals();
   const std::string first = argv[1];
   const Arguments rest(argv + 2, argv + argc);
   if (first == "export") return RunExportCommand(rest);

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "commands/export_fixture.h"
 
 namespace gw::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 Puzzle Changed(Puzzle puzzle, void (*change)(Puzzle&)) {
   change(puzzle);
@@ -25,13 +29,25 @@ class ExportErrorsTest : public ExportFixture {
 };
 
 TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
-  Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 0; }));
-  Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) { p.EntryCount = 1; }));
+  Save("EMPTY.GWF", Changed(SumsState(), [](Puzzle& p) {
+         p.EntryCount = 0;
+         ClearGrid(p);
+       }));
+  Save("ONE.GWF", Changed(SumsState(), [](Puzzle& p) {
+         p.EntryCount = 1;
+         p.Grid[1][1] = p.Grid[2][1] = ' ';
+       }));
   Save("NOCLUE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[2].Clue = ""; }));
+  Save("NOCLUES.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[1].Clue = p.Entries[2].Clue = ""; }));
   Save("UNPLACED.GWF", Changed(SumsState(), [](Puzzle& p) {
          for (int i = 1; i <= 2; ++i) p.Entries[i] = Entry{p.Entries[i].Text, 0, 0, 'N', 0, ""};
+         ClearGrid(p);
        }));
   Save("CHANGED.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[3][2] = '7'; }));
+  Save("LOOSE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[4][1] = '4'; }));
+  Save("DIGIT.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[1] = Entry{"3", 0, 0, 'N', 0, "x"}; }));
+  WriteBytes(folder_.Path() / "HUGE.GWF", "");
+  fs::resize_file(folder_.Path() / "HUGE.GWF", std::uintmax_t{2} << 30);
   WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder_.Path() / "kept.txt", "an export made before");
@@ -40,10 +56,15 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
       {"one", "gridwise: ONE.GWF: Only one number has been entered so far!\n"},
       {"noclue", "gridwise: NOCLUE.GWF: 123 does not have a clue.\n"},
+      // every one named, so that one round of Edit clues mends them all
+      {"noclues", "gridwise: NOCLUES.GWF: 345 and 123 do not have a clue.\n"},
       {"unplaced", "gridwise: UNPLACED.GWF: No numbers have been placed in the grid!\n"},
       {"broken", "gridwise: BROKEN.GWF: Damaged file: line 2 holds no number!\n"},
       {"hollow", "gridwise: HOLLOW.GWF: Damaged file: the file is empty!\n"},
       {"changed", "gridwise: CHANGED.GWF: Damaged file: the grid disagrees with entry 1 (line 7)!\n"},
+      {"loose", "gridwise: LOOSE.GWF: Damaged file: square 4 of line 19 belongs to no entry!\n"},
+      {"digit", "gridwise: DIGIT.GWF: Damaged file: entry 1 (line 7) is not 2 to 24 digits!\n"},
+      {"huge", "gridwise: HUGE.GWF: Damaged file: it is larger than 256 KB, too large for a puzzle file!\n"},
   };
   for (const auto& [puzzle, message] : cases) {
     for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {

@@ -2,9 +2,12 @@
 // lookup gives way to a teacher's own font configuration made since, and comes back after it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "commands/export_fixture.h"
+#include "support/pdf_reader.h"
 
 namespace gw::test {
 namespace {
@@ -56,6 +59,71 @@ TEST_F(ExportFontsTest, AMissingFontIsOneBareLine) {
   EXPECT_EQ(refused.Err.find('\n'), refused.Err.size() - 1) << refused.Err;
   EXPECT_EQ(refused.Err.find("  "), std::string::npos) << refused.Err;
   EXPECT_FALSE(fs::exists(folder_.Path() / "sums.pdf"));
+}
+
+// The text of the first page of a PDF made, as pdftotext reads it.
+std::string FirstPageText(const fs::path& pdf) { return PageText(ReadPdfWords(pdf), 1); }
+
+// A kept lookup whose font files are gone is looked up afresh, and kept anew.
+TEST_F(ExportFontsTest, AKeptLookupOfFontsThatAreGoneIsMadeAfresh) {
+  fs::create_directories(home_);
+  ASSERT_EQ(Export("first.pdf").Status, 0);
+  const fs::path cache = home_ / ".cache" / "gridwise" / "font-lookup";
+  std::string kept = ReadBytes(cache);
+  const std::string folder = "file=/usr/share/fonts/truetype/dejavu/";
+  for (std::size_t at = kept.find(folder); at != std::string::npos; at = kept.find(folder, at))
+    kept.replace(at, folder.size(), "file=/nonexistent/");
+  ASSERT_NE(kept, ReadBytes(cache)) << "the lookup names the fonts' files";
+  WriteBytes(cache, kept);
+  const ProgramRun run = Export("second.pdf");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(FirstPageText(folder_.Path() / "second.pdf").find("Sums"), std::string::npos);
+  EXPECT_EQ(ReadBytes(cache).find("/nonexistent/"), std::string::npos);
+}
+
+// A font file damaged after fontconfig listed it: the export fails with the missing font's
+// line instead of a PDF without text.
+TEST_F(ExportFontsTest, AFontFileThatDoesNotLoadIsAMissingFont) {
+  const fs::path fonts = folder_.Path() / "fonts";
+  fs::create_directories(fonts);
+  for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+    fs::copy_file(fs::path("/usr/share/fonts/truetype/dejavu") / file, fonts / file);
+  const fs::path config = folder_.Path() / "fonts.conf";
+  WriteBytes(config, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+                         fonts.string() + "</dir><cachedir>" + (folder_.Path() / "fc-cache").string() +
+                         "</cachedir></fontconfig>\n");
+  const auto exportWith = [&](const std::string& output) {
+    return RunExport({"sums", output}, "", {"HOME=" + home_.string(), "FONTCONFIG_FILE=" + config.string()});
+  };
+  fs::create_directories(home_);
+  ASSERT_EQ(exportWith("whole.pdf").Status, 0);
+  fs::resize_file(fonts / "DejaVuSans.ttf", 2000);  // fontconfig's cache of the folder still lists it
+  const ProgramRun run = exportWith("damaged.pdf");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.ends_with(": The font DejaVu Sans is missing- install the package fonts-dejavu-core!\n"))
+      << run.Err;
+  EXPECT_FALSE(fs::exists(folder_.Path() / "damaged.pdf"));
+}
+
+// What stands where the lookup is kept never holds an export; a home that is not there gets
+// no folders.
+TEST_F(ExportFontsTest, ACacheInAStrangeStateOnlyCostsTime) {
+  const fs::path cache = home_ / ".cache" / "gridwise" / "font-lookup";
+  fs::create_directories(cache.parent_path());
+  ASSERT_EQ(::mkfifo(cache.c_str(), 0600), 0);
+  ProgramRun run = Export("fifo.pdf");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(FirstPageText(folder_.Path() / "fifo.pdf").find("Sums"), std::string::npos);
+  fs::remove(cache);
+  WriteBytes(cache, "");
+  fs::resize_file(cache, std::uintmax_t{3} << 30);
+  run = Export("large.pdf");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_LT(fs::file_size(cache), 64u * 1024) << "the lookup is kept anew";
+  const fs::path nowhere = folder_.Path() / "nonexistent";
+  run = RunExport({"sums", "nowhere.pdf"}, "", {"HOME=" + nowhere.string(), "XDG_CACHE_HOME"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_FALSE(fs::exists(nowhere));
 }
 
 TEST_F(ExportFontsTest, ACacheThatCannotBeWrittenOnlyCostsTime) {

@@ -83,7 +83,7 @@ TEST_F(ExportWarningTest, AClueCutInTheTextPrintoutIsToldButTheExportIsMade) {
   Save("LONG.GWF", puzzle);
   const ProgramRun text = RunExport({"long", "long.txt"});
   EXPECT_EQ(text.Status, 0);
-  EXPECT_EQ(text.Err, "gridwise: warning: LONG.GWF: Clue contains a word which is too long!\n");
+  EXPECT_EQ(text.Err, "gridwise: warning: LONG.GWF: Clue 1 Across contains a word which is too long!\n");
   EXPECT_NE(Read("long.txt").find("Three more"), std::string::npos);
   // the other formats have room for the whole clue
   const ProgramRun ipuz = RunExport({"long", "long.ipuz"});

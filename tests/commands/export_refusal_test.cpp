@@ -36,5 +36,20 @@ TEST(ExportRefusalTest, EachTestOfPrintGivesItsMessage) {
   for (const auto& [puzzle, message] : cases) EXPECT_EQ(RefusalText(puzzle, CheckPrintable(puzzle)), message) << message;
 }
 
+TEST(ExportRefusalTest, TheFullMessageNamesEveryPlacedEntryWithoutAClue) {
+  const Entry across{"123", 1, 1, 'A', 0, ""};
+  const Entry down{"345", 3, 1, 'D', 0, ""};
+  const Entry unplaced{"99", 0, 0, 'N', 0, ""};
+  const Entry third{"56", 3, 2, 'A', 0, ""};
+  const std::pair<Puzzle, std::string> cases[] = {
+      {With({across, {"345", 3, 1, 'D', 0, "Three more"}}), "123 does not have a clue."},
+      {With({across, down}), "123 and 345 do not have a clue."},
+      {With({down, unplaced, across, third}), "345, 123 and 56 do not have a clue."},
+      {With({}), "No numbers have been entered yet!"},
+  };
+  for (const auto& [puzzle, message] : cases)
+    EXPECT_EQ(FullRefusalText(puzzle, CheckPrintable(puzzle)), message) << message;
+}
+
 }  // namespace
 }  // namespace gw

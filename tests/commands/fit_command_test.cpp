@@ -11,6 +11,7 @@
 #include "commands/run_gridwise.h"
 #include "engines/files/puzzle_store.h"
 #include "support/pdf_reader.h"
+#include "support/run_program.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {
@@ -43,7 +44,7 @@ void ExpectCluesWithAnswers(const Puzzle& puzzle) {
 
 TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "-"}, TeachersList).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
   const CommandOutcome run = RunGridwise({"fit", "week"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
@@ -52,7 +53,7 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ExpectCluesWithAnswers(puzzle);
   // Quick again is Create's construction once more.
   EXPECT_EQ(RunGridwise({"fit", "week", "--fit", "quick"}).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720, 21, 60\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
 }
 
 TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
@@ -140,6 +141,29 @@ TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
   EXPECT_LE(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);
 }
 
+// On a terminal a long fit shows its progress on one line: each figure once, going up, and the
+// line cleared before the summary.
+TEST_F(FitCommandTest, TheProgressLineChangesOnlyWithItsFigure) {
+  std::string list;
+  for (long i = 1; i <= 40; ++i) list += std::to_string(1000003 * i * i % 987654321).substr(0, 3 + i % 7) + "\n";
+  WriteBytes("forty.csv", list);
+  RunOptions onATerminal;
+  onATerminal.Wrapper = {"sh", "-c", "exec script -qec \"$0 $*\" /dev/null"};
+  const ProgramRun run = RunProgram({"new", "big", "--title", "T", "forty.csv"}, onATerminal);
+  ASSERT_EQ(run.Status, 0) << run.Out;
+  const std::string clear = "\r" + std::string(22, ' ') + "\r";
+  const std::size_t cleared = run.Out.find(clear);
+  ASSERT_NE(cleared, std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.substr(cleared + clear.size()).rfind("Placed ", 0), 0u) << run.Out;
+  std::vector<int> figures;
+  const std::string shown = run.Out.substr(0, cleared);
+  for (std::size_t at = shown.find("\rFitting... "); at != std::string::npos; at = shown.find("\rFitting... ", at + 1))
+    figures.push_back(std::stoi(shown.substr(at + 12, 3)));
+  ASSERT_FALSE(figures.empty()) << "the fit ended within a second: " << run.Out;
+  EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end()));
+  EXPECT_EQ(std::adjacent_find(figures.begin(), figures.end()), figures.end()) << "a figure written twice";
+}
+
 TEST_F(FitCommandTest, HelpNamesTheOptions) {
   for (const char* command : {"fit", "new"}) {
     const CommandOutcome run = RunGridwise({command, "--help"});
@@ -149,6 +173,19 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
     EXPECT_NE(run.out.find("3 to 24 across, 3 to 14 down"), std::string::npos) << command;
     EXPECT_NE(run.out.find("a 24x14 search"), std::string::npos) << command;
     EXPECT_EQ(run.out.rfind("usage: gridwise " + std::string(command), 0), 0u) << command;
+  }
+  // Every option of every command is explained on a line of its own.
+  const std::vector<std::pair<const char*, std::vector<const char*>>> options = {
+      {"clues", {"--level N", "--all", "--dry-run"}},
+      {"export", {"--format FORMAT", "--no-solution", "--full-grid"}},
+      {"new", {"--title TITLE", "--size WxH", "--fit all", "--suggest-clues LEVEL", "--force"}},
+      {"fit", {"--fit all", "--fit quick", "--size WxH", "--size auto"}},
+  };
+  for (const auto& [command, names] : options) {
+    const CommandOutcome run = RunGridwise({command, "--help"});
+    EXPECT_EQ(run.status, 0) << command;
+    for (const char* name : names)
+      EXPECT_NE(run.out.find("\n  " + std::string(name) + " "), std::string::npos) << command << " " << name;
   }
   const CommandOutcome help = RunGridwise({"--help"});
   EXPECT_NE(help.out.find("gridwise fit PUZZLE"), std::string::npos);

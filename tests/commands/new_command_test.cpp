@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -116,23 +117,37 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.end()), EightByEight);
 }
 
+// Each reason that is plain, as the display tells it too.
+TEST_F(NewCommandTest, NumbersNotPlacedAreNamedWithWhy) {
+  const CommandOutcome run =
+      RunGridwise({"new", "why", "--title", "Why", "--size", "5x6", "--fit", "quick", "-"}, "12345\n1234567\n89\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Placed 1 of 3 numbers in a 5x6 grid.\n"
+            "Not placed: 1234567 (longer than the grid), 89 (shares no digit with any placed number)\n");
+}
+
 TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
   const CommandOutcome run =
       RunGridwise({"new", "tie", "--title", "Tie", "--size", "5x6", "--fit", "quick", "-"}, "60504\n69549\n85\n31\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31\n");
+  EXPECT_EQ(run.out, "Placed 3 of 4 numbers in a 5x6 grid.\nNot placed: 31 (shares no digit with any placed number)\n");
   const std::vector<std::string> lines = Lines(Saved("TIE.GWF"));
   EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
             (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
 }
 
-TEST_F(NewCommandTest, OneAnswerIsKeptUnplacedAsCreateKeepsIt) {
-  const CommandOutcome run = RunGridwise({"new", "one", "--title", "", "-"}, "1234,Only\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Placed 0 of 1 numbers in a 24x14 grid.\nNot placed: 1234\n");
-  const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
-            (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "0", "0", "N", "0", "Only"}));
+// One answer is placed, as fit places it, by either fit.
+TEST_F(NewCommandTest, OneAnswerIsPlaced) {
+  for (const char* fit : {"all", "quick"}) {
+    const CommandOutcome run = RunGridwise({"new", "one", "--force", "--title", "", "--fit", fit, "-"}, "1234,Only\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Placed 1 of 1 numbers in a 24x14 grid.\n") << fit;
+    const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
+              (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "1", "3", "A", "0", "Only"}))
+        << fit;
+  }
 }
 
 TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
@@ -160,6 +175,48 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
   EXPECT_EQ(lines[5], std::string(38, 't'));
   EXPECT_EQ(lines[6], std::string(24, '9'));
+}
+
+// A teacher's list with the maths characters a spreadsheet keeps: each clue or title that had to
+// be written otherwise for the puzzle file is told on a line of its own, and the file holds
+// the maths unchanged in meaning.
+TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarning) {
+  WriteBytes(dir_.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
+                                        "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
+  const CommandOutcome run = RunGridwise({"new", "powers", "--title", "Cubes³", "maths.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Placed ", 0), 0u) << run.out;
+  EXPECT_EQ(run.err,
+            "gridwise: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
+            "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
+            "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
+            "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
+            "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
+            "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
+            "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
+            "gridwise: warning: title changed: superscript 3 written as ^3\n");
+  const std::vector<std::string> lines = Lines(Saved("POWERS.GWF"));
+  EXPECT_EQ(lines.at(5), "Cubes^3");
+  std::map<std::string, std::string> clues;
+  for (std::size_t at = 6; at + 5 < lines.size() && lines[at].find_first_not_of("0123456789") == std::string::npos;
+       at += 6)
+    clues[lines[at]] = lines[at + 5];
+  const std::map<std::string, std::string> expected{
+      {"27", "3^3"},          {"127", "2^7 - 1"},  {"11", "3/4 of 12 + 2"},      {"1728", "12 x 12 x 12"},
+      {"81", "9\xFD"},        {"64", "\"Four cubed\" is 4^3"}, {"99", "Ninety-nine  x 1"}};
+  EXPECT_EQ(clues, expected);
+}
+
+// A hand-typed list: a comma in a clue without quotes, a French thousands separator.
+TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
+  const CommandOutcome run =
+      RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "gridwise: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+                     "line; put a clue that holds a comma in quotes\n");
+  const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1235"), lines.end());
 }
 
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {

@@ -7,6 +7,8 @@
 
 #include "base/puzzle/puzzle.h"
 #include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/console/keys.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
@@ -129,6 +131,50 @@ TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
   EXPECT_EQ(Panel(), expected);
   EXPECT_EQ(Text(60, 22, 21), std::string(21, ' '));
   EXPECT_EQ(Row(2).substr(9, 16), "Your Crossword: ") << "the scroll stays inside the panel";
+}
+
+// F9 is named where it may place more: entries left out of a layout that was not the fit of
+// all's own, and at least two entries for it to lay out.
+TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
+  const struct {
+    const char* name;
+    int count, placed;
+    bool fitAllDone, named;
+  } cases[] = {
+      {"some left out", 4, 2, false, true},
+      {"none placed", 3, 0, false, true},
+      {"all placed", 3, 3, false, false},
+      {"no entries", 0, 0, false, false},
+      {"one entry, left out", 1, 0, false, false},
+      {"after the fit of all", 4, 2, true, false},
+      {"only entries too long for any layout left out", 4, 2, false, false},
+  };
+  for (const auto& c : cases) {
+    ResetConsole();
+    session = test::StartSession();
+    test::SetGrid(puzzle, 5, 3);
+    Entries(c.count, c.placed);
+    if (std::string(c.name).starts_with("only entries too long"))
+      for (int i = c.placed + 1; i <= c.count; ++i) puzzle.Entries[i].Text = "123456";
+    Keys(Return);
+    ShowPuzzle(session, c.fitAllDone);
+    EXPECT_EQ(Text(2, 25, 17) == "F9 may place more", c.named) << c.name << "\n" << Dump();
+    if (c.named) {
+      EXPECT_TRUE(Colours(2, 18, 25, Yellow, Blue)) << c.name;
+    }
+  }
+}
+
+// The display after F9 at the display itself is the fit of all's: it no longer offers F9.
+TEST_F(DisplayTest, F9AtTheDisplayShowsTheNewLayoutWithoutOfferingF9Again) {
+  test::SetGrid(puzzle, 5, 3);
+  test::SetEntries(puzzle, {"123", "789", "456"});
+  EXPECT_TRUE(RunOutOfKeys([this] {
+    Keys(Ext(KeyF9));
+    ShowPuzzle(session);
+  }));
+  EXPECT_NE(Text(1, 24, 80).find("been placed"), std::string::npos) << Dump();
+  EXPECT_EQ(Row(25), std::string(80, ' '));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace gw {
 namespace {
 
 const test::Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}, {'b', LightGrey, Black},
-                             {'r', White, Red}};
-const test::Legend Mono = {{'.', White, Black}, {'g', LightGreen, Black}, {'r', White, Red}};
+                             {'r', White, Red}, {'Y', Yellow, Blue}};
+const test::Legend Mono = {{'.', White, Black}, {'g', LightGreen, Black}, {'r', White, Red}, {'Y', Yellow, Black}};
 
 const test::GoldenFile ProgressBox{"construction", "progress_box", Colour};
 const test::GoldenFile AllPlaced{"construction", "all_placed", Colour};
@@ -26,6 +26,7 @@ const test::GoldenFile NonePlaced{"construction", "none_placed", Colour};
 const test::GoldenFile NoWordsFit{"construction", "no_words_fit", Colour};
 const test::GoldenFile FullGridManyLeftOut{"construction", "full_grid_many_left_out", Colour};
 const test::GoldenFile FitWordsError{"construction", "fit_words_error", Colour};
+const test::GoldenFile EachReasonAfterTheFitOfAll{"construction", "each_reason_after_fit_all", Colour};
 
 class ConstructionGoldenTest : public test::ScreenTest {
  protected:
@@ -83,6 +84,18 @@ TEST_F(ConstructionGoldenTest, DisplayOfAFullGridWithAScrolledPanel) {
   puzzle.Title = std::string(38, 'T');
   EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
   EXPECT_TRUE(test::ScreenIs(FullGridManyLeftOut));
+}
+
+// Every reason an entry is left out, after the fit of all has had its turn: no F9 offered.
+TEST_F(ConstructionGoldenTest, DisplayOfEachReasonAfterTheFitOfAll) {
+  test::SetGrid(puzzle, 6, 3, {"      ", "123456", "      "});
+  test::SetEntries(puzzle, {"123456", "7777777", "89", "1234"});
+  puzzle.Entries[1].Dir = 'A';
+  puzzle.Entries[1].Col = 1;
+  puzzle.Entries[1].Row = 2;
+  puzzle.Title = "Reasons";
+  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session, true); }));
+  EXPECT_TRUE(test::ScreenIs(EachReasonAfterTheFitOfAll));
 }
 
 TEST_F(ConstructionGoldenTest, NoEntryFitsAcross) {

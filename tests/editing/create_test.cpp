@@ -99,6 +99,7 @@ struct EntryCase {
 
 TEST_F(CreateTest, EntryReplies) {
   const std::string thirty = "123456789012345678901234567890";
+  const std::string longest = thirty.substr(0, 24), tooLong = thirty.substr(0, 25);
   const EntryCase cases[] = {
       {"123", {"123", "45"}},
       {"1 2.3", {"123", "45"}},
@@ -109,7 +110,8 @@ TEST_F(CreateTest, EntryReplies) {
       {"   ", {}},
       {"...", {}},
       {" . .", {}},
-      {thirty.c_str(), {thirty.substr(0, 24), "45"}},
+      {longest.c_str(), {longest, "45"}},
+      {tooLong.c_str(), {"45"}},
   };
   for (const EntryCase& c : cases) {
     session = test::StartSession();
@@ -131,9 +133,12 @@ TEST_F(CreateTest, EntryPromptsScrollInsideTheirWindow) {
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Blue)) << "the heading is in the text colour now";
   EXPECT_EQ(Row(2), std::string(80, ' '));
   EXPECT_EQ(Row(3), std::string(80, ' '));
-  // 31 prompts after the first line; the window of 22 rows has scrolled it all away.
-  EXPECT_EQ(Text(1, 4, 6), "2: 7  ");
-  EXPECT_EQ(Text(1, 24, 6), "2: 7  ");
+  // 31 prompts, each refusal told below it, after the first line; the window of 22 rows has
+  // scrolled it all away.
+  EXPECT_EQ(Text(1, 4, 6), "   An ");
+  EXPECT_EQ(Text(1, 23, 6), "2: 7  ");
+  EXPECT_EQ(Text(1, 24, 34), "   An answer needs 2 to 24 digits ");
+  EXPECT_TRUE(Colours(4, 33, 24, Yellow, Blue));
   EXPECT_EQ(Text(1, 25, 6), "2:    ");
 }
 
@@ -177,9 +182,61 @@ TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
   Create(Lines({std::string(50, 'x'), "", "", ""}));
   EXPECT_EQ(puzzle.Title, std::string(38, 'x'));
   session = test::StartSession();
+  const int bells = Terminal().Bells();
+  // The reply stops at the title's length: the keys past it ring the bell and show nothing.
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(Type(std::string(37, 'x') + "yz!") + Backspace + Type("w") + Return);
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(Row(5).substr(0, 40), std::string(37, 'x') + "w  ");
+  EXPECT_EQ(Terminal().Bells() - bells, 2);
+  EXPECT_EQ(puzzle.Title, std::string(37, 'x') + "w");
+  session = test::StartSession();
   Create(Lines({"", "", "", ""}));
   EXPECT_EQ(puzzle.Title, "");
   EXPECT_EQ(session.menu.choice, 5);
+}
+
+// A title typed with a character that code page 437 lacks is told in the message box, and the
+// screen goes on with the title as it is kept.
+TEST_F(CreateTest, ATitleWrittenToFitTheCodePageIsToldInAMessageBox) {
+  const std::string message = " Title changed: superscript 3 written as ^3 ";
+  const int column = 40 - static_cast<int>(message.size() + 4) / 2 + 2;
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(TypeUnicode("Cubes³") + Return);
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(Text(column, 11, static_cast<int>(message.size())), message);
+  EXPECT_TRUE(Colours(column, column + static_cast<int>(message.size()) - 1, 11, White, Red));
+  EXPECT_FALSE(CursorVisible());
+
+  session = test::StartSession();
+  EXPECT_TRUE(RunOutOfKeys([&] {
+    Keys(TypeUnicode("Cubes³") + Return + Fn(1) + Line("12"));
+    session.menu.choice = CreatePuzzle(session);
+  }));
+  EXPECT_EQ(puzzle.Title, "Cubes^3");
+  const Texts rows = {"Input the crossnumber title (max. 38 characters), type QUIT to abandon:",
+                      "Cubes^3",
+                      "",
+                      "Input the grid size:",
+                      "<RETURN> only for maximum size, type QUIT to abandon",
+                      "",
+                      "Number of squares across, max: 24... ",
+                      "12",
+                      "",
+                      "Number of squares down, max: 14...",
+                      ""};
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::string expected = rows[k];
+    expected.resize(80, ' ');
+    EXPECT_EQ(Row(static_cast<int>(k) + 4), expected) << "row " << k + 4;
+    for (int x = 1; x <= 80; ++x) EXPECT_EQ(Bg(x, static_cast<int>(k) + 4), Blue) << x << ", " << k + 4;
+  }
+  EXPECT_TRUE(Colours(1, 7, 5, LightGrey, Blue));
+  EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
+  EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));
+  EXPECT_TRUE(CursorVisible());
 }
 
 TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {

@@ -35,6 +35,64 @@ TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
   EXPECT_EQ(session.menu.choice, 1);
 }
 
+// The new title and clues are told as the program's other messages where they were written to
+// fit code page 437; the screen is then drawn again, the title in its heading.
+TEST_F(EditCluesTest, ATitleOrClueWrittenToFitTheCodePageIsToldInAMessageBox) {
+  SetNumberedEntries(4);
+  const std::string message = " Title changed: superscript 23 written as ^23 ";
+  Keys(Line("T") + TypeUnicode("powers ²³") + Return);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(puzzle.Title, "Powers ^23");
+  EXPECT_EQ(MessageShown(message), message);
+  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
+                      White, Red));
+
+
+  // The screen is run again from its start for each part, as the keys run out in each.
+  const std::string clueMessage = " Clue 3 changed: fraction 3/4 written as 3/4 ";
+  const KeyScript clue = Line("3") + TypeUnicode("¾ of 1336") + Return;
+  Keys(clue);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(puzzle.Entries[3].Clue, "3/4 of 1336");
+  EXPECT_EQ(MessageShown(clueMessage), clueMessage);
+
+  Keys(clue + Fn(1));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Row(2), CentreText("Editing the Clues for: Powers ^23", 80));
+  EXPECT_EQ(Status(), Padded("Next number..."));
+  EXPECT_EQ(Text(18, 7, 47), NumberPrompt);
+  for (int y = 12; y <= 21; ++y) EXPECT_EQ(BoxRow(y - 11), std::string(32, ' ')) << y;
+  for (int y = 1; y <= 25; ++y)
+    for (int x = 1; x <= 80; ++x) EXPECT_NE(Bg(x, y), Red) << "the box is left at " << x << ", " << y;
+}
+
+// The list marks the entries still without a clue, and follows each clue given.
+TEST_F(EditCluesTest, EntriesWithoutAClueAreMarkedUntilTheyHaveOne) {
+  SetNumberedEntries(4);
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[3].Clue = "Three";
+  const std::string hint = CentreText("* marks a number without a clue", 47);
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 4, 8), " 1: 1001");
+  EXPECT_EQ(Text(1, 5, 8), "*2: 1002");
+  EXPECT_EQ(Text(1, 6, 8), " 3: 1003");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(65, 5, 16), " 5: (Available) ");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+  EXPECT_TRUE(Colours(18, 64, 23, LightCyan, Blue));
+
+  Keys(Line("2") + Line("two"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(1, 5, 8), " 2: 1002");
+  EXPECT_EQ(Text(65, 4, 8), "*4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), hint);
+
+  Keys(Line("4") + Line("four"));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Text(65, 4, 8), " 4: 1004");
+  EXPECT_EQ(Text(18, 23, 47), std::string(47, ' ')) << "nothing left to mark";
+}
+
 TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
   SetNumberedEntries(4);
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
@@ -212,6 +270,18 @@ TEST_F(EditCluesTest, NewTitles) {
     EXPECT_EQ(puzzle.Title, c.stored);
     EXPECT_TRUE(session.unsaved);
   }
+}
+
+// The reply takes no more than a title holds: what is shown is what is kept.
+TEST_F(EditCluesTest, TheTitleReplyStopsAtTheTitlesLength) {
+  SetNumberedEntries(2);
+  const int bells = Terminal().Bells();
+  Keys(Line("T") + Type(std::string(40, 'w')));
+  EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
+  EXPECT_EQ(Terminal().Bells() - bells, 2);
+  // 38 characters in the box of 32 columns: the last 6 on its next row.
+  EXPECT_EQ(BoxRow(5), Padded(std::string(32, 'w')));
+  EXPECT_EQ(BoxRow(6), Padded(std::string(6, 'w')));
 }
 
 TEST_F(EditCluesTest, FortyEntriesHaveNoAvailableSlot) {

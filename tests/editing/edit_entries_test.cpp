@@ -144,11 +144,12 @@ TEST_F(EditEntriesTest, EntryPromptShowsTheTextInTheBox) {
   EXPECT_EQ(CursorScreenY(), 13);
 }
 
-TEST_F(EditEntriesTest, LettersAreShownTheEntryAgainInTheScrollingBox) {
+TEST_F(EditEntriesTest, LettersAreToldAndTheEntryShownAgainInTheScrollingBox) {
   SetNumberedEntries(3);
   Keys(Line("2") + Line("abc"));
   EXPECT_TRUE(RunOutOfKeys(EditEntries));
-  EXPECT_EQ(BoxRow(1), Padded(" abc"));
+  EXPECT_EQ(BoxRow(1), Padded(" Digits only"));
+  EXPECT_TRUE(Colours(23, 33, 12, Yellow, Black));
   EXPECT_EQ(BoxRow(2), Padded(" 1002"));
   EXPECT_EQ(BoxRow(3), Padded(" "));
   EXPECT_EQ(CursorScreenX(), 23);
@@ -166,13 +167,11 @@ TEST_F(EditEntriesTest, EntryReplies) {
     std::string text;  // of entry k afterwards
   } cases[] = {
       {2, "98765", 3, "98765"},
-      {2, "7", 3, "7"},
       {2, " 1 2.3 ", 3, "123"},
-      {2, digits30, 3, digits30.substr(0, 24)},
+      {2, digits30.substr(0, 24), 3, digits30.substr(0, 24)},
       {2, "", 2, "1003"},
       {2, " . .", 2, "1003"},
       {4, "55", 4, "55"},
-      {4, "5", 4, "5"},
       {4, "", 3, ""},
       {4, "..", 3, ""},
   };
@@ -191,16 +190,27 @@ TEST_F(EditEntriesTest, EntryReplies) {
   }
 }
 
-TEST_F(EditEntriesTest, RefusedEntryRepliesAskAgain) {
-  for (const std::string reply : {"12a", "abc", "-5", "1,000", "x."}) {
-    ResetConsole();
-    session = StartSession();
-    SetNumberedEntries(3);
-    Keys(Line("1") + Line(reply));
-    EXPECT_TRUE(RunOutOfKeys(EditEntries));
-    EXPECT_EQ(Text(20, 10, 43), "Type in new number,<RETURN> only to delete:") << reply;
-    EXPECT_EQ(BoxRow(2), Padded(" 1001")) << reply;
-    EXPECT_EQ(puzzle.Entries[1].Text, "1001");
+TEST_F(EditEntriesTest, RefusedEntryRepliesAreToldAndAskedAgain) {
+  const std::string digits = "1234567890123456789012345";
+  const std::pair<std::string, std::string> cases[] = {
+      {"12a", " Digits only"}, {"abc", " Digits only"}, {"-5", " Digits only"}, {"1,000", " Digits only"},
+      {"x.", " Digits only"},
+      // one digit would be laid on a square of another entry; a longer answer would lose digits
+      {"7", " An answer needs 2 to 24 digits"}, {" 7. ", " An answer needs 2 to 24 digits"},
+      {digits, " An answer needs 2 to 24 digits"},
+  };
+  for (const int k : {1, 4}) {
+    for (const auto& [reply, reason] : cases) {
+      ResetConsole();
+      session = StartSession();
+      SetNumberedEntries(3);
+      Keys(Line(std::to_string(k)) + Line(reply));
+      EXPECT_TRUE(RunOutOfKeys(EditEntries));
+      EXPECT_EQ(BoxRow(1), Padded(reason)) << reply;
+      EXPECT_EQ(BoxRow(2), Padded(k == 1 ? " 1001" : " New number..")) << reply;
+      EXPECT_EQ(puzzle.Entries[1].Text, "1001");
+      EXPECT_EQ(puzzle.EntryCount, 3) << reply;
+    }
   }
 }
 

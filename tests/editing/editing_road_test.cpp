@@ -49,7 +49,7 @@ TEST_F(EditingRoadTest, DecliningToRestartTheCluesLeadsToEditClues) {
   SetNumberedEntries(2);
   puzzle.Entries[1].Clue = "kept";
   session.menu.choice = EnterCluesItem;
-  Keys(Return + Type("n"));
+  Keys(Return + Type("n") + Type("n"));  // nor only the missing one
   ASSERT_TRUE(CommandLoopStep(session));
   EXPECT_EQ(session.menu.choice, 3);
   Keys(Return + Line("0"));  // the menu opens on item 3, so Return runs it

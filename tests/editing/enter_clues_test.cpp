@@ -26,6 +26,35 @@ TEST_F(EnterCluesTest, OneEntryAsksForOneClueAndLeadsToPrint) {
   EXPECT_TRUE(Colours(22, 33, 5, LightGrey, Blue));
 }
 
+// A clue typed with characters that code page 437 lacks: the box after the reply tells how it
+// was written, any key takes it away, and the clues so far are shown as they are kept.
+TEST_F(EnterCluesTest, AClueWrittenToFitTheCodePageIsToldInAMessageBox) {
+  SetEntries(puzzle, {"1234", "5678"});
+  const std::string message = " Clue 1 changed: superscript 3 written as ^3, minus sign as - ";
+  Keys(TypeUnicode("3³ − 3") + Return);
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(MessageShown(message), message);
+  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
+                      White, Red));
+  EXPECT_EQ(Text(MessageColumn(message) + static_cast<int>(message.size() + 4) / 2 - 10, 13, 14), "Hit any key...");
+}
+
+TEST_F(EnterCluesTest, AfterTheBoxTheCluesAreShownAsKept) {
+  SetEntries(puzzle, {"1234", "5678"});
+  Keys(TypeUnicode("3³ − 3") + Return + Fn(1) + TypeUnicode("Double 2839"));
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(puzzle.Entries[1].Clue, "3^3 - 3");
+  EXPECT_EQ(Text(2, 5, 27), "1. 1234" + std::string(13, ' ') + "3^3 - 3");
+  EXPECT_EQ(Text(2, 6, 31), "2. 5678" + std::string(13, ' ') + "Double 2839");
+  EXPECT_EQ(Row(1), CentreText("Enter the clues", 80));
+  for (int y = 7; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
+  for (int y = 10; y <= 14; ++y)
+    for (int x = 1; x <= 80; ++x) EXPECT_EQ(Bg(x, y), Blue) << x << ", " << y;
+  EXPECT_TRUE(Colours(22, 28, 5, LightGrey, Blue));
+  EXPECT_TRUE(Colours(2, 21, 5, Yellow, Blue));
+  EXPECT_TRUE(CursorVisible());
+}
+
 TEST_F(EnterCluesTest, FixedPartOfTheScreen) {
   SetEntries(puzzle, {"1234", "5678"});
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
@@ -62,15 +91,51 @@ TEST_F(EnterCluesTest, RestartQuestionCountsTheCluesGiven) {
   EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question);
 }
 
-TEST_F(EnterCluesTest, NoToRestartLeadsToEditCluesAndKeepsEverything) {
+TEST_F(EnterCluesTest, NoToRestartAndToTheMissingOnesLeadsToEditCluesAndKeepsEverything) {
   SetEntries(puzzle, {"1234", "5678"});
   puzzle.Entries[2].Clue = "Old";
-  Keys(Type("n"));
+  Keys(Type("n") + Type("n"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(session.menu.choice, 3);
   EXPECT_EQ(puzzle.Entries[1].Clue, "");
   EXPECT_EQ(puzzle.Entries[2].Clue, "Old");
   EXPECT_FALSE(session.unsaved);
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
+TEST_F(EnterCluesTest, NoToRestartWithEveryClueGivenAsksNoMore) {
+  SetEntries(puzzle, {"1234", "5678"});
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[2].Clue = "Two";
+  Keys(Type("n"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  EXPECT_EQ(session.menu.choice, 3);
+}
+
+TEST_F(EnterCluesTest, OnlyTheMissingCluesAreAskedForUnderTheirOwnNumbers) {
+  SetEntries(puzzle, {"1111", "2222", "3333", "4444"});
+  puzzle.Entries[1].Clue = "One";
+  puzzle.Entries[3].Clue = "Three";
+  Keys(Type("n"));
+  EXPECT_TRUE(RunOutOfKeys(EnterClues));
+  const std::string question = "2 words have no clue yet. Do you want to fill in only those? ";
+  EXPECT_EQ(Text(QuestionColumn(question), 9, static_cast<int>(question.size())), question) << Dump();
+  EXPECT_TRUE(Colours(QuestionColumn(question), QuestionColumn(question) + 10, 9, Yellow, Green));
+
+  ResetConsole();
+  Keys(Type("n") + Type("y") + Line("two") + Return + Type("n") + Line("four"));
+  EXPECT_FALSE(RunOutOfKeys(EnterClues));
+  // Asked for 2, then 4; "no" to finishing redrew the clues given so far and asked for 4 again.
+  EXPECT_EQ(Text(2, 5, 7), "2. 2222");
+  EXPECT_NE(Row(5).find(" two"), std::string::npos) << Dump();
+  EXPECT_EQ(Text(2, 6, 7), "4. 4444");
+  EXPECT_NE(Row(6).find(" four"), std::string::npos) << Dump();
+  EXPECT_EQ(puzzle.Entries[1].Clue, "One");
+  EXPECT_EQ(puzzle.Entries[2].Clue, "two");
+  EXPECT_EQ(puzzle.Entries[3].Clue, "Three");
+  EXPECT_EQ(puzzle.Entries[4].Clue, "four");
+  EXPECT_EQ(session.menu.choice, PrintItem);
+  EXPECT_TRUE(session.unsaved);
 }
 
 TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {

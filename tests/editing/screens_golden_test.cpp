@@ -19,7 +19,7 @@ namespace {
 const Legend Colour = {{'.', LightGrey, Blue},    {'g', LightGreen, Blue},   {'G', LightGreen, Black},
                        {'b', LightGrey, Black},   {'y', Yellow, Green},      {'Y', Yellow, Blue},
                        {'m', LightMagenta, Blue}, {'P', Yellow, Magenta},    {'c', LightCyan, Magenta},
-                       {'C', LightCyan, Blue},    {'r', White, Red}};
+                       {'C', LightCyan, Blue},    {'r', White, Red},         {'o', Yellow, Black}};
 const Legend Mono = {{'.', White, Black},       {'g', LightGreen, Black}, {'Y', Yellow, Black},
                      {'m', LightMagenta, Black}, {'P', Yellow, Magenta},  {'c', LightCyan, Magenta},
                      {'C', LightCyan, Black},    {'y', Yellow, Green}};
@@ -30,6 +30,8 @@ const GoldenFile CreateSizes{"editing", "create_sizes", Colour};
 const GoldenFile CreateEntries{"editing", "create_entries", Colour};
 const GoldenFile CreateEntriesScrolled{"editing", "create_entries_scrolled", Mono};
 const GoldenFile CluesAgain{"editing", "clues_again", Colour};
+const GoldenFile CluesOnlyMissing{"editing", "clues_only_missing", Colour};
+const GoldenFile CluesMissingOnes{"editing", "clues_missing_ones", Colour};
 const GoldenFile CluesScreen{"editing", "clues_screen", Colour};
 const GoldenFile CluesFinished{"editing", "clues_finished", Colour};
 const GoldenFile CluesRedrawn{"editing", "clues_redrawn", Mono};
@@ -95,6 +97,18 @@ TEST_F(EditingGoldenTest, EnterCluesAsksBeforeStartingAgain) {
   ThreeEntries();
   puzzle.Entries[2].Clue = "Old";
   EXPECT_TRUE(WaitsOn(EnterClues, {}, CluesAgain));
+}
+
+TEST_F(EditingGoldenTest, EnterCluesOffersOnlyTheMissingClues) {
+  ThreeEntries();
+  puzzle.Entries[2].Clue = "Old";
+  EXPECT_TRUE(WaitsOn(EnterClues, Type("n"), CluesOnlyMissing));
+}
+
+TEST_F(EditingGoldenTest, EnterCluesAsksOnlyForTheMissingClues) {
+  ThreeEntries();
+  puzzle.Entries[2].Clue = "Old";
+  EXPECT_TRUE(WaitsOn(EnterClues, Type("n") + Type("y") + Line("Count up"), CluesMissingOnes));
 }
 
 TEST_F(EditingGoldenTest, EnterCluesScreen) {

@@ -96,29 +96,23 @@ TEST_F(ReplaceFileTest, ASymbolicLinkIsFollowedAndStays) {
   EXPECT_EQ(fs::directory_iterator("real")->path().filename(), "A.GWF");  // nothing left beside it
 }
 
-// What a save killed on the way leaves: a dot, its name, ".gw-" and six letters or digits. Only
-// such a file of this user, and old, is taken away: never a user's own file nor the temporary
-// of a save still running.
-TEST_F(ReplaceFileTest, OnlyAStaleTemporaryOfItsOwnIsTakenAway) {
-  const auto age = [](const std::string& name, std::chrono::hours hours) {
-    fs::last_write_time(name, fs::file_time_type::clock::now() - hours);
-  };
+// Files named as the program's temporaries, however old, may be the user's own or those of a
+// save still running: a save takes none of them away, and leaves nothing of its own.
+TEST_F(ReplaceFileTest, NoFileBesideIsTakenAway) {
   const std::vector<std::string> others = {".MUSIC.GWF.gw-short", ".MUSIC.GWF.gw-Ab3dE9x", ".MUSIC.GWF.gw-ab!de9",
                                            ".OTHER.GWF.gw-Ab3dE9", ".music.gwf.gw-Ab3dE9",  "MUSIC.GWF.tmp-backup",
-                                           "MUSIC.GWF.gw-Ab3dE9",  ".MUSIC.GWF.gw-young1"};
+                                           "MUSIC.GWF.gw-Ab3dE9",  ".MUSIC.GWF.gw-young1", ".MUSIC.GWF.gw-Ab3dE9",
+                                           ".MUSIC.GWF.gw-backup"};
   for (const std::string& name : others) {
     WriteBytes(name, "keep");
-    if (name != ".MUSIC.GWF.gw-young1") age(name, 48h);
+    fs::last_write_time(name, fs::file_time_type::clock::now() - 48h);
   }
-  WriteBytes(".MUSIC.GWF.gw-Ab3dE9", "half a puzzle");
-  age(".MUSIC.GWF.gw-Ab3dE9", 2h);
-  fs::create_directory(".MUSIC.GWF.gw-DIRxyz");
   ASSERT_TRUE(ReplaceFile("MUSIC.GWF", "new"));
   std::vector<std::string> expected = others;
   expected.push_back("MUSIC.GWF");
-  expected.push_back(".MUSIC.GWF.gw-DIRxyz");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(ReadBytes(".MUSIC.GWF.gw-Ab3dE9"), "keep");
   EXPECT_EQ(ReadBytes("MUSIC.GWF"), "new");
 }
 

@@ -97,7 +97,13 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
       {"directory under the name", {}, [](Session&) { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
        0, "", false, 5, " File MUSIC not found!"},
       {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
-       0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+       0, "", false, 5, " File EMPTY holds no numbers! "},
+      {"a file of gigabytes refused at once", {},
+       [](Session&) {
+         WriteBytes("BIG.GWF", "");
+         fs::resize_file("BIG.GWF", std::uintmax_t{2} << 30);
+       },
+       Line("big") + spare, 0, "", false, 5, " Damaged file: it is larger than 256 KB, too large for a puzzle file! "},
       {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare,
        0, "", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
       {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
@@ -114,8 +120,10 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: line 4 holds no number! "},
       {"unsaved, Y, then a grid that disagrees keeps it", {{"BAD.GWF", SumsFileWith(21, "  6")}}, UnsavedSums,
        Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
-      {"unsaved, Y, then a file read whole replaces it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
-       Type("Y") + Line("empty") + spare, 0, "EMPTY.TT", false, 5, " File EMPTY not found!"},
+      {"unsaved, Y, then a file without entries keeps it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
+       Type("Y") + Line("empty") + spare, 2, "", true, 5, " File empty holds no numbers! "},
+      {"unsaved, Y, then a file read whole replaces it", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums,
+       Type("Y") + Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
       {"loaded, N", {}, LoadedSums, Type("N"),
        2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
       {"loaded, Y, then a name not found keeps its name", {}, LoadedSums, Type("Y") + Line("music") + spare,
@@ -213,26 +221,28 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
   // The longest name that keeps its extension, and one longer, stored by hand.
   static const std::string longest = std::string(MaxBaseName, 'L'), longestFile = longest + ".GWF",
                            longestName = longest + ".TT", tooLong = std::string(MaxBaseName + 1, 'L') + ".TT";
+  const KeyScript saved = Type("x");  // for the key that the saved message waits for
   const SaveCase cases[] = {
       {"no entries", {}, NoEntries, Type("x"), "", false, 1, {}, " No numbers have been entered yet! "},
       {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, 1, {}, " No changes have been made! "},
-      {"new name", {}, UnsavedSums, Line("music"), "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
+      {"new name", {}, UnsavedSums, Line("music") + saved, "MUSIC.TT", false, 7, {"MUSIC.GWF"},
+       "Saved as MUSIC.GWF. Press any key to continue."},
       {"refused replies, then QUIT", {}, UnsavedSums, Return + Line("a.b") + Line("quit"), "", true, 7, {}, nullptr},
       {"QUIT keeps the name", {}, music, Line("QUIT"), "MUSIC.TT", true, 7, {}, nullptr},
-      {"Return, no file yet", {}, music, Return, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, nullptr},
-      {"Return, replace: Y", old, music, Return + Type("y"),
-       "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "This file already exists."},
+      {"Return, no file yet", {}, music, Return + saved, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
+      {"Return, replace: Y", old, music, Return + Type("y") + saved,
+       "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
       {"Return, replace: N, Return refused, QUIT", old, music, Return + Type("N") + Return + Line("QUIT"),
-       "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 8 letters"},
-      {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other"),
-       "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, nullptr},
-      {"a name too long to keep its extension refused", {}, UnsavedSums,
-       Line(std::string(MaxBaseName + 1, 'l')) + Line("QUIT"), "", true, 7, {}, nullptr},
-      {"the longest name", {}, UnsavedSums, Line(longest), longestName.c_str(), false, 7, {longestFile}, nullptr},
+       "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 75 characters"},
+      {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other") + saved,
+       "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, "Saved as OTHER.GWF."},
+      // the reply takes no more than the longest name that keeps its extension
+      {"a name too long to keep its extension is stopped at the longest", {}, UnsavedSums,
+       Line(std::string(MaxBaseName + 1, 'l')) + saved, longestName.c_str(), false, 7, {longestFile}, nullptr},
+      {"the longest name", {}, UnsavedSums, Line(longest) + saved, longestName.c_str(), false, 7, {longestFile}, nullptr},
       {"a stored name too long is asked for anew", {}, [](Session& s) { Named(s, tooLong.c_str()); },
-       Return + Line("QUIT"), "", true, 7, {}, "File names must be no more than 8 letters"},
-      {"no folder for the name", {}, UnsavedSums, Line("nodir/x") + Type("x"),
-       "NODIR/X.TT", true, 7, {}, "An error has occurred whilst saving! Is your disc full?"},
+       Return + Line("QUIT"), "", true, 7, {}, "File names must be no more than 75 characters"},
+      {"a name with a folder refused", {}, UnsavedSums, Line("nodir/x") + Line("QUIT"), "", true, 7, {}, nullptr},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,7 +271,7 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
 
 TEST_F(FilesTest, SaveWritesTheSumsFileByteForByte) {
   MakeSumsPuzzle(session);
-  Keys(Line("sums"));
+  Keys(Line("sums") + Type("x"));
   RunSave();
   EXPECT_EQ(ReadBytes("SUMS.GWF"), SumsFile());
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"SUMS.GWF"});
@@ -273,11 +283,12 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
   EXPECT_EQ(Row(2), CentreText("Saving the Crossword", 80));
   EXPECT_TRUE(Colours(1, 80, 2, LightGreen, Blue));
   EXPECT_EQ(Row(4), std::string(80, ' '));
-  EXPECT_EQ(Text(2, 6, 42), "File names must be no more than 8 letters ");
+  EXPECT_EQ(Text(2, 6, 46), "File names must be no more than 75 characters ");
   EXPECT_EQ(Text(2, 7, 46), "Input the file name, or type QUIT to abandon: ");
-  EXPECT_EQ(Text(58, 6, 8), "<------>");
-  EXPECT_TRUE(Colours(58, 65, 6, LightMagenta, Blue));
-  EXPECT_TRUE(Colours(58, 65, 7, LightMagenta, Black));
+  // No ruler of eight letters: the black field runs to the edge of the screen.
+  EXPECT_EQ(Text(47, 6, 34), std::string(34, ' '));
+  EXPECT_TRUE(Colours(47, 80, 6, LightGrey, Blue));
+  EXPECT_TRUE(Colours(58, 80, 7, LightMagenta, Black));
   EXPECT_TRUE(Colours(2, 57, 7, LightGrey, Blue));
   EXPECT_EQ(CursorScreenX(), 58);
   EXPECT_EQ(CursorScreenY(), 7);
@@ -289,7 +300,7 @@ TEST_F(FilesTest, SaveScreensWithAndWithoutAName) {
     RunSave();
   }));
   EXPECT_EQ(Text(2, 4, 25), "Current file name: MUSIC ");
-  EXPECT_EQ(Text(2, 6, 42), "Input the new file name (8 letters max.), ");
+  EXPECT_EQ(Text(2, 6, 46), "Input the new file name (75 characters max.), ");
   EXPECT_EQ(Text(2, 7, 55), "<RETURN> only to accept current name, QUIT to abandon: ");
   EXPECT_EQ(Text(58, 7, 8), "xycdef.g");  // the refused reply stays beyond the new one
   EXPECT_TRUE(Colours(58, 65, 7, LightMagenta, Blue));
@@ -313,10 +324,25 @@ TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
   EXPECT_EQ(Text(2, 4, 24), "Current file name: MUSIC");
 }
 
+// Another gridwise writes the file (its lock held here): Save waits a moment, then writes nothing.
+TEST_F(FilesTest, ASaveWhileAnotherWriterHoldsTheFileWritesNothing) {
+  WriteBytes("MUSIC.GWF", "old");
+  FileLock other;
+  ASSERT_EQ(other.Take("MUSIC.GWF"), LockResult::Taken);
+  MakeSumsPuzzle(session);
+  Keys(Line("music") + Type("y") + Type("x"));
+  RunSave();
+  EXPECT_TRUE(ScreenShows(" MUSIC.GWF is being changed by another gridwise: try again! ")) << Dump();
+  EXPECT_TRUE(session.unsaved);
+  EXPECT_EQ(ReadBytes("MUSIC.GWF"), "old");
+  other.Release();
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"MUSIC.GWF"});
+}
+
 TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   MakeFullPuzzle(session);
   puzzle.FileName = "";
-  Keys(Line("full"));
+  Keys(Line("full") + Type("x"));
   RunSave();
   const Puzzle saved = puzzle;
   session = StartSession();
@@ -328,6 +354,29 @@ TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   EXPECT_EQ(puzzle.Entries, saved.Entries);
   EXPECT_EQ(puzzle.Grid, saved.Grid);
   EXPECT_FALSE(session.unsaved);
+}
+
+// A stored name that leads into another folder names a file in this one: Save writes here only.
+TEST_F(FilesTest, AStoredNameWithAFolderIsSavedInTheCurrentFolder) {
+  for (const char* stored : {"../OUTSIDE.TT", "/tmp/OUTSIDE.TT"}) {
+    SCOPED_TRACE(stored);
+    TempDirectory outer;
+    fs::create_directory("inner");
+    fs::current_path("inner");
+    WriteBytes("SUMS.GWF", SumsFileWith(5, stored));
+    session = StartSession();
+    Keys(Line("sums") + Type("x"));
+    RunLoad();
+    EXPECT_EQ(puzzle.FileName, "OUTSIDE.TT");
+    session.unsaved = true;
+    Keys(Return + Type("x"));  // the name as stored, then past the word of where it went
+    RunSave();
+    EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(SortedNames("."), (std::vector<std::string>{"OUTSIDE.GWF", "SUMS.GWF"}));
+    EXPECT_EQ(SortedNames(".."), std::vector<std::string>{"inner"});
+    EXPECT_FALSE(fs::exists("/tmp/OUTSIDE.GWF"));
+    fs::current_path(outer.Path());
+  }
 }
 
 TEST_F(FilesTest, ReplacingAFileKeepsItsModeAndLeavesNothingElse) {

@@ -113,8 +113,12 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
       {"long file name cut", SumsWith(5, Repeat('f', 300)),
        [](const Puzzle& r) { EXPECT_EQ(r.FileName, Repeat('f', 255)); },
        {"line 5: the file name cut to 255 characters"}},
-      {"title of megabytes cut", SumsWith(6, Repeat('m', 4 << 20)),
+      {"title of many kilobytes cut", SumsWith(6, Repeat('m', 200 << 10)),
        [](const Puzzle& r) { EXPECT_EQ(r.Title, Repeat('m', 38)); }, {"line 6: the title cut to 38 characters"}},
+      {"a stored name in another folder kept to its own name", SumsWith(5, "../OUTSIDE.TT"),
+       [](const Puzzle& r) { EXPECT_EQ(r.FileName, "OUTSIDE.TT"); }},
+      {"an absolute stored name kept to its own name", SumsWith(5, "/tmp/x/ABS.TT"),
+       [](const Puzzle& r) { EXPECT_EQ(r.FileName, "ABS.TT"); }},
       {"long clue cut", SumsWith(12, Repeat('c', 120)),
        [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Clue, Repeat('c', 96)); },
        {"line 12: the clue cut to 96 characters"}},
@@ -123,6 +127,7 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          std::vector<std::string> lines = SumsLines();
          lines[6] = Repeat('7', 30);
          lines[9] = "N";
+         lines[18] = "  3  ";
          return JoinLines(lines);
        }(),
        [](const Puzzle& r) { EXPECT_EQ(r.Entries[1].Text, Repeat('7', 24)); },
@@ -135,6 +140,7 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
          lines[7] = "4";
          lines[8] = "99";
          lines[9] = "N";
+         lines[18] = "  3  ";
          return JoinLines(lines);
        }(),
        [](const Puzzle& r) {
@@ -180,6 +186,8 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
   }
 }
 
+constexpr const char* TooLarge = "Damaged file: it is larger than 256 KB, too large for a puzzle file!";
+
 struct DamagedCase {
   const char* name;
   std::string text;
@@ -202,7 +210,7 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"above 16 bits", SumsWith(2, "32768"), "Damaged file: the number in line 2 is too large!"},
       {"far above 16 bits", SumsWith(8, Repeat('9', 30)), "Damaged file: the number in line 8 is too large!"},
       {"below 16 bits", SumsWith(9, "-32769"), "Damaged file: the number in line 9 is too large!"},
-      {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), "Damaged file: line 3 holds no number!"},
+      {"number line of megabytes", SumsWith(3, Repeat('2', 3 << 20)), TooLarge},
       {"negative screen mode", SumsWith(4, "-2"), "Damaged file: the number in line 4 is negative!"},
       {"negative column", SumsWith(14, "-1"), "Damaged file: the number in line 14 is negative!"},
       {"negative clue number", SumsWith(11, "-1"), "Damaged file: the number in line 11 is negative!"},
@@ -212,6 +220,8 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"height 2", SumsWith(2, "2"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
       {"height 15", SumsWith(2, "15"), "Damaged file: the grid height in line 2 is not 3 to 14!"},
       {"41 entries", SumsWith(3, "41"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
+      {"a count far past the table, and the file ends", "5\r\n3\r\n224\r\n\r\n14\r2\n",
+       "Damaged file: the count of entries in line 3 is not 0 to 40!"},
       {"negative entry count", SumsWith(3, "-1"), "Damaged file: the count of entries in line 3 is not 0 to 40!"},
       {"direction X", SumsWith(10, "X"), "Damaged file: line 10 is no direction A, D or N!"},
       {"direction in lower case", SumsWith(16, "d"), "Damaged file: line 16 is no direction A, D or N!"},
@@ -227,7 +237,21 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
       {"a grid square changed", SumsWith(20, "  7  "), "Damaged file: the grid disagrees with entry 2 (line 13)!"},
       {"a grid row cut short", SumsWith(19, "12"), "Damaged file: the grid disagrees with entry 1 (line 7)!"},
       {"a crossing square changed", SumsWith(19, "124  "), "Damaged file: the grid disagrees with entry 1 (line 7)!"},
-      {"no line end anywhere, megabytes", Repeat('x', 2 << 20), "Damaged file: line 1 holds no number!"},
+      {"no line end anywhere, megabytes", Repeat('x', 2 << 20), TooLarge},
+      // Entries as Create takes them: 2 to 24 digits.
+      {"empty entry", SumsWith(7, ""), "Damaged file: entry 1 (line 7) is not 2 to 24 digits!"},
+      {"a letter in an entry", SumsWith(13, "3a5"), "Damaged file: entry 2 (line 13) is not 2 to 24 digits!"},
+      {"a blank after an entry", SumsWith(13, "345 "), "Damaged file: entry 2 (line 13) is not 2 to 24 digits!"},
+      {"one digit", JoinLines({"5", "3", "1", "2", "S.TT", "", "7", "0", "0", "N", "0", "", "", "", ""}),
+       "Damaged file: entry 1 (line 7) is not 2 to 24 digits!"},
+      // Squares of no entry, and entries on each other's squares.
+      {"a run of 4 under an entry of 3", SumsWith(19, "1234 "), "Damaged file: square 4 of line 19 belongs to no entry!"},
+      {"a digit where no entry lies", SumsWith(21, "  5 9"), "Damaged file: square 5 of line 21 belongs to no entry!"},
+      {"an entry on the squares of another across",
+       JoinLines({"5", "3", "2", "2", "S.TT", "", "123", "1", "1", "A", "0", "", "234", "2", "1", "A", "0", "",
+                  "1234 ", "     ", "     "}),
+       "Damaged file: entry 2 (line 13) lies on the squares of entry 1!"},
+      {"a title of megabytes", SumsWith(6, Repeat('m', 4 << 20)), TooLarge},
       {"binary file", Binary(), nullptr},
       {"lines ended by CR alone", [] {
          std::string t = JoinLines(SumsLines(), "\r");

@@ -37,6 +37,25 @@ TEST(RescueFile, OnlyUnsavedChangesAreWritten) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+// Entries edited but not yet laid out again (a hangup during Edit entries) no longer agree with
+// the grid: the rescue keeps them without the layout, so that it loads.
+TEST(RescueFile, EditedEntriesAreKeptWithoutTheirOldLayout) {
+  TempDirectory dir;
+  Session session;
+  MakeSumsPuzzle(session);
+  Puzzle& puzzle = session.puzzle;
+  puzzle.Entries[2].Text = "3456";
+  PrepareRescue(puzzle, session.unsaved);
+  WriteRescueFile();
+  std::istringstream in(ReadBytes("RESCUE.GWF"));
+  Puzzle record;
+  ASSERT_EQ(ReadPuzzleFile(in, record), "");
+  EXPECT_EQ(record.EntryCount, 2);
+  EXPECT_EQ(record.Entries[2].Text, "3456");
+  EXPECT_EQ(record.Entries[2].Clue, "Three more");
+  EXPECT_EQ(PlacedCount(record), 0);
+}
+
 TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
   TempDirectory dir;
   Session session;

@@ -39,37 +39,30 @@ void MakeFullPuzzle(Session& session) {
   puzzle.Title = "  Caf\x82 na\xEFve \x9C 5 \xA4 sums  ";
   puzzle.FileName = "FULL.TT";
   puzzle.ScreenMode = 1;
+  // Every square a digit but the last of row 1, so that a row ends in an empty square.
+  for (int x = 1; x <= MaxGridWidth; ++x)
+    for (int y = 1; y <= MaxGridHeight; ++y) puzzle.Grid[x][y] = static_cast<char>('0' + (x * 7 + y * 3) % 10);
+  puzzle.Grid[MaxGridWidth][1] = ' ';
+  // An entry across each row and down each of the first columns, reading their squares; the
+  // rest not in the grid, of every length from 2 digits.
+  const int downs = MaxEntries - 2 * MaxGridHeight + 1;
   for (int i = 1; i <= MaxEntries; ++i) {
     Entry& e = puzzle.Entries[i];
-    const int kind = i % 3;
-    const int length = kind == 1 ? 1 + (i % MaxGridWidth) : 1 + (i % MaxGridHeight);
     std::string text;
-    for (int k = 0; k < length; ++k) text.push_back(static_cast<char>('0' + (i + k) % 10));
+    if (i <= MaxGridHeight) {
+      e = Entry{"", 1, i, 'A', 0, ""};
+      for (int x = 1; x <= (i == 1 ? MaxGridWidth - 1 : MaxGridWidth); ++x) text.push_back(puzzle.Grid[x][i]);
+    } else if (i <= MaxGridHeight + downs) {
+      e = Entry{"", i - MaxGridHeight, 1, 'D', 0, ""};
+      for (int y = 1; y <= MaxGridHeight; ++y) text.push_back(puzzle.Grid[e.Col][y]);
+    } else {
+      e = Entry{"", 0, 0, 'N', 0, ""};
+      for (std::size_t k = 0; k < 2 + i % (MaxEntryText - 1); ++k) text.push_back(static_cast<char>('0' + (i + k) % 10));
+    }
     e.Text = text;
-    e.Dir = kind == 0 ? 'N' : kind == 1 ? 'A' : 'D';
-    e.Col = kind == 0 ? 0 : kind == 1 ? MaxGridWidth - length + 1 : 1 + (i % MaxGridWidth);
-    e.Row = kind == 0 ? 0 : kind == 1 ? 1 + (i % MaxGridHeight) : MaxGridHeight - length + 1;
-    e.ClueNo = static_cast<std::uint8_t>(i == MaxEntries ? 255 : kind == 0 ? 0 : i);
+    e.ClueNo = static_cast<std::uint8_t>(i == MaxEntries ? 255 : e.Placed() ? i : 0);
     e.Clue = i == 1 ? std::string(MaxClue, '\x85') : "  Clue " + std::to_string(i) + " \x81\x8A ";
   }
-  for (int x = 1; x <= MaxGridWidth; ++x)
-    for (int y = 1; y <= MaxGridHeight; ++y)
-      puzzle.Grid[x][y] = (x + y) % 4 == 0 ? ' ' : static_cast<char>(33 + (x * 14 + y) % 220);
-  // The placed entries stand in the grid, as a file that is not damaged has them: each writes
-  // its digits, and then takes the squares as the later ones left them.
-  for (const bool write : {true, false})
-    for (int i = 1; i <= MaxEntries; ++i) {
-      Entry& e = puzzle.Entries[i];
-      if (!e.Placed()) continue;
-      std::string text = e.Text;
-      for (std::size_t k = 0; k < text.size(); ++k) {
-        char& square = puzzle.Grid[e.Col + (e.Dir == 'A' ? k : 0)][e.Row + (e.Dir == 'D' ? k : 0)];
-        if (write) square = text[k];
-        text[k] = square;
-      }
-      e.Text = text;
-      if (write && i == MaxEntries) puzzle.Grid[MaxGridWidth][1] = ' ';  // a row that ends in an empty square
-    }
   session.unsaved = true;
 }
 

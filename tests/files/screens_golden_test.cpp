@@ -1,9 +1,13 @@
 // The file screens whole, each reached from the menu as a user reaches it: Load's questions,
-// prompt and message, Save's prompts with and without a name, its question and its failure,
-// and the F6 screen before and after the interpreter failed to start.
+// prompt, list of saved puzzles and message, Save's prompts with and without a name, its
+// question, its failure and its word of where it saved, and the F6 screen before and after
+// the interpreter failed to start.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/sample_puzzles.h"
 #include "screens/console/boxes.h"
@@ -32,6 +36,9 @@ const GoldenFile SaveWithoutName{"files", "save_without_name", Colour};
 const GoldenFile SaveWithName{"files", "save_with_name", Mono};
 const GoldenFile SaveReplaceQuestion{"files", "save_replace_question", Colour};
 const GoldenFile SaveFailed{"files", "save_failed", Colour};
+const GoldenFile LoadList{"files", "load_list", Colour};
+const GoldenFile LoadNoneSaved{"files", "load_none_saved", Colour};
+const GoldenFile SaveDone{"files", "save_done", Colour};
 const GoldenFile FilesScreen{"files", "files_screen", Colour};
 const GoldenFile FilesCannotStart{"files", "files_cannot_start", Colour};
 
@@ -76,6 +83,24 @@ TEST_F(FilesGoldenTest, LoadOfAMissingFile) {
   EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music"), LoadNotFound));
 }
 
+TEST_F(FilesGoldenTest, LoadListAfterAnUnknownName) {
+  std::vector<std::string> lines = SumsLines();
+  lines[5] = "Sums for the week";
+  WriteBytes("WEEK.GWF", JoinLines(lines));
+  WriteBytes("MONDAY.GWF", JoinLines(SumsLines()));
+  std::filesystem::last_write_time("MONDAY.GWF", std::filesystem::last_write_time("WEEK.GWF") - std::chrono::hours(1));
+  EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music") + Down, LoadList));
+}
+
+TEST_F(FilesGoldenTest, LoadReturnAloneInAFolderWithoutPuzzles) {
+  EXPECT_TRUE(WaitsOn(Type("5") + Return + Return, LoadNoneSaved));
+}
+
+TEST_F(FilesGoldenTest, SaveSaysWhereItSaved) {
+  Sums();
+  EXPECT_TRUE(WaitsOn(Fn(2) + Line("week"), SaveDone));
+}
+
 TEST_F(FilesGoldenTest, SavePromptsWithoutANameAndARefusedReply) {
   Sums();
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("a.b"), SaveWithoutName));
@@ -93,9 +118,11 @@ TEST_F(FilesGoldenTest, SaveAsksBeforeReplacingAFile) {
   EXPECT_TRUE(WaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
 }
 
+// A folder stands under the puzzle's name: it cannot be replaced.
 TEST_F(FilesGoldenTest, SaveThatFails) {
+  std::filesystem::create_directory("NODIR.GWF");
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir/x"), SaveFailed));
+  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir") + Type("y"), SaveFailed));
 }
 
 TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen)); }

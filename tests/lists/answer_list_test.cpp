@@ -43,9 +43,11 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
       {"a byte order mark and a header", "\xEF\xBB\xBFnumber,clue\r\n12,a\r\n", {{"12", "a"}}},
       {"a byte order mark before an answer", "\xEF\xBB\xBF" "12,a\n", {{"12", "a"}}},
       {"empty records", "\n12,a\n\n,,\n   \n34\n\r\n", {{"12", "a"}, {"34", ""}}},
-      {"further fields ignored", "12,a,b,c\n", {{"12", "a"}}},
+      {"empty cells after the clue", "12,a,,\n34,,\n", {{"12", "a"}, {"34", ""}}},
       {"blanks and full stops taken out", "1 2.3,x\n\" 4.5 6 \",y\n", {{"123", "x"}, {"456", "y"}}},
       {"a leading zero kept, as Create keeps it", "0123,x\n", {{"0123", "x"}}},
+      {"no-break and narrow spaces between thousands", "1\xC2\xA0" "235,x\n7\xE2\x80\xAF" "500\xE2\x80\x89" "25,y\n",
+       {{"1235", "x"}, {"750025", "y"}}},
       {"accented clues in code page 437", "12,Caf\xC3\xA9 \xC3\xBC\n", {{"12", "Caf\x82 \x81"}}},
       {"blanks of a quoted clue kept", "12,\"  two  \"\n", {{"12", "  two  "}}},
   };
@@ -54,6 +56,24 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
     EXPECT_EQ(list.error, "") << c.what;
     EXPECT_EQ(AnswersAndClues(list), c.expected) << c.what;
     EXPECT_TRUE(list.warnings.empty()) << c.what;
+  }
+}
+
+// A comma in a clue without quotes, as a list typed by hand has it: the clue keeps the rest of
+// its line, and the line is named.
+TEST(AnswerListTest, MoreCellsThanAnswerAndClueStayInTheClue) {
+  const std::vector<std::pair<std::string, Pairs>> cases{
+      {"22,Half of 44\n3534,Half of 7,068\n", {{"22", "Half of 44"}, {"3534", "Half of 7,068"}}},
+      {"12,a,\"b,c\",d,,\n34,x\n", {{"12", "a,b,c,d"}, {"34", "x"}}},
+      {"12;a;b\n34;x\n", {{"12", "a;b"}, {"34", "x"}}},
+  };
+  for (const auto& [csv, expected] : cases) {
+    const AnswerList list = ReadAnswerList(csv);
+    EXPECT_EQ(list.error, "") << csv;
+    EXPECT_EQ(AnswersAndClues(list), expected) << csv;
+    ASSERT_EQ(list.warnings.size(), 1u) << csv;
+    EXPECT_TRUE(list.warnings[0].starts_with(csv.starts_with("22,") ? "line 2: more cells" : "line 1: more cells"))
+        << list.warnings[0];
   }
 }
 

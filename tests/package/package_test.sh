@@ -16,6 +16,14 @@ rm -f "$build_dir"/gridwise_*.deb
 deb=$(echo "$build_dir"/gridwise_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+# The installed program holds none of the tests' hooks: it reads no GRIDWISE_TEST_ variable.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+program="$unpacked/usr/bin/gridwise"
+if grep -q GRIDWISE_TEST_ "$program"; then echo "the packaged program holds a test hook" >&2; exit 1; fi
+GRIDWISE_TEST_THROW=new "$program" new --help >/dev/null || { echo "the packaged program obeys a test hook" >&2; exit 1; }
+echo "no test hook in the packaged program"
 # --fail-on: warnings count as faults too; info and pedantic notes are only shown.
 lintian --fail-on error,warning --display-info "$deb"
 echo "lintian: no error and no warning in $(basename "$deb")"

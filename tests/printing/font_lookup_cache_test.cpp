@@ -50,6 +50,7 @@ TEST_F(FontLookupCacheTest, KeepsTheLookupInTheUsersCacheFolder) {
   EXPECT_EQ(kept->Regular, "DejaVu Sans:file=/r.ttf");
   EXPECT_EQ(kept->Bold, "DejaVu Sans:file=/b.ttf");
   const ScopedEnv cache("XDG_CACHE_HOME", (dir_.Path() / "cache").string());
+  fs::create_directories(dir_.Path() / "cache");
   EXPECT_EQ(CacheFile(), (dir_.Path() / "cache" / "gridwise" / "font-lookup").string());
 }
 
@@ -84,6 +85,7 @@ TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
 }
 
 TEST_F(FontLookupCacheTest, AMissingOrDamagedCacheIsNoLookup) {
+  fs::create_directories(Home());
   EXPECT_FALSE(Recalled());  // none yet
   Remember();
   const std::string whole = ReadBytes(CacheFile());
@@ -97,7 +99,25 @@ TEST_F(FontLookupCacheTest, AMissingOrDamagedCacheIsNoLookup) {
   EXPECT_TRUE(Recalled());
 }
 
+// A larger file than a lookup ever is is not read on, though what it starts with would do.
+TEST_F(FontLookupCacheTest, ACacheFileLargerThanALookupIsNoLookup) {
+  fs::create_directories(Home());
+  Remember();
+  const std::string whole = ReadBytes(CacheFile());
+  const std::string paths = whole.substr(whole.find("path "));
+  std::string large = whole;
+  while (large.size() <= 64 * 1024) large += paths;
+  WriteBytes(CacheFile(), large.substr(0, large.size() - paths.size()));
+  EXPECT_TRUE(Recalled());
+  WriteBytes(CacheFile(), large);
+  EXPECT_FALSE(Recalled());
+}
+
 TEST_F(FontLookupCacheTest, WithoutAHomeNothingIsKept) {
+  EXPECT_EQ(CacheFile(), "") << "a home that is not there";
+  const ScopedEnv missingCache("XDG_CACHE_HOME", (dir_.Path() / "no-cache").string());
+  EXPECT_EQ(CacheFile(), "") << "a cache folder that is not there";
+  const ScopedEnv noCache("XDG_CACHE_HOME", std::nullopt);
   const ScopedEnv noHome("HOME", std::nullopt);
   EXPECT_EQ(CacheFile(), "");
   RememberFontLookup("", {"a", "b"}, {Config()});

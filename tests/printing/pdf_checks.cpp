@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -46,11 +47,18 @@ struct ListWords {
   std::string Left, Right;
 };
 
+// The words of the lists: below the grid on page one, below the headings on the pages after it.
 ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double listTop) {
   static const std::regex number(R"(\d+\.)");
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
+  std::map<int, double> headings;
+  for (const PdfWord& w : words)
+    if (w.Page > 1 && (w.Text == "Across" || w.Text == "Down") && (!headings.contains(w.Page) || w.YMin < headings[w.Page]))
+      headings[w.Page] = w.YMin;
   ListWords lists;
-  for (const PdfWord& w : ReadPdfWords(pdf)) {
-    if (w.Page > pages || (w.Page == 1 && w.YMin < listTop)) continue;
+  for (const PdfWord& w : words) {
+    const double top = w.Page == 1 ? listTop : headings.contains(w.Page) ? headings[w.Page] : 0;
+    if (w.Page > pages || w.YMin < top) continue;
     if (std::regex_match(w.Text, number) || w.Text == "Across" || w.Text == "Down") continue;
     (w.XMin < pageWidth / 2 ? lists.Left : lists.Right) += w.Text + " ";
   }
@@ -107,11 +115,10 @@ void ExpectCharactersInSquares(const fs::path& pdf, int page, const PageModel& m
   }
 }
 
-void ExpectFortyCluesInTheirColumns(const fs::path& pdf) {
+void ExpectFortyCluesInTheirColumns(const fs::path& pdf, int listPages) {
   const PdfInfo info = ReadPdfInfo(pdf);
-  ASSERT_GE(info.Pages, 3) << "the lists need a second page";
   const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
-  const ListWords lists = ReadLists(pdf, info.Pages - 1, info.Width, frame.Bottom);
+  const ListWords lists = ReadLists(pdf, listPages, info.Width, frame.Bottom);
   std::string across, down;
   for (int k = 1; k <= 20; ++k) across += FortyClue('A', k) + " ";
   for (int k = 1; k <= 20; ++k) down += FortyClue('D', k) + " ";

@@ -15,7 +15,7 @@ void ExpectNumbersAtStartSquares(const std::filesystem::path& pdf, int page, con
 // Each used square's character in its middle, and nothing in the middle of the others.
 void ExpectCharactersInSquares(const std::filesystem::path& pdf, int page, const PageModel& model);
 // The forty-entry puzzle's clues, every word in order, the Across ones in the left column and the
-// Down ones in the right, over the blank puzzle's pages (all but the last, the solution).
-void ExpectFortyCluesInTheirColumns(const std::filesystem::path& pdf);
+// Down ones in the right, over the blank puzzle's first listPages pages.
+void ExpectFortyCluesInTheirColumns(const std::filesystem::path& pdf, int listPages);
 
 }  // namespace gw::test

@@ -55,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
     test::ByName);
 
+// The square that the fit of a layout reckons with is the one the page draws on A4 and Letter,
+// wherever the clues leave the grid its room: one rule for both.
+TEST(PrintedSquareTest, IsTheSquareTheBlankPageAndTheSolutionDrawOnA4AndLetter) {
+  for (const auto& [width, height] : {Papers[0], Papers[1]}) {
+    for (const auto& [across, down] : {std::pair{5, 3}, std::pair{24, 14}, std::pair{3, 14}, std::pair{12, 8}}) {
+      SCOPED_TRACE(std::to_string(width) + " " + std::to_string(across) + "x" + std::to_string(down));
+      PageModel model;
+      model.Title = "Sums";
+      model.Width = across;
+      model.Height = down;
+      model.Squares.assign(static_cast<std::size_t>(across * down), PageSquare{true, '1', 0});
+      model.Across.push_back({1, "Count up", 1});
+      const std::vector<PdfPage> pages = LayOutPages(model, width, height, Fonts, true, true);
+      const double square = PrintedSquare(across, down, width, height);
+      EXPECT_LE(square, LargestSquare);
+      for (const PdfPage& page : pages) {
+        for (const PdfFill& fill : page.Fills) {
+          if (fill.Grey == 1) {
+            EXPECT_NEAR(fill.Rect.W, square, 1e-9);
+          }
+        }
+      }
+    }
+  }
+}
+
 bool Within(const PdfText& text, const PdfRect& rect, const FontMetrics& metrics) {
   return text.X >= rect.X && text.X + metrics.Width(text.Text, text.Size) <= rect.X + rect.W && text.Y > rect.Y &&
          text.Y <= rect.Y + rect.H;
@@ -125,22 +151,25 @@ TEST_F(PdfLayoutTest, TheSolutionPageCentresEachCharacterInItsSquareAndKeepsTheN
   EXPECT_EQ(pages[0].Texts[0].Text, "Solution for: Sums");
 }
 
-// The clue texts of the pages in one column, in order: below the grid, x from left to right.
+// The clue texts of the pages in one column, in order: below the lists' headings, x from left to right.
 std::string ColumnText(const std::vector<PdfPage>& pages, double left, double right) {
   std::string text;
   for (const PdfPage& page : pages) {
-    const double top = page.Fills.empty() ? 0 : page.Fills[0].Rect.Y + page.Fills[0].Rect.H;
+    double top = 1e9;
+    for (const PdfText& t : page.Texts)
+      if (t.Text == "Across" || t.Text == "Down") top = std::min(top, t.Y);
     for (const PdfText& t : page.Texts)
       if (t.X >= left && t.X < right && t.Y > top && !t.Bold) text += t.Text + " ";
   }
   return text;
 }
 
-TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothingOffThePage) {
+// On A4 and Letter they share page one with the grid; on A5 and A6 they run on.
+TEST_F(PdfLayoutTest, FortyLongCluesHaveNoClueLeftOutAndNothingOffThePage) {
   FortyEntryPuzzle(puzzle);
   for (const auto& [width, height] : Papers) {
     const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, true);
-    ASSERT_GE(pages.size(), 3u) << "at least two pages of the blank puzzle and the solution";
+    EXPECT_EQ(pages.size() == 2, width > 500) << width;
     for (const PdfPage& page : pages) {
       for (const PdfText& text : page.Texts) {
         const double right = text.X + (text.Bold ? Fonts.Bold : Fonts.Regular).Width(text.Text, text.Size);
@@ -163,14 +192,16 @@ TEST_F(PdfLayoutTest, FortyLongCluesRunOnToASecondPageWithNoClueLeftOutAndNothin
   }
 }
 
-TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheirHeadingsOnTheNextPage) {
+TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheTitleAndTheirHeadingsOnTheNextPage) {
   FortyEntryPuzzle(puzzle);
-  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), A4Width, A4Height, Fonts, true, false);
+  const auto [width, height] = Papers[2];
+  const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, false);
   ASSERT_GE(pages.size(), 2u);
   std::vector<std::string> headings;
   for (const PdfText& text : pages[1].Texts)
     if (text.Bold && text.Size > 10) headings.push_back(text.Text);
-  EXPECT_EQ(headings, (std::vector<std::string>{"Across", "Down"}));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Forty (continued)", "Across", "Down"}));
+  EXPECT_EQ(pages[1].Rules.size(), 2u) << "the lines for the name and the form";
   EXPECT_TRUE(WhiteSquares(pages[1]).empty()) << "the grid is on the first page only";
 }
 

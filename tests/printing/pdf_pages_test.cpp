@@ -129,13 +129,36 @@ TEST_F(PdfPagesTest, TheSolutionShowsEachCharacterInItsSquare) {
   ExpectCharactersInSquares(pdf, 1, PrintedModel(puzzle));
 }
 
-TEST_F(PdfPagesTest, FortyFourLineCluesNeedASecondPageAndNoneIsCutOrLeftOut) {
+// The pupils' sheet of forty answers, each clue as long as a clue may be, on one page of A4 and of
+// Letter: the grid and the clues' type shrink, yet every clue is whole and a square keeps room
+// for a pupil's digit.
+TEST_F(PdfPagesTest, FortyLongestCluesFitThePupilsSheetOnOnePageOfA4AndOfLetter) {
   FortyEntryPuzzle(puzzle);
   for (const PaperSize& paper : {A4, Letter}) {
     SCOPED_TRACE(paper.Name);
-    const fs::path pdf = Render({paper, true, true});
-    ExpectFortyCluesInTheirColumns(pdf);
-    EXPECT_EQ(PageText(ReadPdfWords(pdf), ReadPdfInfo(pdf).Pages).substr(0, 19), "Solution for: Forty");
+    const fs::path pdf = Render({paper, true, true}, paper.Name + ".pdf");
+    ASSERT_EQ(ReadPdfInfo(pdf).Pages, 2) << "the pupils' sheet and the answers";
+    ExpectFortyCluesInTheirColumns(pdf, 1);
+    const PageModel model = PrintedModel(puzzle);
+    ExpectSquaresDrawn(pdf, 1, model);
+    const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
+    // A square of a squared exercise book at the least.
+    EXPECT_GE((frame.Right - frame.Left) / (model.Width + 2.0 / 3), 5 * 72 / 25.4 - 0.5) << "points a square";
+    EXPECT_EQ(PageText(ReadPdfWords(pdf), 2).substr(0, 19), "Solution for: Forty");
+  }
+}
+
+// On A5 the lists truly need a second page: it carries the title, the name field and "continued".
+TEST_F(PdfPagesTest, ListsThatNeedASecondPageRunOnUnderTheTitleAndTheNameField) {
+  FortyEntryPuzzle(puzzle);
+  const fs::path pdf = Render({{"a5", 419.528, 595.276}, true, false});
+  const int pages = ReadPdfInfo(pdf).Pages;
+  ASSERT_GE(pages, 2);
+  ExpectFortyCluesInTheirColumns(pdf, pages);
+  for (int page = 2; page <= pages; ++page) {
+    const std::string text = PageText(ReadPdfWords(pdf), page);
+    EXPECT_EQ(text.substr(0, 17), "Forty (continued)") << text;
+    EXPECT_NE(text.find("Name:"), std::string::npos) << text;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "base/toolkit/child_process.h"
+#include "engines/printing/printout_files.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
 #include "screens/printing/print_puzzle.h"
@@ -28,6 +29,7 @@ class QuietWatch : public JobWatch {
  public:
   void Started() override {}
   bool StopAsked(int) override { return false; }
+  bool MayReplace(const std::string&) override { return true; }
 };
 
 namespace fs = std::filesystem;
@@ -238,11 +240,17 @@ void PrintTo(const PdfCommandFailure& c, std::ostream* os) { *os << c.name; }
 
 class PdfCommandFailureTest : public PdfPrinterTest, public ::testing::WithParamInterface<PdfCommandFailure> {};
 
-TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandAndTheProgramGoesOn) {
+// The PDF that the command did not take is kept in the puzzle's folder, and the box says where.
+TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandWithThePdfKeptAndTheProgramGoesOn) {
   const PdfCommandFailure& c = GetParam();
+  const TempDirectory here;
   PrintSums(c.command, Type("yy") + Return);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
+  EXPECT_TRUE(Showed("\xBA " + c.message + (c.whole ? " " : ""))) << Dump();
+  const fs::path kept = here.Path() / "Sums.pdf";
+  EXPECT_TRUE(Showed("\xBA Kept: " + ShownPath(kept.string(), ReportRoom - 15) + ", 2 pages ")) << Dump();
+  EXPECT_EQ(ReadPdfInfo(kept).Pages, 2);
+  EXPECT_EQ(here.Names(), std::vector<std::string>{"Sums.pdf"});
   EXPECT_EQ(session.menu.choice, 7);
   ExpectNoZombie();
 }

@@ -23,7 +23,7 @@ class PrintAndSaveTest : public PrintTest {
 TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbers) {
   Keys(Type("yn"));
   session.menu.choice = PrintPuzzle(session);
-  Keys(Line("sums"));
+  Keys(Line("sums") + Return);  // the name, and a key for the word of where it went
   session.menu.choice = SavePuzzle(session);
   EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), JoinLines(SumsLines()));
 
@@ -37,7 +37,7 @@ TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbe
 }
 
 TEST_F(PrintAndSaveTest, PrintingAfterASaveLeavesNothingToSaveAndTheFileAsItWas) {
-  Keys(Line("sums"));
+  Keys(Line("sums") + Return);  // the name, and a key for the word of where it went
   session.menu.choice = SavePuzzle(session);
   const std::string saved = ReadBytes(files_.Path() / "SUMS.GWF");
   Keys(Type("yn"));

@@ -13,6 +13,14 @@ void PutEntry(Puzzle& puzzle, int i, const std::string& text, int col, int row, 
 // The 5 by 3 puzzle Sums: 345 down from (3, 1), clue Three more; 123 across from (1, 1), clue Count up.
 void SumsPuzzle(Puzzle& puzzle);
 
+// A printer that is never ready.
+class NeverReadyPort : public PrinterPort {
+ public:
+  bool Test() override { return false; }
+  bool Write(const std::string&) override { return false; }
+  PrinterMessage EndJob(bool, JobWatch&) override { return {}; }
+};
+
 // Code page 437 bytes of UTF-8 text, so that expected printouts can be written as they look.
 std::string Cp437(const std::string& utf8);
 std::string ReadFile(const std::string& path);

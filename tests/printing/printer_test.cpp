@@ -105,13 +105,16 @@ TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
   EXPECT_EQ(session.menu.choice, 7);
 }
 
+// Where that port is missing and CUPS too (no lpstat on PATH), PDF files are offered instead.
 TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
   if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
+  const ScopedEnv path("PATH", dir_.Path("no-programs"));
   for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
     const PrinterSetting setting(value);
-    PrintSums(Return);
+    PrintSums(Type("n"));
     EXPECT_EQ(KeysLeft(), 0u);
-    EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
+    EXPECT_FALSE(ShowedMessage(NoPrinterMessage));
+    EXPECT_TRUE(Showed(" No printer was found. Save the printouts as PDF files instead? "));
     EXPECT_EQ(session.menu.choice, 7);
   }
   EXPECT_FALSE(std::filesystem::exists("/dev/lp0"));  // never made into a file
@@ -205,6 +208,7 @@ class StubWatch : public JobWatch {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return stopAfter_ >= 0 && ++looks > stopAfter_;
   }
+  bool MayReplace(const std::string&) override { return true; }
   int started = 0, looks = 0;
 
  private:

@@ -23,14 +23,6 @@ const GoldenFile NoClue{"printing", "no_clue", Colour};
 const GoldenFile NoPrinter{"printing", "no_printer", Colour};
 const GoldenFile ClueTooLong{"printing", "clue_too_long", Colour};
 
-// A printer that is never ready.
-class NoPrinterPort : public PrinterPort {
- public:
-  bool Test() override { return false; }
-  bool Write(const std::string&) override { return false; }
-  PrinterMessage EndJob(bool, JobWatch&) override { return {}; }
-};
-
 class PrintGoldenTest : public PrintTest {
  protected:
   // Item 7 from the menu, then these keys; the screen at the wait for the key after them.
@@ -60,7 +52,7 @@ TEST_F(PrintGoldenTest, APlacedEntryWithoutAClue) {
 
 TEST_F(PrintGoldenTest, NoPrinter) {
   SumsPuzzle(puzzle);
-  UsePrinter(std::make_unique<NoPrinterPort>());
+  UsePrinter(std::make_unique<NeverReadyPort>());
   EXPECT_TRUE(WaitsOn({}, NoPrinter));
 }
 

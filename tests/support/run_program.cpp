@@ -47,10 +47,12 @@ int InputFile(const std::string& input) {
     }
   }
   const char* binary = std::getenv("GRIDWISE_BINARY");
-  std::vector<char*> argv = {const_cast<char*>(binary)};
+  std::vector<char*> argv;
+  for (const std::string& word : options.Wrapper) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(const_cast<char*>(binary));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  ::execv(binary, argv.data());
+  ::execvp(argv.front(), argv.data());
   ::_exit(127);
 }
 
@@ -102,6 +104,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   run.Status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Signal = ended && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base/toolkit/cp437.h"
+#include "screens/console/key_decoder.h"
 #include "screens/console/keys.h"
 
 namespace gw {
@@ -21,6 +23,28 @@ KeyScript Type(const std::string& characters) {
 }
 
 KeyScript Line(const std::string& characters) { return Type(characters) + Return; }
+
+namespace {
+
+// Typed text has nothing after it that an Esc could take in.
+class NothingMore : public InputSource {
+ public:
+  std::optional<TerminalInput> Immediate() override { return std::nullopt; }
+  void PutBack(const TerminalInput&) override {}
+};
+
+}  // namespace
+
+KeyScript TypeUnicode(const std::string& utf8) {
+  KeyScript script;
+  NothingMore more;
+  int invalid = 0;
+  for (const char32_t ch : Utf8ToUtf32(utf8, invalid)) {
+    const DecodedInput decoded = DecodeKey(TerminalInput::Character(ch), more);
+    script.keys.insert(script.keys.end(), decoded.keys.begin(), decoded.keys.end());
+  }
+  return script;
+}
 
 KeyPress Ext(unsigned char code) { return KeyPress{true, code}; }
 KeyPress Alt(char letter) { return Ext(AltLetterCode(letter)); }

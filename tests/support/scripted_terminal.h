@@ -21,6 +21,9 @@ KeyScript operator+(KeyScript a, const KeyScript& b);
 
 KeyScript Type(const std::string& characters);  // each byte as a plain key
 KeyScript Line(const std::string& characters);  // the characters, then Return
+// UTF-8 text as a terminal types it: each character through the key decoder, so that one
+// that code page 437 lacks gives the keys of its nearest text.
+KeyScript TypeUnicode(const std::string& utf8);
 KeyPress Ext(unsigned char code);
 KeyPress Alt(char letter);
 KeyPress Fn(int n);

@@ -87,7 +87,7 @@ TEST_F(ClueReplyRoadTest, F3AtBothRepliesDownToTheSavedFile) {
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon:"));
   Reply(s, "sums");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "SUMS.GWF"));
   const std::vector<std::string> lines = FileLines(std::filesystem::path(s.WorkDir()) / "SUMS.GWF");
   ASSERT_GE(lines.size(), 24u);
   std::string capitalised = clues57[1];

@@ -31,11 +31,13 @@ std::string Squares(const std::string& cells) {
   return row;
 }
 
-// The display's rows 1 to 24: heading, grid, side panel and summary line.
+// The display's rows 1 to 24: heading, grid, side panel, why numbers were left out (from row
+// 19) and summary line.
 std::vector<std::string> Display(const std::string& title, const std::vector<std::string>& grid,
                                  const std::vector<std::string>& panel, int summaryColumn,
-                                 const std::string& summary) {
+                                 const std::string& summary, const std::vector<std::string>& reasons = {}) {
   std::vector<std::string> rows(24, std::string(80, ' '));
+  for (std::size_t i = 0; i < reasons.size(); ++i) rows[18 + i] = Line({{2, reasons[i]}});
   rows[1] = Line({{10, "Your Crossword: " + title}});
   for (std::size_t y = 0; y < grid.size(); ++y) rows[3 + y] = Line({{10, Squares(grid[y])}});
   for (std::size_t i = 0; i < panel.size(); ++i) rows[2 + i].replace(59, 21, Line({{1, panel[i]}}).substr(0, 21));
@@ -104,18 +106,22 @@ TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
   EXPECT_EQ(s.Row(18), Line({}));
   Reply(s, "8");
 
-  // The entry list: a one-digit reply and one with a letter ask for the same number again.
+  // The entry list: a one-digit reply and one with a letter are told why and ask for the same
+  // number again.
   ASSERT_TRUE(s.WaitForRow(4, ListPrompt));
   EXPECT_EQ(s.Row(1), Line({{1, Heading}}));
   EXPECT_EQ(s.ColourAt(1, 28), (CellColours{LightGrey, Blue}));
   Reply(s, "7");
   Reply(s, "12a");
-  ASSERT_TRUE(s.WaitForRow(7, "1: "));
+  ASSERT_TRUE(s.WaitForRow(9, "1: "));
   EXPECT_EQ(s.Row(5), Line({{1, "1: 7"}}));
-  EXPECT_EQ(s.Row(6), Line({{1, "1: 12a"}}));
+  EXPECT_EQ(s.Row(6), Line({{4, "An answer needs 2 to 24 digits"}}));
+  EXPECT_EQ(s.ColourAt(6, 4), (CellColours{Yellow, Blue}));
+  EXPECT_EQ(s.Row(7), Line({{1, "1: 12a"}}));
+  EXPECT_EQ(s.Row(8), Line({{4, "Digits only"}}));
   TypeEntries(s, TenNumbers);
   for (std::size_t i = 0; i < TenNumbers.size(); ++i)
-    EXPECT_EQ(s.Row(static_cast<int>(7 + i)), Line({{1, std::to_string(i + 1) + ": " + TenNumbers[i]}}));
+    EXPECT_EQ(s.Row(static_cast<int>(9 + i)), Line({{1, std::to_string(i + 1) + ": " + TenNumbers[i]}}));
 
   // The empty reply ends the list; the search runs 24 trials (ten on row 3, ten on row 2,
   // four on row 1, where the fourth places every number), one dot each, before the display.
@@ -168,7 +174,9 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
                      {"............", "314159......", ".3.2........", ".5.3........", ".7.4321.....",
                       ".9...4......", "....56......", ".....8642..."},
                      {"Grid size:", "12 by 8", "", "Unused numbers:", "", "271828", "789", "975"}, 2,
-                     "7 numbers have been placed, out of 10"));
+                     "7 numbers have been placed, out of 10", {"271828, 789, 975: no crossing place left"}));
+  EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
+  EXPECT_EQ(s.ColourAt(25, 2), (CellColours{Yellow, Blue}));
   ASSERT_TRUE(BackToMenuOn(6));
 
   s.Press({"Enter"});
@@ -177,7 +185,7 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
                      {"271828......", "4.3..6..3...", "6.56.4321...", "8.7..2..4...", "..975...1...",
                       "...8....5...", "...9....9...", "............"},
                      {"Grid size:", "12 by 8", "", "Unused numbers:", "", "1234"}, 2,
-                     "9 numbers have been placed, out of 10"));
+                     "9 numbers have been placed, out of 10", {"1234: no crossing place left"}));
   ASSERT_TRUE(BackToMenuOn(6));
 
   // The refits changed the puzzle.
@@ -262,7 +270,11 @@ TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
   const std::vector<std::string> panel = {"234",  "222222222222222222222", "2",    "7777777", "666666",
                                           "55555", "4444", "1111", "2222", "3333", "4321", "5432", "6543",
                                           "7654", "8765", "9876", "1010", "2020", "3030", ""};
-  ExpectRows(Display("Long ones", {"...", "...", "123"}, panel, 2, "Only one number has been placed"));
+  // Below the grid, why: all of them too long for it, told in one run of text.
+  const std::vector<std::string> reasons = {
+      "123456789012345678901234, 2222222222222222222222,", "7777777, 666666, 55555, 4444, 1111, 2222, 3333, 4321,",
+      "5432, 6543, 7654, 8765, 9876, 1010, 2020, 3030: longer", "than the grid"};
+  ExpectRows(Display("Long ones", {"...", "...", "123"}, panel, 2, "Only one number has been placed", reasons));
   EXPECT_EQ(s.ColourAt(4, 60), (CellColours{LightGrey, Blue}));
   ASSERT_TRUE(BackToMenuOn(2));
 }
@@ -307,7 +319,9 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
   ASSERT_TRUE(s.WaitForRow(24, "No numbers fit the grid"));
   ExpectRows(Display("Too long", std::vector<std::string>(14, "..."),
                      {"Grid size:", "3 by 14", "", "Unused numbers:", "", "1234", "5678"}, 2,
-                     "No numbers fit the grid"));
+                     "No numbers fit the grid", {"1234, 5678: no crossing place left"}));
+  // Create's construction lays nothing across; the fit of all may lay them down.
+  EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
   ASSERT_TRUE(BackToMenuOn(7));
 }
 

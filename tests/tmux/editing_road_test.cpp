@@ -256,20 +256,24 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   Refused(s, 12, 22, "5");
   Refused(s, 12, 22, "x");
 
-  // The spare slot adds an entry; letters show its label again; 30 digits keep 24.
+  // The spare slot adds an entry; letters and 30 digits are refused, each with why, and the
+  // label shown again.
   Reply(s, "4");
   ASSERT_TRUE(s.WaitForRow(10, "Type in new number"));
   EXPECT_EQ(Columns(s, 10, 20, 62), " Type in new number" + std::string(24, ' '));
   EXPECT_EQ(s.ColourAt(10, 21), (CellColours{LightGreen, Black}));
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " New number..").substr(0, 38));
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGreen, Black}));
-  // The box of three rows scrolls: the refused reply and the label again.
+  // The box of three rows scrolls: why the reply was refused, and the label again.
   Reply(s, "12a");
   ASSERT_TRUE(s.WaitForRow(13, " New number.."));
-  EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " 12a").substr(0, 38));
-  EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGrey, Black}));
+  EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " Digits only").substr(0, 38));
+  EXPECT_EQ(s.ColourAt(12, 23), (CellColours{Yellow, Black}));
   EXPECT_EQ(s.ColourAt(13, 23), (CellColours{LightGreen, Black}));
   Reply(s, "1234 5678.901234567890123456789");
+  ASSERT_TRUE(s.WaitForRow(12, " An answer needs 2 to 24 digits"));
+  EXPECT_EQ(Columns(s, 13, 22, 59), At(1, " New number..").substr(0, 38));
+  Reply(s, "1234 5678.9012345678901234");
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   EXPECT_EQ(Columns(s, 4, 1, 17), " 1: 123456       ");
   EXPECT_EQ(Columns(s, 5, 1, 17), " 2: 24680        ");
@@ -279,13 +283,17 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   EXPECT_EQ(Columns(s, 6, 65, 80), " 5: New number..");
   EXPECT_EQ(s.ColourAt(4, 66), (CellColours{LightCyan, Magenta}));
 
-  // One digit replaces entry 1, which keeps its colour until the puzzle is built again.
+  // One digit is refused, as Create refuses it; two replace entry 1, which keeps its colour
+  // until the puzzle is built again.
   Reply(s, "1");
   ASSERT_TRUE(s.WaitForRow(10, "Type in new number,<RETURN> only to delete:"));
   EXPECT_EQ(Columns(s, 10, 20, 62), "Type in new number,<RETURN> only to delete:");
   EXPECT_EQ(Columns(s, 12, 22, 59), At(1, " 123456").substr(0, 38));
   Reply(s, "7");
-  ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 4, 1, 17) == " 1: 7            "; }));
+  ASSERT_TRUE(s.WaitForRow(12, " An answer needs 2 to 24 digits"));
+  EXPECT_EQ(Columns(s, 13, 22, 59), At(1, " 123456").substr(0, 38));
+  Reply(s, "77");
+  ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 4, 1, 17) == " 1: 77           "; }));
   EXPECT_EQ(s.ColourAt(4, 2), (CellColours{Yellow, Magenta}));
 
   // Return alone deletes entry 2; the rest move up and the columns split anew.
@@ -294,7 +302,7 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   ASSERT_TRUE(s.WaitForRow(12, " 24680"));
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 5, 1, 17) == " 2: 9999         "; }));
-  EXPECT_EQ(Columns(s, 4, 1, 17), " 1: 7            ");
+  EXPECT_EQ(Columns(s, 4, 1, 17), " 1: 77           ");
   EXPECT_EQ(Columns(s, 6, 1, 17), std::string(17, ' '));
   EXPECT_EQ(Columns(s, 4, 65, 80), " 3: 123456789012");
   EXPECT_EQ(Columns(s, 5, 65, 80), "345678901234    ");

@@ -9,10 +9,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/puzzle/puzzle.h"
+#include "engines/construction/search.h"
+#include "engines/files/puzzle_file.h"
 #include "support/processes.h"
 #include "support/temp_directory.h"
 #include "tmux/rescue_steps.h"
@@ -174,6 +180,40 @@ TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
     EXPECT_TRUE(fs::exists(dir_ / "child.pid"));
   }
 }
+
+// The Forty entries laid out as Create lays them: a layout that a fit under way must not lose.
+std::string FortyLaidOut() {
+  std::istringstream in(FortyEntries());
+  Puzzle puzzle;
+  EXPECT_EQ(ReadPuzzleFile(in, puzzle), "");
+  SortEntries(puzzle);
+  ConstructPuzzle(puzzle);
+  EXPECT_GT(PlacedCount(puzzle), 20);
+  return PuzzleFileText(puzzle);
+}
+
+// A hangup while F8 or F9 searches: the rescue holds the layout the puzzle had, not the
+// cleared one the search works on.
+class FitEndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FitEndingRoadTest, TheRescueKeepsTheLayout) {
+  const std::string laidOut = FortyLaidOut();
+  WriteBytes(dir_ / "RESCUE.GWF", laidOut);
+  TmuxSession s(InFolder());
+  ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
+  auto throttle = std::make_unique<Throttle>(s.ProgramPid());
+  s.Press({GetParam()});
+  ASSERT_TRUE(s.WaitFor("Constructing the Crossnumber"));
+  s.Signal(SIGHUP);
+  throttle.reset();
+  const std::optional<int> status = s.WaitForExit(std::chrono::seconds(5));
+  ASSERT_TRUE(status.has_value()) << s.Screen();
+  EXPECT_EQ(*status, 128 + SIGHUP);
+  EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF"), laidOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FitEndingRoadTest, ::testing::Values("F8", "F9"),
+                         [](const auto& info) { return std::string(info.param); });
 
 std::vector<EndCase> Cases() {
   std::vector<EndCase> cases;

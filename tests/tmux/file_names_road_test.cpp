@@ -51,7 +51,7 @@ TEST_F(FileNamesRoadTest, AnAccentedNameIsTheShellsOwnAndLoadsInEitherCase) {
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitForRow(7, "Input the file name, or type QUIT to abandon: "));
   Reply(s, "Résumé");
-  ASSERT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "RéSUMé.GWF"));
   // Save upper-cases the letters a to z only; the accented ones stay as typed.
   EXPECT_EQ(dir_->Names(), std::vector<std::string>{"RéSUMé.GWF"});
   fs::rename(Dir() / "RéSUMé.GWF", Dir() / "RÉSUMÉ.GWF");
@@ -88,7 +88,7 @@ TEST_F(FileNamesRoadTest, ASymbolicLinkIsFollowedAndStays) {
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(MakePuzzle(s));
   ASSERT_NO_FATAL_FAILURE(SaveOver(s, "music"));
-  ASSERT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
   EXPECT_TRUE(fs::is_symlink(Dir() / "MUSIC.GWF"));
   EXPECT_EQ(ReadBytes(Dir() / "kept" / "REAL.GWF").substr(0, 20), "5\r\n3\r\n2\r\n2\r\nMUSIC.TT");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir() / "kept"), fs::directory_iterator()), 1);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -104,10 +105,10 @@ class FilesRoadTest : public TmuxTest {
   }
 
   static void ExpectUnnamedSavePrompts(TmuxSession& s) {
-    ASSERT_TRUE(s.WaitForRow(6, "File names must be no more than 8 letters"));
+    ASSERT_TRUE(s.WaitForRow(6, "File names must be no more than 75 characters"));
     EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
     EXPECT_EQ(s.Row(4), std::string(80, ' '));
-    EXPECT_EQ(s.Row(6), Line({{2, "File names must be no more than 8 letters"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(6), Line({{2, "File names must be no more than 75 characters"}}));
     EXPECT_EQ(s.Row(7), Line({{2, "Input the file name, or type QUIT to abandon: "}}));
   }
 
@@ -115,7 +116,7 @@ class FilesRoadTest : public TmuxTest {
     ASSERT_TRUE(s.WaitForRow(4, "Current file name: "));
     EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
     EXPECT_EQ(s.Row(4), Line({{2, "Current file name: " + name}}));
-    EXPECT_EQ(s.Row(6), Line({{2, "Input the new file name (8 letters max.),"}, {58, "<------>"}}));
+    EXPECT_EQ(s.Row(6), Line({{2, "Input the new file name (75 characters max.),"}}));
     EXPECT_EQ(s.Row(7), Line({{2, "<RETURN> only to accept current name, QUIT to abandon: "}}));
   }
 
@@ -138,19 +139,25 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
     EXPECT_EQ(s.ColourAt(2, 31), (CellColours{LightGreen, Blue}));
     EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
-    EXPECT_EQ(s.ColourAt(6, 58), (CellColours{LightMagenta, Blue}));
+    EXPECT_EQ(s.ColourAt(7, 57).bg, Blue);
     EXPECT_EQ(s.ColourAt(7, 58).bg, Black);
-    EXPECT_EQ(s.ColourAt(7, 65).bg, Black);
-    EXPECT_EQ(s.ColourAt(7, 66).bg, Blue);
+    EXPECT_EQ(s.ColourAt(7, 80).bg, Black);  // the field runs to the edge: no limit of eight
     EXPECT_TRUE(s.CursorShown());
     s.Type("music");
     ASSERT_TRUE(s.WaitForRow(7, "music"));
     EXPECT_EQ(ColumnOf(s.Row(7), "music"), 58);
     EXPECT_EQ(s.ColourAt(7, 58).fg, LightMagenta);
     s.Press({"Enter"});
+    // Saved: the screen says under which name, and waits for a key.
+    ASSERT_TRUE(s.WaitForRow(6, "Saved as MUSIC.GWF."));
+    EXPECT_EQ(s.Row(2), Centred("Saving the Crossword"));
+    EXPECT_EQ(s.Row(6), Line({{2, "Saved as MUSIC.GWF. Press any key to continue."}}));
+    EXPECT_EQ(s.Row(7), std::string(80, ' '));
+    EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
+    EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+    s.Press({"Down"});  // any key, a cursor key too
     ASSERT_TRUE(s.WaitForRow(8, Home));
     EXPECT_TRUE(MenuOn(s, 7));
-    EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
     EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
     // Saved: the plain quit question, and the program ends.
     s.Press({"Escape"});
@@ -196,7 +203,7 @@ TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
   ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
   s.Type("house");
   s.Press({"Enter"});
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "HOUSE.GWF"));
   EXPECT_NE(ReadBytes(dir_ / "HOUSE.GWF").find("\r\nRoom \x7F 7\r\n"), std::string::npos);
   // Loaded again, the clue shows the sign where Edit clues shows the old clue.
   s.Press({"5", "Enter"});
@@ -231,16 +238,24 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   EXPECT_EQ(s.ColourAt(6, 45).bg, Black);
   EXPECT_EQ(s.ColourAt(6, 52).bg, Black);
   EXPECT_TRUE(s.CursorShown());
-  // A name with a full stop and the empty name are asked for again; the refused reply goes.
+  // A name with a full stop is asked for again; the refused reply goes.
   s.Type("MUSIC.GWF");
   ASSERT_TRUE(s.WaitForRow(6, "MUSIC.GWF"));
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitUntil([&] { return s.Row(6) == prompt; }));
+  // The empty name offers the saved puzzles; Esc leaves the list for the prompt again.
   s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, "Saved crossnumbers, newest first:"));
+  s.Press({"Escape"});
+  ASSERT_TRUE(s.WaitForGone("Saved crossnumbers"));
+  EXPECT_EQ(s.Row(6), prompt);
   s.Type("nosuch");
   ASSERT_TRUE(s.WaitForRow(6, "nosuch"));
   EXPECT_EQ(ColumnOf(s.Row(6), "nosuch"), 45);
+  // An unknown name offers them too; Esc leaves with the message as before.
   s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, "File nosuch not found. Saved crossnumbers, newest first:"));
+  s.Press({"Escape"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " File nosuch not found! "));
   EXPECT_TRUE(MenuOn(s, 5));
   for (const char* quit : {"quit", "Quit"}) {
@@ -272,6 +287,59 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   EXPECT_EQ(s.Row(6), prompt);
 }
 
+// A teacher who forgot the name: Load offers the folder's saved puzzles, newest first, and the
+// arrows and Return take the one wanted.
+TEST_F(FilesRoadTest, AForgottenNameIsChosenFromTheSavedPuzzles) {
+  const auto now = fs::file_time_type::clock::now();
+  const std::pair<const char*, const char*> files[] = {
+      {"MONDAY.GWF", " Monday sums"}, {"TUESDAY.GWF", " Tuesday sums"}, {"FRIDAY.GWF", " Friday sums"}};
+  int age = 3;
+  for (const auto& [name, title] : files) {
+    std::string bytes = MusicFile("MUSIC.TT");
+    bytes.replace(bytes.find(" Music"), std::string_view(" Music \x82 quiz ").size(), title);
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    fs::last_write_time(dir_ / name, now - std::chrono::hours(age--));
+  }
+  std::ofstream(dir_ / "NOTES.TXT") << "not a puzzle";
+  TmuxSession s(InDir());
+  ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
+  ASSERT_NO_FATAL_FAILURE(Load(s, "week"));
+  ASSERT_TRUE(s.WaitForRow(8, "File week not found. Saved crossnumbers, newest first:"));
+  EXPECT_EQ(s.Row(10), Line({{3, "FRIDAY    Friday sums"}}));
+  EXPECT_EQ(s.Row(11), Line({{3, "TUESDAY   Tuesday sums"}}));
+  EXPECT_EQ(s.Row(12), Line({{3, "MONDAY    Monday sums"}}));
+  EXPECT_EQ(s.Row(13), std::string(80, ' '));
+  EXPECT_EQ(s.Row(24), Line({{2, "↑ ↓ to choose, <RETURN> to load, Esc to leave"}}));
+  EXPECT_EQ(s.ColourAt(10, 2), (CellColours{White, Cyan}));
+  EXPECT_EQ(s.ColourAt(10, 25), (CellColours{White, Cyan}));  // as wide as the longest line
+  EXPECT_EQ(s.ColourAt(10, 26).bg, Blue);
+  EXPECT_EQ(s.ColourAt(11, 2), (CellColours{LightGrey, Blue}));
+  EXPECT_FALSE(s.CursorShown());
+  s.Press({"Down"});
+  s.Press({"Down"});
+  s.Press({"Down"});  // past the last: it stays
+  s.Press({"Up"});
+  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(11, 2) == CellColours{White, Cyan}; })) << s.Screen();
+  EXPECT_EQ(s.ColourAt(10, 2), (CellColours{LightGrey, Blue}));
+  EXPECT_EQ(s.ColourAt(12, 2), (CellColours{LightGrey, Blue}));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword:  Tuesday sums"));
+  ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
+  s.Press({"x"});
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  // Return alone at the prompt offers the same list.
+  s.Press({"5", "Enter"});
+  ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
+  s.Press({"Y"});
+  ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(8, "Saved crossnumbers, newest first:"));
+  s.Press({"End"});
+  ASSERT_TRUE(s.WaitUntil([&] { return s.ColourAt(12, 2) == CellColours{White, Cyan}; })) << s.Screen();
+  s.Press({"Enter"});
+  ASSERT_TRUE(s.WaitForRow(2, "Your Crossword:  Monday sums"));
+}
+
 TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
@@ -290,8 +358,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"BSpace"});
   s.Type("music");
   s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
@@ -319,8 +386,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
   s.Press({"Y"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
   const std::string saved = ReadBytes(dir_ / "MUSIC.GWF");
   EXPECT_NE(saved, MusicFile("MUSIC.TT"));
   EXPECT_EQ(saved.substr(0, 20), "5\r\n3\r\n2\r\n2\r\nMUSIC.TT");
@@ -333,8 +399,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
   s.Press({"Y"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
   EXPECT_NE(ReadBytes(dir_ / "MUSIC.GWF"), saved);
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
@@ -361,8 +426,7 @@ TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
   ASSERT_NO_FATAL_FAILURE(ExpectNamedSavePrompts(s, "FAIL"));
   s.Type("music");
   s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 }
 

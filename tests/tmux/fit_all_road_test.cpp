@@ -37,7 +37,7 @@ TEST_F(FitAllRoadTest, F9AfterCreatePlacesEveryNumberAndASaveHoldsThem) {
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name"));
   Reply(s, "week1");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "WEEK1.GWF"));
   Puzzle saved;
   ASSERT_EQ(ReadPuzzleAt((fs::path(s.WorkDir()) / "WEEK1.GWF").string(), saved).message(), "");
   EXPECT_EQ(PlacedCount(saved), 12);

@@ -57,7 +57,7 @@ TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon:"));
   Reply(s, "week1");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "WEEK1.GWF"));
   const std::string created = ReadBytes(std::filesystem::path(s.WorkDir()) / "WEEK1.GWF");
 
   TempDirectory dir;

@@ -70,8 +70,12 @@ TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
   EXPECT_NEAR(ReadPdfInfo(pdf).Height, 841.89, 0.01);
 }
 
-TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndEverySquare) {
-  TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "forty.pdf").WithEnv("PAPERSIZE", "a4"));
+// The longest pupils' sheet there is, forty answers with clues of 96 characters, printed as a
+// teacher prints it on either paper: one page for the pupils, one for the answers.
+class FortyRoadTest : public PdfRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FortyRoadTest, ThePupilsSheetIsOnePageWithEveryClueAndEverySquare) {
+  TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "forty.pdf").WithEnv("PAPERSIZE", GetParam()));
   Puzzle puzzle;
   FortyEntryPuzzle(puzzle);
   puzzle.FileName = "FORTY.TT";
@@ -85,17 +89,20 @@ TEST_F(PdfRoadTest, FortyEntriesWithLongCluesRunOnToASecondPageWithEveryClueAndE
   ASSERT_TRUE(WaitForMenuOn(s, 7));
   Print(s, "Y", "Y");
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
-  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages >= 3; })) << ReadPdfInfo(pdf).Pages;
-  ExpectFortyCluesInTheirColumns(pdf);
+  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages > 0; }));
+  ASSERT_EQ(ReadPdfInfo(pdf).Pages, 2);
+  ExpectFortyCluesInTheirColumns(pdf, 1);
   // The pages drawn from the puzzle as the program ordered and numbered it, cut to its used
   // columns and rows.
   const PageModel model = CutToUsedSquares(PrintedModel(puzzle));
   ExpectSquaresDrawn(pdf, 1, model);
   ExpectNumbersAtStartSquares(pdf, 1, model);
-  const int solution = ReadPdfInfo(pdf).Pages;
-  ExpectSquaresDrawn(pdf, solution, model);
-  ExpectCharactersInSquares(pdf, solution, model);
+  ExpectSquaresDrawn(pdf, 2, model);
+  ExpectCharactersInSquares(pdf, 2, model);
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, FortyRoadTest, ::testing::Values("a4", "letter"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What stands in the way before the program starts.
 enum class Obstacle { None, AFolderNamedClassPdf, NoFonts };
@@ -106,6 +113,7 @@ struct FailureCase {
   const char* message;
   bool beforeTheQuestions;  // the printer test fails
   Obstacle obstacle = Obstacle::None;
+  const char* kept = nullptr;  // the PDF kept in the folder, for a command that failed
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -135,10 +143,17 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
   if (!c.beforeTheQuestions) {
     ASSERT_TRUE(s.WaitFor(BlankQuestion));
   }
-  // No temporary file and no PDF, empty or not, is left behind.
+  // No temporary file is left behind, and no PDF but the one kept, whole.
   for (const std::string& name : SortedNames(s.WorkDir())) {
     EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    if (c.kept != nullptr && name == c.kept) {
+      EXPECT_EQ(ReadPdfInfo(fs::path(s.WorkDir()) / name).Pages, 2);
+      continue;
+    }
     EXPECT_FALSE(name.ends_with(".pdf") && fs::is_regular_file(fs::path(s.WorkDir()) / name)) << name;
+  }
+  if (c.kept != nullptr) {
+    EXPECT_TRUE(fs::exists(fs::path(s.WorkDir()) / c.kept)) << c.kept;
   }
 }
 
@@ -152,9 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Obstacle::AFolderNamedClassPdf},
         FailureCase{"CommandFails",
                     "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
-                    "Print command failed: lp: Error - no default destination available.", false},
+                    "Print command failed: lp: Error - no default destination available.", false,
+                    Obstacle::None, "Café-Sums.pdf"},
         FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
-                    "The print command stopped reading before the end of the printout!", false},
+                    "The print command stopped reading before the end of the printout!", false, Obstacle::None,
+                    "Café-Sums.pdf"},
         FailureCase{"FontMissing", "class.pdf",
                     " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
                     Obstacle::NoFonts}),

@@ -176,9 +176,11 @@ TEST_F(PrintingRoadTest, WithOneEntryTheMenuLeadsToTheEntries) {
   EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
 }
 
+// A printer set in GRIDWISE_PRINTER that does not answer; unset, Print offers other ways
+// (print_without_printer_road_test.cpp).
 struct NoPrinterCase {
   const char* name;
-  const char* setting;  // nullptr: GRIDWISE_PRINTER unset
+  const char* setting;
   const char* missing;  // a device that must not be made into a file, or nullptr
 };
 
@@ -187,16 +189,10 @@ void PrintTo(const NoPrinterCase& c, std::ostream* os) { *os << c.name; }
 class NoPrinterRoadTest : public PrintingRoadTest, public ::testing::WithParamInterface<NoPrinterCase> {};
 
 TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
-  const char* setting = GetParam().setting;
-  if (setting == nullptr && access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
-  const char* binary = std::getenv("GRIDWISE_BINARY");
-  ASSERT_NE(binary, nullptr);
+  const char* missing = GetParam().missing;
+  if (missing != nullptr && access(missing, F_OK) == 0) GTEST_SKIP() << "this machine has " << missing;
   TmuxOptions options;
-  if (setting == nullptr) {
-    options.Running("/usr/bin/env").WithArgs({"-u", "GRIDWISE_PRINTER", binary});
-  } else {
-    options.WithEnv("GRIDWISE_PRINTER", setting);
-  }
+  options.WithEnv("GRIDWISE_PRINTER", GetParam().setting);
   TmuxSession s(options);
   ToHomeMenu(s);
   CreatePuzzle(s, "Sums", "5", "3", SumsEntries);
@@ -212,7 +208,7 @@ TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, NoPrinterRoadTest,
-    ::testing::Values(NoPrinterCase{"Unset", nullptr, "/dev/lp0"}, NoPrinterCase{"Refusing", "/dev/full", nullptr},
+    ::testing::Values(NoPrinterCase{"Lp0", "/dev/lp0", "/dev/lp0"}, NoPrinterCase{"Refusing", "/dev/full", nullptr},
                       NoPrinterCase{"MissingDevice", "/dev/gridwise-road-no-such-lp", "/dev/gridwise-road-no-such-lp"}),
     test::ByName);
 
@@ -262,7 +258,7 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon: "));
   Reply(s, "order");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "ORDER.GWF"));
   const std::string expected =
       "5\r\n5\r\n3\r\n2\r\nORDER.TT\r\nOrder\r\n"
       "99\r\n0\r\n0\r\nN\r\n0\r\n\r\n"

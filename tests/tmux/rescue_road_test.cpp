@@ -103,7 +103,7 @@ TEST_F(RescueTest, F2AfterLoadingARescueFileSavesItUnderItsOwnName) {
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitForRow(4, "Current file name: SUMS"));
   s.Press({"Enter"});
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "SUMS.GWF"));
   EXPECT_EQ(ReadBytes(dir_ / "SUMS.GWF"), SumsRescue);
   // Saved now: a hangup has nothing more to keep.
   s.Signal(SIGHUP);

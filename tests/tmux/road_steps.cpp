@@ -49,6 +49,12 @@ void Reply(TmuxSession& s, const std::string& text) {
   s.Press({"Enter"});
 }
 
+void PastSavedMessage(TmuxSession& s, const std::string& file) {
+  ASSERT_TRUE(s.WaitForRow(6, " Saved as " + file + ". Press any key to continue."));
+  s.Type("x");
+  ASSERT_TRUE(WaitForMenuOn(s, 7));
+}
+
 void AnswerCreate(TmuxSession& s, const std::string& title, const std::string& across, const std::string& down) {
   ASSERT_NO_FATAL_FAILURE(Choose(s, 1));
   ASSERT_TRUE(s.WaitForRow(4, "Input the crossnumber title (max. 38 characters), type QUIT to abandon:"));

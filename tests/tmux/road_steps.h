@@ -39,6 +39,9 @@ void Choose(TmuxSession& s, int item);
 // The text typed, then Return (Return alone for an empty text).
 void Reply(TmuxSession& s, const std::string& text);
 
+// Past Save's word of where the puzzle went ("Saved as FILE"), to the menu on item 7.
+void PastSavedMessage(TmuxSession& s, const std::string& file);
+
 // Item 1, then the title and the two sizes, each after its prompt (an empty size is the largest).
 void AnswerCreate(TmuxSession& s, const std::string& title, const std::string& across, const std::string& down);
 // The same, up to the prompt of the entry list.

@@ -153,9 +153,12 @@ void PrintTo(const NearestCase& c, std::ostream* out) { *out << c.name; }
 
 class NearestTextTest : public ::testing::TestWithParam<NearestCase> {};
 
+// The first key names the character, for the line input to write the whole line again.
 TEST_P(NearestTextTest, TypesTheNearestText) {
   int refused = 0;
-  EXPECT_EQ(Decode({C(GetParam().ch)}, &refused), Typed(GetParam().cp437));
+  std::vector<KeyPress> expected = Typed(GetParam().cp437);
+  expected.front().standsFor = GetParam().ch;
+  EXPECT_EQ(Decode({C(GetParam().ch)}, &refused), expected);
   EXPECT_EQ(refused, 0);
 }
 
@@ -168,12 +171,16 @@ INSTANTIATE_TEST_SUITE_P(Characters, NearestTextTest,
                                            NearestCase{"Ellipsis", U'…', "..."}, NearestCase{"Euro", U'€', "EUR"},
                                            NearestCase{"OeLigature", U'œ', "oe"},
                                            NearestCase{"ODoubleAcute", U'ő', "o"},
-                                           NearestCase{"TradeMark", U'™', "(TM)"}),
+                                           NearestCase{"TradeMark", U'™', "(TM)"},
+                                           NearestCase{"SuperscriptThree", U'³', "^3"},
+                                           NearestCase{"ThreeQuarters", U'¾', "3/4"}),
                          test::ByName);
 
 TEST(NearestTextTest, RefusesWhatNothingStandsFor) {
   int refused = 0;
-  EXPECT_EQ(Decode({C(U'日'), C('?'), C(U'😀'), C(U'€')}, &refused), Typed("?EUR"));
+  std::vector<KeyPress> expected = Typed("?EUR");
+  expected[1].standsFor = U'€';
+  EXPECT_EQ(Decode({C(U'日'), C('?'), C(U'😀'), C(U'€')}, &refused), expected);
   EXPECT_EQ(refused, 2);
 }
 

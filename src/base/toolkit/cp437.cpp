@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <unordered_map>
 
+#include "base/toolkit/nearest_text.h"
+
 namespace gw {
 namespace {
 
@@ -54,16 +56,6 @@ const std::unordered_map<char32_t, unsigned char>& Reverse() {
     return map;
   }();
   return reverse;
-}
-
-// Where iconv's transliteration is missing or differs from what a teacher would type instead.
-const std::unordered_map<char32_t, const char*>& NearestTexts() {
-  static const std::unordered_map<char32_t, const char*> texts = {
-      {U'×', "x"},   {U'–', "-"},   {U'—', "-"},   {U'‒', "-"},   {U'―', "-"},   {U'−', "-"},
-      {U'‘', "'"},   {U'’', "'"},   {U'‚', "'"},   {U'‛', "'"},   {U'′', "'"},   {U'“', "\""},
-      {U'”', "\""},  {U'„', "\""},  {U'‟', "\""},  {U'″', "\""},  {U'…', "..."}, {U'€', "EUR"},
-  };
-  return texts;
 }
 
 class Converter {
@@ -113,8 +105,10 @@ constexpr const char* Utf32 = std::endian::native == std::endian::little ? "UTF-
 
 bool IsText(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
 
-// iconv's nearest code page 437 text; empty where it has only its question mark.
-std::string IconvNearest(char32_t ch) {
+}  // namespace
+
+// Empty also where iconv has only its question mark.
+std::string IconvNearestCp437(char32_t ch) {
   const TransliterationLocale locale;
   Converter converter("CP437//TRANSLIT", Utf32);
   if (!converter.Ok()) return "";
@@ -129,6 +123,8 @@ std::string IconvNearest(char32_t ch) {
                       std::all_of(text.begin(), text.end(), [](char c) { return IsText(static_cast<unsigned char>(c)); });
   return usable ? text : "";
 }
+
+namespace {
 
 // The next character of UTF-8 text, read by iconv; invalid bytes are skipped one at a time.
 // False at the end of the text.
@@ -188,33 +184,25 @@ std::string Cp437ToUtf8(const std::string& text) {
   return out;
 }
 
-std::string TransliterateToCp437(char32_t ch) {
-  if (ch < 0x20 || ch == 0x7F) return "";
-  unsigned char byte = 0;
-  if (ch < 0x7F) return std::string(1, static_cast<char>(ch));
-  if (UnicodeToCp437(ch, byte)) return std::string(1, static_cast<char>(byte));
-  const auto near = NearestTexts().find(ch);
-  if (near != NearestTexts().end()) return near->second;
-  return IconvNearest(ch);
-}
+std::string TransliterateToCp437(char32_t ch) { return ToNearestCp437(std::u32string(1, ch)).text; }
 
 std::string Utf8ToCp437(const std::string& utf8, int* dropped) {
+  const NearestText nearest = Utf8ToNearestCp437(utf8);
+  if (dropped != nullptr) *dropped += nearest.dropped;
+  return nearest.text;
+}
+
+std::u32string Utf8ToUtf32(const std::string& utf8, int& invalid) {
   Converter converter(Utf32, "UTF-8");
-  std::string text;
-  int lost = 0;
+  std::u32string text;
   if (!converter.Ok()) {
-    lost = static_cast<int>(utf8.size());
-  } else {
-    const char* in = utf8.data();
-    std::size_t inLeft = utf8.size();
-    char32_t ch = 0;
-    while (NextCharacter(converter, in, inLeft, ch, lost)) {
-      const std::string part = TransliterateToCp437(ch);
-      if (part.empty()) ++lost;
-      text += part;
-    }
+    invalid += static_cast<int>(utf8.size());
+    return text;
   }
-  if (dropped != nullptr) *dropped += lost;
+  const char* in = utf8.data();
+  std::size_t inLeft = utf8.size();
+  char32_t ch = 0;
+  while (NextCharacter(converter, in, inLeft, ch, invalid)) text += ch;
   return text;
 }
 

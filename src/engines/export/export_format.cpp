@@ -1,5 +1,6 @@
 #include "engines/export/export_format.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engines/export/html_page.h"
 #include "engines/export/ipuz.h"
 #include "engines/export/text_export.h"
+#include "engines/printing/clue_lists.h"
 #include "engines/printing/pdf_pages.h"
 
 namespace gw {
@@ -27,10 +29,29 @@ ExportResult Pdf(const PageModel& model, bool withSolution) {
   return Done(std::move(pdf.Bytes));
 }
 
+// The clues of a list with a word too long for a printed line, each laid out alone, named as
+// the puzzle numbers them.
+void NameLongWords(const std::vector<PageClue>& clues, const char* direction, std::vector<std::string>& warnings) {
+  for (const PageClue& clue : clues) {
+    ClueColumn alone;
+    ClearClueColumn(alone);
+    if (AddClue(clue, alone) == LayoutProblem::WordTooLong)
+      warnings.push_back("Clue " + std::to_string(clue.Number) + " " + direction +
+                         " contains a word which is too long!");
+  }
+}
+
 ExportResult Text(const PageModel& model, bool withSolution) {
   TextExport text = TextPrintout(model, withSolution);
   ExportResult result = Done(std::move(text.Text));
-  for (LayoutProblem problem : text.Problems) result.Warnings.push_back(LayoutProblemMessage(problem));
+  const bool longWords = std::find(text.Problems.begin(), text.Problems.end(), LayoutProblem::WordTooLong) !=
+                         text.Problems.end();
+  if (longWords) {
+    NameLongWords(model.Across, "Across", result.Warnings);
+    NameLongWords(model.Down, "Down", result.Warnings);
+  }
+  for (LayoutProblem problem : text.Problems)
+    if (problem != LayoutProblem::WordTooLong) result.Warnings.push_back(LayoutProblemMessage(problem));
   return result;
 }
 

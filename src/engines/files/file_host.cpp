@@ -1,23 +1,23 @@
 #include "engines/files/file_host.h"
 
 #include <dirent.h>
+#include <sys/file.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <ext/stdio_filebuf.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/toolkit/test_hooks.h"
 #include "base/toolkit/utilities.h"
 #include "base/toolkit/write_all.h"
 #include "engines/files/file_names.h"
@@ -29,8 +29,45 @@ namespace {
 // replace: hidden, and marked as this program's.
 constexpr std::string_view TempMark = ".gw-";
 constexpr std::size_t TempUnique = 6;
-// A temporary this old belongs to no running save: one that was killed left it.
-constexpr time_t StaleSeconds = 60 * 60;
+// The lock of a file is ".NAME.lock" beside it, as git's index.lock guards its index.
+constexpr std::string_view LockMark = ".lock";
+// How long a writer waits for another to finish with the file, and how often it looks.
+constexpr int LockTries = 100;
+constexpr useconds_t LockPause = 20000;
+
+// The files of this process that an end by a signal must take away: the temporary being
+// written and the lock being held. Plain buffers, as the signal handler reads them.
+char ownTemporary[PATH_MAX];
+char ownLock[PATH_MAX];
+
+// Signals held while a name is made and recorded (or removed and forgotten), so that the
+// handler never misses a file of its own.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, &saved_);
+  }
+  ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+void Remember(char* slot, const std::string& path) {
+  slot[0] = '\0';
+  if (path.size() < PATH_MAX) std::memcpy(slot, path.c_str(), path.size() + 1);
+}
+
+// Removes a file of this process and forgets it.
+void RemoveOwn(char* slot, const std::string& path) {
+  const SignalsHeld held;
+  ::unlink(path.c_str());
+  slot[0] = '\0';
+}
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -65,40 +102,17 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The start of the temporary names for path, in its folder. The name is cut, at a character,
-// so that a temporary fits wherever the file system takes the name itself.
-std::string TempPrefix(const std::string& path) {
+// A hidden name beside path: a dot, its name and mark, then room more characters. The name is
+// cut, at a character, so that the result fits wherever the file system takes the name itself.
+std::string HiddenBeside(const std::string& path, std::string_view mark, std::size_t room) {
   std::string base = BaseOf(path);
-  const std::size_t room = NAME_MAX - 1 - TempMark.size() - TempUnique;
+  room = NAME_MAX - 1 - mark.size() - room;
   if (base.size() > room) {
     base.resize(room);
     while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80) base.pop_back();
     if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0) base.pop_back();
   }
-  return "." + base + std::string(TempMark);
-}
-
-// This program's temporary for path, left by a save that was killed: the name exactly, a
-// regular file of this user, and old, so that no running save loses its own.
-bool IsStaleTemporary(const std::string& name, const std::string& prefix, const struct stat& st) {
-  if (name.size() != prefix.size() + TempUnique || !name.starts_with(prefix)) return false;
-  if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
-                   [](unsigned char c) { return std::isalnum(c) != 0; }))
-    return false;
-  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime + StaleSeconds < ::time(nullptr);
-}
-
-void RemoveStaleTemporaries(const std::string& path) {
-  const std::string directory = DirectoryOf(path);
-  const std::string prefix = TempPrefix(path);
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string full = directory + "/" + entry->d_name;
-    struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && IsStaleTemporary(entry->d_name, prefix, st)) ::unlink(full.c_str());
-  }
-  ::closedir(dir);
+  return DirectoryOf(path) + "/." + base + std::string(mark);
 }
 
 std::vector<std::string> NamesMatching(const std::string& name) {
@@ -164,24 +178,57 @@ bool Unchanged(const std::string& path, const FileStamp* expected) {
   return false;
 }
 
+// Puts temp in path's place: over it, or only where nothing stands there yet (errno EEXIST).
+bool TakePlace(const std::string& temp, const std::string& path, bool exclusive) {
+  if (!exclusive) return ::rename(temp.c_str(), path.c_str()) == 0;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the exclusive rename: a second name, then the temporary's goes.
+  if (::link(temp.c_str(), path.c_str()) != 0) return false;
+  ::unlink(temp.c_str());
+  return true;
+}
+
+// Writes bytes to a new temporary beside path, flushed to disk; its name, or empty.
+std::string WriteTemporary(const std::string& path, const std::string& bytes) {
+  std::string temp = HiddenBeside(path, TempMark, TempUnique) + std::string(TempUnique, 'X');
+  int fd = -1;
+  {
+    const SignalsHeld held;
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd >= 0) Remember(ownTemporary, temp);
+  }
+  if (fd < 0) return "";
+  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) return temp;
+  const int error = errno;
+  RemoveOwn(ownTemporary, temp);
+  errno = error;
+  return "";
+}
+
 // Writes beside the file, flushes, then renames over it; see ReplaceFile. With expected, the
-// file must still be the one that was read when the new one takes its place.
-bool Replace(const std::string& name, const std::string& bytes, const FileStamp* expected) {
+// file must still be the one that was read when the new one takes its place; exclusive, no
+// file may stand there.
+bool Replace(const std::string& name, const std::string& bytes, const FileStamp* expected, bool exclusive = false) {
   // The name first, as the kernel follows it: links in /proc such as /dev/stdout lead to no path.
   if (!MayReplace(name)) return false;
   const std::optional<std::string> target = FollowLinks(name);
   if (!target || target->empty() || !MayReplace(*target)) return false;
   const std::string& path = *target;
-  RemoveStaleTemporaries(path);
-  std::string temp = DirectoryOf(path) + "/" + TempPrefix(path) + std::string(TempUnique, 'X');
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && Unchanged(path, expected) && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
+  const std::string temp = WriteTemporary(path, bytes);
+  if (temp.empty()) return false;
+  HoldForTests();
+  if (!Unchanged(path, expected) || !TakePlace(temp, path, exclusive)) {
+    const int error = errno;
+    RemoveOwn(ownTemporary, temp);
+    errno = error;
     return false;
+  }
+  {
+    const SignalsHeld held;
+    ownTemporary[0] = '\0';
   }
   SyncDirectory(path);
   return true;
@@ -233,6 +280,8 @@ bool FileExists(const std::string& path) {
 
 bool ReplaceFile(const std::string& name, const std::string& bytes) { return Replace(name, bytes, nullptr); }
 
+bool CreateFile(const std::string& path, const std::string& bytes) { return Replace(path, bytes, nullptr, true); }
+
 bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp) {
   return Replace(path, bytes, &stamp);
 }
@@ -240,6 +289,10 @@ bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, c
 Status TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp) {
   errno = 0;
   if (Replace(path, bytes, stamp)) return {};
+  return WriteFailure(path);
+}
+
+Status WriteFailure(const std::string& path) {
   if (errno == ESTALE) return Failure{path + " changed since it was read: nothing written; run the command again"};
   return Failure{"cannot write " + path + ": " + SystemErrorText(errno)};
 }
@@ -261,6 +314,57 @@ CreateResult CreateNewFile(const char* path, const char* bytes, std::size_t leng
     return CreateResult::Failed;
   }
   return CreateResult::Created;
+}
+
+LockResult FileLock::Take(const std::string& path) {
+  Release();
+  const std::string lock = HiddenBeside(FollowLinks(path).value_or(path), LockMark, 0);
+  for (int tries = 0;; ++tries) {
+    int fd = -1;
+    {
+      const SignalsHeld held;
+      fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // The lock a writer that finished removed in the meantime guards nothing: take the new one.
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && ::stat(lock.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev) {
+          fd_ = fd;
+          path_ = lock;
+          Remember(ownLock, lock);
+          return LockResult::Taken;
+        }
+        ::close(fd);
+        continue;
+      }
+    }
+    if (fd < 0) return LockResult::Failed;
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK) {
+      errno = error;
+      return LockResult::Failed;
+    }
+    if (tries == LockTries) return LockResult::Busy;
+    ::usleep(LockPause);
+  }
+}
+
+void FileLock::Release() {
+  if (fd_ < 0) return;
+  // Removed while held, so that whoever opens the name next makes a fresh lock (see Take).
+  RemoveOwn(ownLock, path_);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+std::string BusyMessage(const std::string& path) {
+  return path + " is being changed by another gridwise: try again";
+}
+
+void RemoveOwnFiles() {
+  if (ownTemporary[0] != '\0') ::unlink(ownTemporary);
+  if (ownLock[0] != '\0') ::unlink(ownLock);
 }
 
 }  // namespace gw

@@ -44,6 +44,10 @@ bool FileExists(const std::string& path);
 // and nothing is left.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
+// ReplaceFile, but only where no file of that name stands yet when the new one is put in its
+// place (errno EEXIST), so that of two writers at once only one makes the file.
+bool CreateFile(const std::string& path, const std::string& bytes);
+
 // ReplaceFile, but only while the file under path still has the stamp it was read with;
 // otherwise nothing is written and errno is ESTALE.
 bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, const FileStamp& stamp);
@@ -51,6 +55,35 @@ bool ReplaceFileIfUnchanged(const std::string& path, const std::string& bytes, c
 // ReplaceFile (or ReplaceFileIfUnchanged, given the stamp), telling why it failed in one line
 // for the user.
 Status TryReplaceFile(const std::string& path, const std::string& bytes, const FileStamp* stamp = nullptr);
+
+// Why the last write failed (errno), in one line for the user that names path.
+Status WriteFailure(const std::string& path);
+
+// The lock that every writer of one file holds from its read to its write, so that no writer
+// loses another's change: flock on ".NAME.lock" beside the file (links followed), removed when
+// it is let go. One at a time in a process.
+enum class LockResult { Taken, Busy, Failed };
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { Release(); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  // Takes the lock of path, waiting about two seconds for another writer to let it go: Busy
+  // when it does not; Failed (errno) when the lock cannot be made.
+  LockResult Take(const std::string& path);
+  void Release();
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+// The line that tells the user another writer holds the lock of path.
+std::string BusyMessage(const std::string& path);
+
+// Removes the temporary that this process is writing and the lock it holds, if any: for the
+// end by a signal, whose handler may call it (async-signal-safe).
+void RemoveOwnFiles();
 
 // True when both names lead to one file (links followed).
 bool SameFile(const std::string& a, const std::string& b);

@@ -50,7 +50,7 @@ std::optional<std::string> LocaleFileName(const std::string& cp437) {
 }
 
 bool IsPuzzleBaseName(const std::string& base) {
-  return !base.empty() && base.size() <= MaxBaseName && base.find('.') == std::string::npos;
+  return !base.empty() && base.size() <= MaxBaseName && base.find_first_of("./") == std::string::npos;
 }
 
 std::optional<PuzzleFileName> PuzzleFileNameOf(const std::string& base) {
@@ -68,6 +68,8 @@ bool KeepsExtension(const std::string& fileName) {
 std::string PuzzleFileOnDisk(const std::string& fileName) {
   // A stored name may come from a hand-edited file: one that MakeFileName would cut names no file.
   if (!KeepsExtension(fileName)) return "";
+  // Puzzles are saved in the current folder only, whatever a stored name says.
+  if (fileName.find('/') != std::string::npos) return "";
   return LocaleFileName(MakeFileName(PuzzleExtension, fileName)).value_or("");
 }
 

@@ -24,7 +24,8 @@ inline constexpr const char* PuzzleExtension = ".GWF";
 inline constexpr std::size_t MaxBaseName = MaxMadeFileName - std::string_view(PuzzleExtension).size();
 
 // The one rule for a base name (code page 437, without marker) that Save, Load and the commands
-// take: not empty, no full stop, at most MaxBaseName characters.
+// take: not empty, no full stop, no slash (the file is in the current folder), at most
+// MaxBaseName characters.
 bool IsPuzzleBaseName(const std::string& base);
 
 // A puzzle's name both ways: the FileName it stores, base and marker, and its file on disk.
@@ -40,8 +41,8 @@ std::optional<PuzzleFileName> PuzzleFileNameOf(const std::string& base);
 bool KeepsExtension(const std::string& fileName);
 
 // The puzzle file on disk of a FileName: MUSIC.GWF for "MUSIC.TT", in the locale's encoding.
-// Empty where that encoding has no form for one of its characters, or where the name is too
-// long to keep its extension.
+// Empty where that encoding has no form for one of its characters, where the name is too long
+// to keep its extension, or where it would lead into another folder.
 std::string PuzzleFileOnDisk(const std::string& fileName);
 
 // Two names on disk that differ only in the case of their letters, accented ones included.

@@ -46,7 +46,12 @@ class FileWriter {
 // Longest line worth keeping: the longest text, and a CR that may end it.
 constexpr std::size_t LineCap = MaxFileName + 1;
 
-// Hands out the file's lines, ended by CR LF or LF alone, each cut to LineCap bytes.
+// Far more than the largest puzzle file, even one edited by hand with long lines: a larger file
+// under a puzzle's name is refused once this much is read, not read whole.
+constexpr long MaxFileBytes = 256 * 1024;
+
+// Hands out the file's lines, ended by CR LF or LF alone, each cut to LineCap bytes; none
+// once MaxFileBytes are read.
 class LineSource {
  public:
   explicit LineSource(std::istream& in) : in_(*in.rdbuf()) {}
@@ -59,6 +64,10 @@ class LineSource {
     using Traits = std::streambuf::traits_type;
     bool any = false;
     for (int ch = in_.sbumpc(); ch != Traits::eof(); ch = in_.sbumpc()) {
+      if (++read_ > MaxFileBytes) {
+        tooLarge_ = true;
+        return false;
+      }
       any = true;
       if (ch == '\n') break;
       if (line.size() < LineCap) {
@@ -71,10 +80,13 @@ class LineSource {
     return any;
   }
   bool LineWasCut() const { return cut_; }
+  bool TooLarge() const { return tooLarge_; }
   int Number() const { return number_; }
 
  private:
   std::streambuf& in_;
+  long read_ = 0;
+  bool tooLarge_ = false;
   bool cut_ = false;
   int number_ = 0;
 };
@@ -98,8 +110,13 @@ class FileReader {
 
   std::string Text() {
     std::string line;
-    if (Ok() && !lines_.Next(line))
-      Refuse(lines_.Number() == 1 ? "the file is empty!" : "it ends before " + AtLine(lines_.Number()) + "!");
+    if (Ok() && !lines_.Next(line)) {
+      if (lines_.TooLarge()) {
+        Refuse("it is larger than " + std::to_string(MaxFileBytes / 1024) + " KB, too large for a puzzle file!");
+      } else {
+        Refuse(lines_.Number() == 1 ? "the file is empty!" : "it ends before " + AtLine(lines_.Number()) + "!");
+      }
+    }
     return line;
   }
 
@@ -167,8 +184,16 @@ bool InsideGrid(const Entry& e, int width, int height) {
   return e.Col >= 1 && e.Row >= 1 && lastCol <= width && lastRow <= height;
 }
 
+// An entry as Create takes one: 2 to 24 digits.
+bool IsEntryText(const std::string& text) {
+  return text.size() >= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 void ReadEntry(FileReader& in, Entry& e, int index, int width, int height) {
   e.Text = in.Text(MaxEntryText, "the entry");
+  if (in.Ok() && !IsEntryText(e.Text))
+    in.Refuse("entry " + std::to_string(index) + " (" + AtLine(in.LineNumber()) + ") is not 2 to " +
+              std::to_string(MaxEntryText) + " digits!");
   e.Col = in.Number();
   e.Row = in.Number();
   const std::string dir = in.Text();
@@ -194,10 +219,53 @@ bool AgreesWithGrid(const Entry& e, const Puzzle& r) {
   return true;
 }
 
+// Whether two placed entries of one direction share a square.
+bool Overlap(const Entry& a, const Entry& b) {
+  if (a.Dir != b.Dir) return false;
+  const bool across = a.Dir == 'A';
+  if ((across ? a.Row != b.Row : a.Col != b.Col)) return false;
+  const int aFirst = across ? a.Col : a.Row, bFirst = across ? b.Col : b.Row;
+  return aFirst < bFirst + static_cast<int>(b.Text.size()) && bFirst < aFirst + static_cast<int>(a.Text.size());
+}
+
+void CheckOverlaps(FileReader& in, const Puzzle& r) {
+  for (int j = 2; j <= r.EntryCount && in.Ok(); ++j)
+    for (int i = 1; i < j && in.Ok(); ++i)
+      if (r.Entries[i].Placed() && r.Entries[j].Placed() && Overlap(r.Entries[i], r.Entries[j]))
+        in.Refuse("entry " + std::to_string(j) + " (" + AtLine(TextLineOf(j)) + ") lies on the squares of entry " +
+                  std::to_string(i) + "!");
+}
+
+// Every square that holds a digit belongs to an entry: a square of none would stand in the
+// printed grid with no clue.
+void CheckSquaresBelong(FileReader& in, const Puzzle& r) {
+  if (!in.Ok()) return;  // the counts and places may lie outside the tables
+  bool covered[MaxGridWidth + 1][MaxGridHeight + 1] = {};
+  for (int i = 1; i <= r.EntryCount; ++i) {
+    const Entry& e = r.Entries[i];
+    if (!e.Placed()) continue;
+    for (int k = 0; k < static_cast<int>(e.Text.size()); ++k)
+      covered[e.Col + (e.Dir == 'A' ? k : 0)][e.Row + (e.Dir == 'D' ? k : 0)] = true;
+  }
+  for (int y = 1; y <= r.GridHeight && in.Ok(); ++y)
+    for (int x = 1; x <= r.GridWidth && in.Ok(); ++x)
+      if (r.Grid[x][y] != ' ' && !covered[x][y])
+        in.Refuse("square " + std::to_string(x) + " of " + AtLine(TextLineOf(r.EntryCount + 1) - 1 + y) +
+                  " belongs to no entry!");
+}
+
 void CheckGrid(FileReader& in, const Puzzle& r) {
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i)
     if (r.Entries[i].Placed() && !AgreesWithGrid(r.Entries[i], r))
       in.Refuse("the grid disagrees with entry " + std::to_string(i) + " (" + AtLine(TextLineOf(i)) + ")!");
+  CheckOverlaps(in, r);
+  CheckSquaresBelong(in, r);
+}
+
+// A stored name names a file in the current folder only: a folder before it is left out.
+std::string NameInThisFolder(const std::string& stored) {
+  const std::size_t slash = stored.rfind('/');
+  return slash == std::string::npos ? stored : stored.substr(slash + 1);
 }
 
 }  // namespace
@@ -235,14 +303,28 @@ std::string PuzzleFileText(const Puzzle& puzzle) {
   return bytes;
 }
 
-std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
-  FileReader in(stream);
+namespace {
+
+void ReadHeader(FileReader& in, Puzzle& r) {
   r.GridWidth = in.NumberIn(MinGridSize, MaxGridWidth, "the grid width");
   r.GridHeight = in.NumberIn(MinGridSize, MaxGridHeight, "the grid height");
   r.EntryCount = in.NumberIn(0, MaxEntries, "the count of entries");
   r.ScreenMode = static_cast<std::uint8_t>(in.Number() & 0xFF);
-  r.FileName = in.Text(MaxFileName, "the file name");
+  r.FileName = NameInThisFolder(in.Text(MaxFileName, "the file name"));
   r.Title = in.Text(MaxTitle, "the title");
+}
+
+}  // namespace
+
+std::string ReadPuzzleHeader(std::istream& stream, Puzzle& record) {
+  FileReader in(stream);
+  ReadHeader(in, record);
+  return in.Fault();
+}
+
+std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
+  FileReader in(stream);
+  ReadHeader(in, r);
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i) ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
   for (int y = 1; y <= r.GridHeight && in.Ok(); ++y) {
     // A row cut short by an editor that strips trailing blanks ends in empty squares.

@@ -27,6 +27,10 @@ std::string PuzzleFileText(const Puzzle& puzzle);
 // each naming the file's line.
 std::string ReadPuzzleFile(std::istream& in, Puzzle& record, std::vector<std::string>* cuts = nullptr);
 
+// Reads only the six lines before the entries (sizes, count, screen mode, file name, title)
+// into record, as ReadPuzzleFile reads them; empty when they are valid, else the message.
+std::string ReadPuzzleHeader(std::istream& in, Puzzle& record);
+
 // Copies the fields that a puzzle file carries from one record to another.
 void TakePuzzleFile(const Puzzle& from, Puzzle& to);
 

@@ -1,10 +1,6 @@
 #include "engines/files/puzzle_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <istream>
 #include <memory>
 #include <string_view>
@@ -23,11 +19,13 @@ bool HasGwfExtension(const std::string& name) {
   return name.size() > length && UpperCase(name.substr(name.size() - length)) == PuzzleExtension;
 }
 
-// See GRIDWISE_TEST_HOLD in the header.
-void HoldForTests() {
-  const char* hold = std::getenv("GRIDWISE_TEST_HOLD");
-  if (hold == nullptr || *hold == '\0' || CreateNewFile(hold, "", 0) != CreateResult::Created) return;
-  for (int waited = 0; waited < 6000 && FileExists(hold); ++waited) ::usleep(10000);
+// Takes the lock of path for a writer; on failure the line for the user.
+Status Locked(FileLock& lock, const std::string& path) {
+  errno = 0;
+  const LockResult result = lock.Take(path);
+  if (result == LockResult::Busy) return Failure{BusyMessage(path)};
+  if (result == LockResult::Failed) return WriteFailure(path);
+  return {};
 }
 
 }  // namespace
@@ -67,12 +65,13 @@ Status ReadPuzzleAt(const std::string& path, Puzzle& puzzle, PuzzleRead* read) {
 }
 
 Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts) {
+  FileLock lock;
+  if (Status locked = Locked(lock, path); !locked.ok()) return locked;
   Puzzle puzzle;
   PuzzleRead read;
   Status fault = ReadPuzzleAt(path, puzzle, &read);
   cuts = read.cuts;
   if (!fault.ok() || !change(puzzle)) return fault;
-  HoldForTests();
   return TryReplaceFile(path, PuzzleFileText(puzzle), &read.stamp);
 }
 
@@ -83,8 +82,15 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
   return PuzzleFileNameOf(name);
 }
 
-Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle) {
-  return TryReplaceFile(path, PuzzleFileText(puzzle));
+std::string ExistsMessage(const std::string& path) { return path + " exists already; --force writes over it"; }
+
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace) {
+  FileLock lock;
+  if (Status locked = Locked(lock, path); !locked.ok()) return locked;
+  if (replace) return TryReplaceFile(path, PuzzleFileText(puzzle));
+  errno = 0;
+  if (CreateFile(path, PuzzleFileText(puzzle))) return {};
+  return errno == EEXIST ? Failure{ExistsMessage(path)} : WriteFailure(path);
 }
 
 }  // namespace gw

@@ -37,13 +37,10 @@ struct PuzzleRead {
 // file: Load's own message for a damaged file, or that the file cannot be read.
 Status ReadPuzzleAt(const std::string& path, Puzzle& puzzle, PuzzleRead* read = nullptr);
 
-// Every read-modify-write of a puzzle file: reads it, lets change work on the puzzle (true: write
-// it back), and writes it back only where the file is still the one that was read, so that a
-// save made meanwhile is never lost. On failure one line for the user; the texts cut on reading
-// go to cuts.
-//
-// For tests, GRIDWISE_TEST_HOLD names a file made once the puzzle is read; the write waits
-// until it is removed (a minute at most), so that a test can change the puzzle file meanwhile.
+// Every read-modify-write of a puzzle file: under the file's lock (file_host.h), reads it, lets
+// change work on the puzzle (true: write it back), and writes it back only where the file is
+// still the one that was read, so that a save made meanwhile, even without the lock, is never
+// lost. On failure one line for the user; the texts cut on reading go to cuts.
 using PuzzleChange = std::function<bool(Puzzle&)>;
 Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std::vector<std::string>& cuts);
 
@@ -53,8 +50,11 @@ Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std:
 // characters.
 std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
 
-// Writes puzzle to path as Save writes it (beside, flushed, renamed over); on failure one line
-// for the user.
-Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle);
+// Writes puzzle to path as Save writes it (beside, flushed, renamed over), under the file's
+// lock; without replace, only where no file stands there when it is put in place. On failure
+// one line for the user.
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace = true);
+// The line that refuses to write over an existing puzzle file.
+std::string ExistsMessage(const std::string& path);
 
 }  // namespace gw

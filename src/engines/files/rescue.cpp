@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 
 #include "base/puzzle/puzzle.h"
@@ -94,6 +95,18 @@ bool WriteInFolder(const Prepared& set, const char* folder) {
   return false;
 }
 
+// A rescue file must load again. Entries edited but not yet laid out anew no longer agree with
+// the grid: such a puzzle is kept without its layout, which construction would clear anyway.
+void FormatLoadable(const Puzzle& puzzle, const std::string& own, Prepared& set) {
+  set.length = FormatPuzzleFile(puzzle, own, set.bytes, sizeof set.bytes);
+  std::istringstream in(std::string(set.bytes, set.length));
+  Puzzle record;
+  if (ReadPuzzleFile(in, record).empty()) return;
+  Puzzle unlaid = puzzle;
+  ClearFit(unlaid);
+  set.length = FormatPuzzleFile(unlaid, own, set.bytes, sizeof set.bytes);
+}
+
 }  // namespace
 
 void PrepareRescue(const Puzzle& puzzle, bool unsaved) {
@@ -106,7 +119,7 @@ void PrepareRescue(const Puzzle& puzzle, bool unsaved) {
   KeepFolder("HOME", nullptr, set.home);
   KeepFolder("TMPDIR", "/tmp", set.temp);
   const std::string& own = puzzle.FileName.str();
-  set.length = FormatPuzzleFile(puzzle, own, set.bytes, sizeof set.bytes);
+  FormatLoadable(puzzle, own, set);
   set.nameAt = NoName;
   if (own.empty()) {
     // Line 5 is empty: it starts after the first four lines.

@@ -1,6 +1,7 @@
 #include "engines/lists/answer_list.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/cp437.h"
@@ -42,9 +43,12 @@ bool IsHeader(const CsvRecord& record) {
 }
 
 // UTF-8 field as code page 437, telling what could not be kept; cut to CellRoom characters.
-std::string Converted(const std::string& field, int line, const char* what, AnswerList& list) {
-  int dropped = 0;
-  std::string text = OneLineText(Leading(field, CellRoom), dropped);
+std::string Converted(const std::string& field, int line, const char* what, AnswerList& list,
+                      std::vector<TextChange>* changes = nullptr) {
+  NearestText nearest = OneLineNearestText(Leading(field, CellRoom));
+  std::string& text = nearest.text;
+  const int dropped = nearest.dropped;
+  if (changes != nullptr) *changes = std::move(nearest.changes);
   if (dropped > 0)
     list.warnings.push_back(AtLine(line, std::to_string(dropped) + " character" + (dropped == 1 ? "" : "s") +
                                              " of the " + what + " left out: code page 437 has no form for them"));
@@ -56,10 +60,20 @@ bool RestIsDigits(const std::string& field) {
   return field.find_first_not_of("0123456789 .\t\r\n", Leading(field, CellRoom).size()) == std::string::npos;
 }
 
+// The spaces that spreadsheets put between the thousands of a number ("1 235" in French), as
+// the blanks Create takes out.
+std::string WithPlainBlanks(std::string field) {
+  for (const std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"})
+    for (std::size_t at = field.find(space); at != std::string::npos; at = field.find(space, at))
+      field.replace(at, space.size(), " ");
+  return field;
+}
+
 // The answer of a record as Create cleans a typed entry; false, with the error, when refused.
 bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
-  const std::string typed = Converted(record.fields.at(0), record.line, "answer", list);
-  std::string answer = RestIsDigits(record.fields.at(0)) ? CleanText(typed) : " ";
+  const std::string field = WithPlainBlanks(record.fields.at(0));
+  const std::string typed = Converted(field, record.line, "answer", list);
+  std::string answer = RestIsDigits(field) ? CleanText(typed) : " ";
   if (answer.empty()) {
     list.error = AtLine(record.line, "no answer, only a clue");
   } else if (answer == " ") {
@@ -77,9 +91,23 @@ bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed)
   return true;
 }
 
-void TakeClue(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
+// The clue's cell; where a row has more cells than answer and clue (a list typed by hand, a comma
+// in a clue without quotes), the rest of the line too, with a warning: nothing is cut in silence.
+std::string ClueCell(const CsvRecord& record, char separator, AnswerList& list) {
+  std::size_t last = record.fields.size();
+  while (last > 2 && record.fields[last - 1].empty()) --last;  // the empty cells a spreadsheet adds
+  std::string cell = record.fields[1];
+  for (std::size_t i = 2; i < last; ++i) cell += separator + record.fields[i];
+  if (last > 2)
+    list.warnings.push_back(AtLine(record.line, std::string("more cells than answer and clue: the clue is the rest of "
+                                                            "the line; put a clue that holds a ") +
+                                                    (separator == ',' ? "comma" : "semicolon") + " in quotes"));
+  return cell;
+}
+
+void TakeClue(const CsvRecord& record, char separator, AnswerList& list, ListedAnswer& listed) {
   if (record.fields.size() < 2) return;
-  std::string clue = Converted(record.fields[1], record.line, "clue", list);
+  std::string clue = Converted(ClueCell(record, separator, list), record.line, "clue", list, &listed.clueChanges);
   if (clue.size() > MaxClue) {
     list.warnings.push_back(AtLine(record.line, "clue cut to " + std::to_string(MaxClue) + " characters"));
     clue.resize(MaxClue);
@@ -89,15 +117,20 @@ void TakeClue(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
 
 }  // namespace
 
-std::string OneLineText(const std::string& utf8, int& dropped) {
+NearestText OneLineNearestText(const std::string& utf8) {
   std::string line;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
     if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;  // CR LF is one break
     line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
   }
-  dropped = 0;
-  return Utf8ToCp437(line, &dropped);
+  return Utf8ToNearestCp437(line);
+}
+
+std::string OneLineText(const std::string& utf8, int& dropped) {
+  NearestText nearest = OneLineNearestText(utf8);
+  dropped = nearest.dropped;
+  return std::move(nearest.text);
 }
 
 AnswerList ReadAnswerList(const std::string& csvBytes) {
@@ -105,6 +138,7 @@ AnswerList ReadAnswerList(const std::string& csvBytes) {
   list.error = ListTextProblem(csvBytes);
   if (!list.error.empty()) return list;
   CsvText csv = ReadCsvRecords(csvBytes);
+  const char separator = CsvSeparator(csvBytes);
   if (!csv.error.empty()) {
     list.error = csv.error;
     return list;
@@ -119,9 +153,9 @@ AnswerList ReadAnswerList(const std::string& csvBytes) {
       list.error = AtLine(record.line, "more than " + std::to_string(MaxEntries) + " answers");
       break;
     }
-    ListedAnswer listed{record.line, "", ""};
+    ListedAnswer listed{record.line, "", "", {}};
     if (!TakeAnswer(record, list, listed)) break;
-    TakeClue(record, list, listed);
+    TakeClue(record, separator, list, listed);
     list.answers.push_back(std::move(listed));
   }
   if (!list.error.empty()) list.answers.clear();

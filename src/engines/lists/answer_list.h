@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/nearest_text.h"
+
 namespace gw {
 
 struct ListedAnswer {
   int line = 0;
   std::string answer;  // digits, cleaned and cut as Create takes them
   std::string clue;    // code page 437, at most 96 characters; empty for none
+  std::vector<TextChange> clueChanges;  // where the clue was written to fit the code page
 };
 
 struct AnswerList {
@@ -19,8 +22,10 @@ struct AnswerList {
   std::string error;                  // why the list cannot be taken, naming its line
 };
 
-// A cell of UTF-8 text as one line of code page 437: a line break or tab inside it becomes a
-// blank (a puzzle file holds a text on one line); characters without a form are counted in dropped.
+// A cell of UTF-8 text as one line of code page 437, in its nearest text: a line break or tab
+// inside it becomes a blank (a puzzle file holds a text on one line).
+NearestText OneLineNearestText(const std::string& utf8);
+// The same, with the characters without a form counted in dropped.
 std::string OneLineText(const std::string& utf8, int& dropped);
 
 // The answers of a CSV text in UTF-8. Answers follow Create's rules: blanks and full stops are

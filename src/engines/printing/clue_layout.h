@@ -2,6 +2,7 @@
 // the two columns side by side, running on over as many pages as they need.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engines/printing/pdf_layout.h"
@@ -12,7 +13,13 @@ struct ListArea {
   double PageWidth = 0;
   double PageHeight = 0;
   double Top = 0;  // where the lists start on the first page
+  double ClueSize = 10;  // the type size of the clues, in points
+  // Starts a further page: writes its header and returns where the lists go on below it.
+  std::function<double(PdfPage&)> NextPage;
 };
+
+// The height of the taller list, heading included, when both are set whole at clueSize.
+double ClueListsHeight(const PageModel& model, double pageWidth, const PdfFonts& fonts, double clueSize);
 
 // Puts the lists on first below area.Top and on further pages as needed, appending each page.
 void LayOutClueLists(std::vector<PdfPage>& pages, PdfPage first, const PageModel& model, const ListArea& area,

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "base/toolkit/child_process.h"
 #include "base/toolkit/cp437.h"
@@ -61,15 +62,17 @@ bool LeftUnread(int readEnd) {
   return readEnd >= 0 && ::ioctl(readEnd, FIONREAD, &unread) == 0 && unread > 0;
 }
 
-// The command and its output file, started; the error number of a failed start.
-int StartCommand(const std::string& command, int input, int output, pid_t& child) {
+// The program and its output files, started; the error number of a failed start.
+int StartProgram(const std::vector<std::string>& args, int input, int output, int errors, pid_t& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, 0);
   posix_spawn_file_actions_adddup2(&actions, output, 1);
-  posix_spawn_file_actions_adddup2(&actions, output, 2);
-  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-  const int error = StartChild(child, const_cast<char* const*>(argv), &actions, false);
+  posix_spawn_file_actions_adddup2(&actions, errors, 2);
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const int error = StartChild(child, argv.data(), &actions, false);
   posix_spawn_file_actions_destroy(&actions);
   return error;
 }
@@ -107,6 +110,11 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
 
 std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
                             std::chrono::milliseconds limit) {
+  return RunPrintProgram({"/bin/sh", "-c", command}, bytes, watch, whole, limit);
+}
+
+std::string RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch, bool whole,
+                            std::chrono::milliseconds limit) {
   const char* const cannotStart = "The print command could not be started!";
   const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
   int input[2];
@@ -115,7 +123,7 @@ std::string RunPrintCommand(const std::string& command, const std::string& bytes
     return cannotStart;
   }
   pid_t child = 0;
-  const int error = StartCommand(command, input[0], output, child);
+  const int error = StartProgram(args, input[0], output, output, child);
   const int kept = whole && error == 0 ? KeepReadEnd(input, bytes.size()) : -1;
   ::close(input[0]);
   if (error != 0) {
@@ -135,6 +143,30 @@ std::string RunPrintCommand(const std::string& command, const std::string& bytes
   if (kept >= 0) ::close(kept);
   ::close(output);
   return failure;
+}
+
+std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit) {
+  const int output = ::memfd_create("gridwise-program-output", MFD_CLOEXEC);
+  const int input = ::open("/dev/null", O_RDWR | O_CLOEXEC);  // its errors go there too
+  pid_t child = 0;
+  const bool started = output >= 0 && input >= 0 && StartProgram(args, input, output, input, child) == 0;
+  if (input >= 0) ::close(input);
+  std::optional<int> status;
+  if (started) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!(status = ChildEnded(child)) && std::chrono::steady_clock::now() - start < limit)
+      ::usleep(WatchEveryMs * 1000);
+    if (!status) EndChild(child, SIGTERM);
+  }
+  std::optional<std::string> said;
+  if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
+    said.emplace();
+    char buffer[4096];
+    for (ssize_t n; (n = ::pread(output, buffer, sizeof buffer, static_cast<off_t>(said->size()))) > 0;)
+      said->append(buffer, static_cast<std::size_t>(n));
+  }
+  if (output >= 0) ::close(output);
+  return said;
 }
 
 namespace {

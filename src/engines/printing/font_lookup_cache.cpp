@@ -1,10 +1,10 @@
 #include "engines/printing/font_lookup_cache.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engines/files/file_host.h"
@@ -13,6 +13,8 @@ namespace gw {
 namespace {
 
 constexpr const char* Header = "gridwise font lookup 1";
+// Far more than a lookup with every configuration file of a system takes.
+constexpr std::size_t MaxCacheBytes = 64 * 1024;
 
 // What steers fontconfig from outside its files: where it reads, the user's folders, the language.
 constexpr const char* Environment[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
@@ -70,18 +72,41 @@ std::string PathLines(const std::vector<std::string>& paths) {
   return lines;
 }
 
+bool IsFolder(const char* path) {
+  struct stat info {};
+  return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The bytes of the cache file: a regular file only, opened without waiting (a pipe put in its
+// place never holds an export), and only while it is no larger than a lookup ever is.
+std::optional<std::string> CacheBytes(const std::string& file) {
+  const int fd = OpenRegularFile(file);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (bytes.size() <= MaxCacheBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  if (n < 0 || bytes.size() > MaxCacheBytes) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 std::string FontLookupCacheFile() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
   const char* home = std::getenv("HOME");
-  if (cache != nullptr && *cache == '/') return std::string(cache) + "/gridwise/font-lookup";
-  if (home != nullptr && *home == '/') return std::string(home) + "/.cache/gridwise/font-lookup";
+  // A home that is not there (a system user's /nonexistent) gets no folders made in it.
+  if (cache != nullptr && *cache == '/') return IsFolder(cache) ? std::string(cache) + "/gridwise/font-lookup" : "";
+  if (home != nullptr && *home == '/') return IsFolder(home) ? std::string(home) + "/.cache/gridwise/font-lookup" : "";
   return "";
 }
 
 std::optional<FontLookup> RecallFontLookup(const std::string& file) {
-  std::ifstream in(file);
+  const std::optional<std::string> bytes = CacheBytes(file);
+  if (!bytes) return std::nullopt;
+  std::istringstream in(*bytes);
   std::string line;
   if (!std::getline(in, line) || line != Header || !std::getline(in, line) || line != EnvironmentLine())
     return std::nullopt;
@@ -97,6 +122,11 @@ std::optional<FontLookup> RecallFontLookup(const std::string& file) {
     any = true;
   }
   return any && in.eof() ? std::optional<FontLookup>(lookup) : std::nullopt;
+}
+
+void ForgetFontLookup(const std::string& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(file.c_str());
 }
 
 void RememberFontLookup(const std::string& file, const FontLookup& lookup, const std::vector<std::string>& paths) {

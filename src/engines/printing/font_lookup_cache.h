@@ -18,15 +18,20 @@ struct FontLookup {
   std::string Bold;
 };
 
-// $XDG_CACHE_HOME/gridwise/font-lookup, else ~/.cache/gridwise/font-lookup; "" without either.
+// $XDG_CACHE_HOME/gridwise/font-lookup, else ~/.cache/gridwise/font-lookup; "" without either,
+// or where the folder it names is not there.
 std::string FontLookupCacheFile();
 
-// The lookup kept in file, when nothing it depends on has changed since.
+// The lookup kept in file, when nothing it depends on has changed since. Only a regular file of
+// a lookup's size is read.
 std::optional<FontLookup> RecallFontLookup(const std::string& file);
 
 // Keeps lookup in file with the state of each of the paths fontconfig read and of the user's
 // configuration places (a missing one by the nearest folder above it that exists). Failing
 // to write only costs the next run its time.
 void RememberFontLookup(const std::string& file, const FontLookup& lookup, const std::vector<std::string>& paths);
+
+// Removes the lookup kept in file, whose fonts no longer load.
+void ForgetFontLookup(const std::string& file);
 
 }  // namespace gw

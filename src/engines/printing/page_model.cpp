@@ -93,4 +93,18 @@ std::string RefusalText(const Puzzle& puzzle, const PrintCheck& check) {
   return "";
 }
 
+std::string FullRefusalText(const Puzzle& puzzle, const PrintCheck& check) {
+  if (check.Refusal != PrintRefusal::MissingClue) return RefusalText(puzzle, check);
+  std::vector<std::string> missing;
+  for (int i = 1; i <= TableSize(puzzle); ++i) {
+    const Entry& entry = puzzle.Entries[i];
+    if (entry.Placed() && entry.Clue.empty()) missing.push_back(entry.Text.str());
+  }
+  if (missing.size() < 2) return RefusalText(puzzle, check);
+  std::string names;
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+  return names + " do not have a clue.";
+}
+
 }  // namespace gw

@@ -58,5 +58,8 @@ PrintCheck CheckPrintable(const Puzzle& puzzle);
 // The message of a refusal, for Print and export alike, without the blanks of a box and
 // uncut. Empty for None.
 std::string RefusalText(const Puzzle& puzzle, const PrintCheck& check);
+// RefusalText, but a missing clue names every placed entry without one, as an export tells it
+// to a teacher who mends them all at once.
+std::string FullRefusalText(const Puzzle& puzzle, const PrintCheck& check);
 
 }  // namespace gw

@@ -77,13 +77,39 @@ FontMetrics Measure(cairo_font_face_t* face) {
   return metrics;
 }
 
-// The fonts of both patterns, which it takes; nullptr, having destroyed them, when one is missing.
+// Whether cairo can draw with face. FreeType opens the font file only when a size of it is
+// made, so a file that is gone or damaged, though fontconfig still lists it, shows only here.
+bool Draws(cairo_font_face_t* face) {
+  if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_matrix_t size;
+  cairo_matrix_t identity;
+  cairo_matrix_init_scale(&size, MeasureSize, MeasureSize);
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = PdfFontOptions();
+  cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_font_options_destroy(options);
+  cairo_text_extents_t digit{};
+  if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS) cairo_scaled_font_text_extents(font, "0", &digit);
+  const bool draws = cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS && digit.x_advance > 0;
+  cairo_scaled_font_destroy(font);
+  return draws;
+}
+
+// The fonts of both patterns, which it takes; nullptr, having destroyed them, when one is
+// missing or cannot be drawn with.
 std::unique_ptr<LoadedFonts> FontsOf(FcPattern* regular, FcPattern* bold) {
   std::unique_ptr<LoadedFonts> fonts;
-  // The faces keep their own references to the patterns.
-  if (regular != nullptr && bold != nullptr)
-    fonts = std::make_unique<LoadedFonts>(cairo_ft_font_face_create_for_pattern(regular),
-                                          cairo_ft_font_face_create_for_pattern(bold));
+  if (regular != nullptr && bold != nullptr) {
+    // The faces keep their own references to the patterns.
+    cairo_font_face_t* regularFace = cairo_ft_font_face_create_for_pattern(regular);
+    cairo_font_face_t* boldFace = cairo_ft_font_face_create_for_pattern(bold);
+    if (Draws(regularFace) && Draws(boldFace)) {
+      fonts = std::make_unique<LoadedFonts>(regularFace, boldFace);
+    } else {
+      cairo_font_face_destroy(regularFace);
+      cairo_font_face_destroy(boldFace);
+    }
+  }
   if (regular != nullptr) FcPatternDestroy(regular);
   if (bold != nullptr) FcPatternDestroy(bold);
   return fonts;
@@ -124,8 +150,9 @@ std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPatte
   return paths;
 }
 
-// The system's fonts: last run's match while nothing fontconfig read for it has changed, else
-// matched afresh through the whole configuration and kept for the next run.
+// The system's fonts: last run's match while nothing fontconfig read for it has changed and its
+// fonts still draw, else matched afresh through the whole configuration and kept for the next
+// run.
 std::unique_ptr<LoadedFonts> LoadSystemFonts() {
   const std::string cache = FontLookupCacheFile();
   if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
@@ -134,12 +161,19 @@ std::unique_ptr<LoadedFonts> LoadSystemFonts() {
   }
   FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
   FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
+  const FontLookup lookup = regular != nullptr && bold != nullptr ? FontLookup{Unparsed(regular), Unparsed(bold)}
+                                                                  : FontLookup{};
+  std::vector<std::string> paths;
   if (regular != nullptr && bold != nullptr && !cache.empty()) {
     FcConfig* config = FcConfigReference(nullptr);
-    RememberFontLookup(cache, {Unparsed(regular), Unparsed(bold)}, PathsRead(config, regular, bold));
+    paths = PathsRead(config, regular, bold);
     FcConfigDestroy(config);
   }
-  return FontsOf(regular, bold);
+  std::unique_ptr<LoadedFonts> fonts = FontsOf(regular, bold);
+  // Only a lookup whose fonts draw is kept; one that no longer does is replaced or removed.
+  if (fonts && !cache.empty()) RememberFontLookup(cache, lookup, paths);
+  if (!fonts && !cache.empty()) ForgetFontLookup(cache);
+  return fonts;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engines/printing/pdf_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engines/printing/clue_layout.h"
 #include "engines/printing/text_wrap.h"
@@ -19,6 +20,17 @@ constexpr double FieldGap = 5 * PointsPerMm;
 constexpr double GapBelowHeader = 14;
 constexpr double GapBelowGrid = 20;
 constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
+// The header of one line that the largest square is reckoned below; a taller one only shrinks it.
+constexpr double HeaderLine = 1.2 * TitleSize;
+// Where the clues need room on page one, the grid shrinks and the clues' type with it, before the
+// lists run on to a further page: first down to squares that leave handwriting at ease, then to
+// those of a squared exercise book and a smaller type.
+struct FitStep {
+  double SmallestSquare;
+  std::vector<double> ClueSizes;
+};
+const FitStep FitSteps[] = {{7 * PointsPerMm, {10, 9, 8}}, {5 * PointsPerMm, {10, 9, 8, 7.5}}};
+constexpr double NaturalClueSize = 10;
 constexpr double ClueNumberShare = 0.28;
 constexpr double CharacterShare = 0.5;
 
@@ -123,13 +135,16 @@ void PlaceGridShapes(PdfPage& page, const PageModel& model, const GridPlace& at,
 
 double GridBottom(const GridPlace& at, int height) { return at.Top + height * at.Square + at.Frame; }
 
-}  // namespace
+constexpr double FrameShare = 1.0 / 3;
 
-GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
-  constexpr double FrameShare = 1.0 / 3;
+// The square with which width by height squares fit across the page and into maxHeight.
+double FitSquare(int width, int height, double pageWidth, double maxHeight) {
   const double across = std::max(width, 1) + 2 * FrameShare;
   const double down = std::max(height, 1) + 2 * FrameShare;
-  const double square = std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
+  return std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
+}
+
+GridPlace PlaceGridSquares(int width, double square, double pageWidth, double top) {
   GridPlace at;
   at.Square = square;
   at.Frame = FrameShare * square;
@@ -138,23 +153,62 @@ GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double 
   return at;
 }
 
+}  // namespace
+
+double PrintedSquare(int width, int height, double pageWidth, double pageHeight) {
+  const double top = PageMargin + HeaderLine + GapBelowHeader;
+  return FitSquare(width, height, pageWidth, GridShare * (pageHeight - PageMargin - top));
+}
+
+GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
+  return PlaceGridSquares(width, FitSquare(width, height, pageWidth, maxHeight), pageWidth, top);
+}
+
+namespace {
+
+struct BlankFit {
+  double Square = 0;
+  double ClueSize = NaturalClueSize;
+};
+
+// The largest grid and clue type with which the lists fit on page one below the grid; when no
+// such fit is left, the grid at its largest and the lists running on.
+BlankFit FitBlankPage(const PageModel& model, double pageWidth, double pageHeight, double top, double largest,
+                      const PdfFonts& fonts) {
+  const double down = std::max(model.Height, 1) + 2 * FrameShare;
+  const double room = pageHeight - PageMargin - top - GapBelowGrid;
+  for (const FitStep& step : FitSteps) {
+    for (const double size : step.ClueSizes) {
+      const double square = std::min(largest, (room - ClueListsHeight(model, pageWidth, fonts, size)) / down);
+      if (square >= std::min(largest, step.SmallestSquare)) return {square, size};
+    }
+  }
+  return {largest, NaturalClueSize};
+}
+
+}  // namespace
+
 std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, double pageHeight, const PdfFonts& fonts,
                                  bool blank, bool solution) {
   std::vector<PdfPage> pages;
   PdfPage first;
   const double top = BlankHeader(first, model.Title, pageWidth, fonts) + GapBelowHeader;
-  const GridPlace grid =
-      PlaceGrid(model.Width, model.Height, pageWidth, top, GridShare * (pageHeight - PageMargin - top));
+  const double largest = std::min(PrintedSquare(model.Width, model.Height, pageWidth, pageHeight),
+                                  FitSquare(model.Width, model.Height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
   if (blank) {
+    const BlankFit fit = FitBlankPage(model, pageWidth, pageHeight, top, largest, fonts);
+    const GridPlace grid = PlaceGridSquares(model.Width, fit.Square, pageWidth, top);
     PlaceGridShapes(first, model, grid, fonts, false);
-    const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.Height) + GapBelowGrid};
+    const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.Height) + GapBelowGrid, fit.ClueSize,
+                        [&](PdfPage& page) {
+                          return BlankHeader(page, model.Title + " (continued)", pageWidth, fonts) + GapBelowHeader;
+                        }};
     LayOutClueLists(pages, std::move(first), model, area, fonts);
   }
   if (solution) {
     PdfPage page;
-    GridPlace below = grid;
-    below.Top = SolutionHeader(page, model.Title, pageWidth, fonts) + GapBelowHeader + grid.Frame;
-    PlaceGridShapes(page, model, below, fonts, true);
+    const double below = SolutionHeader(page, model.Title, pageWidth, fonts) + GapBelowHeader;
+    PlaceGridShapes(page, model, PlaceGridSquares(model.Width, largest, pageWidth, below), fonts, true);
     pages.push_back(std::move(page));
   }
   return pages;

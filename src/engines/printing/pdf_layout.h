@@ -55,6 +55,13 @@ constexpr double LargestSquare = 15 * PointsPerMm;
 constexpr double PageMargin = 15 * PointsPerMm;
 constexpr double ShadeGrey = 0.72;
 
+// The largest square of a grid of width by height squares on a page: at most LargestSquare, the
+// grid within the page's margins and its share of the height below a header of one line, as on
+// A4 and Letter. The pages draw it smaller only below a taller header (a title that wraps, paper
+// so narrow that the name field takes a line of its own) and, on the blank page, where the
+// clue lists need the room to stay on that page.
+double PrintedSquare(int width, int height, double pageWidth, double pageHeight);
+
 // The grid centred across the page below top, its squares as large as the width and maxHeight allow.
 GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight);
 

@@ -54,9 +54,11 @@ std::string Draw(const std::vector<PdfPage>& pages, const PageModel& model, cons
     DrawPage(cr, page, fonts);
     cairo_show_page(cr);
   }
+  // A text that could not be drawn (a font that failed) shows in the context, not the surface.
+  const cairo_status_t drawn = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
+  const cairo_status_t status = drawn != CAIRO_STATUS_SUCCESS ? drawn : cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status == CAIRO_STATUS_SUCCESS) return bytes;
   error = std::string("The PDF could not be made: ") + cairo_status_to_string(status);
@@ -75,6 +77,7 @@ PdfResult RenderPdf(const PageModel& model, const PdfOptions& options) {
   PdfResult result;
   result.Bytes = Draw(pages, model, paper, *fonts, result.Error);
   result.Ok = result.Error.empty();
+  result.Pages = static_cast<int>(pages.size());
   return result;
 }
 

@@ -26,6 +26,7 @@ struct PdfResult {
   bool Ok = false;
   std::string Bytes;  // the whole PDF file
   std::string Error;  // for the user, when not Ok (the font missing, ...)
+  int Pages = 0;
 };
 
 PdfResult RenderPdf(const PageModel& model, const PdfOptions& options);

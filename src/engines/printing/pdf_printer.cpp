@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/toolkit/cp437.h"
 #include "base/toolkit/system_error.h"
 #include "engines/files/file_host.h"
 #include "engines/printing/pdf_pages.h"
 #include "engines/printing/printer.h"
+#include "engines/printing/printout_files.h"
 
 namespace gw {
 namespace {
@@ -33,23 +35,31 @@ class PdfPrinter : public PrinterPort {
     (printout == Printout::Blank ? blank_ : solution_) = true;
   }
 
+  void NameJob(const PrintoutFiles& files) override { files_ = files; }
+
   PrinterMessage EndJob(bool printed, JobWatch& watch) override {
     const std::optional<PageModel> job = std::move(job_);
     job_.reset();
     if (!printed || !job) return {};
-    const PdfResult pdf = RenderPdf(*job, {SystemPaper(), blank_, solution_});
-    return pdf.Ok ? Deliver(pdf.Bytes, watch) : PrinterMessage(pdf.Error, true);
+    return DeliverJob(*job, blank_, solution_, watch);
   }
 
  protected:
   virtual bool Ready() const = 0;
+  // The job's printouts as one PDF, handed on by Deliver.
+  virtual PrinterMessage DeliverJob(const PageModel& job, bool blank, bool solution, JobWatch& watch) {
+    const PdfResult pdf = RenderPdf(job, {SystemPaper(), blank, solution});
+    return pdf.Ok ? Deliver(pdf, watch) : PrinterMessage(pdf.Error, true);
+  }
   // Hands the PDF on; the message for the user when that failed, or an empty text.
-  virtual PrinterMessage Deliver(const std::string& pdf, JobWatch& watch) = 0;
+  virtual PrinterMessage Deliver(const PdfResult&, JobWatch&) { return {}; }
+  const PrintoutFiles& Files() const { return files_; }
 
  private:
   std::optional<PageModel> job_;
   bool blank_ = false;
   bool solution_ = false;
+  PrintoutFiles files_{".", "puzzle"};
 };
 
 // The file written anew by each Print command, as Save writes a puzzle.
@@ -67,22 +77,9 @@ class PdfFilePrinter : public PdfPrinter {
     return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
   }
 
-  PrinterMessage Deliver(const std::string& pdf, JobWatch&) override {
-    if (ReplaceFile(path_, pdf)) return {};
-    return {WriteFailure(FaultOf(errno)), true};
-  }
-
-  static const char* WriteFailure(SystemFault fault) {
-    switch (fault) {
-      case SystemFault::Denied:
-        return "The PDF file may not be written!";
-      case SystemFault::IsFolder:
-        return "A folder has the name of the PDF file: it could not be written!";
-      case SystemFault::NoSpace:
-        return "The disk is full: the PDF file could not be written!";
-      default:
-        return "The PDF file could not be written!";
-    }
+  PrinterMessage Deliver(const PdfResult& pdf, JobWatch&) override {
+    if (ReplaceFile(path_, pdf.Bytes)) return {};
+    return {PdfWriteFailure(FaultOf(errno)), true};
   }
 
  private:
@@ -97,15 +94,75 @@ class PdfCommandPrinter : public PdfPrinter {
   // Nothing to ask of a command before it runs; only a setting without one has no printer.
   bool Ready() const override { return command_.find_first_not_of(" \t") != std::string::npos; }
 
-  PrinterMessage Deliver(const std::string& pdf, JobWatch& watch) override {
-    return RunPrintCommand(command_, pdf, watch, true);
+  // A command that fails leaves the PDF in the puzzle's folder, so that nothing is lost.
+  PrinterMessage Deliver(const PdfResult& pdf, JobWatch& watch) override {
+    const std::string failure = RunPrintCommand(command_, pdf.Bytes, watch, true);
+    if (failure.empty()) return {};
+    return {failure + "\n" + KeepPdf(Files(), "", pdf, watch, "Kept: ").Line};
   }
 
  private:
   std::string command_;
 };
 
+// Each printout a PDF of its own, named for whom it is; sent to a CUPS destination, or only
+// written where there is none or sending it failed.
+class PrintoutPdfPrinter : public PdfPrinter {
+ public:
+  explicit PrintoutPdfPrinter(std::string destination) : destination_(std::move(destination)) {}
+
+ protected:
+  bool Ready() const override { return true; }
+
+  PrinterMessage DeliverJob(const PageModel& job, bool blank, bool solution, JobWatch& watch) override {
+    struct Part {
+      bool wanted;
+      Printout printout;
+      const char* name;
+    };
+    std::string report;
+    bool failed = false;
+    for (const Part part : {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
+      if (!part.wanted) continue;
+      const bool pupils = part.printout == Printout::Blank;
+      const PdfResult pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
+      if (!pdf.Ok) return {pdf.Error, true};
+      // Once sending failed, the rest is only kept.
+      const std::string line = failed ? KeepPdf(Files(), part.name, pdf, watch, Lead()).Line
+                                      : Send(pdf, part.name, watch, failed);
+      report += (report.empty() ? "" : "\n") + line;
+    }
+    return {report, true, !failed};
+  }
+
+ private:
+  // The printout sent, or written as a file; the line that says which, or what failed.
+  std::string Send(const PdfResult& pdf, const char* part, JobWatch& watch, bool& failed) {
+    if (destination_.empty()) {
+      const KeptPdf kept = KeepPdf(Files(), part, pdf, watch, Lead());
+      failed = !kept.Ok;
+      return kept.Line;
+    }
+    const std::string title = Files().Base + part;
+    const std::string failure = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
+    if (failure.empty()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
+    failed = true;
+    return failure + "\n" + KeepPdf(Files(), part, pdf, watch, Lead()).Line;
+  }
+
+  // What a file is to the user: the printout itself, or kept for want of the printer.
+  const char* Lead() const { return destination_.empty() ? "Written: " : "Kept: "; }
+
+  std::string destination_;
+};
+
 }  // namespace
+
+std::unique_ptr<PrinterPort> MakePdfFilesPrinter() { return std::make_unique<PrintoutPdfPrinter>(""); }
+
+std::unique_ptr<PrinterPort> MakeCupsPrinter(const std::string& destination) {
+  return std::make_unique<PrintoutPdfPrinter>(destination);
+}
 
 std::unique_ptr<PrinterPort> MakePdfFilePrinter(const std::string& path) {
   return std::make_unique<PdfFilePrinter>(path);

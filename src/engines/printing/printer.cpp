@@ -13,7 +13,19 @@ std::unique_ptr<PrinterPort>& Port() {
   return port;
 }
 
+// The printer chosen for one Print command in place of the run's.
+std::unique_ptr<PrinterPort>& JobPort() {
+  static std::unique_ptr<PrinterPort> port;
+  return port;
+}
+
+bool& StandsIn() {
+  static bool standsIn = false;
+  return standsIn;
+}
+
 PrinterPort& CurrentPort() {
+  if (JobPort()) return *JobPort();
   if (!Port()) OpenPrinter();
   return *Port();
 }
@@ -36,15 +48,33 @@ std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting) {
 void OpenPrinter() {
   const char* setting = std::getenv("GRIDWISE_PRINTER");
   Port() = MakePrinter(setting != nullptr ? setting : "");
+  StandsIn() = setting == nullptr || *setting == '\0';
 }
 
-void UsePrinter(std::unique_ptr<PrinterPort> port) { Port() = std::move(port); }
+void UsePrinter(std::unique_ptr<PrinterPort> port, bool standsIn) {
+  JobPort().reset();
+  Port() = std::move(port);
+  StandsIn() = standsIn;
+}
+
+bool PrinterMayBeReplaced() {
+  if (!Port()) OpenPrinter();
+  return StandsIn();
+}
+
+void UseForThisJob(std::unique_ptr<PrinterPort> port) { JobPort() = std::move(port); }
+
+void NamePrintJob(const PrintoutFiles& files) { CurrentPort().NameJob(files); }
 
 bool PrinterTest() { return CurrentPort().Test(); }
 
 bool PrintText(const std::string& text) { return CurrentPort().Write(text); }
 
-PrinterMessage EndPrintJob(bool printed, JobWatch& watch) { return CurrentPort().EndJob(printed, watch); }
+PrinterMessage EndPrintJob(bool printed, JobWatch& watch) {
+  const PrinterMessage message = CurrentPort().EndJob(printed, watch);
+  JobPort().reset();
+  return message;
+}
 
 PrinterMessage PrinterTestFailure() { return CurrentPort().TestFailure(); }
 

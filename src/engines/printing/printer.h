@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engines/printing/page_model.h"
 
@@ -22,15 +24,28 @@ class JobWatch {
   virtual void Started() = 0;
   // Waits up to ms for the user; true when the user asks to end the job (Esc).
   virtual bool StopAsked(int ms) = 0;
+  // Whether the file of this name, there already, may be replaced by a printout; when not, the
+  // printout is written under a new name.
+  virtual bool MayReplace(const std::string& name) = 0;
+};
+
+// Where the PDF files of a Print command go: the puzzle's folder, and the name they begin with.
+struct PrintoutFiles {
+  std::string Folder;  // in the locale's encoding
+  std::string Base;    // WEEK for WEEK.GWF, in the locale's encoding
 };
 
 // What the printer tells the user. Its own texts are kept bare, for any reader, and are shown
 // with a blank each side in their box; what a print command said, and NoPrinterMessage with its
 // one leading blank, are shown as they are.
+// Done marks the report of a job that went well (the files written, the printer it went to);
+// its lines are parted by '\n'.
 struct PrinterMessage {
-  PrinterMessage(std::string text = "", bool bare = false) : Text(std::move(text)), Bare(bare) {}
+  PrinterMessage(std::string text = "", bool bare = false, bool done = false)
+      : Text(std::move(text)), Bare(bare), Done(done) {}
   std::string Text;
   bool Bare;
+  bool Done;
 };
 
 // Where printouts go. Bytes pass unchanged.
@@ -51,6 +66,8 @@ class PrinterPort {
   virtual void TakePrintout(const PageModel&, Printout) {}
   // What the user is told when the printer test failed.
   virtual PrinterMessage TestFailure() const;
+  // Where the job's files go, for a printer that writes or keeps PDF files; told before the test.
+  virtual void NameJob(const PrintoutFiles&) {}
 };
 
 // What a failed printer test tells the user, unless the printer says more.
@@ -64,6 +81,13 @@ constexpr std::chrono::seconds CommandTimeLimit{60};
 // (a PDF) also fails when the command stopped reading before its end.
 std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch,
                             bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
+
+// RunPrintCommand for a program and its arguments, searched for in PATH, without a shell.
+std::string RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch,
+                            bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
+
+// What a program wrote on its standard output, when it ended well within limit; empty otherwise.
+std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit);
 
 // How long a busy device may accept nothing before a printout counts as failed.
 constexpr std::chrono::milliseconds DeviceStallLimit{30000};
@@ -79,14 +103,30 @@ std::unique_ptr<PrinterPort> MakeCommandPrinter(const std::string& command);
 std::unique_ptr<PrinterPort> MakePdfFilePrinter(const std::string& path);
 // ... or as a PDF fed to one run of a command, as MakeCommandPrinter runs it.
 std::unique_ptr<PrinterPort> MakePdfCommandPrinter(const std::string& command);
+// Each printout of a Print command as a PDF file of its own in the job's folder (WEEK-pupils.pdf,
+// WEEK-answers.pdf) ...
+std::unique_ptr<PrinterPort> MakePdfFilesPrinter();
+// ... or sent to a CUPS destination with lp, each printout a job; a printout that cannot be
+// sent is kept as that file.
+std::unique_ptr<PrinterPort> MakeCupsPrinter(const std::string& destination);
+// The CUPS destinations (lpstat), the default one first; none where CUPS is missing or has none.
+std::vector<std::string> CupsPrinters();
+
 // The printer that a GRIDWISE_PRINTER value names: empty for /dev/lp0, "|command", "pdf|command",
 // a path ending in .pdf, or another path.
 std::unique_ptr<PrinterPort> MakePrinter(const std::string& setting);
 
 // Opens the printer for the run; a printer that cannot be opened now is tried again later.
 void OpenPrinter();
-// Puts port in place of the printer of the run (tests).
-void UsePrinter(std::unique_ptr<PrinterPort> port);
+// Puts port in place of the printer of the run (tests); standsIn as the default printer, which
+// Print may replace by another when it does not answer.
+void UsePrinter(std::unique_ptr<PrinterPort> port, bool standsIn = false);
+// Whether the printer of the run is the default one that no setting chose.
+bool PrinterMayBeReplaced();
+// Puts port in place of the printer of the run for one Print command, until its job ends.
+void UseForThisJob(std::unique_ptr<PrinterPort> port);
+// Tells the printer where the job's files go.
+void NamePrintJob(const PrintoutFiles& files);
 
 bool PrinterTest();
 bool PrintText(const std::string& text);

@@ -1,6 +1,9 @@
 #include "screens/console/console.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "base/toolkit/cp437.h"
 
 namespace gw {
 namespace {
@@ -19,6 +22,7 @@ struct ConsoleState {
   unsigned char background = 0;
   bool cursorVisible = true;
   int pendingExtended = -1;  // second code of an extended key not yet read
+  char32_t standsFor = 0;    // the typed character that the key read last begins the text of
 };
 
 // The one screen and the terminal that shows it: a device of the run, as the console is.
@@ -70,6 +74,30 @@ void StepBack() {
     --console.cy;
     console.cx = console.window.Width();
   }
+}
+
+std::u32string UnicodeOf(const std::string& cp437) {
+  std::u32string text;
+  for (const char ch : cp437) text += Cp437ToUnicode(static_cast<unsigned char>(ch));
+  return text;
+}
+
+// The character a key was typed as. The other keys of its nearest text are passed over: the
+// line is written out again from its characters.
+char32_t TypedCharacter(unsigned char key) {
+  const char32_t typed = console.standsFor;
+  if (typed == 0) return Cp437ToUnicode(key);
+  for (std::size_t rest = TransliterateToCp437(typed).size(); rest > 1; --rest) ReadKey();
+  return typed;
+}
+
+// Shows the line as it now is, echoing again from where the old text and the new one part.
+void Retype(NearestText& line, NearestText retyped) {
+  std::size_t same = 0;
+  while (same < line.text.size() && same < retyped.text.size() && line.text[same] == retyped.text[same]) ++same;
+  UnechoText(line.text.size() - same);
+  for (std::size_t k = same; k < retyped.text.size(); ++k) PutChar(retyped.text[k]);
+  line = std::move(retyped);
 }
 
 }  // namespace
@@ -124,34 +152,59 @@ void WriteLine(int number) {
 }
 void WriteLine() { NewLine(); }
 
-std::string ReadLine(std::size_t maxLength) { return ReadLineUntil(maxLength, "", 0).text; }
+namespace {
 
-LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
-  LineReply reply{typed, false};
-  std::string& line = reply.text;
+// The line editor behind the readers: the line's text (after its nearest text) is kept to
+// typedLimit characters; a key past them rings the bell where ringAtLimit.
+LineReply EditLine(std::size_t maxLength, const LineReply& from, unsigned char stopKey, std::size_t typedLimit,
+                   bool ringAtLimit) {
+  std::u32string typed = from.typed.empty() ? UnicodeOf(from.text) : from.typed;
+  NearestText line = ToNearestCp437(typed);
   for (;;) {
     const unsigned char key = ReadKey();
     if (key == 0) {
       // Other extended keys have no place in a typed line.
-      if (ReadKey() == stopKey && stopKey != 0) {
-        reply.stopped = true;
-        return reply;
-      }
+      if (ReadKey() == stopKey && stopKey != 0) return LineReply{line.text, true, {}, typed};
     } else if (key == 13) {
       break;
     } else if (key == 8) {
-      if (!line.empty()) {
-        line.pop_back();
-        UnechoText(1);
+      if (!typed.empty()) {
+        typed.pop_back();
+        Retype(line, ToNearestCp437(typed));
       }
-    } else if (key >= 32 && line.size() < TypedLineLimit) {
-      line.push_back(static_cast<char>(key));
-      PutChar(static_cast<char>(key));
+    } else if (key >= 32) {
+      typed.push_back(TypedCharacter(key));
+      NearestText longer = ToNearestCp437(typed);
+      if (longer.text.size() <= typedLimit) {
+        Retype(line, std::move(longer));
+      } else {
+        typed.pop_back();
+        if (ringAtLimit) RingBell();
+      }
     }
   }
   NewLine();
-  if (line.size() > maxLength) line.resize(maxLength);
-  return reply;
+  if (line.text.size() > maxLength) line.text.resize(maxLength);
+  std::erase_if(line.changes, [&](const TextChange& change) { return change.at >= maxLength; });
+  return LineReply{line.text, false, line.changes, typed};
+}
+
+}  // namespace
+
+std::string ReadLine(std::size_t maxLength) { return ReadLineReply(maxLength).text; }
+
+LineReply ReadLineReply(std::size_t maxLength) { return ReadLineUntil(maxLength, LineReply{}, 0); }
+
+LineReply ReadLineUpTo(std::size_t limit) {
+  return EditLine(limit, LineReply{}, 0, std::min(limit, TypedLineLimit), true);
+}
+
+LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey) {
+  return ReadLineUntil(maxLength, LineReply{typed, false, {}, {}}, stopKey);
+}
+
+LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned char stopKey) {
+  return EditLine(maxLength, from, stopKey, TypedLineLimit, false);
 }
 
 void UnechoText(std::size_t count) {
@@ -167,10 +220,12 @@ unsigned char ReadKey() {
   if (console.pendingExtended >= 0) {
     const auto code = static_cast<unsigned char>(console.pendingExtended);
     console.pendingExtended = -1;
+    console.standsFor = 0;
     return code;
   }
   PresentScreen();
   const KeyPress key = CurrentTerminal().WaitKey();
+  console.standsFor = key.standsFor;
   if (key.extended) {
     console.pendingExtended = key.code;
     return 0;

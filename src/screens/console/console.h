@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "base/toolkit/nearest_text.h"
 #include "screens/console/terminal.h"
 
 namespace gw {
@@ -30,17 +32,26 @@ void WriteLine(int number);
 void WriteLine();
 
 // Reads a line with echo and backspace until Return; the result keeps its first
-// maxLength characters. The cursor ends at the start of the next row.
+// maxLength characters. The cursor ends at the start of the next row. Characters that code
+// page 437 lacks are written as the line's nearest text (ToNearestCp437), which the echo
+// shows as it is typed; Backspace takes back one typed character with all of its text.
 std::string ReadLine(std::size_t maxLength);
-
 // A line read by ReadLineUntil: ended by Return, or by its stop key with the text so far.
 struct LineReply {
   std::string text;
   bool stopped = false;
+  std::vector<TextChange> changes;  // where text holds other characters than were typed
+  std::u32string typed;             // the characters typed, to go on from after the stop key
 };
-// ReadLine that goes on from typed, already echoed before the cursor, and that also ends when
-// the extended key stopKey is pressed: then the cursor stays after the text, and the text is
-// whole, for the caller to go on with.
+// ReadLine with the changes that the nearest text made.
+LineReply ReadLineReply(std::size_t maxLength);
+// ReadLineReply that takes no more than limit characters: a key past them rings the bell and
+// is not echoed, so that the user sees what is kept.
+LineReply ReadLineUpTo(std::size_t limit);
+// ReadLine that goes on from a reply stopped before (or a text the caller wrote), already
+// echoed before the cursor, and that also ends when the extended key stopKey is pressed: then
+// the cursor stays after the text, and the text is whole, for the caller to go on with.
+LineReply ReadLineUntil(std::size_t maxLength, const LineReply& from, unsigned char stopKey);
 LineReply ReadLineUntil(std::size_t maxLength, const std::string& typed, unsigned char stopKey);
 // Takes the last count echoed characters off the screen, as Backspace does.
 void UnechoText(std::size_t count);

@@ -99,6 +99,8 @@ DecodedInput CharacterKeys(char32_t ch) {
   DecodedInput decoded;
   for (char byte : TransliterateToCp437(ch)) decoded.keys.push_back(Plain(static_cast<unsigned char>(byte)));
   decoded.refused = decoded.keys.empty();
+  unsigned char own = 0;
+  if (!decoded.refused && ch > 0x7E && !UnicodeToCp437(ch, own)) decoded.keys.front().standsFor = ch;
   return decoded;
 }
 

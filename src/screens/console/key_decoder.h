@@ -40,8 +40,9 @@ class InputSource {
 };
 
 // What one input gives: its key presses (several where code page 437 writes a character as
-// more than one, € as E U R), or none for input that is no key (an unknown key or escape
-// sequence). Refused is set for a character that nothing stands for: the bell answers it.
+// more than one, € as E U R; the first names the character that the code page lacks), or none
+// for input that is no key (an unknown key or escape sequence). Refused is set for a character
+// that nothing stands for: the bell answers it.
 struct DecodedInput {
   std::vector<KeyPress> keys;
   bool refused = false;

@@ -28,6 +28,10 @@ using ScreenCells = std::array<Cell, ScreenWidth * ScreenHeight>;
 struct KeyPress {
   bool extended = false;
   unsigned char code = 0;
+  // On the first of the keys that write a typed character code page 437 lacks as its nearest
+  // text (E U R for €): that character, so that a typed line can be written out whole (2¹⁰ as
+  // 2^10, not 2^1^0). The other keys of that text follow it at once.
+  char32_t standsFor = 0;
   bool operator==(const KeyPress&) const = default;
 };
 

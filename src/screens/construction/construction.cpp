@@ -43,10 +43,29 @@ FitResult ShowFitResult(FitResult result) {
   return result;
 }
 
+// The fits, each on the puzzle it is given: LayOut gives them a copy, so that the session's
+// puzzle, and with it the rescue of an end by a signal, keeps its layout until the new one is
+// taken.
+
+FitResult FitOnce(const Palette&, Puzzle& puzzle, int start, int row) {
+  return ShowFitResult(FITwords(puzzle, start, row));
+}
+
+FitResult Search(const Palette& palette, Puzzle& puzzle, int, int) {
+  DrawProgressBox(palette);
+  // Each dot reaches the screen before its trial, so a slow search visibly moves; every
+  // fit hides the cursor, as FITwords does.
+  return ShowFitResult(ConstructPuzzle(puzzle, [](int, int) {
+    WriteText('.');
+    PresentScreen();
+    CursorOff();
+  }));
+}
+
 // The fit of all in the progress box, a dot for each 120th of its work; Esc ends it with the
 // best layout so far.
-FitResult FitAllPuzzle(Session& session, int, int) {
-  DrawProgressBox(session.palette);
+FitResult FitAllPuzzle(const Palette& palette, Puzzle& puzzle, int, int) {
+  DrawProgressBox(palette);
   int dots = 0;
   FitAllOptions options;
   options.progress = [&dots](long done, long effort) {
@@ -56,17 +75,15 @@ FitResult FitAllPuzzle(Session& session, int, int) {
     const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(0);
     return !(key && !key->extended && key->code == KeyEsc);
   };
-  FitAll(session.puzzle, options);
+  FitAll(puzzle, options);
   return FitResult::Fitted;
 }
-
-FitResult Search(Session& session, int, int) { return ConstructPuzzle(session); }
 
 enum class Marks { Nothing, BeforeTheFit, WhenSomethingFits };
 
 struct ConstructionRule {
   Construction kind;
-  FitResult (*fit)(Session& session, int start, int row);
+  FitResult (*fit)(const Palette& palette, Puzzle& puzzle, int start, int row);
   bool clearsFirst;           // FITwords needs an empty grid; the search clears its own
   bool sortsFirst;            // longest first, as Create orders them
   bool showsWhenNothingFits;  // the display after the no-fit message
@@ -80,7 +97,7 @@ const ConstructionRule Rules[] = {
     {Construction::Create, Search, false, true, false, Marks::BeforeTheFit, std::nullopt},
     {Construction::EditedEntries, Search, true, true, false, Marks::Nothing, std::nullopt},
     {Construction::AutoFit, Search, false, false, true, Marks::Nothing, PrintItem},
-    {Construction::Refit, FITwords, true, false, false, Marks::WhenSomethingFits, std::nullopt},
+    {Construction::Refit, FitOnce, true, false, false, Marks::WhenSomethingFits, std::nullopt},
     {Construction::FitAll, FitAllPuzzle, false, false, true, Marks::WhenSomethingFits, RefitItem},
 };
 
@@ -92,27 +109,18 @@ const ConstructionRule& RuleOf(Construction kind) {
 
 }  // namespace
 
-FitResult FITwords(Session& session, int start, int row) {
-  return ShowFitResult(FITwords(session.puzzle, start, row));
-}
+FitResult FITwords(Session& session, int start, int row) { return FitOnce(session.palette, session.puzzle, start, row); }
 
-FitResult ConstructPuzzle(Session& session) {
-  DrawProgressBox(session.palette);
-  // Each dot reaches the screen before its trial, so a slow search visibly moves; every
-  // fit hides the cursor, as FITwords does.
-  return ShowFitResult(ConstructPuzzle(session.puzzle, [](int, int) {
-    WriteText('.');
-    PresentScreen();
-    CursorOff();
-  }));
-}
+FitResult ConstructPuzzle(Session& session) { return Search(session.palette, session.puzzle, 0, 0); }
 
 LaidOut LayOut(Session& session, Construction kind, int start, int row) {
   const ConstructionRule& rule = RuleOf(kind);
   if (rule.unsaved == Marks::BeforeTheFit) session.unsaved = true;
-  if (rule.clearsFirst) ClearFit(session.puzzle);
-  if (rule.sortsFirst) SortEntries(session.puzzle);
-  const LaidOut laid{rule.fit(session, start, row), session.menu.choice};
+  Puzzle laying = session.puzzle;
+  if (rule.clearsFirst) ClearFit(laying);
+  if (rule.sortsFirst) SortEntries(laying);
+  const LaidOut laid{rule.fit(session.palette, laying, start, row), session.menu.choice};
+  session.puzzle = laying;
   if (laid.Fits() && rule.unsaved == Marks::WhenSomethingFits) session.unsaved = true;
   if (rule.next) return {laid.fit, *rule.next};
   return laid.Fits() ? laid : LaidOut{laid.fit, EditEntriesItem};
@@ -121,7 +129,7 @@ LaidOut LayOut(Session& session, Construction kind, int start, int row) {
 LaidOut ConstructAndShow(Session& session, Construction kind, int start, int row) {
   LaidOut laid = LayOut(session, kind, start, row);
   if (laid.Fits() || RuleOf(kind).showsWhenNothingFits) {
-    if (const std::optional<MenuItem> refitted = ShowPuzzle(session)) laid.next = *refitted;
+    if (const std::optional<MenuItem> refitted = ShowPuzzle(session, kind == Construction::FitAll)) laid.next = *refitted;
   }
   return laid;
 }

@@ -1,9 +1,12 @@
 #include "screens/construction/display.h"
 
 #include <string>
+#include <vector>
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
+#include "engines/construction/left_out.h"
+#include "engines/printing/text_wrap.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
@@ -66,9 +69,55 @@ void WriteSidePanel(const Puzzle& puzzle, int placed) {
   }
 }
 
+// Below the tallest grid (rows 4 to 17) and left of the side panel.
+constexpr int ReasonColumn = 2, ReasonWidth = 57, ReasonTop = 19, ReasonRows = 5;
+constexpr int HintRow = 25;
+
+// The entries left out, grouped by why: "87, 21: shares no digit with any placed number".
+std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
+  constexpr LeftOutReason Reasons[] = {LeftOutReason::LongerThanGrid, LeftOutReason::NoSharedDigit,
+                                       LeftOutReason::NoCrossingPlace};
+  const auto width = static_cast<double>(ReasonWidth);
+  std::vector<std::string> lines;
+  for (const LeftOutReason reason : Reasons) {
+    std::string entries;
+    for (int j = 1; j <= puzzle.EntryCount; ++j)
+      if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) == reason)
+        entries += (entries.empty() ? "" : ", ") + puzzle.Entries[j].Text.str();
+    if (entries.empty()) continue;
+    const std::string text = entries + ": " + LeftOutText(reason);
+    for (const std::string& line : WrapText(text, width, [](const std::string& s) { return static_cast<double>(s.size()); }))
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+// An entry left out that some layout could hold: one that is not too long for the grid.
+bool AnyFitAllMayPlace(const Puzzle& puzzle) {
+  for (int j = 1; j <= puzzle.EntryCount; ++j)
+    if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) != LeftOutReason::LongerThanGrid) return true;
+  return false;
+}
+
+// Why the entries were left out and, unless the fit of all has just had its turn or none of
+// them can be placed at all, that F9 is there to try harder.
+void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
+  if (placed == puzzle.EntryCount) return;
+  const std::vector<std::string> lines = ReasonLines(puzzle);
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < ReasonRows && i < count; ++i) {
+    // The side panel lists every entry left out; here the last row only says there is more.
+    const bool cut = i == ReasonRows - 1 && count > ReasonRows;
+    WriteAt(ReasonColumn, ReasonTop + i, cut ? "..." : lines[static_cast<std::size_t>(i)]);
+  }
+  if (fitAllDone || puzzle.EntryCount < 2 || !AnyFitAllMayPlace(puzzle)) return;
+  SetTextColour(Yellow);
+  WriteAt(2, HintRow, "F9 may place more");
+}
+
 }  // namespace
 
-std::optional<MenuItem> ShowPuzzle(Session& session) {
+std::optional<MenuItem> ShowPuzzle(Session& session, bool fitAllDone) {
   const Puzzle& puzzle = session.puzzle;
   std::optional<MenuItem> refitted;
   for (;;) {
@@ -79,9 +128,12 @@ std::optional<MenuItem> ShowPuzzle(Session& session) {
     WriteHeadingAndGrid(puzzle, session.palette);
     const int placed = PlacedCount(puzzle);
     WriteSummary(placed, puzzle.EntryCount);
+    WriteLeftOut(puzzle, placed, fitAllDone);
+    SetTextColour(session.palette.text);
     WriteSidePanel(puzzle, placed);
     if (ReadKey() != 0 || ReadKey() != KeyF9 || puzzle.EntryCount < 2) return refitted;
     refitted = LayOut(session, Construction::FitAll).next;
+    fitAllDone = true;
   }
 }
 

@@ -8,15 +8,14 @@
 
 namespace gw {
 
-std::string ReadClueReply(const std::string& entry, std::size_t maxLength) {
+LineReply ReadClueReply(const std::string& entry, std::size_t maxLength) {
   std::vector<std::string> suggestions;
   bool suggested = false;  // worked out at the first F3 only
   std::size_t next = 0;
-  std::string typed;
+  LineReply reply;
   for (;;) {
-    const LineReply reply = ReadLineUntil(maxLength, typed, KeyF3);
-    typed = reply.text;
-    if (!reply.stopped) return typed;
+    reply = ReadLineUntil(maxLength, reply, KeyF3);
+    if (!reply.stopped) return reply;
     if (!suggested) {
       suggestions = SuggestClues(entry, ClueLevelFromEnvironment());
       suggested = true;
@@ -25,10 +24,10 @@ std::string ReadClueReply(const std::string& entry, std::size_t maxLength) {
       RingBell();
       continue;
     }
-    UnechoText(typed.size());
-    typed = suggestions[next];
+    UnechoText(reply.text.size());
+    reply = LineReply{suggestions[next], false, {}, {}};
     next = (next + 1) % suggestions.size();
-    WriteText(typed);
+    WriteText(reply.text);
   }
 }
 

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "screens/console/console.h"
+
 namespace gw {
 
-// Reads a reply as ReadLine does. F3 puts the entry's next suggested clue in place of what is
+// Reads a reply as ReadLineReply does. F3 puts the entry's next suggested clue in place of what is
 // typed, round the list, to be edited or taken with Return; for an entry without suggestions it
 // rings the bell and changes nothing.
-std::string ReadClueReply(const std::string& entry, std::size_t maxLength);
+LineReply ReadClueReply(const std::string& entry, std::size_t maxLength);
 
 }  // namespace gw

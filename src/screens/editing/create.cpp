@@ -48,16 +48,29 @@ bool AskDownSize(int& height) {
   return AskSize(DownSizePrompt(), MaxGridHeight, height);
 }
 
-// Title and grid size; false when the user abandoned.
-bool AskTitleAndSize(Puzzle& puzzle) {
+void WriteTitlePrompt() {
   MoveCursor(1, 4);
   WriteLine("Input the cross" + Noun + " title (max. " + std::to_string(MaxTitle) +
             " characters), type QUIT to abandon:");
-  const std::string title = ReadLine(ReplyLength);
+}
+
+// Title and grid size; false when the user abandoned.
+bool AskTitleAndSize(Session& session, const std::string& heading) {
+  Puzzle& puzzle = session.puzzle;
+  WriteTitlePrompt();
+  const LineReply reply = ReadLineUpTo(MaxTitle);
+  const std::string& title = reply.text;
   puzzle.Title = title;
   if (IsQuit(title)) {
     puzzle.Title = "";
     return false;
+  }
+  if (TellChanges("Title", reply, MaxTitle)) {
+    StartScreen(session.palette, heading, LightGreen);
+    SetTextColour(session.palette.text);
+    CursorOn();
+    WriteTitlePrompt();
+    WriteLine(puzzle.Title);
   }
   WriteLine();
   WriteLine("Input the grid size:");
@@ -77,16 +90,19 @@ bool AskTitleAndSize(Puzzle& puzzle) {
 }
 
 // The entry list, in the window below the heading; returns how many were stored.
-int AskEntries(Puzzle& puzzle) {
+int AskEntries(Puzzle& puzzle, int textColour) {
   SetWindow(1, 4, 65, 25);
   WriteLine("Please enter your list of " + Noun + "s (<RETURN> to finish):");
   int n = 0;
   while (n < MaxEntries) {
-    WriteText(n + 1);
-    WriteText(": ");
+    const std::string prompt = std::to_string(n + 1) + ": ";
+    WriteText(prompt);
     const std::string entry = CleanText(ReadLine(ReplyLength));
-    if (entry.size() == 1) continue;  // one digit, or something other than digits
     if (entry.empty()) break;
+    if (const std::string refusal = AnswerRefusal(entry); !refusal.empty()) {
+      WriteRefusal(std::string(prompt.size(), ' ') + refusal, textColour);
+      continue;
+    }
     puzzle.Entries[++n].Text = entry;
   }
   return n;
@@ -106,9 +122,9 @@ MenuItem CreatePuzzle(Session& session) {
   StartScreen(session.palette, heading, LightGreen);
   SetTextColour(session.palette.text);
   CursorOn();
-  if (!AskTitleAndSize(puzzle)) return session.menu.choice;
+  if (!AskTitleAndSize(session, heading)) return session.menu.choice;
   StartScreen(session.palette, heading, session.palette.text);
-  puzzle.EntryCount = AskEntries(puzzle);
+  puzzle.EntryCount = AskEntries(puzzle, session.palette.text);
   CursorOff();
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   if (puzzle.EntryCount >= 2) {

@@ -18,7 +18,7 @@ namespace {
 constexpr ScreenBox InputBox{23, 12, 54, 21};
 constexpr std::size_t NumberReplyLength = 2;
 constexpr std::size_t ClueReplyLength = 120;
-constexpr std::size_t TitleReplyLength = 80;
+constexpr int NoClueHintRow = 23;
 
 // The status line is row 10 from column 23 to 54. Its window takes in row 11 as
 // well, only so that a line of the full 32 characters wraps instead of scrolling
@@ -31,6 +31,14 @@ void WriteStatus(const std::string& text) {
 }
 
 void WriteNextStatus() { WriteStatus("Next " + Noun + "..."); }
+
+void DrawEditingScreen(const Session& session) {
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(session.palette.back);
+  ClearWindow();
+  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
+  DrawEntryList(session.puzzle, "(Available)", true);
+}
 
 void EditClue(Session& session, int k) {
   Entry& entry = session.puzzle.Entries[k];
@@ -45,8 +53,11 @@ void EditClue(Session& session, int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(session.palette.text);
   MoveCursor(1, 8);
-  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
-  if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
+  const LineReply reply = ReadClueReply(entry.Text, ClueReplyLength);
+  if (!reply.text.empty()) {
+    entry.Clue = CapitaliseFirst(reply.text);
+    if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) DrawEditingScreen(session);
+  }
   WriteNextStatus();
 }
 
@@ -61,9 +72,23 @@ void EditTitle(Session& session) {
   SetTextColour(LightGreen);
   WriteLine("New title...");
   SetTextColour(session.palette.text);
-  const std::string reply = ReadLine(TitleReplyLength);
-  if (!reply.empty()) session.puzzle.Title = CapitaliseFirst(reply);
+  const LineReply reply = ReadLineUpTo(MaxTitle);
+  if (!reply.text.empty()) {
+    session.puzzle.Title = CapitaliseFirst(reply.text);
+    if (TellChanges("Title", reply, MaxTitle)) DrawEditingScreen(session);
+  }
   WriteNextStatus();
+}
+
+// Below the input box, while an entry still lacks its clue, what the list's mark means.
+void DrawNoClueHint(const Session& session) {
+  const Puzzle& puzzle = session.puzzle;
+  bool missing = false;
+  for (int i = 1; i <= puzzle.EntryCount; ++i) missing = missing || puzzle.Entries[i].Clue.empty();
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  SetBackColour(session.palette.back);
+  SetTextColour(LightCyan);
+  WriteAt(18, NoClueHintRow, CentreText(missing ? std::string(1, NoClueMark) + " marks a " + Noun + " without a clue" : "", 47));
 }
 
 }  // namespace
@@ -71,12 +96,9 @@ void EditTitle(Session& session) {
 MenuItem EditCluesAndTitle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   ClearSpareSlot(session.puzzle);
-  SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  SetBackColour(session.palette.back);
-  ClearWindow();
-  WriteCentredLine(2, LightGreen, "Editing the Clues for: " + session.puzzle.Title.str());
-  DrawEntryList(session.puzzle, "(Available)");
+  DrawEditingScreen(session);
   for (;;) {
+    DrawNoClueHint(session);
     WritePrompt(18, 7, " Enter number (0 to end, T for title):         ", Yellow, Magenta);
     CursorOn();
     const ListChoice choice = ReadListChoice(InputBox, NumberReplyLength, 'T', session.puzzle.EntryCount);
@@ -85,6 +107,7 @@ MenuItem EditCluesAndTitle(Session& session) {
       EditTitle(session);
     } else {
       EditClue(session, choice.number);
+      DrawEntryList(session.puzzle, "(Available)", true);  // its mark follows the clue
     }
   }
   SetWindow(1, 1, ScreenWidth, ScreenHeight);

@@ -54,7 +54,9 @@ std::string ReadEntryText(const Session& session, int k) {
     SetTextColour(session.palette.text);
     WriteText(' ');
     const std::string text = CleanText(ReadLine(ReplyLength));
-    if (text != " ") return text;
+    const std::string refusal = text.empty() ? "" : AnswerRefusal(text);
+    if (refusal.empty()) return text;
+    WriteRefusal(" " + refusal, LightGreen);
   }
 }
 

@@ -39,6 +39,28 @@ ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char lett
 std::string AcrossSizePrompt() { return "Number of squares across, max: " + std::to_string(MaxGridWidth) + "... "; }
 std::string DownSizePrompt() { return "Number of squares down, max: " + std::to_string(MaxGridHeight) + "..."; }
 
+bool TellChanges(const std::string& what, const LineReply& reply, std::size_t kept) {
+  const std::string told = what + " changed: ";
+  // The box pads the message with a blank on either side.
+  const std::string note = ChangeNote(reply.changes, kept, MessageBoxRoom - 2 - told.size());
+  if (note.empty()) return false;
+  MessageBox(told + note, BoxPadding::OneBlank);
+  return true;
+}
+
+std::string AnswerRefusal(const std::string& cleaned) {
+  if (cleaned == " ") return "Digits only";
+  if (cleaned.size() == 1 || cleaned.size() > MaxEntryText)
+    return "An answer needs 2 to " + std::to_string(MaxEntryText) + " digits";
+  return "";
+}
+
+void WriteRefusal(const std::string& reason, int textColour) {
+  SetTextColour(Yellow);
+  WriteLine(reason);
+  SetTextColour(textColour);
+}
+
 std::string CapitaliseFirst(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;

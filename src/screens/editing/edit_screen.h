@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "screens/console/console.h"
+
 namespace gw {
 
 // A rectangle of the screen, in screen coordinates.
@@ -30,6 +32,18 @@ ListChoice ReadListChoice(const ScreenBox& box, std::size_t maxLength, char lett
 // The grid-size prompts of Create and Edit entries.
 std::string AcrossSizePrompt();
 std::string DownSizePrompt();
+
+// Where a typed clue or title was written to fit code page 437, tells how in a message box:
+// "Clue 3 changed: superscript 3 written as ^3". what names the text; kept is how many of the
+// reply's characters it keeps. True when the box was shown, for the caller to draw again.
+bool TellChanges(const std::string& what, const LineReply& reply, std::size_t kept);
+
+// Why a typed answer, as CleanText leaves it, cannot be an entry; empty when it can. An empty
+// reply is no answer (it ends a list or deletes an entry) and is the caller's to judge.
+std::string AnswerRefusal(const std::string& cleaned);
+// Writes why a reply was refused on a line of its own at the cursor, in yellow; the text
+// colour is then textColour again.
+void WriteRefusal(const std::string& reason, int textColour);
 
 // The text with its first character capitalised when it is a letter a to z.
 std::string CapitaliseFirst(std::string text);

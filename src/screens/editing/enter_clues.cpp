@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
@@ -32,37 +33,62 @@ void WriteCluePrompt(const Session& session, int k) {
   SetTextColour(session.palette.text);
 }
 
-void RedrawCluesBefore(const Session& session, int k) {
+// The screen again, with the entries asked for before the one at `at` and their clues.
+void RedrawCluesBefore(const Session& session, const std::vector<int>& asked, std::size_t at) {
   CursorOn();
   SetBackColour(session.palette.back);
   ClearWindow();
   DrawClueScreen(session.palette);
-  for (int i = 1; i < k; ++i) {
-    WriteCluePrompt(session, i);
-    WriteLine(session.puzzle.Entries[i].Clue);
+  for (std::size_t i = 0; i < at; ++i) {
+    WriteCluePrompt(session, asked[i]);
+    WriteLine(session.puzzle.Entries[asked[i]].Clue);
   }
 }
 
-// A clue for each entry in turn, until the last or until the user says they have finished.
-void AskClues(Session& session) {
+// A clue for each asked entry in turn, until the last or until the user says they have finished.
+void AskClues(Session& session, const std::vector<int>& asked) {
   Puzzle& puzzle = session.puzzle;
-  int k = 0;
+  std::size_t at = 0;
   char finished = 'N';
-  do {
-    ++k;
+  while (at < asked.size() && finished != 'Y') {
+    const int k = asked[at];
     WriteCluePrompt(session, k);
-    const std::string reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
-    if (!reply.empty()) {
-      puzzle.Entries[k].Clue = reply;
+    const LineReply reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
+    if (!reply.text.empty()) {
+      puzzle.Entries[k].Clue = reply.text;
       session.unsaved = true;
+      ++at;
+      if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) RedrawCluesBefore(session, asked, at);
     } else {
       finished = AskYesNo(8, "Have you finished entering clues? ");
-      if (finished == 'N') {
-        RedrawCluesBefore(session, k);
-        --k;  // the same entry is asked for again
-      }
+      if (finished == 'N') RedrawCluesBefore(session, asked, at);  // the same entry is asked for again
     }
-  } while (k != puzzle.EntryCount && finished != 'Y');
+  }
+}
+
+// The entries to ask for: every one, or only those without a clue.
+std::vector<int> EntriesToAsk(const Puzzle& puzzle, bool onlyMissing) {
+  std::vector<int> asked;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (!onlyMissing || puzzle.Entries[i].Clue.empty()) asked.push_back(i);
+  return asked;
+}
+
+// Where some entries have clues: all again, only the missing ones, or none (nothing, when the
+// user declines both).
+std::optional<bool> OnlyMissing(const Session& session) {
+  const int given = CluesGiven(session.puzzle);
+  if (given == 0) return false;
+  const char again =
+      AskYesNo(8, std::to_string(given) + " words have got clues. Do you want to start again with new clues? ");
+  SetBackColour(session.palette.back);
+  if (again == 'Y') return false;
+  const int missing = session.puzzle.EntryCount - given;
+  if (missing == 0) return std::nullopt;
+  ClearWindow();  // the wider box of the first question would stand around this one
+  const char fill = AskYesNo(8, std::to_string(missing) + " words have no clue yet. Do you want to fill in only those? ");
+  SetBackColour(session.palette.back);
+  return fill == 'Y' ? std::optional<bool>(true) : std::nullopt;
 }
 
 }  // namespace
@@ -84,16 +110,12 @@ MenuItem EnterClues(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle, " No words have been entered yet! "))
     return *refused;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
-  if (const int given = CluesGiven(session.puzzle); given > 0) {
-    const char again =
-        AskYesNo(8, std::to_string(given) + " words have got clues. Do you want to start again with new clues? ");
-    SetBackColour(session.palette.back);
-    if (again == 'N') return EditCluesItem;
-  }
+  const std::optional<bool> onlyMissing = OnlyMissing(session);
+  if (!onlyMissing) return EditCluesItem;
   SetBackColour(session.palette.back);
   DrawClueScreen(session.palette);
   CursorOn();
-  AskClues(session);
+  AskClues(session, EntriesToAsk(session.puzzle, *onlyMissing));
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   CursorOff();
   return PrintItem;

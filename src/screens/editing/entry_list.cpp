@@ -14,25 +14,33 @@ constexpr int ListTop = 4;
 // The spare slot shows as unplaced whatever it holds.
 bool Placed(const Puzzle& puzzle, int i) { return i <= puzzle.EntryCount && puzzle.Entries[i].Placed(); }
 
-void WriteListLine(const Puzzle& puzzle, int i, const std::string& spareLabel) {
+struct ListLook {
+  const std::string& spareLabel;
+  bool markNoClue;
+};
+
+void WriteListLine(const Puzzle& puzzle, int i, const ListLook& look) {
+  const bool spare = i > puzzle.EntryCount;
+  const bool marked = look.markNoClue && !spare && puzzle.Entries[i].Clue.empty();
   SetTextColour(Placed(puzzle, i) ? Yellow : LightCyan);
-  WriteLine(" " + std::to_string(i) + ": " + (i > puzzle.EntryCount ? spareLabel : puzzle.Entries[i].Text.str()));
+  WriteLine((marked ? NoClueMark : ' ') + std::to_string(i) + ": " +
+            (spare ? look.spareLabel : puzzle.Entries[i].Text.str()));
 }
 
-void DrawListColumn(const Puzzle& puzzle, int left, int right, int first, int last,
-                    const std::string& spareLabel) {
+void DrawListColumn(const Puzzle& puzzle, int left, int right, int first, int last, const ListLook& look) {
   SetWindow(left, ListTop, right, ScreenHeight);
   ClearWindow();
-  for (int i = first; i <= last; ++i) WriteListLine(puzzle, i, spareLabel);
+  for (int i = first; i <= last; ++i) WriteListLine(puzzle, i, look);
 }
 
 }  // namespace
 
-void DrawEntryList(const Puzzle& puzzle, const std::string& spareLabel) {
+void DrawEntryList(const Puzzle& puzzle, const std::string& spareLabel, bool markNoClue) {
   const int leftCount = puzzle.EntryCount / 2 + 1;
+  const ListLook look{spareLabel, markNoClue};
   SetBackColour(Magenta);
-  DrawListColumn(puzzle, 1, 17, 1, leftCount, spareLabel);
-  DrawListColumn(puzzle, 65, 80, leftCount + 1, std::min(puzzle.EntryCount + 1, MaxEntries), spareLabel);
+  DrawListColumn(puzzle, 1, 17, 1, leftCount, look);
+  DrawListColumn(puzzle, 65, 80, leftCount + 1, std::min(puzzle.EntryCount + 1, MaxEntries), look);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 

@@ -13,10 +13,12 @@
 #include "engines/files/puzzle_file.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/files/rescue.h"
+#include "engines/files/saved_puzzles.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/construction/display.h"
+#include "screens/files/saved_list.h"
 
 namespace gw {
 namespace {
@@ -54,8 +56,9 @@ bool WantsToLoad(const Session& session) {
   return true;
 }
 
-// Asks for the name to load until one is accepted; empty when the user abandons.
-std::string AskLoadName(const Palette& palette) {
+// Asks for the name to load until one is accepted, an empty reply included; nothing when the
+// user abandons.
+std::optional<std::string> AskLoadName(const Palette& palette) {
   for (;;) {
     CursorOn();
     SetTextColour(palette.text);
@@ -63,18 +66,16 @@ std::string AskLoadName(const Palette& palette) {
     DrawNameField(palette, 45, 5);
     MoveCursor(45, 6);
     const std::string reply = ReadLine(MaxReply);
-    if (UpperCase(reply) == "QUIT") return "";
-    if (IsPuzzleBaseName(reply)) return reply;
+    if (UpperCase(reply) == "QUIT") return std::nullopt;
+    if (reply.empty() || IsPuzzleBaseName(reply)) return reply;
   }
 }
 
 enum class LoadResult { NotFound, Damaged, Read };
 
-// Reads the file of fileName whole into record; fault holds the message that refuses it, cuts
+// Reads the file at path whole into record; fault holds the message that refuses it, cuts
 // the texts cut to their limits.
-LoadResult ReadNamedFile(const std::string& fileName, Puzzle& record, std::string& fault,
-                         std::vector<std::string>& cuts) {
-  const std::string path = FindNamedPuzzle(fileName);
+LoadResult ReadFileAt(const std::string& path, Puzzle& record, std::string& fault, std::vector<std::string>& cuts) {
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
   if (!in) return LoadResult::NotFound;
   fault = ReadPuzzleFile(*in, record, &cuts);
@@ -96,12 +97,71 @@ std::string NotFoundMessage(const std::string& fileName) {
   return " File " + MakeFileName("", fileName).substr(0, Room) + " not found!";
 }
 
+// A file read whole that holds no entries, named as the user typed it.
+std::string NoEntriesInFileMessage(const std::string& fileName) {
+  const std::string tail = " holds no " + Noun + "s! ";
+  return " File " + MakeFileName("", fileName).substr(0, MessageBoxRoom - tail.size() - 6) + tail;
+}
+
 // The puzzle is replaced only by a file read whole, so that a cancel or a bad name loses nothing.
 // A rescue file is no home of the puzzle: it is still to be saved under its own name.
 void TakeLoadedPuzzle(Session& session, const Puzzle& record, const std::string& fileName) {
   ResetSession(session);
   TakePuzzleFile(record, session.puzzle);
   session.unsaved = session.puzzle.EntryCount > 0 && IsRescueFileName(MakeFileName(PuzzleExtension, fileName));
+}
+
+// The line over the list of saved puzzles, which tells what became of a typed name.
+std::string ListHeading(const std::string& reply) {
+  const std::string list = "Saved cross" + Noun + "s, newest first:";
+  if (reply.empty()) return list;
+  constexpr std::size_t Room = 30;
+  return "File " + reply.substr(0, Room) + " not found. " + list;
+}
+
+// Loads the file at path (none: the file of fileName was not found) in the place of the puzzle,
+// fileName being the name it was found under.
+MenuItem LoadFile(Session& session, const std::string& path, const std::string& fileName) {
+  Puzzle record;
+  std::string fault;
+  std::vector<std::string> cuts;
+  const LoadResult result = ReadFileAt(path, record, fault, cuts);
+  if (result == LoadResult::Damaged) {
+    MessageBox(fault, BoxPadding::OneBlank);
+  } else if (result == LoadResult::NotFound) {
+    MessageBox(NotFoundMessage(fileName));
+  } else if (record.EntryCount == 0) {
+    MessageBox(NoEntriesInFileMessage(fileName));  // nothing to take: the puzzle stays as it was
+  } else {
+    TakeLoadedPuzzle(session, record, fileName);
+    const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
+    TellCuts(cuts);  // after the puzzle, which shows what was kept
+    return next;
+  }
+  return LoadItem;
+}
+
+constexpr int SaveField = 58;
+
+// The longest name Save takes, as its prompts say it.
+std::string NameLimit() { return std::to_string(MaxBaseName) + " characters"; }
+
+// Another gridwise writes the file: a long name is cut so that the box keeps the advice.
+std::string BusyBoxMessage(const std::string& fileName) {
+  const std::size_t room = MessageBoxRoom - BusyMessage("").size() - std::string_view(" ! ").size();
+  return " " + BusyMessage(MakeFileName(PuzzleExtension, fileName).substr(0, room)) + "! ";
+}
+
+// Writes the puzzle under its name, holding the file's lock only for the write; the message
+// of a failure, or empty.
+std::string WriteSaveFile(const Puzzle& puzzle) {
+  const std::string path = PuzzleFileOnDisk(puzzle.FileName);
+  FileLock lock;
+  const LockResult locked = path.empty() ? LockResult::Failed : lock.Take(path);
+  if (locked == LockResult::Busy) return BusyBoxMessage(puzzle.FileName);
+  if (locked == LockResult::Failed || !ReplaceFile(path, PuzzleFileText(puzzle)))
+    return "An error has occurred whilst saving! Is your disc full?";
+  return "";
 }
 
 void DrawSavePrompts(const Session& session) {
@@ -112,21 +172,32 @@ void DrawSavePrompts(const Session& session) {
     const auto marker = shown.find(NameMarker);
     if (marker != std::string::npos) shown.erase(marker, std::string_view(NameMarker).size());
     WriteLineAt(2, 4, "Current file name: " + shown);
-    WriteLineAt(2, 6, "Input the new file name (8 letters max.),");
+    WriteLineAt(2, 6, "Input the new file name (" + NameLimit() + " max.),");
     WriteLineAt(2, 7, "<RETURN> only to accept current name, QUIT to abandon: ");
   } else {
-    WriteLineAt(2, 6, "File names must be no more than 8 letters");
+    WriteLineAt(2, 6, "File names must be no more than " + NameLimit());
     WriteLineAt(2, 7, "Input the file name, or type QUIT to abandon: ");
   }
   CursorOn();
-  DrawNameField(session.palette, 58, 6);
+  // The field runs to the screen's edge; a longer name goes on below it.
+  SetTextColour(LightMagenta);
+  SetBackColour(Black);
+  WriteAt(SaveField, 7, std::string(ScreenWidth - SaveField + 1, ' '));
+  SetBackColour(session.palette.back);
+}
+
+// Says where the puzzle went, in the words of the screen, and waits for a key.
+void TellSaved(const Session& session) {
+  DrawHeading(session.palette, "Saving the Crossword");
+  WriteLineAt(2, 6, "Saved as " + MakeFileName(PuzzleExtension, session.puzzle.FileName) + ". Press any key to continue.");
+  ReadWholeKey();
 }
 
 // Reads upper-cased replies at the field until one can be used.
 std::string ReadSaveName(const Puzzle& puzzle) {
   for (;;) {
-    MoveCursor(58, 7);
-    const std::string reply = UpperCase(ReadLine(MaxReply));
+    MoveCursor(SaveField, 7);
+    const std::string reply = UpperCase(ReadLineUpTo(MaxBaseName).text);
     if (reply == "QUIT" || IsPuzzleBaseName(reply)) return reply;
     if (reply.empty() && !puzzle.FileName.empty()) return reply;
   }
@@ -161,40 +232,32 @@ MenuItem LoadPuzzle(Session& session) {
   if (!WantsToLoad(session)) return session.menu.choice;
   CursorOn();
   DrawHeading(session.palette, "Loading a Cross" + Noun);
-  const std::string reply = AskLoadName(session.palette);
-  if (reply.empty()) return LoadItem;
-  const std::string fileName = reply + NameMarker;
-  CursorOff();
-  Puzzle record;
-  std::string fault;
-  std::vector<std::string> cuts;
-  const LoadResult result = ReadNamedFile(fileName, record, fault, cuts);
-  if (result == LoadResult::Damaged) {
-    MessageBox(fault, BoxPadding::OneBlank);
-  } else if (result == LoadResult::NotFound) {
-    MessageBox(NotFoundMessage(fileName));
-  } else {
-    TakeLoadedPuzzle(session, record, fileName);
-    if (session.puzzle.EntryCount > 0) {
-      const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
-      TellCuts(cuts);  // after the puzzle, which shows what was kept
-      return next;
-    }
-    MessageBox(NotFoundMessage(session.puzzle.FileName));  // the name stored in the file, as it now stands
+  for (;;) {
+    const std::optional<std::string> reply = AskLoadName(session.palette);
+    if (!reply) return LoadItem;
+    CursorOff();
+    const std::string fileName = *reply + NameMarker;
+    const std::string path = reply->empty() ? "" : FindNamedPuzzle(fileName);
+    if (!path.empty()) return LoadFile(session, path, fileName);
+    const std::vector<SavedPuzzle> saved = SavedPuzzles();
+    if (const std::optional<SavedPuzzle> chosen = ChooseSavedPuzzle(session.palette, ListHeading(*reply), saved))
+      return LoadFile(session, chosen->path, chosen->baseName + NameMarker);
+    if (!reply->empty()) return LoadFile(session, "", fileName);
+    // Return alone asks again, as before, saying why nothing was offered.
+    if (saved.empty()) WriteLineAt(2, 8, "There are no saved cross" + Noun + "s in this folder.");
   }
-  return LoadItem;
 }
 
 MenuItem SavePuzzle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
   if (!ConfirmSaveName(session)) return session.menu.choice;
-  const std::string path = PuzzleFileOnDisk(session.puzzle.FileName);
-  if (path.empty() || !ReplaceFile(path, PuzzleFileText(session.puzzle))) {
-    MessageBox("An error has occurred whilst saving! Is your disc full?");
+  if (const std::string failure = WriteSaveFile(session.puzzle); !failure.empty()) {
+    MessageBox(failure);
     return session.menu.choice;
   }
   session.unsaved = false;
+  TellSaved(session);
   return session.menu.choice;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/toolkit/cp437.h"
 #include "engines/printing/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
@@ -34,6 +35,9 @@ class ScreenJobWatch : public JobWatch {
   bool StopAsked(int ms) override {
     const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
     return key && !key->extended && key->code == KeyEsc;
+  }
+  bool MayReplace(const std::string& name) override {
+    return AskYesNo(8, " " + Utf8ToCp437(name) + " is there already. Replace it? ") == 'Y';
   }
 
  private:

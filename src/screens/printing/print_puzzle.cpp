@@ -6,11 +6,13 @@
 #include "base/puzzle/puzzle.h"
 #include "engines/printing/page_model.h"
 #include "engines/printing/printer.h"
+#include "engines/printing/printout_files.h"
 #include "engines/printing/text_pages.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/printing/print_job_screen.h"
+#include "screens/printing/printer_choice.h"
 #include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
 
@@ -67,24 +69,39 @@ bool PrintWanted(Session& session) {
   return printed;
 }
 
+// The default printer that does not answer gives way to one the user chooses, once the puzzle
+// is known to print; true when a printer is ready for the printouts.
+bool PrinterReady(Session& session, const PrintCheck& check, MenuItem& next) {
+  if (PrinterTest()) return true;
+  if (!PrinterMayBeReplaced()) {
+    ShowPrinterMessage(PrinterTestFailure());
+    return false;
+  }
+  if (check.Refusal == PrintRefusal::MissingClue) {
+    next = RefuseMissingClue(session, check);
+    return false;
+  }
+  if (!ChooseStandInPrinter()) return false;
+  NamePrintJob(FilesOfPuzzle(session.puzzle));
+  return PrinterTest();
+}
+
 }  // namespace
 
 MenuItem PrintPuzzle(Session& session) {
   const PrintCheck check = CheckPrintable(session.puzzle);
   if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
-  if (!PrinterTest()) {
-    ShowPrinterMessage(PrinterTestFailure());
-    return session.menu.choice;
-  }
+  NamePrintJob(FilesOfPuzzle(session.puzzle));
   MenuItem next = session.menu.choice;
+  if (!PrinterReady(session, check, next)) return next;
   bool printed = false;
   if (check.Refusal == PrintRefusal::MissingClue) {
     next = RefuseMissingClue(session, check);
   } else {
     printed = PrintWanted(session);
   }
-  const PrinterMessage failure = EndPrintJob(session.palette, printed);
-  if (!failure.Text.empty()) ShowPrinterMessage(failure);
+  const PrinterMessage report = EndPrintJob(session.palette, printed);
+  if (!report.Text.empty()) ShowJobReport(report, session.palette);
   return next;
 }
 

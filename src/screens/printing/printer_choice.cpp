@@ -1,0 +1,98 @@
+#include "screens/printing/printer_choice.h"
+
+#include <algorithm>
+
+#include "base/toolkit/cp437.h"
+#include "engines/printing/printer.h"
+#include "screens/console/boxes.h"
+#include "screens/console/console.h"
+#include "screens/console/keys.h"
+
+namespace gw {
+namespace {
+
+constexpr int ListTop = 6;
+constexpr int MostShown = 10;  // the box stays above the status bar
+constexpr std::size_t LongestChoice = 60;
+const char* const ListGuide = "Up/Down and Enter to choose, Esc to cancel";
+const char* const NoPrinterQuestion = " No printer was found. Save the printouts as PDF files instead? ";
+
+struct ListBox {
+  int left = 0, width = 0, shown = 0;
+};
+
+void DrawChoices(const ListBox& box, const std::vector<std::string>& choices, std::size_t first,
+                 std::size_t chosen) {
+  for (int row = 0; row < box.shown; ++row) {
+    const std::size_t k = first + static_cast<std::size_t>(row);
+    const bool lit = k == chosen;
+    SetBackColour(lit ? LightGrey : Green);
+    SetTextColour(lit ? Black : Yellow);
+    std::string text = "  " + choices[k].substr(0, LongestChoice);
+    text.resize(static_cast<std::size_t>(box.width - 3), ' ');
+    WriteAt(3, 3 + row, text);
+  }
+  SetBackColour(Green);
+  SetTextColour(Yellow);
+}
+
+ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& choices) {
+  std::size_t longest = std::string(ListGuide).size();
+  for (const std::string& choice : choices) longest = std::max(longest, std::min(choice.size(), LongestChoice) + 2);
+  ListBox box;
+  box.width = static_cast<int>(std::max(longest, heading.size())) + 6;
+  box.shown = std::min(static_cast<int>(choices.size()), MostShown);
+  box.left = 40 - box.width / 2;
+  const int height = box.shown + 4;
+  CursorOff();
+  SetWindow(box.left, ListTop, box.left + box.width, ListTop + height);
+  SetBackColour(Green);
+  SetTextColour(Yellow);
+  ClearWindow();
+  WriteAt(4, height, ListGuide);
+  DrawFrame(2, 1, box.width, height);
+  WriteAt(4, 1, " " + heading + " ");
+  return box;
+}
+
+}  // namespace
+
+std::optional<std::size_t> ChooseFromList(const std::string& heading, const std::vector<std::string>& choices) {
+  if (choices.empty()) return std::nullopt;
+  const ListBox box = OpenListBox(heading, choices);
+  std::size_t chosen = 0, first = 0;
+  std::optional<std::size_t> taken;
+  for (;;) {
+    // The chosen line stays in view: the list scrolls by a line at its ends.
+    const auto shown = static_cast<std::size_t>(box.shown);
+    if (chosen < first) first = chosen;
+    if (chosen >= first + shown) first = chosen + 1 - shown;
+    DrawChoices(box, choices, first, chosen);
+    const unsigned char key = ReadKey();
+    const unsigned char code = key == 0 ? ReadKey() : 0;
+    if (key == KeyReturn) taken = chosen;
+    if (key == KeyReturn || key == KeyEsc) break;
+    if (code == KeyUp) chosen = chosen == 0 ? choices.size() - 1 : chosen - 1;
+    if (code == KeyDown) chosen = chosen + 1 == choices.size() ? 0 : chosen + 1;
+  }
+  SetWindow(1, 1, ScreenWidth, ScreenHeight);
+  return taken;
+}
+
+bool ChooseStandInPrinter() {
+  const std::vector<std::string> printers = CupsPrinters();
+  if (printers.empty()) {
+    if (AskYesNo(8, NoPrinterQuestion) == 'N') return false;
+    UseForThisJob(MakePdfFilesPrinter());
+    return true;
+  }
+  std::vector<std::string> choices;
+  for (std::size_t k = 0; k < printers.size(); ++k) choices.push_back(Utf8ToCp437(printers[k]));
+  choices.push_back(SavePdfChoice);
+  const std::optional<std::size_t> chosen = ChooseFromList("Print on which printer?", choices);
+  if (!chosen) return false;
+  UseForThisJob(*chosen < printers.size() ? MakeCupsPrinter(printers[*chosen]) : MakePdfFilesPrinter());
+  return true;
+}
+
+}  // namespace gw
