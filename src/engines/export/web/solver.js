@@ -41,11 +41,29 @@
     return /^[0-9]$/.test(ch);
   }
 
-  // The puzzle's column and row of a square: what tests and the rest of the page go by.
-  // The puzzle's own column and row, also where the page shows only the used part of the grid.
-  function placeSquare(square, x, y) {
-    square.dataset.col = String(x + origin.col - 1);
-    square.dataset.row = String(y + origin.row - 1);
+  // The one way between the page's squares and the puzzle's: a square element leads to its
+  // cell, and a cell knows both its place in the page's grid (x, y, which may be cut to the used
+  // squares) and the puzzle's own column and row (col, row), which the square shows as data.
+  const cellOfSquare = new WeakMap();
+
+  // The puzzle's own column and row of the page's square x, y.
+  function puzzlePlace(x, y) {
+    return { col: x + origin.col - 1, row: y + origin.row - 1 };
+  }
+
+  function makeSquare(place) {
+    const square = document.createElement("div");
+    square.className = "square";
+    square.dataset.col = String(place.col);
+    square.dataset.row = String(place.row);
+    return square;
+  }
+
+  function makeCell(square, x, y, place) {
+    const cell = { x: x, y: y, col: place.col, row: place.row, square: square, input: makeInput(),
+      entries: {}, kept: "" };
+    cellOfSquare.set(square, cell);
+    return cell;
   }
 
   function buildGrid() {
@@ -54,16 +72,15 @@
     for (let y = 1; y <= height; y++) {
       for (let x = 1; x <= width; x++) {
         const value = doc.puzzle[y - 1][x - 1];
-        const square = document.createElement("div");
-        square.className = "square";
-        placeSquare(square, x, y);
+        const place = puzzlePlace(x, y);
+        const square = makeSquare(place);
         gridElement.appendChild(square);
         if (!isUsed(value)) {
           square.classList.add("block");
           cells.push(null);
           continue;
         }
-        const cell = { x: x, y: y, square: square, input: makeInput(), entries: {}, kept: "" };
+        const cell = makeCell(square, x, y, place);
         const number = Number(typeof value === "object" ? value.cell : value);
         if (number > 0) {
           square.appendChild(makeNumber(number));
@@ -148,7 +165,7 @@
   // What a screen reader says for a square: "4 Across, square 2 of 5: Half of 24".
   function squareName(cell, dir) {
     const entry = cell.entries[dir] || cell.entries.A || cell.entries.D;
-    if (!entry) return "Column " + cell.x + ", row " + cell.y;
+    if (!entry) return "Column " + cell.col + ", row " + cell.row;
     return entry.number + " " + directions[entry.dir] + ", square " + (entry.cells.indexOf(cell) + 1) +
       " of " + entry.cells.length + ": " + entry.text;
   }
@@ -366,8 +383,7 @@
 
   function cellOfEvent(event) {
     const square = event.target.closest(".square");
-    if (!square) return null;
-    return cellAt(Number(square.dataset.col), Number(square.dataset.row));
+    return (square && cellOfSquare.get(square)) || null;
   }
 
   // A press on the square that already has the focus turns the selection to the crossing
