@@ -204,8 +204,7 @@ class ProgressTest(page.PageTest):
         self.driver.find_element(By.ID, "pupil-name").send_keys("Ada")
         self.click(1, 1)
         self.keys("12")
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "2", ""])
         self.assertEqual(self.driver.find_element(By.ID, "pupil-name").get_property("value"), "Ada")
 
@@ -213,7 +212,7 @@ class ProgressTest(page.PageTest):
         self.open(page.export("SUMS"))
         self.click(1, 1)
         self.keys("1")
-        self.driver.get("file://" + page.export("FORTY"))
+        self.driver.get(page.url(page.export("FORTY")))
         self.wait_for_grid()
         values = self.driver.execute_script("return [...document.querySelectorAll('#grid input')].map(i => i.value)")
         self.assertEqual(set(values), {""})
@@ -223,7 +222,8 @@ class ProgressTest(page.PageTest):
         self.open(page.export("SUMS"))
         self.click(1, 1)
         self.keys("12")
-        self.driver.get("file://" + page.export("FIXED"))
+        self.wait_for_save()
+        self.driver.get(page.url(page.export("FIXED")))
         self.wait_for_grid()
         self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "2", ""])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, '[data-clue="1A"] .text').text, "Count up by one")
@@ -233,16 +233,14 @@ class ProgressTest(page.PageTest):
         self.click(1, 1)
         self.keys("72")
         self.check()
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.marked("wrong"), [(1, 1)])
         invalid = self.driver.execute_script(
             "return [...document.querySelectorAll('#grid [aria-invalid=true]')].length")
         self.assertEqual(invalid, 1)
         self.click(1, 1)
         self.keys("1")
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.marked("wrong"), [], "a corrected square stays unmarked")
 
     def test_clear_asks_first(self):
@@ -254,8 +252,7 @@ class ProgressTest(page.PageTest):
             alert = WebDriverWait(self.driver, page.WAIT).until(lambda d: d.switch_to.alert)
             alert.accept() if accept else alert.dismiss()
             self.assertEqual([self.value(x, 1) for x in (1, 2)], values)
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual([self.value(x, 1) for x in (1, 2)], ["", ""])
 
 
@@ -492,8 +489,7 @@ class DigitsTest(page.PageTest):
             self.click(*square)
             self.paste(text)
             self.assertEqual((self.row(), self.at()), (row, then), text)
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.row(), ["1", "7", "8"], "pasted digits are kept")
 
 
