@@ -271,7 +271,7 @@ class ContentTest(page.PageTest):
             self.assertNotIn(",".join('"%s"' % ch for ch in text).encode(), blank)
         self.open(page.export("FORTY", with_solution=False))
         labels = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#buttons button")]
-        self.assertEqual(labels, ["Clear"])
+        self.assertEqual(labels, ["Clear this entry", "Clear", "New pupil"])
 
     def test_nothing_is_requested(self):
         path = page.export("FORTY")
@@ -340,15 +340,17 @@ class AccessTest(page.PageTest):
         self.assertIn("1 square is wrong.", self.check())
         self.assertEqual(self.axe_violations(), [])
 
-    def test_a_square_is_named_by_its_entry_and_clue(self):
+    def test_a_square_is_named_by_its_entries_the_selected_first(self):
+        """The clue is not in the name: the clue bar tells it once, as the entry is entered."""
         self.open(page.export("SUMS"))
         self.click(2, 1)
-        self.assertEqual(self.focused_square_name(), "1 Across, square 2 of 3: Count up")
+        self.assertEqual(self.focused_square_name(), "1 Across, square 2 of 3")
         self.click(3, 1)
+        self.assertEqual(self.focused_square_name(), "1 Across, square 3 of 3; 2 Down, square 1 of 3")
         self.click(3, 1)  # turned to the Down entry
-        self.assertEqual(self.focused_square_name(), "2 Down, square 1 of 3: Three more")
+        self.assertEqual(self.focused_square_name(), "2 Down, square 1 of 3; 1 Across, square 3 of 3")
         self.keys(Keys.ARROW_DOWN)
-        self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3: Three more")
+        self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3")
 
     def test_selected_clue_is_current_and_wrong_squares_are_invalid(self):
         self.open(page.export("SUMS"))
@@ -402,10 +404,10 @@ class KeysTest(page.PageTest):
 
     def test_tab_leaves_the_grid_for_the_buttons_and_the_clues(self):
         self.click(2, 1)
-        for name in ("Check", "Clear", "1A", "2D"):
+        for name in ("Check this entry", "Check", "Clear this entry", "Clear", "New pupil", "1A", "2D"):
             self.keys(Keys.TAB)
             self.assertEqual(self.focused(), name)
-        for name in ("1A", "Clear", "Check"):
+        for name in ("1A", "New pupil", "Clear", "Clear this entry", "Check", "Check this entry"):
             self.shift_tab()
             self.assertEqual(self.focused(), name)
         self.shift_tab()
@@ -413,7 +415,7 @@ class KeysTest(page.PageTest):
 
     def test_enter_on_a_clue_selects_it(self):
         self.click(1, 1)
-        self.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
+        self.keys(*[Keys.TAB] * 7)
         self.assertEqual(self.focused(), "2D")
         self.keys(Keys.ENTER)
         self.assertEqual((self.selected_clue(), self.at()), (["2D"], (3, 1)))
@@ -422,7 +424,7 @@ class KeysTest(page.PageTest):
 
     def test_check_gives_the_focus_back_to_the_grid(self):
         self.click(1, 1)
-        self.keys("1", Keys.TAB)
+        self.keys("1", Keys.TAB, Keys.TAB)
         self.assertEqual(self.focused(), "Check")
         self.keys(Keys.ENTER)
         self.assertEqual(self.status(), "No mistakes so far. 4 squares are still empty.")
