@@ -17,7 +17,10 @@ set(web_groups
   Keys=KeysTest
   Digits=DigitsTest
   Phone=PhoneTest
-  Paper=PaperTest)
+  Paper=PaperTest
+  Classroom=ClassroomTest
+  Storage=StorageTest
+  Tablet=TabletTest)
 set(web_pupil_groups
   PupilMouse=MouseTest
   PupilList=ListTest
