@@ -352,6 +352,20 @@ class AccessTest(page.PageTest):
         self.keys(Keys.ARROW_DOWN)
         self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3")
 
+    def test_the_clue_is_told_once_as_the_pupil_comes_into_its_entry(self):
+        """Also the entry selected at the start, which is told on the first focus in the grid."""
+        self.open(page.export("SUMS"))
+        self.driver.execute_script("""
+            window.barTold = [];
+            new MutationObserver(() => window.barTold.push(document.getElementById('clue-bar').textContent))
+              .observe(document.getElementById('clue-bar'), {childList: true, characterData: true, subtree: true});""")
+        told = lambda: self.driver.execute_script("return window.barTold")
+        for act, then in ((lambda: self.click(2, 1), ["1 Across (3 digits): Count up"]),
+                          (lambda: self.keys("1", Keys.HOME, Keys.TAB, Keys.ENTER), ["1 Across (3 digits): Count up"]),
+                          (lambda: self.click(3, 2), ["1 Across (3 digits): Count up", "2 Down (3 digits): Three more"])):
+            act()
+            self.assertEqual(told(), then)
+
     def test_selected_clue_is_current_and_wrong_squares_are_invalid(self):
         self.open(page.export("SUMS"))
         current = lambda: [e.find_element(By.XPATH, "..").get_attribute("data-clue")

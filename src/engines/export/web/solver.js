@@ -19,6 +19,7 @@
   let current = null;    // the selected cell
   let direction = "A";
   let shownEntry = null; // the entry the clue bar tells
+  let clueTold = false;  // whether the bar has told a clue since the page started
   let started = false;
 
   // Text from the puzzle is only ever shown through here: as text, never parsed as markup.
@@ -221,6 +222,7 @@
     shownEntry = entry;
     if (!entry) return;
     showText(clueBar, entryName(entry) + " (" + digits(entry.cells.length) + "): " + entry.text);
+    clueTold = started;
     if (started) revealInList(entry.item);  // at the start the page has no layout to ask yet
   }
 
@@ -428,9 +430,11 @@
     focusCurrent();
   }
 
+  // The entry selected as the page starts is told when the pupil first comes into the grid.
   function onFocusIn(event) {
     const cell = cellOfEvent(event);
     if (cell && cell !== current) select(cell, direction);
+    if (cell && !clueTold) showClue(shownEntry);
     if (cell) cell.input.select();
   }
 
