@@ -860,6 +860,7 @@ class TabletTest(page.PageTest):
         first = self.overflow()
         self.assertEqual((first["left"], first["right"], first["told"], first["fits"]), ("0", "1", True, False))
         self.assertGreaterEqual(first["square"], 24)
+        self.assertTrue(self.driver.save_screenshot(page.screenshot_path("forty-phone-scrolls.png")))
         self.driver.execute_script("const b = document.querySelector('.grid-box'); b.scrollLeft = b.scrollWidth;")
         WebDriverWait(self.driver, page.WAIT).until(lambda d: self.overflow()["left"] == "1")
         self.assertEqual(self.overflow()["right"], "0")

@@ -502,6 +502,7 @@
 
   function clearGrid() {
     if (!window.confirm("Clear every square of the puzzle?")) return;
+    timing.started = timing.solved = null;  // the time of a puzzle begun again starts again
     clearCells(usedCells());
     showStatus("The grid is empty.");
   }
@@ -573,7 +574,7 @@
 
   const progressKey = storageKey();
   const pupilFields = ["pupil-name", "pupil-form"].map(function (id) { return document.getElementById(id); });
-  const timing = { started: null, solved: null };  // when the first digit came, and the last
+  const timing = { started: null, solved: null };  // the first digit's time, and the solved one's
   let unsavedTold = false;
 
   // Storage may be turned off, blocked or full: the page still works, and says once that it
