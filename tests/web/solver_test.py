@@ -958,8 +958,12 @@ class LookTest(page.PageTest):
                   typed: style(document.querySelector('#grid input')).color,
                   grid: document.getElementById('grid').offsetHeight > 0,
                   lists: document.getElementById('down').offsetHeight > 0,
+                  cues: [...document.querySelectorAll('.keys, .grid-more, .note')].some(e => e.offsetParent !== null),
+                  selection: [...new Set([...document.querySelectorAll('#grid .current, #grid .in-entry')]
+                      .map(s => style(s).boxShadow + ' ' + style(s).backgroundColor))],
                 };""")
-            self.assertEqual(shown, {"buttons": False, "typed": "rgba(0, 0, 0, 0)", "grid": True, "lists": True})
+            self.assertEqual(shown, {"buttons": False, "typed": "rgba(0, 0, 0, 0)", "grid": True, "lists": True,
+                                     "cues": False, "selection": ["none rgb(255, 255, 255)"]})
             self.shot("sums-print.png")
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
