@@ -54,6 +54,10 @@ class PupilTest(page.PageTest):
 
     def solve(self, name, reach, type_answer):
         self.open(page.export(name))
+        return self.solve_open(name, reach, type_answer)
+
+    def solve_open(self, name, reach, type_answer):
+        """The page of puzzle name as it is open now."""
         for clue, text, col, row, _ in self.clue_ids(name):
             reach(clue, col, row)
             self.assertEqual((self.selected_clue(), self.at()), ([clue], (col, row)), name)
@@ -133,6 +137,13 @@ class TouchTest(PupilTest):
 
     def test_every_entry_tapped_and_typed_on_a_phone(self):
         self.solve_all(self.tap_start, self.type_text)
+
+    def test_the_page_opened_from_disk_is_solved_by_taps(self):
+        """As a teacher hands it out, on a shared drive: the file itself, with no server."""
+        self.driver.get("file://" + page.export("WEEK"))
+        self.wait_for_grid()
+        origin = self.solve_open("WEEK", self.tap_start, self.type_text)
+        self.assertNotEqual((origin["col"], origin["row"]), (1, 1), "the default page is a cut grid")
 
 
 class OriginTest(page.PageTest):
