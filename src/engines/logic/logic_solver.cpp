@@ -39,6 +39,9 @@ struct OutOfWork {};
 
 Digits Bit(char digit) { return static_cast<Digits>(1u << (digit - '0')); }
 
+std::vector<int> Distinct(const std::vector<int>& slots, int except);
+bool NamedTwice(const std::vector<int>& slots);
+
 class Prover {
  public:
   Prover(const LogicModel& model, const LogicOptions& options) : model_(model), options_(options) {}
@@ -174,6 +177,8 @@ bool Prover::Apply(State& state, const LogicRelation& relation, Mode mode) {
     if (!othersReady) continue;
     if (!state.values[slots[p]].open) {
       changed |= Filter(state, relation, p);
+    } else if (NamedTwice(slots)) {
+      continue;
     } else if (p == 0 && GivesAnswer(relation.part.form)) {
       changed |= ComputeOwner(state, relation);
     } else if (p == 1 && slots.size() == 2) {
@@ -233,26 +238,40 @@ std::optional<std::string> Preimage(const LogicPart& part, const std::string& an
   return text;
 }
 
-// Calls each(answers of the references) for every combination of their lists.
+// The distinct slots among slots, but for one left out: a slot named twice takes one answer.
+std::vector<int> Distinct(const std::vector<int>& slots, int except) {
+  std::vector<int> distinct;
+  for (int slot : slots)
+    if (slot != except && std::find(distinct.begin(), distinct.end(), slot) == distinct.end()) distinct.push_back(slot);
+  return distinct;
+}
+
+// Calls each(the answers of slots, in order) for every choice of one answer for each distinct
+// slot; every place of fixedSlot takes fixedValue.
 template <class Each>
-void ForCombinations(const State& state, const std::vector<int>& refs, Each each) {
-  std::vector<std::string> pick(refs.size());
-  std::vector<std::size_t> at(refs.size(), 0);
+void ForChoices(const State& state, const std::vector<int>& slots, int fixedSlot, const std::string& fixedValue, Each each) {
+  const std::vector<int> free = Distinct(slots, fixedSlot);
+  std::vector<std::size_t> at(free.size(), 0);
+  std::vector<std::string> pick(slots.size());
   for (;;) {
-    for (std::size_t k = 0; k < refs.size(); ++k) pick[k] = state.values[refs[k]].list[at[k]];
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const auto f = std::find(free.begin(), free.end(), slots[k]);
+      pick[k] = f == free.end() ? fixedValue : state.values[*f].list[at[static_cast<std::size_t>(f - free.begin())]];
+    }
     each(pick);
     std::size_t k = 0;
-    for (; k < refs.size(); ++k) {
-      if (++at[k] < state.values[refs[k]].list.size()) break;
+    for (; k < free.size(); ++k) {
+      if (++at[k] < state.values[free[k]].list.size()) break;
       at[k] = 0;
     }
-    if (k == refs.size()) return;
+    if (k == free.size()) return;
   }
 }
 
-long Combinations(const State& state, const std::vector<int>& slots) {
+long Combinations(const State& state, const std::vector<int>& slots, int except = -1) {
   long count = 1;
-  for (int slot : slots) count = std::min(count * static_cast<long>(state.values[slot].list.size()), MaxPairs + 1);
+  for (int slot : Distinct(slots, except))
+    count = std::min(count * static_cast<long>(state.values[slot].list.size()), MaxPairs + 1);
   return count;
 }
 
@@ -261,7 +280,7 @@ bool Prover::ComputeOwner(State& state, const LogicRelation& relation) {
   Spend(Combinations(state, relation.refs));
   const LogicSlot& owner = model_.slots[relation.owner];
   std::set<std::string> image;
-  ForCombinations(state, relation.refs, [&](const std::vector<std::string>& refs) {
+  ForChoices(state, relation.refs, -1, "", [&](const std::vector<std::string>& refs) {
     const std::optional<std::string> value = Image(relation.part, refs, owner.squares.size());
     if (value && Fits(state, relation.owner, *value) && MeetsOwnParts(*value, owner.own)) image.insert(*value);
   });
@@ -302,32 +321,30 @@ std::vector<std::string> ByExtreme(const LogicRelation& relation, std::size_t po
   return kept;
 }
 
+// Whether a slot takes part in the relation more than once.
+bool NamedTwice(const std::vector<int>& slots) { return Distinct(slots, -1).size() != slots.size(); }
+
 // The answers of one participant that some answers of the others make the relation hold with.
 std::vector<std::string> Supported(const State& state, const LogicRelation& relation, std::size_t position) {
   const std::vector<int> slots = Participants(relation);
-  std::vector<int> others;
-  for (std::size_t p = 0; p < slots.size(); ++p)
-    if (p != position) others.push_back(slots[p]);
-  const std::vector<std::string>& list = state.values[slots[position]].list;
-  if (relation.part.form == LogicForm::LessThan || relation.part.form == LogicForm::MoreThan)
-    return ByExtreme(relation, position, list, state.values[others[0]].list);
+  const int target = slots[position];
+  const std::vector<std::string>& list = state.values[target].list;
+  const bool plain = !NamedTwice(slots);
+  if (plain && (relation.part.form == LogicForm::LessThan || relation.part.form == LogicForm::MoreThan))
+    return ByExtreme(relation, position, list, state.values[slots[1 - position]].list);
   std::vector<std::string> kept;
-  const std::size_t length = list.front().size();
-  if (position == 0 && GivesAnswer(relation.part.form)) {
+  if (plain && position == 0 && GivesAnswer(relation.part.form)) {
     std::unordered_set<std::string> image;
-    ForCombinations(state, others, [&](const std::vector<std::string>& refs) {
-      if (std::optional<std::string> v = Image(relation.part, refs, length)) image.insert(*v);
+    ForChoices(state, relation.refs, -1, "", [&](const std::vector<std::string>& refs) {
+      if (std::optional<std::string> v = Image(relation.part, refs, list.front().size())) image.insert(*v);
     });
     std::copy_if(list.begin(), list.end(), std::back_inserter(kept), [&](const std::string& v) { return image.contains(v); });
     return kept;
   }
   for (const std::string& v : list) {
     bool held = false;
-    ForCombinations(state, others, [&](const std::vector<std::string>& rest) {
-      if (held) return;
-      std::vector<std::string> all = rest;
-      all.insert(all.begin() + static_cast<long>(position), v);
-      held = PartHolds(relation.part, all[0], {all.begin() + 1, all.end()});
+    ForChoices(state, slots, target, v, [&](const std::vector<std::string>& all) {
+      held = held || PartHolds(relation.part, all[0], {all.begin() + 1, all.end()});
     });
     if (held) kept.push_back(v);
   }
@@ -337,13 +354,12 @@ std::vector<std::string> Supported(const State& state, const LogicRelation& rela
 bool Prover::Filter(State& state, const LogicRelation& relation, std::size_t position) {
   const std::vector<int> slots = Participants(relation);
   Values& values = state.values[slots[position]];
-  std::vector<int> others = slots;
-  others.erase(others.begin() + static_cast<long>(position));
-  const long pairs = Combinations(state, others) * static_cast<long>(values.list.size());
-  const bool direct = (position == 0 && GivesAnswer(relation.part.form)) ||
-                      relation.part.form == LogicForm::LessThan || relation.part.form == LogicForm::MoreThan;
-  if (!direct && pairs > MaxPairs) return false;
-  if (direct && Combinations(state, others) > MaxPairs) return false;
+  const long others = Combinations(state, slots, slots[position]);
+  const long pairs = others * static_cast<long>(values.list.size());
+  const bool direct = !NamedTwice(slots) && ((position == 0 && GivesAnswer(relation.part.form)) ||
+                                             relation.part.form == LogicForm::LessThan ||
+                                             relation.part.form == LogicForm::MoreThan);
+  if ((direct ? others : pairs) > MaxPairs) return false;
   Spend(std::min(pairs, MaxPairs));
   std::vector<std::string> kept = Supported(state, relation, position);
   if (kept.size() == values.list.size()) return false;
