@@ -12,16 +12,19 @@ bool Filled(const std::vector<std::string>& rows, int x, int y) {
   return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size()) && rows[y][x] != '.';
 }
 
-// The numbers as a setter writes them: start squares row by row, one number each.
+// The numbers as a setter writes them: the start squares of the placed entries row by row,
+// one number each, whatever order the table is in.
 std::map<std::string, int> Numbering(const Puzzle& puzzle) {
+  std::map<std::pair<int, int>, int> starts;
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    if (puzzle.Entries[i].Placed()) starts[{puzzle.Entries[i].Row, puzzle.Entries[i].Col}] = 0;
+  int next = 0;
+  for (auto& [square, number] : starts) number = ++next;
   std::map<std::string, int> named;
-  int next = 0, lastCol = -1, lastRow = -1;
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     const Entry& e = puzzle.Entries[i];
-    if (e.Col != lastCol || e.Row != lastRow) ++next;
-    lastCol = e.Col;
-    lastRow = e.Row;
-    named[std::to_string(next) + (e.Dir == 'A' ? " Across" : " Down")] = i;
+    if (e.Placed())
+      named[std::to_string(starts[{e.Row, e.Col}]) + (e.Dir == 'A' ? " Across" : " Down")] = i;
   }
   return named;
 }
@@ -132,6 +135,7 @@ struct Brute {
       if (AllHold()) found.push_back({answers.begin() + 1, answers.end()});
       return;
     }
+    if (!puzzle.Entries[i].Placed()) return Try(i + 1);
     std::string value;
     Spell(i, 0, value);
   }

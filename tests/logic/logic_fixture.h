@@ -18,7 +18,8 @@ Puzzle LogicPuzzle(const std::vector<std::string>& rows, const std::map<std::str
 // The index of the entry a reference names, by the grid's own numbering; 0 for none.
 int EntryNamed(const Puzzle& puzzle, const std::string& reference);
 
-// The solutions up to limit, each the answers of the placed entries in table order: every
+// The solutions up to limit, each the answers of the entries in table order (empty for one
+// not placed): every
 // clue holds, the crossings agree, no answer starts with 0, and a clue that is no logic clue
 // gives the stored answer.
 std::vector<std::vector<std::string>> BruteSolutions(const Puzzle& puzzle, int limit = 2);

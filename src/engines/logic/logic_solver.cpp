@@ -537,6 +537,12 @@ const char* LevelName(LogicLevel level) {
   return "";
 }
 
+std::optional<LogicLevel> LevelNamed(const std::string& name) {
+  for (LogicLevel level : {LogicLevel::Easy, LogicLevel::Medium, LogicLevel::Hard})
+    if (name == LevelName(level)) return level;
+  return std::nullopt;
+}
+
 LogicCheck CheckLogic(const Puzzle& puzzle, const LogicOptions& options) {
   LogicCheck check;
   const LogicModel model = BuildLogicModel(puzzle);

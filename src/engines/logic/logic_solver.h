@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,7 @@ struct LogicOptions {
 LogicCheck CheckLogic(const Puzzle& puzzle, const LogicOptions& options = {});
 
 const char* LevelName(LogicLevel level);  // "easy", "medium", "hard"
+// The level a name stands for; empty for any other text.
+std::optional<LogicLevel> LevelNamed(const std::string& name);
 
 }  // namespace gw
