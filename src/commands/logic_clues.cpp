@@ -43,7 +43,8 @@ LogicClueFill FillLogicClues(Puzzle& puzzle, LogicLevel level, bool all, int sug
   }
   for (int entry : outcome.written)
     fill.lines += OutputLine(puzzle.Entries[entry].Text.str() + "  " + puzzle.Entries[entry].Clue.str());
-  fill.lines += OutputLine(LogicSummary(puzzle, outcome.check));
+  fill.summary = OutputLine(LogicSummary(puzzle, outcome.check));
+  fill.lines += fill.summary;
   if (outcome.check.level != level)
     fill.warnings.push_back(std::string("warning: the clues reach ") + LevelName(outcome.check.level) + ", not " + LevelName(level));
   return fill;

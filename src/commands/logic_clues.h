@@ -11,6 +11,7 @@ namespace gw {
 
 struct LogicClueFill {
   std::string lines;     // one output line per clue written, then the proof's line
+  std::string summary;   // the proof's line alone
   std::vector<std::string> warnings;
   std::string failure;   // why nothing was written; empty when the clues were
 };
