@@ -108,13 +108,13 @@ struct Brute {
     return true;
   }
 
-  // Every answer for entry i, digit by digit: a square set already keeps its digit.
-  void Spell(int i, std::size_t k, std::string& value) {
+  // Every answer for entry i, the step-th tried, digit by digit: a square set already keeps its digit.
+  void Spell(std::size_t step, int i, std::size_t k, std::string& value) {
     const Entry& e = puzzle.Entries[i];
     if (k == e.Text.size()) {
       std::vector<std::pair<int, int>> set;
       answers[i] = value;
-      if (Place(i, value, set) && AllHold()) Try(i + 1);
+      if (Place(i, value, set) && AllHold()) Try(step + 1);
       for (const auto& at : set) squares.erase(at);
       answers[i].clear();
       return;
@@ -124,30 +124,45 @@ struct Brute {
     for (char d = k == 0 ? '1' : '0'; d <= '9'; ++d) {
       if (known != squares.end() && known->second != d) continue;
       value.push_back(d);
-      Spell(i, k + 1, value);
+      Spell(step, i, k + 1, value);
       value.pop_back();
     }
   }
 
-  void Try(int i) {
+  // The entries in the order they are tried: those a clue gives first, then those whose own
+  // clue narrows them, so that a reference is mostly to an answer already tried.
+  std::vector<int> order;
+  void Order() {
+    for (int rank = 0; rank < 4; ++rank)
+      for (int i = 1; i <= puzzle.EntryCount; ++i)
+        if (puzzle.Entries[i].Placed() && Rank(i) == rank) order.push_back(i);
+  }
+  int Rank(int i) const {
+    if (!clues[i]) return puzzle.Entries[i].Clue.empty() ? 3 : 0;
+    for (const LogicPart& part : *clues[i])
+      if (!part.refs.empty()) return 2;
+    return 1;
+  }
+
+  void Try(std::size_t step) {
     if (static_cast<int>(found.size()) >= limit) return;
-    if (i > puzzle.EntryCount) {
+    if (step == order.size()) {
       if (AllHold()) found.push_back({answers.begin() + 1, answers.end()});
       return;
     }
-    if (!puzzle.Entries[i].Placed()) return Try(i + 1);
     std::string value;
-    Spell(i, 0, value);
+    Spell(step, order[step], 0, value);
   }
 };
 
 }  // namespace
 
 std::vector<std::vector<std::string>> BruteSolutions(const Puzzle& puzzle, int limit) {
-  Brute brute{puzzle, Numbering(puzzle), {}, std::vector<std::string>(puzzle.EntryCount + 1), {}, {}, limit};
+  Brute brute{puzzle, Numbering(puzzle), {}, std::vector<std::string>(puzzle.EntryCount + 1), {}, {}, limit, {}};
   brute.clues.resize(puzzle.EntryCount + 1);
   for (int i = 1; i <= puzzle.EntryCount; ++i) brute.clues[i] = ParseLogicClue(puzzle.Entries[i].Clue);
-  brute.Try(1);
+  brute.Order();
+  brute.Try(0);
   return brute.found;
 }
 
