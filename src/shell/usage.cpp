@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* HelpBeforeKeys =
     "Usage: gridwise\n"
-    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n"
+    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid] [--force]\n"
     "       gridwise clues PUZZLE [--level N] [--logic LEVEL] [--all] [--dry-run]\n"
     "       gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
     "                    [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST\n"
@@ -31,7 +31,8 @@ constexpr const char* HelpAfterKeys =
     "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
     "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
     "                        --no-solution leaves the answers out; the PDF, ipuz and web\n"
-    "                        page show the used columns and rows only (--full-grid: all)\n"
+    "                        page show the used columns and rows only (--full-grid: all);\n"
+    "                        logic clues without exactly one solution are refused (--force)\n"
     "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
     "                        (--all: every placed entry; --dry-run: only shows them);\n"
     "                        --logic easy|medium|hard writes logic clues (\"A square\",\n"

@@ -78,3 +78,23 @@ TEST(CheckCommandTest, UsageErrorsAndAMissingPuzzle) {
 
 }  // namespace
 }  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST(ExportLogicTest, CluesWithoutOneSolutionAreRefusedUnlessForced) {
+  TempDirectory dir;
+  SavePuzzle("CORNER.GWF", {{"1 Across", "123"}, {"1 Down", "A square"}});
+  const CommandOutcome refused = RunGridwise({"export", "corner", "corner.txt"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "gridwise: CORNER.GWF: several solutions: 1 Down can be 100 or 121; --force exports it all the same\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"CORNER.GWF"});
+  const CommandOutcome forced = RunGridwise({"export", "corner", "corner.txt", "--force"});
+  EXPECT_EQ(forced.status, 0);
+  EXPECT_EQ(forced.err, "gridwise: warning: CORNER.GWF: several solutions: 1 Down can be 100 or 121\n");
+  SavePuzzle("CORNER.GWF", {{"1 Across", "123"}, {"1 Down", "A cube"}});
+  EXPECT_EQ(RunGridwise({"export", "corner", "corner.txt"}).status, 0);
+}
+
+}  // namespace
+}  // namespace gw::test

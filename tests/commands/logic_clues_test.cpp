@@ -64,3 +64,22 @@ TEST(LogicCluesCommandTest, ALevelThatIsNoneOfTheThreeIsAUsageError) {
 
 }  // namespace
 }  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST(LogicCluesCommandTest, FitRenumbersTheReferencesAndTheProofStillHolds) {
+  TempDirectory dir;
+  WriteBytes("list.csv", List);
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "Week", "--size", "10x8", "--logic", "hard", "list.csv"}).status, 0);
+  const std::string proof = RunGridwise({"check", "week"}).out;
+  ASSERT_EQ(proof.rfind("one solution", 0), 0u) << proof;
+  const CommandOutcome fitted = RunGridwise({"fit", "week", "--fit", "quick", "--size", "14x9"});
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  const CommandOutcome checked = RunGridwise({"check", "week"});
+  EXPECT_EQ(checked.status, 0) << checked.out;
+  EXPECT_EQ(BruteSolutions(Saved("WEEK.GWF")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace gw::test

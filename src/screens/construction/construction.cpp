@@ -8,6 +8,7 @@
 #include "base/toolkit/utilities.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
+#include "engines/logic/clue_references.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
@@ -109,10 +110,13 @@ FitResult ConstructPuzzle(Session& session) {
 
 LaidOut LayOut(Session& session, Construction kind, int start, int row) {
   const ConstructionRule& rule = RuleOf(kind);
+  const Puzzle before = session.puzzle;
   if (rule.unsaved == Marks::BeforeTheFit) session.unsaved = true;
   if (rule.clearsFirst) ClearFit(session.puzzle);
   if (rule.sortsFirst) SortEntries(session.puzzle);
   const LaidOut laid{rule.fit(session, start, row), session.menu.choice};
+  // New clue numbers: "3 Across reversed" goes on naming the same answer.
+  KeepReferences(before, session.puzzle);
   if (laid.Fits() && rule.unsaved == Marks::WhenSomethingFits) session.unsaved = true;
   if (rule.next) return {laid.fit, *rule.next};
   return laid.Fits() ? laid : LaidOut{laid.fit, EditEntriesItem};
