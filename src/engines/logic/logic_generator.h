@@ -33,4 +33,8 @@ LogicOutcome GenerateLogicClues(Puzzle& puzzle, const LogicRequest& request);
 // (fewest answers of its length) first; references only to the given other entries.
 std::vector<std::string> LogicCluesFor(const Puzzle& puzzle, int entry, const std::vector<int>& others);
 
+// The logic clues F3 offers for an entry after its suggestions: the first few that hold for its
+// answer, naming any other placed entry; none for an entry not placed.
+std::vector<std::string> LogicClueOffers(const Puzzle& puzzle, int entry);
+
 }  // namespace gw

@@ -8,7 +8,7 @@
 
 namespace gw {
 
-std::string ReadClueReply(const std::string& entry, std::size_t maxLength) {
+std::string ReadClueReply(const std::string& entry, std::size_t maxLength, const MoreClues& more) {
   std::vector<std::string> suggestions;
   bool suggested = false;  // worked out at the first F3 only
   std::size_t next = 0;
@@ -19,6 +19,8 @@ std::string ReadClueReply(const std::string& entry, std::size_t maxLength) {
     if (!reply.stopped) return typed;
     if (!suggested) {
       suggestions = SuggestClues(entry, ClueLevelFromEnvironment());
+      if (more)
+        for (std::string& clue : more()) suggestions.push_back(std::move(clue));
       suggested = true;
     }
     if (suggestions.empty()) {

@@ -5,6 +5,7 @@
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
+#include "engines/logic/logic_generator.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
@@ -45,7 +46,7 @@ void EditClue(Session& session, int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(session.palette.text);
   MoveCursor(1, 8);
-  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength);
+  const std::string reply = ReadClueReply(entry.Text, ClueReplyLength, [&] { return LogicClueOffers(session.puzzle, k); });
   if (!reply.empty()) entry.Clue = CapitaliseFirst(reply);
   WriteNextStatus();
 }

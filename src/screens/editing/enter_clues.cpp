@@ -5,11 +5,13 @@
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
+#include "engines/logic/logic_generator.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/editing/clue_reply.h"
 #include "screens/editing/edit_screen.h"
+#include "screens/editing/logic_proof.h"
 
 namespace gw {
 namespace {
@@ -51,7 +53,7 @@ void AskClues(Session& session) {
   do {
     ++k;
     WriteCluePrompt(session, k);
-    const std::string reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
+    const std::string reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength, [&] { return LogicClueOffers(puzzle, k); });
     if (!reply.empty()) {
       puzzle.Entries[k].Clue = reply;
       session.unsaved = true;
@@ -96,6 +98,7 @@ MenuItem EnterClues(Session& session) {
   AskClues(session);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   CursorOff();
+  TellLogicProof(session.puzzle);
   return PrintItem;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
+#include "screens/editing/logic_proof.h"
 #include "screens/printing/print_job_screen.h"
 #include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
@@ -72,6 +73,7 @@ bool PrintWanted(Session& session) {
 MenuItem PrintPuzzle(Session& session) {
   const PrintCheck check = CheckPrintable(session.puzzle);
   if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
+  if (check.Refusal == PrintRefusal::None && !LogicProofAllowsPrint(session.puzzle)) return EditCluesItem;
   if (!PrinterTest()) {
     ShowPrinterMessage(PrinterTestFailure());
     return session.menu.choice;
