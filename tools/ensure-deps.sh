@@ -24,6 +24,7 @@ if [[ $what == test ]]; then
   need libbenchmark-dev /usr/include/benchmark/benchmark.h
   need tmux tmux
   need poppler-utils pdftotext
+  need minizinc minizinc  # the logic benchmark's third-party solver, MiniZinc with Gecode
   need chromium chromium
   need chromium-driver chromedriver
   need python3-selenium "/usr/lib/python3/dist-packages/selenium"
