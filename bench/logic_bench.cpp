@@ -1,7 +1,8 @@
 // Times the generation of logic clues and their proof on seeded puzzles of 12, 20 and 40
 // entries, and the same proof by MiniZinc with Gecode, run as a process on a model written
-// here, side by side. Counters give the starting points left and the level reached (0 easy,
-// 1 medium, 2 hard); the MiniZinc runs count the solutions found, up to two.
+// here, side by side. Each time is for all the puzzles of a size (PuzzlesPerSize of them).
+// Counters give the starting points left and the level reached (0 easy, 1 medium, 2 hard) per
+// puzzle; the MiniZinc runs count the solutions found, up to two.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -178,6 +179,11 @@ std::string ModelWriter::Model() {
     constraints += "constraint " + Digit(entry, 0) + " >= 1;\n";
     for (const LogicPart& part : *clue) constraints += "constraint " + Part(entry, part) + ";\n";
   }
+  // The squares no entry covers hold nothing: they are not a second way to fill the grid.
+  for (int x = 1; x <= puzzle_.GridWidth; ++x)
+    for (int y = 1; y <= puzzle_.GridHeight; ++y)
+      if (puzzle_.Grid[x][y] == ' ')
+        constraints += "constraint d[" + std::to_string(x) + "," + std::to_string(y) + "] = 0;\n";
   return model + extra_ + constraints + "solve satisfy;\n";
 }
 
