@@ -61,7 +61,8 @@ std::optional<Values> PowersOf(Range r, Whole base) {
 std::optional<Values> Multiples(Range r, Whole n) {
   if (n == 0) return Values{};
   const Whole first = (r.low + n - 1) / n * n;
-  if (first > r.high || (r.high - first) / n + 1 > MaxListedValues) return first > r.high ? std::optional<Values>(Values{}) : std::nullopt;
+  if (first > r.high) return Values{};
+  if ((r.high - first) / n + 1 > MaxListedValues) return std::nullopt;
   Values values;
   for (Whole m = first; m <= r.high; m += n) values.push_back(m);
   return values;
