@@ -5,6 +5,8 @@
 #include "engines/logic/logic_report.h"
 #include "engines/logic/logic_solver.h"
 #include "screens/console/boxes.h"
+#include "screens/console/keys.h"
+#include "screens/console/terminal.h"
 
 namespace gw {
 namespace {
@@ -23,9 +25,15 @@ std::string ProofMessage(const Puzzle& puzzle, const LogicCheck& check) {
   return "This puzzle is " + LogicSummary(puzzle, check) + ".";
 }
 
+// Esc ends a long proof, which is then told as not proved.
 std::optional<LogicCheck> Proof(const Puzzle& puzzle) {
   if (!HasLogicClues(puzzle)) return std::nullopt;
-  return CheckLogic(puzzle);
+  LogicOptions options;
+  options.progress = [](long, long) {
+    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(0);
+    return !(key && !key->extended && key->code == KeyEsc);
+  };
+  return CheckLogic(puzzle, options);
 }
 
 }  // namespace
