@@ -192,6 +192,9 @@ class Generation {
   bool StartingPoints(LogicOutcome& outcome);
   LogicCheck Prove(long budget, LogicLevel upTo);
   bool TryClues(int entry, int& startingPoints);
+  void Harden(const std::vector<int>& order);
+  std::vector<int> OthersThan(int entry) const;
+  long TrialWork() const { return request_.level == LogicLevel::Hard ? TrialBudget : DefaultLogicBudget; }
 
   Puzzle work_;
   const LogicRequest& request_;
@@ -208,7 +211,7 @@ LogicCheck Generation::Prove(long budget, LogicLevel upTo) {
   options.upTo = upTo;
   const LogicCheck check = CheckLogic(work_, options);
   ++tried_;
-  const long total = static_cast<long>(targets_.size() * TriesPerEntry) + 2;
+  const long total = static_cast<long>(2 * targets_.size() * TriesPerEntry) + 3;
   if (request_.progress && !request_.progress(std::min(tried_, total), total)) stopped_ = true;
   return check;
 }
@@ -227,18 +230,21 @@ bool Generation::StartingPoints(LogicOutcome& outcome) {
   return outcome.check.verdict == LogicVerdict::One;
 }
 
-bool Generation::TryClues(int entry, int& startingPoints) {
+std::vector<int> Generation::OthersThan(int entry) const {
   std::vector<int> others = placed_;
   std::erase(others, entry);
+  return others;
+}
+
+bool Generation::TryClues(int entry, int& startingPoints) {
   const std::string starting = work_.Entries[entry].Clue;
   std::size_t tries = 0;
-  const long budget = request_.level == LogicLevel::Hard ? TrialBudget : DefaultLogicBudget;
-  for (const std::string& text : LogicCluesFor(work_, entry, others)) {
+  for (const std::string& text : LogicCluesFor(work_, entry, OthersThan(entry))) {
     if (tries == TriesPerEntry || stopped_) break;
     if (MakesCycle(work_, numbering_, entry, text)) continue;
     ++tries;
     work_.Entries[entry].Clue = text;
-    const LogicCheck check = Prove(budget, request_.level);
+    const LogicCheck check = Prove(TrialWork(), request_.level);
     if (check.verdict == LogicVerdict::One) {
       startingPoints = check.startingPoints;
       return true;
@@ -246,6 +252,31 @@ bool Generation::TryClues(int entry, int& startingPoints) {
   }
   work_.Entries[entry].Clue = starting;
   return false;
+}
+
+// Where the puzzle came out easier than asked, weaker clues in place of strong ones, the
+// weakest first, each kept where the proof then needs more.
+void Generation::Harden(const std::vector<int>& order) {
+  LogicCheck now = Prove(TrialWork(), request_.level);
+  for (int entry : order) {
+    if (now.verdict != LogicVerdict::One || now.level >= request_.level || stopped_) return;
+    const std::string kept = work_.Entries[entry].Clue;
+    if (!ParseLogicClue(kept)) continue;
+    std::vector<std::string> clues = LogicCluesFor(work_, entry, OthersThan(entry));
+    std::reverse(clues.begin(), clues.end());
+    std::size_t tries = 0;
+    for (const std::string& text : clues) {
+      if (tries == TriesPerEntry || text == kept || MakesCycle(work_, numbering_, entry, text)) continue;
+      ++tries;
+      work_.Entries[entry].Clue = text;
+      const LogicCheck check = Prove(TrialWork(), request_.level);
+      if (check.verdict == LogicVerdict::One && check.level > now.level) {
+        now = check;
+        break;
+      }
+      work_.Entries[entry].Clue = kept;
+    }
+  }
 }
 
 LogicOutcome Generation::Run(Puzzle& puzzle) {
@@ -265,6 +296,7 @@ LogicOutcome Generation::Run(Puzzle& puzzle) {
     if (std::find(outcome.without.begin(), outcome.without.end(), entry) == outcome.without.end())
       TryClues(entry, startingPoints);
   }
+  Harden(order);
   if (stopped_) return {LogicCheck{}, {}, {}, true};
   outcome.check = CheckLogic(work_);
   if (outcome.check.verdict != LogicVerdict::One) return outcome;

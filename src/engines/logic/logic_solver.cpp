@@ -41,6 +41,7 @@ Digits Bit(char digit) { return static_cast<Digits>(1u << (digit - '0')); }
 
 std::vector<int> Distinct(const std::vector<int>& slots, int except);
 bool NamedTwice(const std::vector<int>& slots);
+std::vector<int> Participants(const LogicRelation& relation);
 
 class Prover {
  public:
@@ -406,15 +407,17 @@ bool Prover::Propagate(State& state, Mode mode, std::vector<DeductionStep>* step
   const int slots = static_cast<int>(model_.slots.size());
   for (bool changed = true; changed && !dead;) {
     changed = false;
-    for (int s = 0; s < slots && !dead; ++s) changed |= Refresh(state, s);
+    // Each answer is told as soon as it is found, so the steps keep the order of the reasoning.
+    for (int s = 0; s < slots && !dead; ++s) {
+      changed |= Refresh(state, s);
+      Announce(state, s, steps);
+    }
     for (const LogicRelation& relation : model_.relations) {
       if (dead) break;
       changed |= Apply(state, relation, mode);
+      for (int slot : Participants(relation)) Announce(state, slot, steps);
     }
-    for (int s = 0; s < slots && !dead; ++s) {
-      Announce(state, s, steps);
-      changed |= Narrow(state, s, mode, steps);
-    }
+    for (int s = 0; s < slots && !dead; ++s) changed |= Narrow(state, s, mode, steps);
   }
   return !dead;
 }
