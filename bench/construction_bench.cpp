@@ -121,6 +121,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
       const std::string name = run.run_name.function_name;
+      if (name != "ConstructPuzzle" && name != "PlainScan") continue;  // another file's benchmark
       const std::string set = Sets[std::atoi(run.run_name.args.c_str())].name;
       medians[set][name] = run.GetAdjustedRealTime();
     }

@@ -26,6 +26,7 @@ if [[ $what == test ]]; then
   need poppler-utils pdftotext
   need strace strace
   need bsdutils script
+  need minizinc minizinc  # the logic benchmark's third-party solver, MiniZinc with Gecode
   need chromium chromium
   need chromium-driver chromedriver
   need python3-selenium "/usr/lib/python3/dist-packages/selenium"

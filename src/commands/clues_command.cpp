@@ -3,6 +3,7 @@
 #include "base/puzzle/puzzle.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
+#include "commands/logic_clues.h"
 #include "commands/saved_puzzle.h"
 #include "engines/suggestions/clue_suggestions.h"
 
@@ -12,6 +13,8 @@ namespace {
 struct Suggested {
   std::string written;  // one line per clue written
   std::vector<std::string> leftAlone;  // entries that have no suggestion
+  std::vector<std::string> warnings;
+  std::string failure;
 };
 
 // Gives the entries the request asks for their first suggestion.
@@ -26,9 +29,15 @@ Suggested SuggestFor(Puzzle& puzzle, const CluesRequest& request) {
   return outcome;
 }
 
+Suggested LogicFor(Puzzle& puzzle, const CluesRequest& request) {
+  const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
+  LogicClueFill fill = FillLogicClues(puzzle, *request.logic, request.all, level);
+  return {fill.failure.empty() ? fill.lines : "", {}, fill.warnings, fill.failure};
+}
+
 }  // namespace
 
-const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n";
+const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--logic easy|medium|hard] [--all] [--dry-run]\n";
 
 std::string CluesHelp() {
   return std::string(CluesUsage) +
@@ -53,6 +62,9 @@ Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
       request.all = true;
     } else if (option->name == "--dry-run" && ArgumentWalk::IsFlag(*option)) {
       request.dryRun = true;
+    } else if (option->name == "--logic") {
+      std::string value;
+      if (!walk.ValueOf(*option, value) || !(request.logic = LevelNamed(value))) return Failure{LogicLevelProblem};
     } else if (option->name == "--level") {
       std::string value;
       if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
@@ -77,11 +89,13 @@ int CluesCommand(const Arguments& args) {
   if (!request.ok()) return UsageError(request.message(), CluesUsage);
   Suggested outcome;
   const Status fault = ChangeSavedPuzzle(request->puzzle, [&](Puzzle& puzzle, const std::string&) {
-    outcome = SuggestFor(puzzle, *request);
+    outcome = request->logic ? LogicFor(puzzle, *request) : SuggestFor(puzzle, *request);
     return !request->dryRun && !outcome.written.empty();
   });
   if (!fault.ok()) return Fail(fault.message());
   for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));
+  for (const std::string& warning : outcome.warnings) Warn(warning);
+  if (!outcome.failure.empty()) return Fail(outcome.failure);
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "base/toolkit/outcome.h"
 #include "commands/commands.h"
+#include "engines/logic/logic_solver.h"
 
 namespace gw {
 
@@ -18,6 +19,7 @@ struct CluesRequest {
   int level = 0;  // 0: as GRIDWISE_CLUE_LEVEL says
   bool all = false;
   bool dryRun = false;
+  std::optional<LogicLevel> logic;  // logic clues of this level instead of suggestions
 };
 
 // The request the arguments make, or the problem for the usage error.

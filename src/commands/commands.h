@@ -14,6 +14,7 @@ int RunExportCommand(const Arguments& args);  // gridwise export PUZZLE OUTPUT [
 int RunCluesCommand(const Arguments& args);   // gridwise clues PUZZLE [--level N] [--all] [--dry-run]
 int RunNewCommand(const Arguments& args);     // gridwise new NAME --title TITLE ... LIST
 int RunFitCommand(const Arguments& args);     // gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]
+int RunCheckCommand(const Arguments& args);   // gridwise check PUZZLE [--explain]
 
 // Each of the above runs its command through this, the one place where an exception ends a
 // command: "gridwise: internal error: ..." on standard error and status 1, never an abort

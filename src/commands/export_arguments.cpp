@@ -22,6 +22,8 @@ bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk&
     reading.parsed.Request.WithSolution = false;
   } else if (option.name == "--full-grid" && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Request.WholeGrid = true;
+  } else if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
+    reading.parsed.Request.Force = true;
   } else if ((option.name == "--help" || option.name == "-h") && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Help = true;
   } else if (option.name == "--format" || option.name == "-f") {
@@ -75,8 +77,8 @@ bool TakeOperands(Reading& reading) {
 }  // namespace
 
 const char* const ExportUsage =
-    "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--format pdf|ipuz|txt|html]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n";
+    "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force] [--format pdf|ipuz|txt|html]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid] [--force]\n";
 
 std::string ExportHelp() {
   return std::string(ExportUsage) +

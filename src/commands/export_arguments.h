@@ -16,6 +16,7 @@ struct ExportRequest {
   ExportFormat Format = ExportFormat::Pdf;
   bool WithSolution = true;
   bool WholeGrid = false;  // --full-grid: every square, not only the columns and rows used
+  bool Force = false;      // --force: logic clues without one solution are exported, with a warning
 };
 
 struct ParsedExport {

@@ -2,8 +2,11 @@
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
+#include "base/toolkit/cp437.h"
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
+#include "engines/logic/logic_report.h"
+#include "engines/logic/logic_solver.h"
 #include "engines/printing/page_model.h"
 
 namespace gw {
@@ -21,6 +24,13 @@ Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, Puzz
   return fault;
 }
 
+// Why the logic clues do not prove the puzzle (UTF-8), or empty: none, or one solution.
+std::string UnprovedLogic(const Puzzle& puzzle) {
+  if (!HasLogicClues(puzzle)) return "";
+  const LogicCheck check = CheckLogic(puzzle);
+  return check.verdict == LogicVerdict::One ? "" : Cp437ToUtf8(LogicSummary(puzzle, check));
+}
+
 // Standard output for "-", else a file replaced whole as Save replaces it.
 int WriteOutput(const std::string& output, const std::string& bytes) {
   if (output == StandardOutputName) return PrintOut(bytes) ? 0 : FailToPrint();
@@ -33,6 +43,10 @@ int Export(const ExportRequest& request) {
   Puzzle puzzle;
   if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
   if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
+    if (!request.Force) return Fail(path + ": " + unproved + "; --force exports it all the same");
+    Warn("warning: " + path + ": " + unproved);
+  }
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.

@@ -10,6 +10,7 @@
 #include "engines/construction/fit_all.h"
 #include "engines/construction/left_out.h"
 #include "engines/construction/search.h"
+#include "engines/logic/clue_references.h"
 
 namespace gw {
 namespace {
@@ -68,6 +69,7 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
 }
 
 std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
+  const Puzzle before = puzzle;
   if (choice.sized) {
     puzzle.GridWidth = choice.width;
     puzzle.GridHeight = choice.height;
@@ -89,6 +91,8 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
              GridSizeText(puzzle.GridWidth, puzzle.GridHeight);
   }
   if (choice.autoSize) ShrinkToUsedBox(puzzle);
+  // New clue numbers: "3 Across reversed" goes on naming the same answer.
+  KeepReferences(before, puzzle);
   return "";
 }
 

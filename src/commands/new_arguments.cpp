@@ -2,6 +2,7 @@
 
 #include "base/toolkit/utilities.h"
 #include "commands/command_line.h"
+#include "commands/logic_clues.h"
 #include "commands/new_command.h"
 
 namespace gw {
@@ -38,6 +39,10 @@ Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWal
     const bool given = walk.ValueOf(option, value);
     if (!given) value.clear();
     return option.name == "--size" ? TakeSizeOption(value, request.layout) : TakeFitOption(value, request.layout);
+  }
+  if (option.name == "--logic") {
+    if (walk.ValueOf(option, value) && (request.logic = LevelNamed(value))) return {};
+    return Failure{LogicLevelProblem};
   }
   if (option.name == "--suggest-clues") {
     if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return {};

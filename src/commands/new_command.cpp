@@ -10,10 +10,12 @@
 #include "base/toolkit/utilities.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
+#include "commands/logic_clues.h"
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/lists/answer_list.h"
 #include "engines/lists/csv_records.h"
+#include "engines/suggestions/clue_suggestions.h"
 
 namespace gw {
 namespace {
@@ -90,6 +92,15 @@ void SuggestMissingClues(Puzzle& puzzle, int level, std::vector<std::string>& wa
   for (int i : fill.without) warnings.push_back(NoSuggestionWarning(puzzle.Entries[i].Text.str()));
 }
 
+// The proof's line, or nothing when no clues could be chosen (a warning then says why).
+std::string AddLogicClues(Puzzle& puzzle, const NewRequest& request, std::vector<std::string>& warnings) {
+  const int level = request.suggestLevel != 0 ? request.suggestLevel : ClueLevelFromEnvironment();
+  const LogicClueFill fill = FillLogicClues(puzzle, *request.logic, false, level);
+  warnings.insert(warnings.end(), fill.warnings.begin(), fill.warnings.end());
+  if (!fill.failure.empty()) warnings.push_back(fill.failure);
+  return fill.failure.empty() ? fill.summary : "";
+}
+
 std::string NameRefusal(const std::string& typed) {
   if (Utf8ToCp437(typed).size() > MaxBaseName)
     return "NAME is longer than " + std::to_string(MaxBaseName) + " characters; its file would lose its " +
@@ -100,7 +111,7 @@ std::string NameRefusal(const std::string& typed) {
 }  // namespace
 
 const char* const NewUsage =
-    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n";
+    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST\n";
 
 std::string NewHelp() {
   return std::string(NewUsage) +
@@ -111,6 +122,8 @@ std::string NewHelp() {
          "  --fit all              the search for a layout of every number, as F9 (the default)\n"
          "  --fit quick            Create's construction, as F8\n"
          "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
+         "  --logic LEVEL          placed answers without a clue get logic clues that give the\n"
+         "                         puzzle one solution: easy, medium or hard\n"
          "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
 }
 
@@ -137,13 +150,15 @@ int NewCommand(const Arguments& args) {
 
   Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
   if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
+  std::string proof;
+  if (request->logic) proof = AddLogicClues(puzzle, *request, warnings);
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
   puzzle.FileName = names->fileName;
   puzzle.ScreenMode = ColourScreen;
   if (const Status fault = WritePuzzleAt(path, puzzle, request->force); !fault.ok()) return Fail(fault.message());
 
   for (const std::string& warning : warnings) Warn(warning);
-  if (!PrintOut(LayoutSummary(puzzle))) return FailToPrint();
+  if (!PrintOut(LayoutSummary(puzzle) + proof)) return FailToPrint();
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "base/toolkit/outcome.h"
 #include "commands/commands.h"
 #include "commands/layout_choice.h"
+#include "engines/logic/logic_solver.h"
 
 namespace gw {
 
@@ -20,6 +21,7 @@ struct NewRequest {
   std::string list;   // a path, or "-" for standard input
   LayoutChoice layout;
   int suggestLevel = 0;  // 0: no suggested clues
+  std::optional<LogicLevel> logic;  // logic clues of this level for answers without a clue
   bool force = false;
 };
 

@@ -175,6 +175,7 @@ int RunCommandLine(int argc, char** argv) {
   if (first == "clues") return RunCluesCommand(rest);
   if (first == "new") return RunNewCommand(rest);
   if (first == "fit") return RunFitCommand(rest);
+  if (first == "check") return RunCheckCommand(rest);
   if ((first == "--help" || first == "--version") && argc == 2) {
     if (PrintOut(first == "--help" ? HelpText() : VersionText)) return 0;
     std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, SystemErrorText(errno).c_str());

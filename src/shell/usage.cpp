@@ -11,12 +11,13 @@ namespace {
 
 constexpr const char* HelpBeforeKeys =
     "Usage: gridwise\n"
-    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid]\n"
-    "       gridwise clues PUZZLE [--level N] [--all] [--dry-run]\n"
+    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force]\n"
+    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid] [--force]\n"
+    "       gridwise clues PUZZLE [--level N] [--logic LEVEL] [--all] [--dry-run]\n"
     "       gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
-    "                    [--suggest-clues LEVEL] [--force] LIST\n"
+    "                    [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST\n"
     "       gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
+    "       gridwise check PUZZLE [--explain]\n"
     "       gridwise --help | --version\n"
     "Builds crossnumber puzzles in the terminal.\n"
     "\n"
@@ -30,14 +31,19 @@ constexpr const char* HelpAfterKeys =
     "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
     "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
     "                        --no-solution leaves the answers out; the PDF, ipuz and web\n"
-    "                        page show the used columns and rows only (--full-grid: all)\n"
+    "                        page show the used columns and rows only (--full-grid: all);\n"
+    "                        logic clues without exactly one solution are refused (--force)\n"
     "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
-    "                        (--all: every placed entry; --dry-run: only shows them)\n"
+    "                        (--all: every placed entry; --dry-run: only shows them);\n"
+    "                        --logic easy|medium|hard writes logic clues (\"A square\",\n"
+    "                        \"3 Across reversed\") that give the puzzle one solution\n"
     "  new NAME ... LIST     builds NAME.GWF from a CSV list of answers and clues\n"
     "                        (LIST - reads standard input); --fit all (the default) searches\n"
     "                        for a layout of every number, --fit quick is Create's own;\n"
     "                        --size auto cuts the grid to the squares used\n"
     "  fit PUZZLE            lays out a saved puzzle's numbers again (--fit, --size as new)\n"
+    "  check PUZZLE          proves that the clues give one solution and tells how hard it\n"
+    "                        is; --explain shows the steps a pupil can follow\n"
     "Each command's --help names its options.\n"
     "PUZZLE is found as Load finds it: music, MUSIC or music.gwf is MUSIC.GWF.\n"
     "\n"
@@ -82,6 +88,6 @@ std::string HelpText() { return HelpBeforeKeys + KeysText() + HelpAfterKeys; }
 const char* const VersionText = "Gridwise " GRIDWISE_VERSION "\n";
 
 const char* const UsageLine =
-    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST | fit PUZZLE]\n";
+    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST | fit PUZZLE | check PUZZLE]\n";
 
 }  // namespace gw

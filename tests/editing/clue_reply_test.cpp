@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/editing_test.h"
+#include "engines/logic/logic_generator.h"
 #include "engines/suggestions/clue_suggestions.h"
 #include "screens/console/boxes.h"
 #include "screens/editing/edit_clues.h"
@@ -48,8 +49,10 @@ TEST_F(ClueReplyTest, EnterCluesTakesTheSuggestionsInTurnRoundTheList) {
   ResetConsole();
   session = StartSession();
   SetEntries(puzzle, {"12345", "57"});
+  // The logic clues of the placed entry follow the suggestions.
+  const std::size_t offers = LogicClueOffers(puzzle, 1).size();
   KeyScript keys;
-  for (std::size_t i = 0; i <= clues.size(); ++i) keys += F3;
+  for (std::size_t i = 0; i <= clues.size() + offers; ++i) keys += F3;
   Keys(keys + Return);
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(puzzle.Entries[1].Clue, clues[0]);

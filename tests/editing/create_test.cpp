@@ -28,6 +28,14 @@ class CreateTest : public test::ScreenTest {
     for (int i = 1; i <= puzzle.EntryCount; ++i) texts.push_back(puzzle.Entries[i].Text);
     return texts;
   }
+  // The screen's rows from row first on are these texts, each padded to the screen's width.
+  void ExpectRowsFrom(int first, const Texts& rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      std::string expected = rows[k];
+      expected.resize(80, ' ');
+      EXPECT_EQ(Row(static_cast<int>(k) + first), expected) << "row " << k + first;
+    }
+  }
   static KeyScript Lines(const Texts& replies) {
     KeyScript keys;
     for (const std::string& r : replies) keys += Line(r);
@@ -83,11 +91,7 @@ TEST_F(CreateTest, PromptsStandOneBelowTheOtherAndARefusalAsksAgain) {
                       "",
                       "Number of squares down, max: 14...",
                       ""};
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    std::string expected = rows[k];
-    expected.resize(80, ' ');
-    EXPECT_EQ(Row(static_cast<int>(k) + 4), expected) << "row " << k + 4;
-  }
+  ExpectRowsFrom(4, rows);
   EXPECT_TRUE(Colours(1, 80, 4, LightGrey, Blue));
   EXPECT_TRUE(CursorVisible());
 }
@@ -227,12 +231,9 @@ TEST_F(CreateTest, ATitleWrittenToFitTheCodePageIsToldInAMessageBox) {
                       "",
                       "Number of squares down, max: 14...",
                       ""};
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    std::string expected = rows[k];
-    expected.resize(80, ' ');
-    EXPECT_EQ(Row(static_cast<int>(k) + 4), expected) << "row " << k + 4;
+  ExpectRowsFrom(4, rows);
+  for (std::size_t k = 0; k < rows.size(); ++k)
     for (int x = 1; x <= 80; ++x) EXPECT_EQ(Bg(x, static_cast<int>(k) + 4), Blue) << x << ", " << k + 4;
-  }
   EXPECT_TRUE(Colours(1, 7, 5, LightGrey, Blue));
   EXPECT_EQ(Row(1), CentreText("Creating a New Crossnumber", 80));
   EXPECT_TRUE(Colours(1, 80, 1, LightGreen, Blue));

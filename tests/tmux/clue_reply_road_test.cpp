@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/toolkit/cp437.h"
+#include "engines/logic/logic_clue.h"
 #include "engines/suggestions/clue_suggestions.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
@@ -48,9 +49,17 @@ TEST_F(ClueReplyRoadTest, F3AtBothRepliesDownToTheSavedFile) {
   ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) == CluePromptAndReply(1, "12345", clues[0]); })) << s.Screen();
   s.Press({"F3"});
   ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) == CluePromptAndReply(1, "12345", clues[1]); })) << s.Screen();
-  for (std::size_t i = 2; i <= clues.size(); ++i) s.Press({"F3"});
-  ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) == CluePromptAndReply(1, "12345", clues[0]); }))
-      << "round the list to the first again:\n" << s.Screen();
+  // After the suggestions come the logic clues of the placed entry, then the list starts again.
+  bool logic = false;
+  for (int press = 0; press < 12 && s.Row(5) != CluePromptAndReply(1, "12345", clues[0]); ++press) {
+    const std::string before = s.Row(5);
+    s.Press({"F3"});
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) != before; })) << s.Screen();
+    const std::string reply = s.Row(5).substr(21);  // the reply starts in column 22
+    logic = logic || ParseLogicClue(Utf8ToCp437(reply.substr(0, reply.find_last_not_of(' ') + 1)));
+  }
+  EXPECT_TRUE(logic) << "a logic clue among the offers";
+  ASSERT_EQ(s.Row(5), CluePromptAndReply(1, "12345", clues[0])) << "round the list to the first again:\n" << s.Screen();
   s.Press({"BSpace", "BSpace"});
   const std::string edited = clues[0].substr(0, clues[0].size() - 2);
   ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) == CluePromptAndReply(1, "12345", edited); })) << s.Screen();

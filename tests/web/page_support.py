@@ -3,6 +3,8 @@ headless Chromium for the run, and a test case with the page's testing contract 
 """
 
 import argparse
+import functools
+import http.server
 import json
 import os
 import re
@@ -10,13 +12,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP = 77
 WAIT = 10  # seconds, for every wait on the page
-OPEN_TRIES = 5
 
 try:
     from selenium import webdriver
@@ -31,6 +33,8 @@ except ImportError:
 ARGS = None      # the command line
 DRIVER = None    # one browser for the whole run
 WORK = None      # the puzzles and pages of the run, removed at the end
+WATCHER = None   # the window that watches the storage
+SERVER = None    # serves WORK to the browser
 
 
 # ---- Puzzles and pages ----------------------------------------------------------------------
@@ -67,8 +71,46 @@ def export(name, with_solution=True):
     return output
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve_work():
+    """WORK over HTTP on a port of its own, as a school's web site gives the pages: the run's
+    storage is its own. (Chromium's one storage for pages opened from disk loses writes between
+    its processes when the machine is busy, which would fail tests of progress at random.)"""
+    global SERVER
+    SERVER = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=WORK))
+    threading.Thread(target=SERVER.serve_forever, daemon=True).start()
+
+
+def url(path):
+    """The address of a file of WORK."""
+    return "http://127.0.0.1:%d/%s" % (SERVER.server_address[1], os.path.relpath(path, WORK))
+
+
+def blank_page():
+    """An empty page beside the puzzles': it shares their storage."""
+    path = os.path.join(WORK, "blank.html")
+    if not os.path.exists(path):
+        with open(path, "w", encoding="ascii") as f:
+            f.write("<!DOCTYPE html><title>Blank</title>\n")
+    return path
+
+
 def make_puzzles():
     subprocess.run([ARGS.puzzles, WORK], check=True, timeout=60)
+
+
+def new_puzzle(name, title, answers):
+    """NAME.GWF as a teacher makes it: `gridwise new` with its defaults, from a list of answers
+    each with a clue of its own."""
+    lines = "".join("%s,Answer %d\n" % (answer, i + 1) for i, answer in enumerate(answers))
+    with open(os.path.join(WORK, name.lower() + ".csv"), "w", encoding="ascii") as f:
+        f.write(lines)
+    subprocess.run([ARGS.gridwise, "new", name.lower(), "--title", title, name.lower() + ".csv"],
+                   check=True, timeout=120, cwd=WORK, stdout=subprocess.DEVNULL)
 
 
 def page_bytes(path):
@@ -100,6 +142,17 @@ def start_browser():
         return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
 
+def watch_storage():
+    """A second tab on a page that shares the puzzles' storage, for the whole run: what it
+    reads is what a page opened next reads."""
+    global WATCHER
+    first = DRIVER.current_window_handle
+    DRIVER.switch_to.new_window("tab")
+    DRIVER.get(url(blank_page()))
+    WATCHER = DRIVER.current_window_handle
+    DRIVER.switch_to.window(first)
+
+
 class PageTest(unittest.TestCase):
     """A page opened fresh, with nothing stored from an earlier test."""
 
@@ -108,22 +161,37 @@ class PageTest(unittest.TestCase):
         return DRIVER
 
     def open(self, path):
-        for _ in range(OPEN_TRIES):
-            self.driver.get("file://" + path)
-            self.driver.execute_script("localStorage.clear()")
-            # A new navigation rather than a reload, which may bring back the squares the page
-            # had (the same address again counts as a reload, so go by an empty page).
-            self.driver.get("about:blank")
-            self.driver.get("file://" + path)
-            self.wait_for_grid()
-            # The page restores its squares as it starts, so a fresh one shows them all empty at
-            # once. The last save of an earlier test's page can reach the storage after the
-            # clear (another renderer writes it): then clear it again.
-            if self.driver.execute_script(
-                    "return Array.from(document.querySelectorAll('#grid input')).every(i => i.value === '');"):
-                return
-            print("the page showed an earlier test's squares: cleared again", file=sys.stderr)
-        self.fail("the page keeps the squares of an earlier test after %d clears" % OPEN_TRIES)
+        # The browser takes a page's writes to the storage after the page has gone on: every
+        # write of the page before, then the clear, must have reached it before the new page reads.
+        if self.driver.current_url.startswith("http:"):
+            self.wait_for_save()
+        self.driver.get(url(blank_page()))
+        self.driver.execute_script("localStorage.clear()")
+        self.wait_for_save()
+        self.driver.get(url(path))
+        self.wait_for_grid()
+        self.assertTrue(self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#grid input')).every(i => i.value === '');"),
+            "a fresh page shows no squares of an earlier one")
+
+    def stored(self):
+        """What the page's storage holds as this page sees it: its own writes at once."""
+        return self.driver.execute_script("return JSON.stringify(Object.entries(localStorage).sort())")
+
+    def wait_for_save(self):
+        """Until what this page stored is what the watching page reads: the browser takes a
+        page's writes after the page has gone on, and a reload may read before they arrive."""
+        stored, here = self.stored(), self.driver.current_window_handle
+        self.driver.switch_to.window(WATCHER)
+        try:
+            WebDriverWait(self.driver, WAIT).until(lambda d: self.stored() == stored)
+        finally:
+            self.driver.switch_to.window(here)
+
+    def reload(self):
+        self.wait_for_save()
+        self.driver.refresh()
+        self.wait_for_grid()
 
     def wait_for_grid(self):
         WebDriverWait(self.driver, WAIT).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#grid input"))
@@ -191,8 +259,9 @@ class PageTest(unittest.TestCase):
 
     def clue_ids(self, name):
         """The clue of each placed entry of the puzzle file, as the page names it: 12A, 3D."""
-        numbers = self.document()["puzzle"]
-        return [("%d%s" % (numbers[row - 1][col - 1], d), text, col, row, d)
+        doc = self.document()
+        numbers, origin = doc["puzzle"], doc.get("origin", {"col": 1, "row": 1})
+        return [("%d%s" % (numbers[row - origin["row"]][col - origin["col"]], d), text, col, row, d)
                 for text, col, row, d in read_puzzle_file(puzzle_path(name))]
 
 
@@ -214,11 +283,14 @@ def main():
     WORK = tempfile.mkdtemp(prefix="gridwise-web-")
     try:
         make_puzzles()
+        serve_work()
         DRIVER = start_browser()
+        watch_storage()
         try:
             program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
         finally:
             DRIVER.quit()
+            SERVER.shutdown()
     finally:
         shutil.rmtree(WORK, ignore_errors=True)
     if not program.result.wasSuccessful():

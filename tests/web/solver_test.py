@@ -204,8 +204,7 @@ class ProgressTest(page.PageTest):
         self.driver.find_element(By.ID, "pupil-name").send_keys("Ada")
         self.click(1, 1)
         self.keys("12")
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "2", ""])
         self.assertEqual(self.driver.find_element(By.ID, "pupil-name").get_property("value"), "Ada")
 
@@ -213,7 +212,7 @@ class ProgressTest(page.PageTest):
         self.open(page.export("SUMS"))
         self.click(1, 1)
         self.keys("1")
-        self.driver.get("file://" + page.export("FORTY"))
+        self.driver.get(page.url(page.export("FORTY")))
         self.wait_for_grid()
         values = self.driver.execute_script("return [...document.querySelectorAll('#grid input')].map(i => i.value)")
         self.assertEqual(set(values), {""})
@@ -223,7 +222,8 @@ class ProgressTest(page.PageTest):
         self.open(page.export("SUMS"))
         self.click(1, 1)
         self.keys("12")
-        self.driver.get("file://" + page.export("FIXED"))
+        self.wait_for_save()
+        self.driver.get(page.url(page.export("FIXED")))
         self.wait_for_grid()
         self.assertEqual([self.value(x, 1) for x in (1, 2, 3)], ["1", "2", ""])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, '[data-clue="1A"] .text').text, "Count up by one")
@@ -233,16 +233,14 @@ class ProgressTest(page.PageTest):
         self.click(1, 1)
         self.keys("72")
         self.check()
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.marked("wrong"), [(1, 1)])
         invalid = self.driver.execute_script(
             "return [...document.querySelectorAll('#grid [aria-invalid=true]')].length")
         self.assertEqual(invalid, 1)
         self.click(1, 1)
         self.keys("1")
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.marked("wrong"), [], "a corrected square stays unmarked")
 
     def test_clear_asks_first(self):
@@ -254,8 +252,7 @@ class ProgressTest(page.PageTest):
             alert = WebDriverWait(self.driver, page.WAIT).until(lambda d: d.switch_to.alert)
             alert.accept() if accept else alert.dismiss()
             self.assertEqual([self.value(x, 1) for x in (1, 2)], values)
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual([self.value(x, 1) for x in (1, 2)], ["", ""])
 
 
@@ -274,7 +271,7 @@ class ContentTest(page.PageTest):
             self.assertNotIn(",".join('"%s"' % ch for ch in text).encode(), blank)
         self.open(page.export("FORTY", with_solution=False))
         labels = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#buttons button")]
-        self.assertEqual(labels, ["Clear"])
+        self.assertEqual(labels, ["Clear this entry", "Clear", "New pupil"])
 
     def test_nothing_is_requested(self):
         path = page.export("FORTY")
@@ -343,15 +340,31 @@ class AccessTest(page.PageTest):
         self.assertIn("1 square is wrong.", self.check())
         self.assertEqual(self.axe_violations(), [])
 
-    def test_a_square_is_named_by_its_entry_and_clue(self):
+    def test_a_square_is_named_by_its_entries_the_selected_first(self):
+        """The clue is not in the name: the clue bar tells it once, as the entry is entered."""
         self.open(page.export("SUMS"))
         self.click(2, 1)
-        self.assertEqual(self.focused_square_name(), "1 Across, square 2 of 3: Count up")
+        self.assertEqual(self.focused_square_name(), "1 Across, square 2 of 3")
         self.click(3, 1)
+        self.assertEqual(self.focused_square_name(), "1 Across, square 3 of 3; 2 Down, square 1 of 3")
         self.click(3, 1)  # turned to the Down entry
-        self.assertEqual(self.focused_square_name(), "2 Down, square 1 of 3: Three more")
+        self.assertEqual(self.focused_square_name(), "2 Down, square 1 of 3; 1 Across, square 3 of 3")
         self.keys(Keys.ARROW_DOWN)
-        self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3: Three more")
+        self.assertEqual(self.focused_square_name(), "2 Down, square 2 of 3")
+
+    def test_the_clue_is_told_once_as_the_pupil_comes_into_its_entry(self):
+        """Also the entry selected at the start, which is told on the first focus in the grid."""
+        self.open(page.export("SUMS"))
+        self.driver.execute_script("""
+            window.barTold = [];
+            new MutationObserver(() => window.barTold.push(document.getElementById('clue-bar').textContent))
+              .observe(document.getElementById('clue-bar'), {childList: true, characterData: true, subtree: true});""")
+        told = lambda: self.driver.execute_script("return window.barTold")
+        for act, then in ((lambda: self.click(2, 1), ["1 Across (3 digits): Count up"]),
+                          (lambda: self.keys("1", Keys.HOME, Keys.TAB, Keys.ENTER), ["1 Across (3 digits): Count up"]),
+                          (lambda: self.click(3, 2), ["1 Across (3 digits): Count up", "2 Down (3 digits): Three more"])):
+            act()
+            self.assertEqual(told(), then)
 
     def test_selected_clue_is_current_and_wrong_squares_are_invalid(self):
         self.open(page.export("SUMS"))
@@ -405,10 +418,10 @@ class KeysTest(page.PageTest):
 
     def test_tab_leaves_the_grid_for_the_buttons_and_the_clues(self):
         self.click(2, 1)
-        for name in ("Check", "Clear", "1A", "2D"):
+        for name in ("Check this entry", "Check", "Clear this entry", "Clear", "New pupil", "1A", "2D"):
             self.keys(Keys.TAB)
             self.assertEqual(self.focused(), name)
-        for name in ("1A", "Clear", "Check"):
+        for name in ("1A", "New pupil", "Clear", "Clear this entry", "Check", "Check this entry"):
             self.shift_tab()
             self.assertEqual(self.focused(), name)
         self.shift_tab()
@@ -416,7 +429,7 @@ class KeysTest(page.PageTest):
 
     def test_enter_on_a_clue_selects_it(self):
         self.click(1, 1)
-        self.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
+        self.keys(*[Keys.TAB] * 7)
         self.assertEqual(self.focused(), "2D")
         self.keys(Keys.ENTER)
         self.assertEqual((self.selected_clue(), self.at()), (["2D"], (3, 1)))
@@ -425,7 +438,7 @@ class KeysTest(page.PageTest):
 
     def test_check_gives_the_focus_back_to_the_grid(self):
         self.click(1, 1)
-        self.keys("1", Keys.TAB)
+        self.keys("1", Keys.TAB, Keys.TAB)
         self.assertEqual(self.focused(), "Check")
         self.keys(Keys.ENTER)
         self.assertEqual(self.status(), "No mistakes so far. 4 squares are still empty.")
@@ -492,8 +505,7 @@ class DigitsTest(page.PageTest):
             self.click(*square)
             self.paste(text)
             self.assertEqual((self.row(), self.at()), (row, then), text)
-        self.driver.refresh()
-        self.wait_for_grid()
+        self.reload()
         self.assertEqual(self.row(), ["1", "7", "8"], "pasted digits are kept")
 
 
@@ -635,6 +647,247 @@ def contrast(first, second):
     return (light + 0.05) / (dark + 0.05)
 
 
+# ---- A classroom: finishing, entries, pupils one after another, tabs -----------------------
+
+class ClassroomTest(page.PageTest):
+
+    def setUp(self):
+        self.open(page.export("SUMS"))
+
+    def row(self):
+        return [self.value(x, 1) for x in (1, 2, 3)]
+
+    def done_clues(self):
+        return [e.get_attribute("data-clue") for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-clue].done")]
+
+    def answer(self, accept):
+        alert = WebDriverWait(self.driver, page.WAIT).until(lambda d: d.switch_to.alert)
+        alert.accept() if accept else alert.dismiss()
+
+    def test_the_last_right_square_says_solved_at_once_with_the_time(self):
+        self.click(1, 1)
+        self.keys("123")
+        self.click(3, 2)
+        self.keys("9")
+        self.keys(Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_DOWN, "5")  # all filled, one wrong
+        self.assertEqual(self.status(), "")
+        self.click(3, 2)
+        self.keys("4")
+        self.assertRegex(self.status(), r"^Solved! Every square is right\. Time taken: \d+ seconds?\.$")
+        self.assertEqual(self.check(), "Solved! Every square is right.")
+
+    def test_check_and_clear_this_entry(self):
+        self.click(1, 1)
+        self.keys("193")
+        steps = (("Check this entry", "1 Across: 1 square is wrong.", [(2, 1)]),
+                 ("Clear this entry", "1 Across is empty.", []))
+        for label, status, wrong in steps:
+            self.button(label).click()
+            self.assertEqual((self.status(), self.marked("wrong")), (status, wrong), label)
+            self.assertEqual(self.at(), (3, 1), "the pupil goes on where they were")
+        self.assertEqual(self.row(), ["", "", ""])
+        self.click(3, 2)
+        self.keys("4")
+        self.button("Check this entry").click()
+        self.assertEqual(self.status(), "2 Down: No mistakes so far. 2 squares are still empty.")
+        self.click(1, 1)
+        self.keys("123")
+        self.button("Check this entry").click()
+        self.assertEqual(self.status(), "1 Across is right.")
+        self.assertEqual(self.value(3, 2), "4", "clearing one entry leaves the others")
+
+    def test_finished_clues_are_greyed_and_still_readable(self):
+        self.click(1, 1)
+        self.keys("12")
+        self.assertEqual(self.done_clues(), [])
+        self.keys("3")
+        self.assertEqual(self.done_clues(), ["1A"])
+        colours = self.driver.execute_script("""
+            const style = e => getComputedStyle(e);
+            const done = document.querySelector('[data-clue="1A"] .clue');
+            const plain = document.querySelector('[data-clue="2D"] .clue');
+            return [style(done).color, style(plain).color, style(done).backgroundColor];""")
+        self.assertNotEqual(colours[0], colours[1])
+        self.assertGreaterEqual(contrast(colours[0], "rgb(255, 255, 255)"), 4.5)
+        self.assertGreaterEqual(contrast(colours[0], colours[2]), 4.5, "on the selected clue too")
+        self.assertIn("filled in", self.driver.find_element(By.CSS_SELECTOR, '[data-clue="1A"] button')
+                      .get_attribute("textContent"))
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual(self.done_clues(), [])
+
+    def test_new_pupil_asks_then_leaves_nothing_of_the_one_before(self):
+        self.driver.find_element(By.ID, "pupil-name").send_keys("Ada")
+        self.driver.find_element(By.ID, "pupil-form").send_keys("7B")
+        self.click(1, 1)
+        self.keys("723")
+        self.check()
+
+        def seen():
+            return {"name": self.driver.find_element(By.ID, "pupil-name").get_property("value"),
+                    "form": self.driver.find_element(By.ID, "pupil-form").get_property("value"),
+                    "row": self.row(), "wrong": self.marked("wrong"), "done": self.done_clues(),
+                    "status": self.status()}
+        before = seen()
+        self.button("New pupil").click()
+        self.answer(False)
+        self.assertEqual(seen(), before)
+        self.button("New pupil").click()
+        self.answer(True)
+        empty = {"name": "", "form": "", "row": ["", "", ""], "wrong": [], "done": [], "status": ""}
+        self.assertEqual(seen(), empty)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "pupil-name")
+        self.assertEqual(self.stored(), "[]")
+        self.reload()
+        self.assertEqual(seen(), empty)
+
+    def test_two_tabs_of_one_puzzle_stay_in_step(self):
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        try:
+            self.driver.get(page.url(page.export("SUMS")))
+            self.wait_for_grid()
+            steps = ((first, lambda: (self.click(1, 1), self.keys("12")), ["1", "2", ""]),
+                     (second, lambda: (self.click(3, 1), self.keys("3")), ["1", "2", "3"]),
+                     (first, lambda: (self.button("New pupil").click(), self.answer(True)), ["", "", ""]))
+            for typed_in, act, row in steps:
+                self.driver.switch_to.window(typed_in)
+                act()
+                self.driver.switch_to.window(second if typed_in == first else first)
+                WebDriverWait(self.driver, page.WAIT).until(lambda d: self.row() == row)
+        finally:
+            self.driver.switch_to.window(second)
+            self.driver.close()
+            self.driver.switch_to.window(first)
+
+
+class StorageTest(page.PageTest):
+    """A browser that keeps nothing for the page, or has no room left."""
+
+    NOTE = "This browser does not let the page keep your work: it is lost when the page is closed."
+    BROKEN = (("blocked", "Object.defineProperty(window, 'localStorage', "
+                          "{get() { throw new DOMException('blocked', 'SecurityError'); }});"),
+              ("full", "Storage.prototype.setItem = function () { "
+                       "throw new DOMException('full', 'QuotaExceededError'); };"))
+
+    def test_the_page_says_once_that_it_cannot_keep_the_work(self):
+        for name, breaking in self.BROKEN:
+            with self.subTest(name):
+                self.open(page.export("SUMS"))
+                script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": breaking})
+                try:
+                    self.driver.refresh()
+                    self.wait_for_grid()
+                    self.driver.execute_script("""
+                        window.noteChanges = 0;
+                        new MutationObserver(() => window.noteChanges++).observe(
+                          document.getElementById('storage-note'), {childList: true, characterData: true, subtree: true, attributes: true});""")
+                    self.click(1, 1)
+                    self.keys("12")
+                    self.driver.find_element(By.ID, "pupil-name").send_keys("Ada")
+                    note = self.driver.find_element(By.ID, "storage-note")
+                    self.assertEqual((note.text, note.get_attribute("role")), (self.NOTE, "alert"))
+                    told = self.driver.execute_script("return window.noteChanges")
+                    self.assertLessEqual(told, 2 if name == "full" else 0, "told once, not on every digit")
+                    self.assertEqual(self.row(), ["1", "2", ""], "the page still works")
+                finally:
+                    self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+                    self.driver.get("about:blank")
+
+    def row(self):
+        return [self.value(x, 1) for x in (1, 2, 3)]
+
+
+# ---- Tablets and phones ---------------------------------------------------------------------
+
+class TabletTest(page.PageTest):
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def screen(self, width, height, touch=True):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+    def shown_hints(self):
+        return [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, ".keys") if e.is_displayed()]
+
+    def test_the_hint_speaks_of_taps_on_a_touch_screen_and_of_keys_on_a_keyboard(self):
+        cases = ((True, ["Digits only. Tap a square; tap it again to turn."]),
+                 (False, ["Digits only. Enter or ] next clue, Shift+Enter or [ back; Tab leaves the grid."]))
+        for touch, hints in cases:
+            self.screen(768, 1024, touch)
+            self.open(page.export("SUMS"))
+            self.assertEqual(self.shown_hints(), hints, touch)
+
+    def bar_and_square(self):
+        return self.driver.execute_script("""
+            const bar = document.getElementById('clue-bar').getBoundingClientRect();
+            const square = document.activeElement.getBoundingClientRect();
+            return [bar.bottom, square.top, square.bottom, innerHeight];""")
+
+    def test_the_clue_bar_never_covers_the_selected_square(self):
+        self.screen(360, 640)
+        self.open(page.export("FORTY"))
+        entries = self.clue_ids("FORTY")
+        top = min(row for *_, row, _ in entries)
+        clue, text, col, row, _ = [e for e in entries if e[4] == "D" and e[3] == top][0]
+        self.click(col, row + 2)
+        # The page scrolled on till the first rows are under the bar, yet on the screen.
+        self.driver.execute_script("window.scrollBy(0, document.getElementById('grid').getBoundingClientRect().top - 10)")
+        for key in (Keys.ARROW_UP, Keys.ARROW_UP):
+            self.keys(key)
+            bar, square_top, square_bottom, height = self.bar_and_square()
+            self.assertGreaterEqual(square_top, bar - 1, key)
+            self.assertLessEqual(square_bottom, height)
+        self.assertEqual(self.at(), (col, row))
+
+    def overflow(self):
+        return self.driver.execute_script("""
+            const frame = document.querySelector('.grid-frame');
+            const edge = side => getComputedStyle(frame, side).opacity;
+            const box = document.querySelector('.grid-box');
+            const more = document.getElementById('grid-more');
+            return {left: edge('::before'), right: edge('::after'), told: more.offsetParent !== null,
+                    square: document.querySelector('#grid .square').getBoundingClientRect().width,
+                    fits: box.scrollWidth <= box.clientWidth};""")
+
+    def test_a_grid_wider_than_the_screen_shows_that_it_scrolls(self):
+        self.screen(390, 844)
+        self.open(page.export("FORTY"))
+        first = self.overflow()
+        self.assertEqual((first["left"], first["right"], first["told"], first["fits"]), ("0", "1", True, False))
+        self.assertGreaterEqual(first["square"], 24)
+        self.assertTrue(self.driver.save_screenshot(page.screenshot_path("forty-phone-scrolls.png")))
+        self.driver.execute_script("const b = document.querySelector('.grid-box'); b.scrollLeft = b.scrollWidth;")
+        WebDriverWait(self.driver, page.WAIT).until(lambda d: self.overflow()["left"] == "1")
+        self.assertEqual(self.overflow()["right"], "0")
+        # A grid that fits shows no cue; nor does the wide one on a wide screen.
+        for width, name in ((390, "SUMS"), (1280, "FORTY")):
+            self.screen(width, 900, touch=width < 1000)
+            self.open(page.export(name))
+            seen = self.overflow()
+            self.assertEqual((seen["left"], seen["right"], seen["told"], seen["fits"]), ("0", "0", False, True), name)
+            self.assertGreaterEqual(seen["square"], 24)
+
+    def test_the_selection_stands_out_from_the_white_squares(self):
+        self.open(page.export("SUMS"))
+        self.click(1, 1)
+        look = self.driver.execute_script("""
+            const at = (x, y) => document.querySelector(`#grid [data-col="${x}"][data-row="${y}"]`);
+            const style = e => getComputedStyle(e);
+            return {plain: style(at(3, 2)).backgroundColor, entry: style(at(2, 1)).backgroundColor,
+                    current: style(at(1, 1)).backgroundColor, ink: style(at(1, 1).querySelector('input')).color,
+                    ring: style(at(1, 1)).boxShadow};""")
+        for part in ("entry", "current"):
+            self.assertGreaterEqual(contrast(look[part], look["plain"]), 3, part)
+            self.assertGreaterEqual(contrast(look[part], look["ink"]), 4.5, part + " digits")
+        self.assertNotEqual(look["entry"], look["current"])
+        self.assertNotEqual(look["ring"], "none", "the current square is marked by more than its colour")
+
+
 # ---- How it looks ---------------------------------------------------------------------------
 
 class LookTest(page.PageTest):
@@ -705,8 +958,12 @@ class LookTest(page.PageTest):
                   typed: style(document.querySelector('#grid input')).color,
                   grid: document.getElementById('grid').offsetHeight > 0,
                   lists: document.getElementById('down').offsetHeight > 0,
+                  cues: [...document.querySelectorAll('.keys, .grid-more, .note')].some(e => e.offsetParent !== null),
+                  selection: [...new Set([...document.querySelectorAll('#grid .current, #grid .in-entry')]
+                      .map(s => style(s).boxShadow + ' ' + style(s).backgroundColor))],
                 };""")
-            self.assertEqual(shown, {"buttons": False, "typed": "rgba(0, 0, 0, 0)", "grid": True, "lists": True})
+            self.assertEqual(shown, {"buttons": False, "typed": "rgba(0, 0, 0, 0)", "grid": True, "lists": True,
+                                     "cues": False, "selection": ["none rgb(255, 255, 255)"]})
             self.shot("sums-print.png")
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})

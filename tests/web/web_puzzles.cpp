@@ -5,6 +5,8 @@
 //   FIXED.GWF   Sums with one clue corrected: the same title and answers
 //   CORNER.GWF  two entries that start on one square, Across and Down
 //   FORTY.GWF   40 entries on the largest grid, every one placed by the real construction
+//   ATccrr.GWF  Frame: four entries whose used squares start at column cc, row rr of the
+//               largest grid, for each place in Origins
 //   web_puzzles FOLDER
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +68,25 @@ gw::Puzzle Corner() {
   return puzzle;
 }
 
+// Two entries start on the first square; the others run round a corner to the last row.
+gw::Puzzle Frame(int col, int row, const std::string& name) {
+  gw::Puzzle puzzle = Start(gw::MaxGridWidth, gw::MaxGridHeight, "Frame", name);
+  Place(puzzle, 1, "1234", col, row, 'A', "Count to four");
+  Place(puzzle, 2, "18", col, row, 'D', "Eighteen");
+  Place(puzzle, 3, "4567", col + 3, row, 'D', "Four to seven");
+  Place(puzzle, 4, "257", col + 1, row + 3, 'A', "Ends in seven");
+  return puzzle;
+}
+
+// Where Frame starts: the corners of the largest grid, and places between.
+constexpr int Origins[][2] = {{1, 1}, {2, 1}, {1, 2}, {6, 3}, {13, 1}, {1, 9}, {21, 11}};
+
+std::string OriginName(int col, int row) {
+  char name[16];
+  std::snprintf(name, sizeof name, "AT%02d%02d", col, row);
+  return name;
+}
+
 // Random entries of 2 to 7 digits, constructed as Create does it; the first seed that places
 // all 40 wins, so the puzzle is the same on every run.
 bool Forty(gw::Puzzle& puzzle) {
@@ -104,13 +125,17 @@ int main(int argc, char** argv) {
     std::fputs("web_puzzles: no seed placed all forty entries\n", stderr);
     return 1;
   }
-  const bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS") &&
+  bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS") &&
                   Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
                             "<img src=x onerror=alert(1)> \xAB"),
                        folder, "MARKUP") &&
                   Save(Sums("SIGNS", "3 < 5 & 4", "<b>bold</b>", "&amp; &lt; as typed"), folder, "SIGNS") &&
                   Save(Sums("FIXED", "Sums", "Count up by one", "Three more"), folder, "FIXED") &&
                   Save(Corner(), folder, "CORNER") && Save(forty, folder, "FORTY");
+  for (const auto& origin : Origins) {
+    const std::string name = OriginName(origin[0], origin[1]);
+    ok = ok && Save(Frame(origin[0], origin[1], name), folder, name);
+  }
   if (!ok) std::fputs("web_puzzles: cannot write the puzzles\n", stderr);
   return ok ? 0 : 1;
 }

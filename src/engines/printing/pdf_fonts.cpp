@@ -54,7 +54,8 @@ cairo_font_options_t* PdfFontOptions() {
   return options;
 }
 
-FontMetrics Measure(cairo_font_face_t* face) {
+// The face at the size it is measured in, with the PDF's options; the caller destroys it.
+cairo_scaled_font_t* MeasuringFont(cairo_font_face_t* face) {
   cairo_matrix_t size;
   cairo_matrix_t identity;
   cairo_matrix_init_scale(&size, MeasureSize, MeasureSize);
@@ -62,6 +63,11 @@ FontMetrics Measure(cairo_font_face_t* face) {
   cairo_font_options_t* options = PdfFontOptions();
   cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
   cairo_font_options_destroy(options);
+  return font;
+}
+
+FontMetrics Measure(cairo_font_face_t* face) {
+  cairo_scaled_font_t* font = MeasuringFont(face);
   FontMetrics metrics;
   cairo_text_extents_t text;
   for (int byte = 0; byte < 256; ++byte) {
@@ -81,13 +87,7 @@ FontMetrics Measure(cairo_font_face_t* face) {
 // made, so a file that is gone or damaged, though fontconfig still lists it, shows only here.
 bool Draws(cairo_font_face_t* face) {
   if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_matrix_t size;
-  cairo_matrix_t identity;
-  cairo_matrix_init_scale(&size, MeasureSize, MeasureSize);
-  cairo_matrix_init_identity(&identity);
-  cairo_font_options_t* options = PdfFontOptions();
-  cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
-  cairo_font_options_destroy(options);
+  cairo_scaled_font_t* font = MeasuringFont(face);
   cairo_text_extents_t digit{};
   if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS) cairo_scaled_font_text_extents(font, "0", &digit);
   const bool draws = cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS && digit.x_advance > 0;

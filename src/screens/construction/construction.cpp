@@ -8,6 +8,7 @@
 #include "base/toolkit/utilities.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
+#include "engines/logic/clue_references.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
@@ -115,11 +116,14 @@ FitResult ConstructPuzzle(Session& session) { return Search(session.palette, ses
 
 LaidOut LayOut(Session& session, Construction kind, int start, int row) {
   const ConstructionRule& rule = RuleOf(kind);
+  const Puzzle before = session.puzzle;
   if (rule.unsaved == Marks::BeforeTheFit) session.unsaved = true;
-  Puzzle laying = session.puzzle;
+  Puzzle laying = before;
   if (rule.clearsFirst) ClearFit(laying);
   if (rule.sortsFirst) SortEntries(laying);
   const LaidOut laid{rule.fit(session.palette, laying, start, row), session.menu.choice};
+  // New clue numbers: "3 Across reversed" goes on naming the same answer.
+  KeepReferences(before, laying);
   session.puzzle = laying;
   if (laid.Fits() && rule.unsaved == Marks::WhenSomethingFits) session.unsaved = true;
   if (rule.next) return {laid.fit, *rule.next};

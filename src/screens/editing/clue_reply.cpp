@@ -8,7 +8,7 @@
 
 namespace gw {
 
-LineReply ReadClueReply(const std::string& entry, std::size_t maxLength) {
+LineReply ReadClueReply(const std::string& entry, std::size_t maxLength, const MoreClues& more) {
   std::vector<std::string> suggestions;
   bool suggested = false;  // worked out at the first F3 only
   std::size_t next = 0;
@@ -18,6 +18,8 @@ LineReply ReadClueReply(const std::string& entry, std::size_t maxLength) {
     if (!reply.stopped) return reply;
     if (!suggested) {
       suggestions = SuggestClues(entry, ClueLevelFromEnvironment());
+      if (more)
+        for (std::string& clue : more()) suggestions.push_back(std::move(clue));
       suggested = true;
     }
     if (suggestions.empty()) {

@@ -5,6 +5,7 @@
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
+#include "engines/logic/logic_generator.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
@@ -53,7 +54,7 @@ void EditClue(Session& session, int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(session.palette.text);
   MoveCursor(1, 8);
-  const LineReply reply = ReadClueReply(entry.Text, ClueReplyLength);
+  const LineReply reply = ReadClueReply(entry.Text, ClueReplyLength, [&] { return LogicClueOffers(session.puzzle, k); });
   if (!reply.text.empty()) {
     entry.Clue = CapitaliseFirst(reply.text);
     if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) DrawEditingScreen(session);

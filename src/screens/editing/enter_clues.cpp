@@ -6,11 +6,13 @@
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
+#include "engines/logic/logic_generator.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
 #include "screens/editing/clue_reply.h"
 #include "screens/editing/edit_screen.h"
+#include "screens/editing/logic_proof.h"
 
 namespace gw {
 namespace {
@@ -53,7 +55,7 @@ void AskClues(Session& session, const std::vector<int>& asked) {
   while (at < asked.size() && finished != 'Y') {
     const int k = asked[at];
     WriteCluePrompt(session, k);
-    const LineReply reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength);
+    const LineReply reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength, [&] { return LogicClueOffers(puzzle, k); });
     if (!reply.text.empty()) {
       puzzle.Entries[k].Clue = reply.text;
       session.unsaved = true;
@@ -118,6 +120,7 @@ MenuItem EnterClues(Session& session) {
   AskClues(session, EntriesToAsk(session.puzzle, *onlyMissing));
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   CursorOff();
+  TellLogicProof(session.puzzle);
   return PrintItem;
 }
 

@@ -11,6 +11,7 @@
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"
+#include "screens/editing/logic_proof.h"
 #include "screens/printing/print_job_screen.h"
 #include "screens/printing/printer_choice.h"
 #include "screens/printing/printer_messages.h"
@@ -91,6 +92,7 @@ bool PrinterReady(Session& session, const PrintCheck& check, MenuItem& next) {
 MenuItem PrintPuzzle(Session& session) {
   const PrintCheck check = CheckPrintable(session.puzzle);
   if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
+  if (check.Refusal == PrintRefusal::None && !LogicProofAllowsPrint(session.puzzle)) return EditCluesItem;
   NamePrintJob(FilesOfPuzzle(session.puzzle));
   MenuItem next = session.menu.choice;
   if (!PrinterReady(session, check, next)) return next;

@@ -19,6 +19,7 @@
   let current = null;    // the selected cell
   let direction = "A";
   let shownEntry = null; // the entry the clue bar tells
+  let clueTold = false;  // whether the bar has told a clue since the page started
   let started = false;
 
   // Text from the puzzle is only ever shown through here: as text, never parsed as markup.
@@ -41,11 +42,29 @@
     return /^[0-9]$/.test(ch);
   }
 
-  // The puzzle's column and row of a square: what tests and the rest of the page go by.
-  // The puzzle's own column and row, also where the page shows only the used part of the grid.
-  function placeSquare(square, x, y) {
-    square.dataset.col = String(x + origin.col - 1);
-    square.dataset.row = String(y + origin.row - 1);
+  // The one way between the page's squares and the puzzle's: a square element leads to its
+  // cell, and a cell knows both its place in the page's grid (x, y, which may be cut to the used
+  // squares) and the puzzle's own column and row (col, row), which the square shows as data.
+  const cellOfSquare = new WeakMap();
+
+  // The puzzle's own column and row of the page's square x, y.
+  function puzzlePlace(x, y) {
+    return { col: x + origin.col - 1, row: y + origin.row - 1 };
+  }
+
+  function makeSquare(place) {
+    const square = document.createElement("div");
+    square.className = "square";
+    square.dataset.col = String(place.col);
+    square.dataset.row = String(place.row);
+    return square;
+  }
+
+  function makeCell(square, x, y, place) {
+    const cell = { x: x, y: y, col: place.col, row: place.row, square: square, input: makeInput(),
+      entries: {}, kept: "" };
+    cellOfSquare.set(square, cell);
+    return cell;
   }
 
   function buildGrid() {
@@ -54,16 +73,15 @@
     for (let y = 1; y <= height; y++) {
       for (let x = 1; x <= width; x++) {
         const value = doc.puzzle[y - 1][x - 1];
-        const square = document.createElement("div");
-        square.className = "square";
-        placeSquare(square, x, y);
+        const place = puzzlePlace(x, y);
+        const square = makeSquare(place);
         gridElement.appendChild(square);
         if (!isUsed(value)) {
           square.classList.add("block");
           cells.push(null);
           continue;
         }
-        const cell = { x: x, y: y, square: square, input: makeInput(), entries: {}, kept: "" };
+        const cell = makeCell(square, x, y, place);
         const number = Number(typeof value === "object" ? value.cell : value);
         if (number > 0) {
           square.appendChild(makeNumber(number));
@@ -132,7 +150,11 @@
     const text = document.createElement("span");
     text.className = "text";
     showText(text, entry.text);
-    entry.button.append(number, text);
+    entry.doneText = document.createElement("span");
+    entry.doneText.className = "hidden-text";
+    entry.doneText.hidden = true;
+    showText(entry.doneText, " (filled in)");
+    entry.button.append(number, text, entry.doneText);
     entry.item.appendChild(entry.button);
   }
 
@@ -145,12 +167,19 @@
     return count + (count === 1 ? " digit" : " digits");
   }
 
-  // What a screen reader says for a square: "4 Across, square 2 of 5: Half of 24".
+  function entryName(entry) {
+    return entry.number + " " + directions[entry.dir];
+  }
+
+  // What a screen reader says for a square: its place in each of its entries, the one in
+  // direction dir first: "4 Across, square 2 of 5; 3 Down, square 1 of 4". The clue itself is
+  // told once by the clue bar when its entry is entered, not again on every square.
   function squareName(cell, dir) {
-    const entry = cell.entries[dir] || cell.entries.A || cell.entries.D;
-    if (!entry) return "Column " + cell.x + ", row " + cell.y;
-    return entry.number + " " + directions[entry.dir] + ", square " + (entry.cells.indexOf(cell) + 1) +
-      " of " + entry.cells.length + ": " + entry.text;
+    const other = dir === "A" ? "D" : "A";
+    const names = [cell.entries[dir], cell.entries[other]].filter(Boolean).map(function (entry) {
+      return entryName(entry) + ", square " + (entry.cells.indexOf(cell) + 1) + " of " + entry.cells.length;
+    });
+    return names.length > 0 ? names.join("; ") : "Column " + cell.col + ", row " + cell.row;
   }
 
   function nameSquares() {
@@ -192,8 +221,8 @@
   function showClue(entry) {
     shownEntry = entry;
     if (!entry) return;
-    showText(clueBar, entry.number + " " + directions[entry.dir] + " (" + digits(entry.cells.length) + "): " +
-      entry.text);
+    showText(clueBar, entryName(entry) + " (" + digits(entry.cells.length) + "): " + entry.text);
+    clueTold = started;
     if (started) revealInList(entry.item);  // at the start the page has no layout to ask yet
   }
 
@@ -219,6 +248,16 @@
   function focusCurrent(still) {
     if (document.activeElement !== current.input) current.input.focus({ preventScroll: Boolean(still) });
     current.input.select();
+    if (!still) keepBelowBar(current);
+  }
+
+  // On a narrow screen the clue bar sticks to the top of the screen over the page: a square it
+  // would cover is scrolled down below it.
+  function keepBelowBar(cell) {
+    if (getComputedStyle(clueBar).position !== "sticky") return;
+    const bar = clueBar.getBoundingClientRect();
+    const square = cell.square.getBoundingClientRect();
+    if (square.top < bar.bottom) window.scrollBy(0, square.top - bar.bottom - square.height / 2);
   }
 
   function moveTo(cell, dir) {
@@ -275,7 +314,10 @@
   function setValue(cell, value) {
     show(cell, value);
     markWrong(cell, false);
+    if (value !== "" && timing.started === null) timing.started = Date.now();
     showStatus("");
+    markFinished();
+    if (isSolved()) solved();
     saveProgress();
   }
 
@@ -366,8 +408,7 @@
 
   function cellOfEvent(event) {
     const square = event.target.closest(".square");
-    if (!square) return null;
-    return cellAt(Number(square.dataset.col), Number(square.dataset.row));
+    return (square && cellOfSquare.get(square)) || null;
   }
 
   // A press on the square that already has the focus turns the selection to the crossing
@@ -389,9 +430,11 @@
     focusCurrent();
   }
 
+  // The entry selected as the page starts is told when the pupil first comes into the grid.
   function onFocusIn(event) {
     const cell = cellOfEvent(event);
     if (cell && cell !== current) select(cell, direction);
+    if (cell && !clueTold) showClue(shownEntry);
     if (cell) cell.input.select();
   }
 
@@ -422,26 +465,93 @@
     return wrongText + emptyText;
   }
 
-  // The result goes to the status, a live region; the pupil goes on where they were.
-  function check() {
-    const used = usedCells();
-    used.forEach(function (cell) { markWrong(cell, isWrong(cell)); });
-    const wrong = used.filter(isWrong).length;
-    const empty = used.filter(function (cell) { return cell.input.value === ""; }).length;
-    showStatus(checkResult(wrong, empty), wrong === 0 && empty === 0);
+  function isEmpty(cell) {
+    return cell.input.value === "";
+  }
+
+  // Marks the wrong squares among some; how many are wrong and how many empty.
+  function checkCells(some) {
+    some.forEach(function (cell) { markWrong(cell, isWrong(cell)); });
     saveProgress();
     if (current) focusCurrent(true);
+    return { wrong: some.filter(isWrong).length, empty: some.filter(isEmpty).length };
+  }
+
+  // The result goes to the status, a live region; the pupil goes on where they were.
+  function check() {
+    const found = checkCells(usedCells());
+    showStatus(checkResult(found.wrong, found.empty), found.wrong === 0 && found.empty === 0);
+  }
+
+  function checkEntry() {
+    const entry = selectedEntry();
+    if (!entry) return;
+    const found = checkCells(entry.cells);
+    const right = found.wrong === 0 && found.empty === 0;
+    showStatus(entryName(entry) + (right ? " is right." : ": " + checkResult(found.wrong, found.empty)));
+  }
+
+  function clearCells(some) {
+    some.forEach(function (cell) {
+      show(cell, "");
+      markWrong(cell, false);
+    });
+    markFinished();
+    saveProgress();
   }
 
   function clearGrid() {
     if (!window.confirm("Clear every square of the puzzle?")) return;
-    usedCells().forEach(function (cell) {
-      show(cell, "");
-      markWrong(cell, false);
-    });
-    saveProgress();
+    timing.started = timing.solved = null;  // the time of a puzzle begun again starts again
+    clearCells(usedCells());
     showStatus("The grid is empty.");
   }
+
+  function clearEntry() {
+    const entry = selectedEntry();
+    if (!entry) return;
+    clearCells(entry.cells);
+    showStatus(entryName(entry) + " is empty.");
+    focusCurrent(true);
+  }
+
+  function selectedEntry() {
+    return current ? current.entries[direction] : null;
+  }
+
+  // ---- Finished clues and the solved puzzle -------------------------------------------------
+
+  // A clue whose squares are all filled is greyed in its list, and says so.
+  function markFinished() {
+    entries.forEach(function (entry) {
+      const done = !entry.cells.some(isEmpty);
+      entry.item.classList.toggle("done", done);
+      entry.doneText.hidden = !done;
+    });
+  }
+
+  function isSolved() {
+    const used = usedCells();
+    return solution !== null && used.length > 0 && !used.some(function (cell) { return isEmpty(cell) || isWrong(cell); });
+  }
+
+  // The last right square needs no Check: the page says so at once, with the time taken.
+  function solved() {
+    if (timing.solved === null) timing.solved = Date.now();
+    const taken = timing.started === null ? "" : " Time taken: " + duration(timing.solved - timing.started) + ".";
+    showStatus("Solved! Every square is right." + taken, true);
+  }
+
+  // "45 seconds", "3 min 12 s", "1 h 5 min".
+  function duration(ms) {
+    const seconds = Math.max(0, Math.round(ms / 1000));
+    if (seconds < 60) return plural(seconds, "second", "seconds");
+    const minutes = Math.floor(seconds / 60);
+    if (minutes < 60) return minutes + " min " + (seconds % 60) + " s";
+    return Math.floor(minutes / 60) + " h " + (minutes % 60) + " min";
+  }
+
+  // ---- Buttons ------------------------------------------------------------------------------
 
   function addButton(label, action) {
     const button = document.createElement("button");
@@ -462,66 +572,140 @@
     return "gridwise:" + (hash >>> 0).toString(16);
   }
 
+  const progressKey = storageKey();
   const pupilFields = ["pupil-name", "pupil-form"].map(function (id) { return document.getElementById(id); });
+  const timing = { started: null, solved: null };  // the first digit's time, and the solved one's
+  let unsavedTold = false;
+
+  // Storage may be turned off, blocked or full: the page still works, and says once that it
+  // cannot keep the work.
+  function tellUnsaved() {
+    if (unsavedTold) return;
+    unsavedTold = true;
+    const note = document.getElementById("storage-note");
+    showText(note, "This browser does not let the page keep your work: it is lost when the page is closed.");
+    note.hidden = false;
+  }
 
   function saveProgress() {
     const progress = {
       squares: cells.map(function (cell) { return cell ? cell.input.value : ""; }),
       wrong: cells.map(function (cell) { return Boolean(cell && cell.square.classList.contains("wrong")); }),
       pupil: pupilFields.map(function (field) { return field.value; }),
+      timing: timing,
     };
     try {
-      window.localStorage.setItem(storageKey(), JSON.stringify(progress));
+      window.localStorage.setItem(progressKey, JSON.stringify(progress));
     } catch (error) {
-      // Storage may be turned off or full: the page still works, it only forgets.
+      tellUnsaved();
     }
   }
 
-  function loadProgress() {
-    let progress = null;
+  function readProgress() {
     try {
-      progress = JSON.parse(window.localStorage.getItem(storageKey()) || "null");
+      return JSON.parse(window.localStorage.getItem(progressKey) || "null");
     } catch (error) {
-      return;
+      tellUnsaved();
+      return null;
     }
-    if (!progress || !Array.isArray(progress.squares) || progress.squares.length !== cells.length) return;
-    const wrong = Array.isArray(progress.wrong) ? progress.wrong : [];
+  }
+
+  function storedTime(value) {
+    return typeof value === "number" && isFinite(value) ? value : null;
+  }
+
+  // Shows stored progress, or none: the empty puzzle.
+  function showProgress(progress) {
+    const usable = progress && Array.isArray(progress.squares) && progress.squares.length === cells.length;
+    const squares = usable ? progress.squares : [];
+    const wrong = usable && Array.isArray(progress.wrong) ? progress.wrong : [];
     cells.forEach(function (cell, i) {
       if (!cell) return;
-      show(cell, Array.from(String(progress.squares[i] || "")).filter(isDigit).slice(0, 1).join(""));
+      show(cell, Array.from(String(squares[i] || "")).filter(isDigit).slice(0, 1).join(""));
       markWrong(cell, wrong[i] === true && cell.input.value !== "");
     });
-    if (Array.isArray(progress.pupil)) {
-      pupilFields.forEach(function (field, i) { field.value = String(progress.pupil[i] || ""); });
+    const pupil = usable && Array.isArray(progress.pupil) ? progress.pupil : [];
+    pupilFields.forEach(function (field, i) { field.value = String(pupil[i] || ""); });
+    const times = (usable && progress.timing) || {};
+    timing.started = storedTime(times.started);
+    timing.solved = storedTime(times.solved);
+    markFinished();
+    if (isSolved() && timing.started !== null) solved();
+    else showStatus("");
+  }
+
+  // Another tab of the same puzzle saved its progress: this one shows it too, so that the two
+  // stay in step whichever the pupil types into.
+  function onStorage(event) {
+    if (event.key !== progressKey && event.key !== null) return;
+    showProgress(readProgress());
+  }
+
+  // A shared computer: the next pupil starts with nothing of the one before.
+  function newPupil() {
+    if (!window.confirm("Start again for a new pupil? The name, the form and every square are cleared.")) return;
+    try {
+      window.localStorage.removeItem(progressKey);
+    } catch (error) {
+      // Nothing was kept, so nothing is left.
     }
+    showProgress(null);
+    if (entries.length > 0) select(entries[0].cells[0], entries[0].dir);
+    window.scrollTo(0, 0);
+    pupilFields[0].focus();
+  }
+
+  // ---- A grid wider than its box ------------------------------------------------------------
+
+  // Shadowed edges and a line below tell that the grid goes on past the side of the screen.
+  function showGridOverflow() {
+    const box = gridElement.parentElement;
+    const frame = box.parentElement;
+    const more = box.scrollWidth - box.clientWidth > 1;
+    frame.classList.toggle("more-left", more && box.scrollLeft > 1);
+    frame.classList.toggle("more-right", more && box.scrollLeft + box.clientWidth < box.scrollWidth - 1);
+    document.getElementById("grid-more").hidden = !more;
   }
 
   // ---- Start --------------------------------------------------------------------------------
+
+  function addButtons() {
+    if (solution) addButton("Check this entry", checkEntry);
+    if (solution) addButton("Check", check);
+    addButton("Clear this entry", clearEntry);
+    addButton("Clear", clearGrid);
+    addButton("New pupil", newPupil);
+  }
+
+  function listen() {
+    pupilFields.forEach(function (field) { field.addEventListener("input", saveProgress); });
+    gridElement.addEventListener("keydown", onKeyDown);
+    gridElement.addEventListener("input", onInput);
+    gridElement.addEventListener("paste", onPaste);
+    gridElement.addEventListener("pointerdown", onPointerDown);
+    gridElement.addEventListener("click", onClick);
+    gridElement.addEventListener("focusin", onFocusIn);
+    gridElement.parentElement.addEventListener("scroll", showGridOverflow, { passive: true });
+    window.addEventListener("resize", showGridOverflow);
+    window.addEventListener("storage", onStorage);
+    entries.forEach(function (entry) {
+      entry.button.addEventListener("click", function () {
+        select(entry.cells[0], entry.dir);
+        revealInGrid(entry.cells[0]);
+        focusCurrent(true);  // a tap on a clue never scrolls the page away from the list
+      });
+    });
+  }
 
   const title = String(doc.title || "Crossnumber");
   document.title = title;
   showText(document.getElementById("title"), title);
   buildEntries(buildGrid());
   nameSquares();
-  loadProgress();
-
-  if (solution) addButton("Check", check);
-  addButton("Clear", clearGrid);
-  pupilFields.forEach(function (field) { field.addEventListener("input", saveProgress); });
-
-  gridElement.addEventListener("keydown", onKeyDown);
-  gridElement.addEventListener("input", onInput);
-  gridElement.addEventListener("paste", onPaste);
-  gridElement.addEventListener("pointerdown", onPointerDown);
-  gridElement.addEventListener("click", onClick);
-  gridElement.addEventListener("focusin", onFocusIn);
-  entries.forEach(function (entry) {
-    entry.button.addEventListener("click", function () {
-      select(entry.cells[0], entry.dir);
-      revealInGrid(entry.cells[0]);
-      focusCurrent(true);  // a tap on a clue never scrolls the page away from the list
-    });
-  });
+  showProgress(readProgress());
+  addButtons();
+  listen();
   if (entries.length > 0) select(entries[0].cells[0], entries[0].dir);
+  showGridOverflow();
   started = true;
 })();

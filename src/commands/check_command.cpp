@@ -1,0 +1,67 @@
+// gridwise check: whether a saved puzzle's logic clues have one solution, and how hard it is.
+#include "commands/command_line.h"
+#include "commands/commands.h"
+#include "engines/files/puzzle_store.h"
+#include "engines/logic/logic_report.h"
+#include "engines/logic/logic_solver.h"
+
+namespace gw {
+
+const char* const CheckUsage = "usage: gridwise check PUZZLE [--explain]\n";
+
+namespace {
+
+struct CheckRequest {
+  std::string puzzle;
+  bool explain = false;
+};
+
+Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) {
+  CheckRequest request;
+  std::vector<std::string> operands;
+  ArgumentWalk walk(args);
+  std::string word;
+  std::optional<OptionWord> option;
+  while (walk.Next(word, option)) {
+    if (!option) {
+      operands.push_back(word);
+    } else if (option->name == "--explain" && ArgumentWalk::IsFlag(*option)) {
+      request.explain = true;
+    } else {
+      return Failure{"unknown option " + word};
+    }
+  }
+  if (operands.size() != 1) return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
+  request.puzzle = operands.front();
+  return request;
+}
+
+int Check(const CheckRequest& request) {
+  const Outcome<std::string> found = FoundPuzzle(request.puzzle);
+  if (!found.ok()) return Fail(found.message());
+  Puzzle puzzle;
+  PuzzleRead read;
+  if (const Status fault = ReadPuzzleAt(found.value(), puzzle, &read); !fault.ok()) return Fail(fault.message());
+  for (const std::string& cut : read.cuts) Warn("warning: " + cut);
+  if (PlacedCount(puzzle) == 0) return Fail(found.value() + ": No " + Noun + "s have been placed in the grid!");
+  const LogicCheck check = CheckLogic(puzzle);
+  std::string out;
+  if (request.explain)
+    for (const std::string& line : ExplainSteps(puzzle, check)) out += OutputLine(line);
+  out += OutputLine(LogicSummary(puzzle, check));
+  if (!PrintOut(out)) return FailToPrint();
+  return check.verdict == LogicVerdict::One ? 0 : 1;
+}
+
+int CheckCommand(const Arguments& args) {
+  if (AsksForHelp(args)) return PrintHelp(CheckUsage);
+  const Outcome<CheckRequest> request = ParseCheckArguments(args);
+  if (!request.ok()) return UsageError(request.message(), CheckUsage);
+  return Check(*request);
+}
+
+}  // namespace
+
+int RunCheckCommand(const Arguments& args) { return RunCaught("check", CheckCommand, args); }
+
+}  // namespace gw
