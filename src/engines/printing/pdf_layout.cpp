@@ -9,20 +9,17 @@
 namespace gw {
 namespace {
 
-constexpr double TitleSize = 14;
 constexpr double SmallestTitle = 10;  // below this a long title wraps instead
 constexpr double LabelSize = 11;
 constexpr double NameRule = 45 * PointsPerMm;
 constexpr double FormRule = 20 * PointsPerMm;
 constexpr double LabelGap = 2;
 constexpr double FieldGap = 5 * PointsPerMm;
-constexpr double GapBelowHeader = 14;
 constexpr double GapBelowGrid = 20;
-constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
 constexpr double ClueNumberShare = 0.28;
 constexpr double CharacterShare = 0.5;
 
-double Descent(double size) { return 0.24 * size; }
+double Descent(double size) { return DescentShare * size; }
 
 // The title, bold, at the left from top within room: as large as fits down to SmallestTitle,
 // then wrapped. Returns the lowest baseline.
@@ -125,11 +122,10 @@ double GridBottom(const GridPlace& at, int height) { return at.Top + height * at
 
 }  // namespace
 
-GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
-  constexpr double FrameShare = 1.0 / 3;
+GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight, double largest) {
   const double across = std::max(width, 1) + 2 * FrameShare;
   const double down = std::max(height, 1) + 2 * FrameShare;
-  const double square = std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
+  const double square = std::min({largest, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
   GridPlace at;
   at.Square = square;
   at.Frame = FrameShare * square;
@@ -143,8 +139,10 @@ std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, doubl
   std::vector<PdfPage> pages;
   PdfPage first;
   const double top = BlankHeader(first, model.Title, pageWidth, fonts) + GapBelowHeader;
+  // Never larger than the fit of all reckons with, so that its layouts print as it chose them.
+  const double largest = PrintedSquare(model.Width, model.Height, PaperSize{"", pageWidth, pageHeight});
   const GridPlace grid =
-      PlaceGrid(model.Width, model.Height, pageWidth, top, GridShare * (pageHeight - PageMargin - top));
+      PlaceGrid(model.Width, model.Height, pageWidth, top, GridShare * (pageHeight - PageMargin - top), largest);
   if (blank) {
     PlaceGridShapes(first, model, grid, fonts, false);
     const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.Height) + GapBelowGrid};

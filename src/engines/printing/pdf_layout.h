@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/puzzle/printed_square.h"
 #include "engines/printing/font_metrics.h"
 #include "engines/printing/page_model.h"
 
@@ -50,13 +51,12 @@ struct GridPlace {
   PdfRect SquareRect(int x, int y) const { return {Left + (x - 1) * Square, Top + (y - 1) * Square, Square, Square}; }
 };
 
-constexpr double PointsPerMm = 72 / 25.4;
-constexpr double LargestSquare = 15 * PointsPerMm;
-constexpr double PageMargin = 15 * PointsPerMm;
 constexpr double ShadeGrey = 0.72;
 
-// The grid centred across the page below top, its squares as large as the width and maxHeight allow.
-GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight);
+// The grid centred across the page below top, its squares as large as the width and maxHeight
+// allow, up to largest.
+GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight,
+                    double largest = LargestSquare);
 
 // The blank puzzle page, then as many pages as its clue lists need, when blank; the solution page
 // after them when solution.
