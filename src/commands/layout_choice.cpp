@@ -9,6 +9,7 @@
 #include "commands/new_command.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
+#include "engines/printing/pdf_pages.h"
 
 namespace gw {
 namespace {
@@ -62,6 +63,21 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
   return Failure{"--size takes WxH (" + GridSizeRange() + ") or auto"};
 }
 
+Status TakeEffortOption(const std::string& value, LayoutChoice& choice) {
+  const bool number = !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
+  if (number && std::stoi(value) >= 1 && std::stoi(value) <= MostEffort) {
+    choice.effort = std::stoi(value);
+    return {};
+  }
+  return Failure{"--effort takes a whole number from 1 to " + std::to_string(MostEffort)};
+}
+
+std::string EffortHelp(int column) {
+  const std::string option = "  --effort N";
+  return option + std::string(static_cast<std::size_t>(std::max(1, column - static_cast<int>(option.size()))), ' ') +
+         "the search for a layout N times as long (1 to " + std::to_string(MostEffort) + ", 1 unless given)\n";
+}
+
 std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   if (choice.sized) {
     puzzle.GridWidth = choice.width;
@@ -77,6 +93,8 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   } else {
     FitProgressLine line;
     FitAllOptions options;
+    options.effort = DefaultFitEffort * choice.effort;
+    options.paper = SystemPaper();
     options.progress = [&line](long done, long effort) { return line(done, effort); };
     FitAll(puzzle, options);
     if (PlacedCount(puzzle) == 0)

@@ -90,7 +90,7 @@ std::string NameRefusal(const std::string& typed) {
 }  // namespace
 
 const char* const NewUsage =
-    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--suggest-clues LEVEL] [--force] LIST\n";
+    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--effort N] [--suggest-clues LEVEL] [--force] LIST\n";
 
 std::string NewHelp() {
   return std::string(NewUsage) +
@@ -99,7 +99,8 @@ std::string NewHelp() {
          "  --size WxH             the grid: " + GridSizeRange() + " (" + LargestGridSize() + " unless given)\n"
          "  --size auto            a " + LargestGridSize() + " search, then the grid cut to the squares used\n"
          "  --fit all              the search for a layout of every number, as F9 (the default)\n"
-         "  --fit quick            Create's construction, as F8\n"
+         "  --fit quick            Create's construction, as F8\n" +
+         EffortHelp(25) +
          "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
          "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
 }

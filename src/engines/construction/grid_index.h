@@ -25,6 +25,9 @@ class GridIndex {
   void Build(const Puzzle& puzzle);
   // PlaceEntry on the puzzle last built, with the masks brought up to date.
   void Place(Puzzle& puzzle, int e, int p, int x, int y, bool across);
+  // Blanks again, in the puzzle last built and the masks, the count squares (x, y) that a
+  // Place filled.
+  void Blank(Puzzle& puzzle, const std::array<int, 2>* squares, int count);
 
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }

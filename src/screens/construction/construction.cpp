@@ -8,6 +8,7 @@
 #include "base/toolkit/utilities.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
+#include "engines/printing/pdf_pages.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
@@ -49,6 +50,7 @@ FitResult FitAllPuzzle(Session& session, int, int) {
   DrawProgressBox(session.palette);
   int dots = 0;
   FitAllOptions options;
+  options.paper = SystemPaper();
   options.progress = [&dots](long done, long effort) {
     for (const long due = std::min(120L, done * 120 / std::max(effort, 1L)); dots < due; ++dots) WriteText('.');
     PresentScreen();
