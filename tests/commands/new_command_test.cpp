@@ -27,6 +27,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     std::string name = "", title = "", list = "";
     int width = 24, height = 14, level = 0;
     bool force = false;
+    int effort = 1;
   };
   const std::vector<Case> cases{
       {{"week1", "--title", "Week 1", "list.csv"}, true, "week1", "Week 1", "list.csv"},
@@ -54,6 +55,12 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
       {{"Quit", "l", "--title", "T"}, false},
       {{"quits", "l", "--title", "T"}, true, "quits", "T", "l"},
       {{"", "l", "--title", "T"}, false},
+      {{"w", "l", "--title", "T", "--effort", "100"}, true, "w", "T", "l", 24, 14, 0, false, 100},
+      {{"w", "l", "--title", "T", "--effort=7"}, true, "w", "T", "l", 24, 14, 0, false, 7},
+      {{"w", "l", "--title", "T", "--effort", "101"}, false},
+      {{"w", "l", "--title", "T", "--effort", "0"}, false},
+      {{"w", "l", "--title", "T", "--effort", "2.5"}, false},
+      {{"w", "l", "--title", "T", "--effort"}, false},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -71,6 +78,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     EXPECT_EQ(request->layout.height, c.height) << joined;
     EXPECT_EQ(request->suggestLevel, c.level) << joined;
     EXPECT_EQ(request->force, c.force) << joined;
+    EXPECT_EQ(request->layout.effort, c.effort) << joined;
   }
 }
 
