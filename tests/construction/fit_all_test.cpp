@@ -159,7 +159,7 @@ std::vector<std::string> RandomList(std::mt19937& random) {
 
 TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
   FitAllOptions quick;
-  quick.effort = 5000;
+  quick.effort = 20000;  // past the restarts, well into the improving phase
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
     const std::vector<std::string> texts = RandomList(random);

@@ -285,9 +285,10 @@ bool Search::Attempt(const Shape& shape, long budget) {
       Recreate(true);
     if (Offer()) return true;
     const LayoutScore tried = board_.Score(options_.paper);
-    // Sideways moves keep the search from sticking; a worse one now and then too.
+    // Sideways moves keep the search from sticking, and so does a worse one every other time,
+    // as long as it leaves out no more.
     const bool keep = tried.placed > score.placed ||
-                      (tried.placed == score.placed && (!score.BetterThan(tried) || random_.Below(8) == 0));
+                      (tried.placed == score.placed && (!score.BetterThan(tried) || random_.Below(2) == 0));
     if (keep) current = board_.Current(), score = tried;
   }
   return false;
