@@ -196,7 +196,8 @@ TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
   const LayoutScore score = ScoreLayout(fitted, A4Paper);
   EXPECT_EQ(score.placed, 12);
   EXPECT_EQ(score.square, LargestSquare);
-  // 7 columns by 8 rows is the narrowest; the fit of all before this order took 9 by 8.
+  // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
+  // smaller); the fit of all before this order took 9 by 8.
   EXPECT_EQ(score.columns, 7);
   EXPECT_EQ(score.area, 56);
   // In the middle of the grid, where the screen shows it.
