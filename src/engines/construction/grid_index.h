@@ -19,6 +19,16 @@ constexpr Mask Bits(int from, int to) {
   return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1);
 }
 
+// The bits set in m, worked out inline: std::popcount becomes a library call on processors
+// that the build cannot assume to count bits themselves, and the fit of all counts places
+// all the time.
+constexpr int CountBits(Mask m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+static_assert(CountBits(0) == 0 && CountBits(0xFFFFFFFFu) == 32 && CountBits(0x80010001u) == 3);
+
 class GridIndex {
  public:
   // Takes in the active part of the puzzle's grid as it stands.

@@ -39,14 +39,14 @@ Places Board::PlacesOf(int e) const {
       v &= touched;
     }
     places.across[y] = v;
-    places.count += std::popcount(v);
+    places.count += CountBits(v);
   }
   for (int row = 1; row <= Height() - length + 1; ++row) {
     Mask touched = 0;
     Mask v = AgreeingDown(index_, t, row, Bits(1, Width()), touched);
     if (!empty) v &= touched;
     places.down[row] = v;
-    places.count += std::popcount(v);
+    places.count += CountBits(v);
   }
   return places;
 }
@@ -68,7 +68,7 @@ bool Board::Fits(int e, const Spot& spot) const {
 
 int Board::CrossingsAt(int e, const Spot& spot) const {
   const int last = Length(e) - 1;
-  if (spot.across) return std::popcount(index_.Occupied(spot.row) & Bits(spot.col, spot.col + last));
+  if (spot.across) return CountBits(index_.Occupied(spot.row) & Bits(spot.col, spot.col + last));
   int crossings = 0;
   for (int k = 0; k <= last; ++k) crossings += static_cast<int>((index_.Occupied(spot.row + k) >> spot.col) & 1);
   return crossings;
