@@ -324,9 +324,10 @@ void Search::Cut(const Shape& shape) {
 // and then, any), with those that then no longer join the rest.
 void Search::Ruin(const Layout& from) {
   const int n = from.count;
-  // Mostly a few entries; now and then half of them or more, or all, for a fresh start.
-  const int kind = random_.Below(16);
-  const int k = kind == 0 ? n : kind == 1 ? n / 2 + random_.Below(n - n / 2) + 1 : 1 + random_.Below(std::min(n, 2 + n / 4));
+  // Mostly a few entries, up to 7; now and then half of them or more, or all for a fresh
+  // start, and that more often on a short list, where a fresh start costs little.
+  const int kind = random_.Below(n <= 16 ? 16 : 64);
+  const int k = kind == 0 ? n : kind == 1 ? n / 2 + random_.Below(n - n / 2) + 1 : 1 + random_.Below(std::min({n, 2 + n / 4, 7}));
   std::array<int, MaxEntries> keys{};
   const UsedBox box = BoxOf(from);
   const bool near = random_.Below(4) != 0;
