@@ -64,9 +64,10 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
 }
 
 Status TakeEffortOption(const std::string& value, LayoutChoice& choice) {
-  const bool number = !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
-  if (number && std::stoi(value) >= 1 && std::stoi(value) <= MostEffort) {
-    choice.effort = std::stoi(value);
+  const bool digits = !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
+  const int times = digits ? std::stoi(value) : 0;
+  if (times >= 1 && times <= MostEffort) {
+    choice.effort = times;
     return {};
   }
   return Failure{"--effort takes a whole number from 1 to " + std::to_string(MostEffort)};
