@@ -51,7 +51,9 @@ constexpr long FirstAttemptShare = 256;
 constexpr int StagnantRounds = 5;
 constexpr long LoadWork = 4;  // laying a layout again, in entries looked at
 constexpr long ProgressEvery = 4096;
-constexpr int RepairSteps = 64;   // entries laid in one search over the places of those left out
+// Entries laid in one search over the places of those left out, for a list of 40; a shorter
+// list gets more, as each step costs it less and its few layouts are worth searching through.
+constexpr int RepairSteps = 64;
 constexpr int RepairBranches = 8;  // places tried of each
 
 bool Fittable(const std::string& t) { return !t.empty() && t.find(' ') == std::string::npos; }
@@ -280,7 +282,7 @@ bool Search::Attempt(const Shape& shape, long budget) {
     Ruin(current);
     noise_ = random_.Below(4) * 16;
     if (board_.LaidCount() > 0 && random_.Below(2) == 0)
-      Repair(RepairSteps);
+      Repair(RepairSteps * MaxEntries / static_cast<int>(byLength_.size()));
     else
       Recreate(true);
     if (Offer()) return true;
