@@ -190,20 +190,24 @@ TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
   Puzzle created = Created(TeachersList);
   ConstructPuzzle(created);
   EXPECT_EQ(PlacedCount(created), 9);
-  Puzzle fitted = Created(TeachersList);
-  FitAll(fitted);
-  EXPECT_EQ(Illegal(fitted), "");
-  const LayoutScore score = ScoreLayout(fitted, A4Paper);
-  EXPECT_EQ(score.placed, 12);
-  EXPECT_EQ(score.square, LargestSquare);
-  // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
-  // smaller); the fit of all before this order took 9 by 8.
-  EXPECT_EQ(score.columns, 7);
-  EXPECT_EQ(score.area, 56);
-  // In the middle of the grid, where the screen shows it.
-  const UsedBox box = FindUsedBox(fitted);
-  EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2);
-  EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2);
+  for (const PaperSize& paper : {A4Paper, PaperSize{"letter", 612, 792}}) {
+    Puzzle fitted = Created(TeachersList);
+    FitAllOptions options;
+    options.paper = paper;
+    FitAll(fitted, options);
+    EXPECT_EQ(Illegal(fitted), "") << paper.Name;
+    const LayoutScore score = ScoreLayout(fitted, paper);
+    EXPECT_EQ(score.placed, 12) << paper.Name;
+    EXPECT_EQ(score.square, LargestSquare) << paper.Name;
+    // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
+    // smaller); the fit of all before this order took 9 by 8.
+    EXPECT_EQ(score.columns, 7) << paper.Name;
+    EXPECT_EQ(score.area, 56) << paper.Name;
+    // In the middle of the grid, where the screen shows it.
+    const UsedBox box = FindUsedBox(fitted);
+    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.Name;
+    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.Name;
+  }
 }
 
 // Each criterion counts only where those before it are equal.
