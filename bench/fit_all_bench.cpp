@@ -1,11 +1,21 @@
-// The fit of all against Create's construction and against the simple baseline (the best
-// of 300 random orders of Create's construction), on seeded lists in a 24 by 14 grid.
-// FitQuality prints, per set, the mean placed and how many lists have every entry placed;
-// the timed benchmarks give the median time of each way on the same lists.
+// The fit of all against Create's construction, against the simple baseline (the best of 300
+// random orders of Create's construction) and against its own layouts from before it shaped
+// the grid for the page (fit_all_before.h), on seeded lists in a 24 by 14 grid printed on A4.
+// FitQuality prints, per set, the mean placed, how many lists have every entry placed, the
+// printed square, the columns, the crossings, the box and the median time per list; FitAims
+// the aims; FitAgainstHundredfoldEffort what a hundred times the work finds; and
+// NewOf40AsProcess times the whole of gridwise new on each 40-answer list.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +23,9 @@
 #include "base/puzzle/puzzle.h"
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
+#include "fit_all_before.h"
+
+extern char** environ;
 
 namespace gw {
 namespace {
@@ -21,6 +34,7 @@ using Texts = std::vector<std::string>;
 
 constexpr int ListsPerSet = 20;
 constexpr int BaselineOrders = 300;
+constexpr int HundredfoldLists = 3;  // of each set: a hundred times the work takes long
 
 // Numbers a teacher puts in a list: years, squares, cubes, products of the tables, powers.
 std::vector<std::string> SchoolNumbers() {
@@ -53,23 +67,39 @@ Texts SchoolList(std::mt19937& random) {
   return pool;
 }
 
+// The list Create's construction leaves three short of, as the tests know it.
+Texts TeachersList(std::mt19937&) {
+  return {"1235", "3534", "1884", "87", "21", "144", "365", "60", "1066", "4096", "720", "12"};
+}
+
 struct ListSet {
   const char* name;
   Texts (*make)(std::mt19937&);
+  int lists;
+  bool forty;  // a set of 40-answer lists, for the aim on them
 };
 
+// In the order of fit_all_before.h.
 const ListSet Sets[] = {
-    {"40 of 2-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 2, 8); }},
-    {"20 of 3-6 digits", [](std::mt19937& r) { return RandomDigits(r, 20, 3, 6); }},
-    {"school, 10-25", SchoolList},
-    {"40 of 6-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 6, 8); }},
+    {"40 of 2-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 2, 8); }, ListsPerSet, true},
+    {"20 of 3-6 digits", [](std::mt19937& r) { return RandomDigits(r, 20, 3, 6); }, ListsPerSet, false},
+    {"school, 10-25", SchoolList, ListsPerSet, false},
+    {"40 of 6-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 6, 8); }, ListsPerSet, true},
+    {"teacher's 12", TeachersList, 1, false},
 };
 
 std::vector<Texts> Lists(int set) {
   std::mt19937 random(7000u + static_cast<unsigned>(set));
   std::vector<Texts> lists;
-  for (int k = 0; k < ListsPerSet; ++k) lists.push_back(Sets[set].make(random));
+  for (int k = 0; k < Sets[set].lists; ++k) lists.push_back(Sets[set].make(random));
   return lists;
+}
+
+// The layout of fit_all_before.h for list k of set.
+const LayoutBefore& Before(int set, int k) {
+  int first = 0;
+  for (int s = 0; s < set; ++s) first += Sets[s].lists;
+  return FitAllBefore[first + k];
 }
 
 // The puzzle as Create leaves it for the construction: 24 by 14, the entries sorted.
@@ -84,97 +114,198 @@ Puzzle Created(const Texts& texts) {
   return puzzle;
 }
 
-int CreateWay(const Texts& texts) {
+LayoutScore CreateWay(const Texts& texts) {
   Puzzle puzzle = Created(texts);
   ConstructPuzzle(puzzle);
-  return PlacedCount(puzzle);
+  return ScoreLayout(puzzle, A4Paper);
 }
 
-// The best of Create's construction over random orders of the list, the first one
-// sorted as Create sorts it; ends early when every entry is placed.
-int Baseline(const Texts& texts) {
+// The best of Create's construction over random orders of the list, the first one sorted as
+// Create sorts it; ends early when every entry is placed.
+LayoutScore Baseline(const Texts& texts) {
   Puzzle puzzle = Created(texts);
   std::mt19937 random(99);
-  int best = 0;
-  for (int k = 0; k < BaselineOrders && best < puzzle.EntryCount; ++k) {
+  LayoutScore best;
+  for (int k = 0; k < BaselineOrders && best.placed < puzzle.EntryCount; ++k) {
     if (k > 0) std::shuffle(puzzle.Entries.begin() + 1, puzzle.Entries.begin() + 1 + puzzle.EntryCount, random);
     ClearFit(puzzle);
     ConstructPuzzle(puzzle);
-    best = std::max(best, PlacedCount(puzzle));
+    const LayoutScore score = ScoreLayout(puzzle, A4Paper);
+    if (score.placed > best.placed) best = score;
   }
   return best;
 }
 
-template <FitOrder Order>
-int FitOfAll(const Texts& texts) {
+LayoutScore FitOfAllWith(const Texts& texts, long effort) {
   Puzzle puzzle = Created(texts);
   FitAllOptions options;
-  options.order = Order;
+  options.effort = effort;
   FitAll(puzzle, options);
-  return PlacedCount(puzzle);
+  return ScoreLayout(puzzle, A4Paper);
 }
 
-using Way = int (*)(const Texts&);
+LayoutScore FitOfAll(const Texts& texts) { return FitOfAllWith(texts, DefaultFitEffort); }
+
+using Way = LayoutScore (*)(const Texts&);
 struct NamedWay {
   const char* name;
   Way way;
 };
-const NamedWay Ways[] = {
-    {"create", CreateWay},
-    {"best of 300 orders", Baseline},
-    {"fit of all", FitOfAll<FitOrder::Alternating>},
-    {"fit of all, most constrained", FitOfAll<FitOrder::MostConstrained>},
-    {"fit of all, longest first", FitOfAll<FitOrder::Longest>},
+const NamedWay Ways[] = {{"create", CreateWay}, {"best of 300 orders", Baseline}, {"fit of all", FitOfAll}};
+
+double Millimetres(double points) { return points / PointsPerMm; }
+
+struct Tally {
+  double placed = 0, whole = 0, square = 0, columns = 0, crossings = 0, area = 0;
+  std::vector<double> ms;
+  void Add(const LayoutScore& s, int count) {
+    placed += s.placed, whole += s.placed == count, square += Millimetres(s.square);
+    columns += s.columns, crossings += s.crossings, area += s.area;
+  }
+  double MedianMs() {
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0 : ms[ms.size() / 2];
+  }
 };
 
 void FitQuality(benchmark::State& state) {
   for (auto _ : state) {
   }
-  std::printf("\n%-18s %-26s %12s %10s\n", "set", "way", "mean placed", "all placed");
+  std::printf("\n%-18s %-20s %7s %6s %10s %8s %10s %6s %10s\n", "set", "way", "placed", "whole", "square mm",
+              "columns", "crossings", "box", "time ms");
   for (int set = 0; set < static_cast<int>(std::size(Sets)); ++set) {
     const std::vector<Texts> lists = Lists(set);
-    std::vector<int> baseline;
+    const double n = static_cast<double>(lists.size());
     for (const NamedWay& way : Ways) {
-      int total = 0, whole = 0, behind = 0, shortOfWhole = 0;
-      for (std::size_t k = 0; k < lists.size(); ++k) {
-        const int placed = way.way(lists[k]);
-        const int count = static_cast<int>(lists[k].size());
-        total += placed;
-        whole += placed == count;
-        if (way.way == Baseline) baseline.push_back(placed);
-        if (!baseline.empty() && way.way != Baseline && way.way != CreateWay) {
-          behind += placed < baseline[k];
-          shortOfWhole += baseline[k] == count && placed < count;
-        }
+      Tally t;
+      for (const Texts& list : lists) {
+        const auto start = std::chrono::steady_clock::now();
+        t.Add(way.way(list), static_cast<int>(list.size()));
+        t.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
-      std::printf("%-18s %-26s %12.1f %7d/%d", Sets[set].name, way.name, static_cast<double>(total) / ListsPerSet,
-                  whole, ListsPerSet);
-      if (way.way != Baseline && way.way != CreateWay)
-        std::printf("   behind the baseline on %d, short where it is whole on %d", behind, shortOfWhole);
-      std::printf("\n");
+      std::printf("%-18s %-20s %7.1f %3.0f/%-2.0f %10.1f %8.1f %10.1f %6.0f %10.2f\n", Sets[set].name, way.name,
+                  t.placed / n, t.whole, n, t.square / n, t.columns / n, t.crossings / n, t.area / n, t.MedianMs());
     }
+    Tally before;
+    for (int k = 0; k < static_cast<int>(lists.size()); ++k) {
+      const LayoutBefore& b = Before(set, k);
+      before.Add(LayoutScore::Of(b.placed, b.columns, b.rows, b.crossings, A4Paper), static_cast<int>(lists[k].size()));
+    }
+    std::printf("%-18s %-20s %7.1f %3.0f/%-2.0f %10.1f %8.1f %10.1f %6.0f\n", Sets[set].name, "fit of all before",
+                before.placed / n, before.whole, n, before.square / n, before.columns / n, before.crossings / n,
+                before.area / n);
   }
 }
 BENCHMARK(FitQuality)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-template <int W>
-void TimeWay(benchmark::State& state) {
-  const std::vector<Texts> lists = Lists(static_cast<int>(state.range(0)));
+// Against the layouts from before: never a smaller square where as many are placed, never
+// fewer placed, and on the 40-answer sets squares at least a tenth larger on average.
+void FitAims(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  int smaller = 0, smallerButMore = 0, fewer = 0;
+  std::printf("\n");
+  for (int set = 0; set < static_cast<int>(std::size(Sets)); ++set) {
+    const std::vector<Texts> lists = Lists(set);
+    double gain = 0;
+    for (int k = 0; k < static_cast<int>(lists.size()); ++k) {
+      const LayoutBefore& b = Before(set, k);
+      const LayoutScore before = LayoutScore::Of(b.placed, b.columns, b.rows, b.crossings, A4Paper);
+      const LayoutScore now = FitOfAll(lists[static_cast<std::size_t>(k)]);
+      const bool less = now.square < before.square;
+      smaller += less && now.placed == before.placed;
+      smallerButMore += less && now.placed > before.placed;
+      fewer += now.placed < before.placed;
+      if (less || now.placed < before.placed)
+        std::printf("%s, list %d: %d placed, %.1f mm, where before %d, %.1f mm\n", Sets[set].name, k + 1, now.placed,
+                    Millimetres(now.square), before.placed, Millimetres(before.square));
+      gain += now.square / before.square - 1;
+    }
+    std::printf("%s: the square larger than before by %.1f %% on average%s\n", Sets[set].name,
+                100 * gain / static_cast<double>(lists.size()), Sets[set].forty ? " (aim 10 %)" : "");
+  }
+  std::printf("lists with a smaller square than before and as many placed: %d (aim 0)\n", smaller);
+  std::printf("lists with a smaller square than before and more placed: %d\n", smallerButMore);
+  std::printf("lists with fewer placed than before: %d (aim 0)\n", fewer);
+}
+BENCHMARK(FitAims)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The default work against a hundred times as much, on the first lists of each set: the same
+// placed, and a square within 5 % of it.
+void FitAgainstHundredfoldEffort(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  double worst = 1;
+  int fewer = 0;
+  std::printf("\n%-18s %5s %22s %22s\n", "set", "list", "placed, mm, columns", "at 100x");
+  for (int set = 0; set < static_cast<int>(std::size(Sets)); ++set) {
+    const std::vector<Texts> lists = Lists(set);
+    for (int k = 0; k < std::min(HundredfoldLists, static_cast<int>(lists.size())); ++k) {
+      const LayoutScore now = FitOfAll(lists[static_cast<std::size_t>(k)]);
+      const LayoutScore more = FitOfAllWith(lists[static_cast<std::size_t>(k)], 100 * DefaultFitEffort);
+      worst = std::min(worst, now.square / more.square);
+      fewer += now.placed < more.placed;
+      std::printf("%-18s %5d %8d %6.1f %6d %8d %6.1f %6d\n", Sets[set].name, k + 1, now.placed, Millimetres(now.square),
+                  now.columns, more.placed, Millimetres(more.square), more.columns);
+    }
+  }
+  std::printf("fewer placed than at 100x: %d lists; the square at least %.1f %% of 100x's (aim 95 %%)\n", fewer,
+              100 * worst);
+}
+BENCHMARK(FitAgainstHundredfoldEffort)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A folder of its own for the lists and the puzzles, entered for the run.
+struct ListFolder {
+  ListFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridwise-fit-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    path = pattern;
+    ok = true;
+  }
+  ~ListFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+  bool ok = false;
+};
+
+// gridwise new, as a teacher starts it, on list, with no options but the title.
+bool NewProcess(const std::filesystem::path& list) {
+  const char* argv[] = {GRIDWISE_BUILT_BINARY, "new", "bench", "--title", "Bench", "--force", list.c_str(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, list.parent_path().c_str());
+  pid_t child = 0;
+  const int started = posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Each list of a 40-answer set once; the slowest is the counter.
+void NewOf40AsProcess(benchmark::State& state) {
+  ListFolder folder;
+  if (!folder.ok) return state.SkipWithError("no folder");
+  const int set = static_cast<int>(state.range(0));
+  const std::vector<Texts> lists = Lists(set);
   std::size_t k = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(Ways[W].way(lists[k++ % lists.size()]));
-  state.SetLabel(Sets[state.range(0)].name);
+  double slowest = 0;
+  for (auto _ : state) {
+    const std::filesystem::path list = folder.path / "list.csv";
+    {
+      std::ofstream out(list);
+      for (const std::string& answer : lists[k++ % lists.size()]) out << answer << "\n";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (!NewProcess(list)) return state.SkipWithError("the program failed");
+    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["slowest_ms"] = slowest * 1e3;
+  state.SetLabel(Sets[set].name);
 }
-
-void EachSet(benchmark::internal::Benchmark* b) {
-  for (int i = 0; i < static_cast<int>(std::size(Sets)); ++i) b->Arg(i);
-  b->Unit(benchmark::kMillisecond)->Iterations(ListsPerSet)->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(TimeWay<0>)->Name("Create")->Apply(EachSet);
-BENCHMARK(TimeWay<1>)->Name("BestOf300Orders")->Apply(EachSet);
-BENCHMARK(TimeWay<2>)->Name("FitOfAll")->Apply(EachSet);
-BENCHMARK(TimeWay<3>)->Name("FitOfAllMostConstrained")->Apply(EachSet);
-BENCHMARK(TimeWay<4>)->Name("FitOfAllLongestFirst")->Apply(EachSet);
+BENCHMARK(NewOf40AsProcess)->Arg(0)->Arg(3)->Iterations(ListsPerSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gw

@@ -54,7 +54,11 @@ int Check(const CheckRequest& request) {
 }
 
 int CheckCommand(const Arguments& args) {
-  if (AsksForHelp(args)) return PrintHelp(CheckUsage);
+  if (AsksForHelp(args))
+    return PrintHelp(std::string(CheckUsage) +
+                     "Proves whether the logic clues of the saved PUZZLE have exactly one solution, and says how\n"
+                     "hard it is: one line, exit status 0 for one solution, 1 for none or several.\n"
+                     "  --explain   first the deduction a pupil could follow, square by square\n");
   const Outcome<CheckRequest> request = ParseCheckArguments(args);
   if (!request.ok()) return UsageError(request.message(), CheckUsage);
   return Check(*request);

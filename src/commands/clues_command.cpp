@@ -45,7 +45,9 @@ std::string CluesHelp() {
          "saves the puzzle as F2 does and prints one line for each clue written.\n"
          "  --level N   the level of the clues: 1 (ages 7 to 9), 2 (ages 9 to 11) or 3 (ages 11 to 14);\n"
          "              GRIDWISE_CLUE_LEVEL unless given, else 2\n"
-         "  --all       every placed number gets its suggestion, replacing the clue it had\n"
+         "  --logic LEVEL  logic clues instead (easy, medium or hard), chosen so that the puzzle\n"
+         "              has exactly one solution; the teacher's own clues are kept\n"
+         "  --all       every placed number gets a new clue, replacing the clue it had\n"
          "  --dry-run   prints the clues and writes nothing\n";
 }
 

@@ -86,7 +86,8 @@ std::string ExportHelp() {
          "the blank puzzle with its clues and then the solution. The puzzle file is never changed.\n"
          "  --format FORMAT  pdf, ipuz, txt or html (else told by the extension of OUTPUT)\n"
          "  --no-solution    the blank puzzle only\n"
-         "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n";
+         "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n"
+         "  --force          writes a puzzle whose logic clues have no or several solutions, with a warning\n";
 }
 
 ParsedExport ParseExportArguments(const Arguments& args) {

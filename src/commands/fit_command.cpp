@@ -11,7 +11,7 @@
 namespace gw {
 namespace {
 
-const char* const FitUsage = "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n";
+const char* const FitUsage = "usage: gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto] [--effort N]\n";
 
 std::string FitHelp() {
   return std::string(FitUsage) +
@@ -20,7 +20,8 @@ std::string FitHelp() {
          "  --fit all     the search for a layout of every number, as F9 (the default)\n"
          "  --fit quick   Create's construction, as F8\n"
          "  --size WxH    a new grid: " + GridSizeRange() + " (the puzzle's own unless given)\n"
-         "  --size auto   a " + LargestGridSize() + " search, then the grid cut to the squares used\n";
+         "  --size auto   a " + LargestGridSize() + " search, then the grid cut to the squares used\n" +
+         EffortHelp(16);
 }
 
 struct FitRequest {
@@ -39,12 +40,15 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
       operands.push_back(word);
       continue;
     }
-    if (option->name != "--fit" && option->name != "--size") {
+    const auto take = option->name == "--fit"      ? TakeFitOption
+                      : option->name == "--size"   ? TakeSizeOption
+                      : option->name == "--effort" ? TakeEffortOption
+                                                   : nullptr;
+    if (take == nullptr) {
       return Failure{"unknown option " + word};
     }
     if (!walk.ValueOf(*option, value)) value.clear();
-    const Status taken =
-        option->name == "--fit" ? TakeFitOption(value, request.layout) : TakeSizeOption(value, request.layout);
+    const Status taken = take(value, request.layout);
     if (!taken.ok()) return Failure{taken.message()};
   }
   if (operands.size() != 1) {

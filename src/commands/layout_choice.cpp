@@ -11,6 +11,7 @@
 #include "engines/construction/left_out.h"
 #include "engines/construction/search.h"
 #include "engines/logic/clue_references.h"
+#include "engines/printing/pdf_pages.h"
 
 namespace gw {
 namespace {
@@ -68,6 +69,22 @@ Status TakeSizeOption(const std::string& value, LayoutChoice& choice) {
   return Failure{"--size takes WxH (" + GridSizeRange() + ") or auto"};
 }
 
+Status TakeEffortOption(const std::string& value, LayoutChoice& choice) {
+  const bool digits = !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
+  const int times = digits ? std::stoi(value) : 0;
+  if (times >= 1 && times <= MostEffort) {
+    choice.effort = times;
+    return {};
+  }
+  return Failure{"--effort takes a whole number from 1 to " + std::to_string(MostEffort)};
+}
+
+std::string EffortHelp(int column) {
+  const std::string option = "  --effort N";
+  return option + std::string(static_cast<std::size_t>(std::max(1, column - static_cast<int>(option.size()))), ' ') +
+         "the search for a layout N times as long (1 to " + std::to_string(MostEffort) + ", 1 unless given)\n";
+}
+
 std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   const Puzzle before = puzzle;
   if (choice.sized) {
@@ -84,6 +101,8 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   } else {
     FitProgressLine line;
     FitAllOptions options;
+    options.effort = DefaultFitEffort * choice.effort;
+    options.paper = SystemPaper();
     options.progress = [&line](long done, long effort) { return line(done, effort); };
     FitAll(puzzle, options);
     if (PlacedCount(puzzle) == 0)

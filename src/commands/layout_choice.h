@@ -1,4 +1,5 @@
-// How gridwise new and gridwise fit lay a puzzle out: --fit all|quick and --size WxH|auto.
+// How gridwise new and gridwise fit lay a puzzle out: --fit all|quick, --size WxH|auto and
+// --effort N.
 #pragma once
 
 #include <string>
@@ -14,16 +15,22 @@ struct LayoutChoice {
   bool sized = false;     // a size was given
   int width = MaxGridWidth;
   int height = MaxGridHeight;
+  int effort = 1;  // times the fit of all's own work
 };
+
+constexpr int MostEffort = 100;
 
 // "3 to 24 across, 3 to 14 down", and a grid's size as "24x14", for help and messages.
 std::string GridSizeRange();
 std::string GridSizeText(int width, int height);
 std::string LargestGridSize();
 
-// Reads the value of --fit or --size into choice, or says the problem.
+// Reads the value of --fit, --size or --effort into choice, or says the problem.
 Status TakeFitOption(const std::string& value, LayoutChoice& choice);
 Status TakeSizeOption(const std::string& value, LayoutChoice& choice);
+Status TakeEffortOption(const std::string& value, LayoutChoice& choice);
+// The line of --help for --effort, in the column given.
+std::string EffortHelp(int column);
 
 // Sorts the entries as Create does and lays them out as chosen, in the grid size chosen
 // (or the puzzle's own); empty, or why nothing could be placed.

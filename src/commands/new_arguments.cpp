@@ -35,10 +35,11 @@ Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWal
     if (!titled) return Failure{"--title takes the title"};
     return {};
   }
-  if (option.name == "--size" || option.name == "--fit") {
+  if (option.name == "--size" || option.name == "--fit" || option.name == "--effort") {
     const bool given = walk.ValueOf(option, value);
     if (!given) value.clear();
-    return option.name == "--size" ? TakeSizeOption(value, request.layout) : TakeFitOption(value, request.layout);
+    const auto take = option.name == "--size" ? TakeSizeOption : option.name == "--fit" ? TakeFitOption : TakeEffortOption;
+    return take(value, request.layout);
   }
   if (option.name == "--logic") {
     if (walk.ValueOf(option, value) && (request.logic = LevelNamed(value))) return {};

@@ -73,7 +73,9 @@ TEST(CheckCommandTest, UsageErrorsAndAMissingPuzzle) {
     EXPECT_EQ(run.status, c.status) << c.err;
     EXPECT_EQ(run.err, c.err);
   }
-  EXPECT_EQ(RunGridwise({"check", "--help"}).out, "usage: gridwise check PUZZLE [--explain]\n");
+  const std::string help = RunGridwise({"check", "--help"}).out;
+  EXPECT_EQ(help.rfind("usage: gridwise check PUZZLE [--explain]\nProves whether", 0), 0u) << help;
+  EXPECT_NE(help.find("  --explain "), std::string::npos) << "every option explained: " << help;
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
   const Puzzle puzzle = Read("WEEK.GWF");
   EXPECT_EQ(made.out, "Placed 12 of 12 numbers in a " + std::to_string(puzzle.GridWidth) + "x" +
                           std::to_string(puzzle.GridHeight) + " grid.\n");
-  EXPECT_LE(puzzle.GridWidth * puzzle.GridHeight, 72);
+  // The narrowest layout whose squares print at 15 mm, where the box alone took 9 by 8.
+  EXPECT_EQ(puzzle.GridWidth, 7);
+  EXPECT_LE(puzzle.GridHeight, 8);
   // The used squares reach every edge of the cut grid.
   bool left = false, right = false, top = false, bottom = false;
   for (int x = 1; x <= puzzle.GridWidth; ++x)
@@ -93,6 +95,8 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
       {{"fit"}, 2, "gridwise: no puzzle given\n"},
       {{"fit", "week", "other"}, 2, "gridwise: one puzzle only\n"},
       {{"fit", "week", "--all"}, 2, "gridwise: unknown option --all\n"},
+      {{"fit", "week", "--effort", "0"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
+      {{"fit", "week", "--effort", "many"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
   };
   for (const Case& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
@@ -108,6 +112,16 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(tooSmall.status, 1);
   EXPECT_EQ(tooSmall.err, "gridwise: no answer is short enough to lie across or down a grid of 3x3\n");
   EXPECT_EQ(ReadBytes(dir_.Path() / "LONG.GWF"), longBefore);
+}
+
+TEST_F(FitCommandTest, EffortAsksForMoreWork) {
+  const CommandOutcome made =
+      RunGridwise({"new", "week", "--title", "W", "--size", "6x6", "--effort", "3", "-"}, "123\n345\n531\n");
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out, "Placed 3 of 3 numbers in a 6x6 grid.\n");
+  const CommandOutcome fitted = RunGridwise({"fit", "week", "--effort=2"});
+  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_EQ(fitted.out, made.out);
 }
 
 // The width of one square of the PDF's grid, from its shaded frame: a third of a square of
@@ -170,6 +184,7 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--fit quick"), std::string::npos) << command;
     EXPECT_NE(run.out.find("--size auto"), std::string::npos) << command;
+    EXPECT_NE(run.out.find("--effort N"), std::string::npos) << command;
     EXPECT_NE(run.out.find("3 to 24 across, 3 to 14 down"), std::string::npos) << command;
     EXPECT_NE(run.out.find("a 24x14 search"), std::string::npos) << command;
     EXPECT_EQ(run.out.rfind("usage: gridwise " + std::string(command), 0), 0u) << command;

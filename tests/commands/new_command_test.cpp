@@ -28,6 +28,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     std::string name = "", title = "", list = "";
     int width = 24, height = 14, level = 0;
     bool force = false;
+    int effort = 1;
   };
   const std::vector<Case> cases{
       {{"week1", "--title", "Week 1", "list.csv"}, true, "week1", "Week 1", "list.csv"},
@@ -55,6 +56,12 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
       {{"Quit", "l", "--title", "T"}, false},
       {{"quits", "l", "--title", "T"}, true, "quits", "T", "l"},
       {{"", "l", "--title", "T"}, false},
+      {{"w", "l", "--title", "T", "--effort", "100"}, true, "w", "T", "l", 24, 14, 0, false, 100},
+      {{"w", "l", "--title", "T", "--effort=7"}, true, "w", "T", "l", 24, 14, 0, false, 7},
+      {{"w", "l", "--title", "T", "--effort", "101"}, false},
+      {{"w", "l", "--title", "T", "--effort", "0"}, false},
+      {{"w", "l", "--title", "T", "--effort", "2.5"}, false},
+      {{"w", "l", "--title", "T", "--effort"}, false},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -72,6 +79,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     EXPECT_EQ(request->layout.height, c.height) << joined;
     EXPECT_EQ(request->suggestLevel, c.level) << joined;
     EXPECT_EQ(request->force, c.force) << joined;
+    EXPECT_EQ(request->layout.effort, c.effort) << joined;
   }
 }
 
@@ -137,16 +145,22 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
             (std::vector<std::string>{"  8  ", "60504", "9    ", "5    ", "4    ", "9    "}));
 }
 
-// One answer is placed, as fit places it, by either fit.
+// One answer is placed, by either fit: Create's construction lays it across at the start of row
+// 3; the fit of all, which prefers the narrowest grid, down in the middle.
 TEST_F(NewCommandTest, OneAnswerIsPlaced) {
-  for (const char* fit : {"all", "quick"}) {
-    const CommandOutcome run = RunGridwise({"new", "one", "--force", "--title", "", "--fit", fit, "-"}, "1234,Only\n");
+  const struct {
+    const char* fit;
+    std::vector<std::string> place;  // column, row, direction
+  } cases[] = {{"quick", {"1", "3", "A"}}, {"all", {"12", "6", "D"}}};
+  for (const auto& c : cases) {
+    const CommandOutcome run = RunGridwise({"new", "one", "--force", "--title", "", "--fit", c.fit, "-"}, "1234,Only\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Placed 1 of 1 numbers in a 24x14 grid.\n") << fit;
+    EXPECT_EQ(run.out, "Placed 1 of 1 numbers in a 24x14 grid.\n") << c.fit;
+    std::vector<std::string> expected{"24", "14", "1", "2", "ONE.TT", "", "1234"};
+    expected.insert(expected.end(), c.place.begin(), c.place.end());
+    expected.insert(expected.end(), {"0", "Only"});
     const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12),
-              (std::vector<std::string>{"24", "14", "1", "2", "ONE.TT", "", "1234", "1", "3", "A", "0", "Only"}))
-        << fit;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected) << c.fit;
   }
 }
 

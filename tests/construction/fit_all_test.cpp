@@ -1,9 +1,12 @@
 // The fit of all: legal layouts by a check of the test's own, never fewer placed than
-// Create's construction, the same layout every time; the box shrink; the mended rule.
+// Create's construction, the same layout every time; the order of layouts, and on small lists
+// the best layout that a search of the test's own over every layout finds; the box shrink;
+// the mended rule.
 #include "engines/construction/fit_all.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -156,7 +159,7 @@ std::vector<std::string> RandomList(std::mt19937& random) {
 
 TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
   FitAllOptions quick;
-  quick.effort = 5000;
+  quick.effort = 20000;  // past the restarts, well into the improving phase
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
     const std::vector<std::string> texts = RandomList(random);
@@ -183,17 +186,181 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
 const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "21",  "144",
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
-TEST(FitAll, PlacesTheTeachersListWholeAndSmallerThanTheConstruction) {
+TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
   Puzzle created = Created(TeachersList);
   ConstructPuzzle(created);
   EXPECT_EQ(PlacedCount(created), 9);
-  Puzzle fitted = Created(TeachersList);
-  FitAll(fitted);
-  EXPECT_EQ(PlacedCount(fitted), 12);
-  EXPECT_EQ(Illegal(fitted), "");
-  const UsedBox box = FindUsedBox(fitted);
-  // A 10 by 7 layout exists; this search finds one of 72 squares.
-  EXPECT_LE(box.Width() * box.Height(), 72);
+  for (const PaperSize& paper : {A4Paper, PaperSize{"letter", 612, 792}}) {
+    Puzzle fitted = Created(TeachersList);
+    FitAllOptions options;
+    options.paper = paper;
+    FitAll(fitted, options);
+    EXPECT_EQ(Illegal(fitted), "") << paper.Name;
+    const LayoutScore score = ScoreLayout(fitted, paper);
+    EXPECT_EQ(score.placed, 12) << paper.Name;
+    EXPECT_EQ(score.square, LargestSquare) << paper.Name;
+    // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
+    // smaller); the fit of all before this order took 9 by 8.
+    EXPECT_EQ(score.columns, 7) << paper.Name;
+    EXPECT_EQ(score.area, 56) << paper.Name;
+    // In the middle of the grid, where the screen shows it.
+    const UsedBox box = FindUsedBox(fitted);
+    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.Name;
+    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.Name;
+  }
+}
+
+// Each criterion counts only where those before it are equal.
+TEST(LayoutScore, RanksMostPlacedThenLargestSquareThenFewestColumnsThenMostCrossingsThenSmallestBox) {
+  struct Case {
+    const char* what;
+    LayoutScore better, worse;
+  };
+  const Case cases[] = {
+      {"placed over square", {12, 20, 24, 11, 336}, {11, 42, 5, 11, 25}},
+      {"square over columns", {12, 30, 16, 11, 224}, {12, 29, 12, 11, 168}},
+      {"columns over crossings", {12, 30, 15, 11, 210}, {12, 30, 16, 20, 224}},
+      {"crossings over box", {12, 30, 15, 12, 210}, {12, 30, 15, 11, 150}},
+      {"box last", {12, 30, 15, 12, 150}, {12, 30, 15, 12, 210}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.better.BetterThan(c.worse)) << c.what;
+    EXPECT_FALSE(c.worse.BetterThan(c.better)) << c.what;
+    EXPECT_FALSE(c.better.BetterThan(c.better)) << c.what;
+  }
+  // The square is the page's: a strip of 20 by 4 prints smaller than 12 by 10 on A4.
+  EXPECT_TRUE(LayoutScore::Of(20, 12, 10, 19, A4Paper).BetterThan(LayoutScore::Of(20, 20, 4, 19, A4Paper)));
+  EXPECT_TRUE(LayoutScore::Of(20, 8, 9, 19, A4Paper).BetterThan(LayoutScore::Of(20, 10, 9, 19, A4Paper)))
+      << "the same square, fifteen millimetres, in fewer columns";
+}
+
+// Every layout that the placement rules can build from the entries of p in its grid, each
+// entry added where it crosses those before it: the best by the order. The rules look at
+// nothing outside the grid, so a layout may lie anywhere in it: the search lays it out on a
+// board twice as large, from its middle, and keeps its box within the grid's size.
+class EveryLayout {
+ public:
+  EveryLayout(const Puzzle& p, const PaperSize& paper) : p_(p), paper_(paper) {
+    for (int e = 1; e <= p.EntryCount; ++e)
+      for (const bool across : {true, false}) {
+        State first{std::vector<std::string>(Side, std::string(Side, ' ')), {}};
+        first.at.assign(static_cast<std::size_t>(p.EntryCount + 1), {0, 0, 0});
+        if (Fits(first, e, Side / 2, Side / 2, across)) Add(first, e, Side / 2, Side / 2, across), Visit(first);
+      }
+  }
+  LayoutScore best;
+
+ private:
+  static constexpr std::size_t Side = 2 * MaxGridWidth + 4;
+  struct State {
+    std::vector<std::string> rows;
+    std::vector<std::array<int, 3>> at;  // x, y, and 1 across, 2 down, 0 not placed
+  };
+  struct Box {
+    int left = 99, top = 99, right = 0, bottom = 0;
+    void Take(int x, int y) { left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y); }
+  };
+  static bool Held(const State& s, int x, int y) { return s.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' '; }
+  int Length(int e) const { return static_cast<int>(p_.Entries[e].Text.size()); }
+  Box BoxOf(const State& s) const {
+    Box box;
+    for (int e = 1; e <= p_.EntryCount; ++e)
+      if (const auto [x, y, dir] = s.at[static_cast<std::size_t>(e)]; dir != 0)
+        box.Take(x, y), box.Take(x + (dir == 1 ? Length(e) - 1 : 0), y + (dir == 1 ? 0 : Length(e) - 1));
+    return box;
+  }
+  // Within the grid's size, with the others.
+  bool Fits(const State& s, int e, int x, int y, bool across) const {
+    Box box = BoxOf(s);
+    box.Take(x, y);
+    box.Take(x + (across ? Length(e) - 1 : 0), y + (across ? 0 : Length(e) - 1));
+    return box.left >= 1 && box.top >= 1 && box.right < static_cast<int>(Side) - 1 && box.bottom < static_cast<int>(Side) - 1 &&
+           box.right - box.left < p_.GridWidth && box.bottom - box.top < p_.GridHeight;
+  }
+  // The rules: the squares before and after blank; every square blank with blank squares
+  // beside it, or holding the entry's character; no two neighbouring squares already held; at
+  // least one crossing.
+  bool MayLie(const State& s, int e, int x, int y, bool across) const {
+    const std::string& t = p_.Entries[e].Text;
+    const int n = Length(e), ax = across ? 1 : 0, ay = across ? 0 : 1;
+    if (!Fits(s, e, x, y, across) || Held(s, x - ax, y - ay) || Held(s, x + ax * n, y + ay * n)) return false;
+    bool crosses = false, before = false;
+    for (int k = 0; k < n; ++k) {
+      const int cx = x + ax * k, cy = y + ay * k;
+      const bool held = Held(s, cx, cy);
+      if (held && (s.rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != t[static_cast<std::size_t>(k)] || before)) return false;
+      if (!held && (Held(s, cx + ay, cy + ax) || Held(s, cx - ay, cy - ax))) return false;
+      crosses |= held;
+      before = held;
+    }
+    return crosses;
+  }
+  void Add(State& s, int e, int x, int y, bool across) const {
+    const std::string& t = p_.Entries[e].Text;
+    for (int k = 0; k < Length(e); ++k)
+      s.rows[static_cast<std::size_t>(y + (across ? 0 : k))][static_cast<std::size_t>(x + (across ? k : 0))] = t[static_cast<std::size_t>(k)];
+    s.at[static_cast<std::size_t>(e)] = {x, y, across ? 1 : 2};
+  }
+  void Visit(const State& s) {
+    const Box box = BoxOf(s);
+    std::string key;  // where each entry lies from the box's corner
+    std::map<std::pair<int, int>, int> cover;
+    int placed = 0, crossings = 0;
+    for (int e = 1; e <= p_.EntryCount; ++e) {
+      const auto [x, y, dir] = s.at[static_cast<std::size_t>(e)];
+      key += dir == 0 ? "-," : std::to_string(x - box.left) + ":" + std::to_string(y - box.top) + ":" + std::to_string(dir) + ",";
+      if (dir == 0) continue;
+      ++placed;
+      for (int k = 0; k < Length(e); ++k) crossings += ++cover[{x + (dir == 1 ? k : 0), y + (dir == 1 ? 0 : k)}] == 2;
+    }
+    if (!seen_.insert(key).second) return;
+    const LayoutScore score = LayoutScore::Of(placed, box.right - box.left + 1, box.bottom - box.top + 1, crossings, paper_);
+    if (score.BetterThan(best)) best = score;
+    for (int e = 1; e <= p_.EntryCount; ++e) {
+      if (s.at[static_cast<std::size_t>(e)][2] != 0) continue;
+      for (const bool across : {true, false})
+        for (int x = box.left - Length(e); x <= box.right + 1; ++x)
+          for (int y = box.top - Length(e); y <= box.bottom + 1; ++y) {
+            if (!MayLie(s, e, x, y, across)) continue;
+            State next = s;
+            Add(next, e, x, y, across);
+            Visit(next);
+          }
+    }
+  }
+  const Puzzle& p_;
+  const PaperSize& paper_;
+  std::set<std::string> seen_;
+};
+
+// On a card small enough that every column and row changes the printed square, the fit of
+// all reaches the best that a search over every layout finds: as many placed, the same
+// square, as few columns.
+TEST(FitAll, OnSmallListsReachesTheBestOfEveryLayout) {
+  const PaperSize card{"card", 230, 330};
+  struct Case {
+    std::vector<std::string> texts;
+    int width, height;
+  };
+  const Case cases[] = {
+      {{"1235", "3534", "1884", "87", "21"}, 8, 8},
+      {{"144", "1066", "365", "60", "4096", "12"}, 9, 7},
+      {{"123", "345", "531", "24", "52", "14"}, 8, 6},
+      {{"60504", "69549", "85", "31"}, 5, 6},  // 31 can never be placed
+      {{"11", "11", "11", "11"}, 3, 3},
+  };
+  for (const Case& c : cases) {
+    Puzzle fitted = Created(c.texts, c.width, c.height);
+    const LayoutScore best = EveryLayout(fitted, card).best;
+    FitAllOptions options;
+    options.paper = card;
+    FitAll(fitted, options);
+    const LayoutScore score = ScoreLayout(fitted, card);
+    EXPECT_EQ(Illegal(fitted), "") << c.texts.front();
+    EXPECT_EQ(score.placed, best.placed) << c.texts.front();
+    EXPECT_EQ(score.square, best.square) << c.texts.front();
+    EXPECT_EQ(score.columns, best.columns) << c.texts.front();
+  }
 }
 
 TEST(FitAll, EndsEarlyWhenTheProgressSaysSoWithALegalLayout) {

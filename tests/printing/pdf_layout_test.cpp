@@ -68,7 +68,7 @@ TEST(PrintedSquareTest, IsTheSquareTheBlankPageAndTheSolutionDrawOnA4AndLetter) 
       model.Squares.assign(static_cast<std::size_t>(across * down), PageSquare{true, '1', 0});
       model.Across.push_back({1, "Count up", 1});
       const std::vector<PdfPage> pages = LayOutPages(model, width, height, Fonts, true, true);
-      const double square = PrintedSquare(across, down, width, height);
+      const double square = PrintedSquare(across, down, PaperSize{"", width, height});
       EXPECT_LE(square, LargestSquare);
       for (const PdfPage& page : pages) {
         for (const PdfFill& fill : page.Fills) {

@@ -41,6 +41,19 @@ void GridIndex::Set(int x, int y, char c) {
   used_.set(u);
 }
 
+void GridIndex::Blank(Puzzle& puzzle, const std::array<int, 2>* squares, int count) {
+  for (int k = 0; k < count; ++k) {
+    const auto [x, y] = squares[k];
+    char& square = puzzle.Grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    const Mask column = Mask{1} << x;
+    occupied_[static_cast<std::size_t>(y)] &= ~column;
+    holding_[static_cast<unsigned char>(square)][static_cast<std::size_t>(y)] &= ~column;
+    holding_[static_cast<unsigned char>(' ')][static_cast<std::size_t>(y)] |= column;
+    square = ' ';
+  }
+  UpdateFree();
+}
+
 Mask AgreeingAcross(const GridIndex& g, const std::string& t, int y, Mask columns) {
   const int length = static_cast<int>(t.size());
   const Mask occupied = g.Occupied(y);

@@ -19,12 +19,25 @@ constexpr Mask Bits(int from, int to) {
   return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1);
 }
 
+// The bits set in m, worked out inline: std::popcount becomes a library call on processors
+// that the build cannot assume to count bits themselves, and the fit of all counts places
+// all the time.
+constexpr int CountBits(Mask m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+static_assert(CountBits(0) == 0 && CountBits(0xFFFFFFFFu) == 32 && CountBits(0x80010001u) == 3);
+
 class GridIndex {
  public:
   // Takes in the active part of the puzzle's grid as it stands.
   void Build(const Puzzle& puzzle);
   // PlaceEntry on the puzzle last built, with the masks brought up to date.
   void Place(Puzzle& puzzle, int e, int p, int x, int y, bool across);
+  // Blanks again, in the puzzle last built and the masks, the count squares (x, y) that a
+  // Place filled.
+  void Blank(Puzzle& puzzle, const std::array<int, 2>* squares, int count);
 
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }

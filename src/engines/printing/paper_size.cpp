@@ -9,7 +9,7 @@
 namespace gw {
 
 PaperSize SystemPaper() {
-  PaperSize size{"a4", 595.276, 841.89};
+  PaperSize size = A4Paper;
   paperinit();
   // PAPERSIZE, then the paper file (PAPERCONF or /etc/papersize); libpaper's own default of
   // Letter is not taken: without either, the paper is A4. A name libpaper does not know is too.

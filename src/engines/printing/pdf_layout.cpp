@@ -10,18 +10,13 @@
 namespace gw {
 namespace {
 
-constexpr double TitleSize = 14;
 constexpr double SmallestTitle = 10;  // below this a long title wraps instead
 constexpr double LabelSize = 11;
 constexpr double NameRule = 45 * PointsPerMm;
 constexpr double FormRule = 20 * PointsPerMm;
 constexpr double LabelGap = 2;
 constexpr double FieldGap = 5 * PointsPerMm;
-constexpr double GapBelowHeader = 14;
 constexpr double GapBelowGrid = 20;
-constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
-// The header of one line that the largest square is reckoned below; a taller one only shrinks it.
-constexpr double HeaderLine = 1.2 * TitleSize;
 // Where the clues need room on page one, the grid shrinks and the clues' type with it, before the
 // lists run on to a further page: first down to squares that leave handwriting at ease, then to
 // those of a squared exercise book and a smaller type.
@@ -34,7 +29,7 @@ constexpr double NaturalClueSize = 10;
 constexpr double ClueNumberShare = 0.28;
 constexpr double CharacterShare = 0.5;
 
-double Descent(double size) { return 0.24 * size; }
+double Descent(double size) { return DescentShare * size; }
 
 // The title, bold, at the left from top within room: as large as fits down to SmallestTitle,
 // then wrapped. Returns the lowest baseline.
@@ -135,8 +130,6 @@ void PlaceGridShapes(PdfPage& page, const PageModel& model, const GridPlace& at,
 
 double GridBottom(const GridPlace& at, int height) { return at.Top + height * at.Square + at.Frame; }
 
-constexpr double FrameShare = 1.0 / 3;
-
 // The square with which width by height squares fit across the page and into maxHeight.
 double FitSquare(int width, int height, double pageWidth, double maxHeight) {
   const double across = std::max(width, 1) + 2 * FrameShare;
@@ -154,11 +147,6 @@ GridPlace PlaceGridSquares(int width, double square, double pageWidth, double to
 }
 
 }  // namespace
-
-double PrintedSquare(int width, int height, double pageWidth, double pageHeight) {
-  const double top = PageMargin + HeaderLine + GapBelowHeader;
-  return FitSquare(width, height, pageWidth, GridShare * (pageHeight - PageMargin - top));
-}
 
 GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
   return PlaceGridSquares(width, FitSquare(width, height, pageWidth, maxHeight), pageWidth, top);
@@ -193,7 +181,9 @@ std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, doubl
   std::vector<PdfPage> pages;
   PdfPage first;
   const double top = BlankHeader(first, model.Title, pageWidth, fonts) + GapBelowHeader;
-  const double largest = std::min(PrintedSquare(model.Width, model.Height, pageWidth, pageHeight),
+  // Never larger than the fit of all reckons with, so that its layouts print as it chose them;
+  // smaller below a taller header.
+  const double largest = std::min(PrintedSquare(model.Width, model.Height, PaperSize{"", pageWidth, pageHeight}),
                                   FitSquare(model.Width, model.Height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
   if (blank) {
     const BlankFit fit = FitBlankPage(model, pageWidth, pageHeight, top, largest, fonts);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/puzzle/printed_square.h"
 #include "engines/printing/font_metrics.h"
 #include "engines/printing/page_model.h"
 
@@ -50,19 +51,10 @@ struct GridPlace {
   PdfRect SquareRect(int x, int y) const { return {Left + (x - 1) * Square, Top + (y - 1) * Square, Square, Square}; }
 };
 
-constexpr double PointsPerMm = 72 / 25.4;
-constexpr double LargestSquare = 15 * PointsPerMm;
-constexpr double PageMargin = 15 * PointsPerMm;
 constexpr double ShadeGrey = 0.72;
 
-// The largest square of a grid of width by height squares on a page: at most LargestSquare, the
-// grid within the page's margins and its share of the height below a header of one line, as on
-// A4 and Letter. The pages draw it smaller only below a taller header (a title that wraps, paper
-// so narrow that the name field takes a line of its own) and, on the blank page, where the
-// clue lists need the room to stay on that page.
-double PrintedSquare(int width, int height, double pageWidth, double pageHeight);
-
-// The grid centred across the page below top, its squares as large as the width and maxHeight allow.
+// The grid centred across the page below top, its squares as large as the width and maxHeight
+// allow. How large the blank page's squares may be at most is PrintedSquare (printed_square.h).
 GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight);
 
 // The blank puzzle page, then as many pages as its clue lists need, when blank; the solution page

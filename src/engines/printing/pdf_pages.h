@@ -3,15 +3,10 @@
 
 #include <string>
 
+#include "base/puzzle/printed_square.h"
 #include "engines/printing/page_model.h"
 
 namespace gw {
-
-struct PaperSize {
-  std::string Name;  // "a4", "letter", ...
-  double Width = 0;  // in PostScript points
-  double Height = 0;
-};
 
 // The system's paper: PAPERSIZE, then /etc/papersize (through libpaper), A4 when neither says.
 PaperSize SystemPaper();

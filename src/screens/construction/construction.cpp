@@ -9,6 +9,7 @@
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
 #include "engines/logic/clue_references.h"
+#include "engines/printing/pdf_pages.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
@@ -69,6 +70,7 @@ FitResult FitAllPuzzle(const Palette& palette, Puzzle& puzzle, int, int) {
   DrawProgressBox(palette);
   int dots = 0;
   FitAllOptions options;
+  options.paper = SystemPaper();
   options.progress = [&dots](long done, long effort) {
     for (const long due = std::min(120L, done * 120 / std::max(effort, 1L)); dots < due; ++dots) WriteText('.');
     PresentScreen();

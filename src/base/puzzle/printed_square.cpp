@@ -1,0 +1,22 @@
+#include "base/puzzle/printed_square.h"
+
+#include <algorithm>
+
+namespace gw {
+namespace {
+
+// The header's line of title as far as its deepest descent, for a font whose ascent is at most
+// its size: at least what the page's own header takes.
+constexpr double OneLineHeader = TitleSize * (1 + DescentShare);
+
+}  // namespace
+
+double PrintedSquare(int columns, int rows, const PaperSize& paper) {
+  const double top = PageMargin + OneLineHeader + GapBelowHeader;
+  const double across = std::max(columns, 1) + 2 * FrameShare;
+  const double down = std::max(rows, 1) + 2 * FrameShare;
+  const double room = GridShare * (paper.Height - PageMargin - top);
+  return std::min({LargestSquare, (paper.Width - 2 * PageMargin) / across, room / down});
+}
+
+}  // namespace gw
