@@ -7,7 +7,7 @@ FUZZBUILD  := $(BUILD)/fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-.PHONY: all run build test bench fuzz install package deps test-deps clean
+.PHONY: all run build test bench fuzz install package pictures deps test-deps clean
 
 all: build
 
@@ -23,8 +23,12 @@ $(RELEASE)/build.ninja: CMakeLists.txt | deps
 build: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# The program starts in a folder of puzzles of its own, never among the sources.
+PUZZLES    ?= $(HOME)/Gridwise
 run: build
-	$(RELEASE)/gridwise
+	@mkdir -p "$(PUZZLES)"
+	@echo "Gridwise keeps its puzzles in $(PUZZLES)"
+	cd "$(PUZZLES)" && exec "$(abspath $(RELEASE))/gridwise"
 
 # The program and its manual page under PREFIX (bin/gridwise, share/man/man1/gridwise.1).
 install: build
@@ -35,6 +39,11 @@ package: build
 	@bash tools/ensure-deps.sh package
 	cd $(RELEASE) && cpack -G DEB
 	cp $(RELEASE)/gridwise_*.deb $(BUILD)/
+
+# The README's pictures, drawn by the program itself: run after a change to what they show.
+pictures: build
+	@bash tools/ensure-deps.sh test
+	bash tools/make-pictures.sh $(RELEASE)/gridwise docs/pictures
 
 $(TESTBUILD)/build.ninja: CMakeLists.txt | test-deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDWISE_SANITIZE=ON -DGRIDWISE_WERROR=ON

@@ -21,6 +21,8 @@ add_custom_target(gridwise_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/man/gridwise.1.g
 
 install(FILES ${CMAKE_BINARY_DIR}/man/gridwise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz packaging/copyright DESTINATION ${GRIDWISE_DOC_DIR})
+# The lists a teacher can start from.
+install(DIRECTORY examples/ DESTINATION ${GRIDWISE_DOC_DIR}/examples)
 
 set(CPACK_PACKAGE_NAME gridwise)
 set(CPACK_PACKAGE_VENDOR "The Gridwise developers")

@@ -30,6 +30,9 @@ if [[ $what == test ]]; then
   need chromium chromium
   need chromium-driver chromedriver
   need python3-selenium "/usr/lib/python3/dist-packages/selenium"
+  # the README's pictures: the program's screen drawn in the PC font, and the check of each
+  need ansilove ansilove
+  need python3-pil "/usr/lib/python3/dist-packages/PIL"
   need clang clang++
   # clang's fuzzer runtime, of whichever clang version the distribution has
   need libclang-rt-dev "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
