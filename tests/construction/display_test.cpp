@@ -148,6 +148,7 @@ TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
       {"one entry, left out", 1, 0, false, false},
       {"after the fit of all", 4, 2, true, false},
       {"only entries too long for any layout left out", 4, 2, false, false},
+      {"only entries that share no digit with another left out", 4, 2, false, false},
   };
   for (const auto& c : cases) {
     ResetConsole();
@@ -156,6 +157,8 @@ TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
     Entries(c.count, c.placed);
     if (std::string(c.name).starts_with("only entries too long"))
       for (int i = c.placed + 1; i <= c.count; ++i) puzzle.Entries[i].Text = "123456";
+    if (std::string(c.name).starts_with("only entries that share no digit"))
+      for (int i = c.placed + 1; i <= c.count; ++i) puzzle.Entries[i].Text = std::string(2, static_cast<char>('5' + i));
     Keys(Return);
     ShowPuzzle(session, c.fitAllDone);
     EXPECT_EQ(Text(2, 25, 17) == "F9 may place more", c.named) << c.name << "\n" << Dump();

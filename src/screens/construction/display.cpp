@@ -92,10 +92,23 @@ std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
   return lines;
 }
 
-// An entry left out that some layout could hold: one that is not too long for the grid.
-bool AnyFitAllMayPlace(const Puzzle& puzzle) {
+// Whether entry e has a digit of another entry, placed or not: without one it crosses none in
+// any layout.
+bool SharesDigitWithAnother(const Puzzle& puzzle, int e) {
+  const std::string digits = puzzle.Entries[e].Text.str();
   for (int j = 1; j <= puzzle.EntryCount; ++j)
-    if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) != LeftOutReason::LongerThanGrid) return true;
+    if (j != e && puzzle.Entries[j].Text.str().find_first_of(digits) != std::string::npos) return true;
+  return false;
+}
+
+// An entry left out that some layout could hold: one that is not too long for the grid and that
+// could cross another, or stand alone where nothing is placed.
+bool AnyFitAllMayPlace(const Puzzle& puzzle) {
+  const bool nonePlaced = PlacedCount(puzzle) == 0;
+  for (int j = 1; j <= puzzle.EntryCount; ++j)
+    if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) != LeftOutReason::LongerThanGrid &&
+        (nonePlaced || SharesDigitWithAnother(puzzle, j)))
+      return true;
   return false;
 }
 
