@@ -28,7 +28,7 @@ struct CommandLineCommand {
   const char* name;                   // the first argument, which runs it
   const char* synopsis;               // its words in the usage line of a refused command line
   const char* head;                   // its words at the left of its lines under "Commands:"
-  std::vector<std::string> usage;     // its lines under "Usage:", each after "gridwise "
+  std::vector<std::string> usage;     // its lines under "Usage:", each after "gridwise " (a long one broken in it)
   std::vector<std::string> summary;   // its lines under "Commands:", right of the heads
   CommandBody run;                    // takes the arguments after the name
 };

@@ -74,5 +74,23 @@ TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
   }
 }
 
+// The help, the program's --help and the errors offer every format of the table.
+TEST(ExportArgumentsTest, HelpAndErrorsNameEveryFormat) {
+  const std::string help = ExportHelp();
+  std::string summary;
+  for (const std::string& line : ExportSummary()) summary += line + "\n";
+  const std::string unknownExtension = ParseExportArguments({"music", "music.doc"}).Error;
+  const std::string unknownName = ParseExportArguments({"music", "-", "--format", "doc"}).Error;
+  for (const ExportFormat& format : ExportFormats()) {
+    const std::string dotted = std::string(".") + format.extension;
+    EXPECT_NE(help.find(format.name), std::string::npos) << format.name;
+    EXPECT_NE(help.find(format.noun), std::string::npos) << format.noun;
+    EXPECT_NE(summary.find(dotted), std::string::npos) << summary;
+    EXPECT_NE(unknownExtension.find(dotted), std::string::npos) << unknownExtension;
+    EXPECT_NE(unknownName.find(format.name), std::string::npos) << unknownName;
+  }
+  EXPECT_TRUE(ExportUsage().starts_with("usage: gridwise export PUZZLE OUTPUT"));
+}
+
 }  // namespace
 }  // namespace gw
