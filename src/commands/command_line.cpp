@@ -105,9 +105,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-int UsageError(const std::string& problem, const char* usage) {
+int UsageError(const std::string& problem, const std::string& usage) {
   Warn(problem);
-  std::fputs(usage, stderr);
+  std::fputs(usage.c_str(), stderr);
   return 2;
 }
 

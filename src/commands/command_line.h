@@ -52,7 +52,7 @@ void Warn(const std::string& message);
 // The same, for a failure; returns 1.
 int Fail(const std::string& message);
 // "gridwise: problem" (UTF-8) and the command's usage line on standard error; returns 2.
-int UsageError(const std::string& problem, const char* usage);
+int UsageError(const std::string& problem, const std::string& usage);
 // A line of code page 437 text as the user's terminal shows it (UTF-8), with its line end.
 std::string OutputLine(const std::string& cp437Text);
 // Output text on standard output; false when it cannot be written.

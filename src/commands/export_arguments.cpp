@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "commands/command_line.h"
+#include "engines/printing/text_wrap.h"
 
 namespace gw {
 namespace {
 
-constexpr const char* FormatChoices = "pdf, ipuz, txt or html";
+// The lines on export in the program's --help, right of their column of 24.
+constexpr double SummaryWidth = 62;
+
+std::string FormatBars() {
+  return JoinedFormats([](const ExportFormat& format) { return std::string(format.name); }, "|", "|");
+}
+
+std::string Extensions(std::string (*word)(const ExportFormat&)) { return JoinedFormats(word, ", ", " or "); }
+
+std::string DottedExtension(const ExportFormat& format) { return std::string(".") + format.extension; }
 
 struct Reading {
   ParsedExport parsed;
@@ -29,7 +39,7 @@ bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk&
   } else if (option.name == "--format" || option.name == "-f") {
     std::string value;
     if (!walk.ValueOf(option, value)) {
-      reading.parsed.Error = option.name + " needs a format: " + FormatChoices;
+      reading.parsed.Error = option.name + " needs a format: " + FormatChoices();
       return false;
     }
     reading.format = value;
@@ -45,16 +55,16 @@ void SettleFormat(Reading& reading) {
   ExportRequest& request = reading.parsed.Request;
   std::string& error = reading.parsed.Error;
   if (!reading.format && request.Output == StandardOutputName) {
-    error = "standard output (-) needs --format with " + std::string(FormatChoices);
+    error = "standard output (-) needs --format with " + FormatChoices();
     return;
   }
-  const auto format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.Output);
-  if (format) {
-    request.Format = *format;
+  const ExportFormat* format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.Output);
+  if (format != nullptr) {
+    request.Format = format;
   } else if (reading.format) {
-    error = "unknown format '" + *reading.format + "': choose " + FormatChoices;
+    error = "unknown format '" + *reading.format + "': choose " + FormatChoices();
   } else {
-    error = "cannot tell the format of " + request.Output + ": name it .pdf, .ipuz, .txt or .html, or give --format";
+    error = "cannot tell the format of " + request.Output + ": name it " + Extensions(DottedExtension) + ", or give --format";
   }
 }
 
@@ -76,18 +86,38 @@ bool TakeOperands(Reading& reading) {
 
 }  // namespace
 
-const char* const ExportUsage =
-    "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force] [--format pdf|ipuz|txt|html]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid] [--force]\n";
+std::vector<std::string> ExportSynopsis() {
+  return {"export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force]",
+          "export PUZZLE - --format " + FormatBars() + " [--no-solution] [--full-grid] [--force]"};
+}
+
+std::string ExportUsage() {
+  return "usage: gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force] [--format " + FormatBars() +
+         "]\n       gridwise " + ExportSynopsis()[1] + "\n";
+}
 
 std::string ExportHelp() {
-  return std::string(ExportUsage) +
-         "Writes the saved PUZZLE as a PDF, ipuz, text or web page to OUTPUT (- is standard output),\n"
+  const std::string nouns = Extensions([](const ExportFormat& format) { return std::string(format.noun); });
+  return ExportUsage() + "Writes the saved PUZZLE as a " + nouns +
+         " to OUTPUT (- is standard output),\n"
          "the blank puzzle with its clues and then the solution. The puzzle file is never changed.\n"
-         "  --format FORMAT  pdf, ipuz, txt or html (else told by the extension of OUTPUT)\n"
+         "  --format FORMAT  " + FormatChoices() + " (else told by the extension of OUTPUT)\n"
          "  --no-solution    the blank puzzle only\n"
          "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n"
          "  --force          writes a puzzle whose logic clues have no or several solutions, with a warning\n";
+}
+
+std::vector<std::string> ExportSummary() {
+  const auto glossed = [](const ExportFormat& format) {
+    return DottedExtension(format) + (format.gloss != nullptr ? std::string(" (") + format.gloss + ")" : "");
+  };
+  const std::string cut = JoinedFormats(
+      [](const ExportFormat& format) { return std::string(format.usedSquaresOnly ? format.noun : ""); }, ", ", " and ");
+  const std::string text = "writes the puzzle as OUTPUT; its extension picks the format: " + Extensions(glossed) +
+                           "; --no-solution leaves the answers out; the " + cut +
+                           " show the used columns and rows only (--full-grid: all); logic clues without exactly "
+                           "one solution are refused (--force)";
+  return WrapText(text, SummaryWidth, [](const std::string& s) { return s.size(); });
 }
 
 ParsedExport ParseExportArguments(const Arguments& args) {

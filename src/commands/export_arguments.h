@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "engines/export/export_format.h"
@@ -13,7 +14,7 @@ inline constexpr const char* StandardOutputName = "-";
 struct ExportRequest {
   std::string PuzzleName;  // as typed: found as Load finds it
   std::string Output;  // a file, or "-" for standard output
-  ExportFormat Format = ExportFormat::Pdf;
+  const ExportFormat* Format = &ExportFormats().front();
   bool WithSolution = true;
   bool WholeGrid = false;  // --full-grid: every square, not only the columns and rows used
   bool Force = false;      // --force: logic clues without one solution are exported, with a warning
@@ -25,12 +26,15 @@ struct ParsedExport {
   std::string Error;  // a usage error, for the user; empty when the line is sound
 };
 
-// PUZZLE OUTPUT [--no-solution] [--format pdf|ipuz|txt|html], options anywhere, "--" ending
-// them. The format is --format's where given, else OUTPUT's extension.
+// PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where given, else OUTPUT's extension.
 ParsedExport ParseExportArguments(const Arguments& args);
 
-extern const char* const ExportUsage;
+// The usage lines of a refused command line.
+std::string ExportUsage();
 // --help: the usage and a line for every option.
 std::string ExportHelp();
+// The program's --help: its usage lines (after "gridwise "), and its lines on export.
+std::vector<std::string> ExportSynopsis();
+std::vector<std::string> ExportSummary();
 
 }  // namespace gw

@@ -51,9 +51,9 @@ int Export(const ExportRequest& request) {
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
-  const ExportResult result = RenderExport(BuildPageModel(puzzle), request.Format, request.WithSolution, request.WholeGrid);
+  const ExportResult result = RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
   if (!result.Ok)
-    return Fail("cannot make the " + std::string(FormatName(request.Format)) + " of " + path + ": " + result.Error);
+    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.Error);
   const int status = WriteOutput(request.Output, result.Bytes);
   if (status == 0)
     for (const std::string& warning : result.Warnings) Warn("warning: " + path + ": " + warning);
@@ -63,7 +63,7 @@ int Export(const ExportRequest& request) {
 int ExportCommand(const Arguments& args) {
   const ParsedExport parsed = ParseExportArguments(args);
   if (parsed.Help) return PrintHelp(ExportHelp());
-  if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage);
+  if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage());
   return Export(parsed.Request);
 }
 

@@ -171,17 +171,13 @@ int RunCommandLine(int argc, char** argv) {
   InstallCommandSignals();
   const std::string first = argv[1];
   const Arguments rest(argv + 2, argv + argc);
-  if (first == "export") return RunExportCommand(rest);
-  if (first == "clues") return RunCluesCommand(rest);
-  if (first == "new") return RunNewCommand(rest);
-  if (first == "fit") return RunFitCommand(rest);
-  if (first == "check") return RunCheckCommand(rest);
+  if (const CommandLineCommand* command = CommandLineCommandNamed(first)) return command->run(rest);
   if ((first == "--help" || first == "--version") && argc == 2) {
     if (PrintOut(first == "--help" ? HelpText() : VersionText)) return 0;
     std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, SystemErrorText(errno).c_str());
     return 1;
   }
-  std::fputs(UsageLine, stderr);
+  std::fputs(UsageLine().c_str(), stderr);
   return 2;
 }
 

@@ -4,20 +4,13 @@
 
 #include "base/toolkit/version.h"
 #include "engines/printing/text_wrap.h"
+#include "commands/commands.h"
 #include "shell/command_table.h"
 
 namespace gw {
 namespace {
 
-constexpr const char* HelpBeforeKeys =
-    "Usage: gridwise\n"
-    "       gridwise export PUZZLE OUTPUT [--no-solution] [--full-grid] [--force]\n"
-    "       gridwise export PUZZLE - --format pdf|ipuz|txt|html [--no-solution] [--full-grid] [--force]\n"
-    "       gridwise clues PUZZLE [--level N] [--logic LEVEL] [--all] [--dry-run]\n"
-    "       gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
-    "                    [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST\n"
-    "       gridwise fit PUZZLE [--fit all|quick] [--size WxH|auto]\n"
-    "       gridwise check PUZZLE [--explain]\n"
+constexpr const char* HelpAfterUsage =
     "       gridwise --help | --version\n"
     "Builds crossnumber puzzles in the terminal.\n"
     "\n"
@@ -27,23 +20,9 @@ constexpr const char* HelpAfterKeys =
     "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n"
     "gives the next one.\n"
     "\n"
-    "Commands:\n"
-    "  export PUZZLE OUTPUT  writes the puzzle as OUTPUT; its extension picks the format:\n"
-    "                        .pdf, .ipuz, .txt or .html (a page pupils solve in a browser);\n"
-    "                        --no-solution leaves the answers out; the PDF, ipuz and web\n"
-    "                        page show the used columns and rows only (--full-grid: all);\n"
-    "                        logic clues without exactly one solution are refused (--force)\n"
-    "  clues PUZZLE          gives each placed entry without a clue a suggested clue\n"
-    "                        (--all: every placed entry; --dry-run: only shows them);\n"
-    "                        --logic easy|medium|hard writes logic clues (\"A square\",\n"
-    "                        \"3 Across reversed\") that give the puzzle one solution\n"
-    "  new NAME ... LIST     builds NAME.GWF from a CSV list of answers and clues\n"
-    "                        (LIST - reads standard input); --fit all (the default) searches\n"
-    "                        for a layout of every number, --fit quick is Create's own;\n"
-    "                        --size auto cuts the grid to the squares used\n"
-    "  fit PUZZLE            lays out a saved puzzle's numbers again (--fit, --size as new)\n"
-    "  check PUZZLE          proves that the clues give one solution and tells how hard it\n"
-    "                        is; --explain shows the steps a pupil can follow\n"
+    "Commands:\n";
+
+constexpr const char* HelpAfterCommands =
     "Each command's --help names its options.\n"
     "PUZZLE is found as Load finds it: music, MUSIC or music.gwf is MUSIC.GWF.\n"
     "\n"
@@ -68,6 +47,28 @@ constexpr const char* HelpAfterKeys =
     "                       be written, in $HOME, then $TMPDIR or /tmp)\n";
 
 constexpr double HelpWidth = 88;
+// Where the text of each command begins under "Commands:".
+constexpr std::size_t CommandTextColumn = 24;
+
+std::string UsageLines() {
+  std::string lines = "Usage: gridwise\n";
+  for (const CommandLineCommand& command : CommandLineCommands())
+    for (const std::string& line : command.usage) lines += "       gridwise " + line + "\n";
+  return lines;
+}
+
+std::string CommandLines() {
+  std::string lines;
+  for (const CommandLineCommand& command : CommandLineCommands()) {
+    std::string left = std::string("  ") + command.head + "  ";
+    for (const std::string& line : command.summary) {
+      if (left.size() < CommandTextColumn) left.resize(CommandTextColumn, ' ');
+      lines += left + line + "\n";
+      left.clear();
+    }
+  }
+  return lines;
+}
 
 // What each key of the home screen does, from the command table.
 std::string KeysText() {
@@ -83,11 +84,16 @@ std::string KeysText() {
 
 }  // namespace
 
-std::string HelpText() { return HelpBeforeKeys + KeysText() + HelpAfterKeys; }
+std::string HelpText() {
+  return UsageLines() + HelpAfterUsage + KeysText() + HelpAfterKeys + CommandLines() + HelpAfterCommands;
+}
 
 const char* const VersionText = "Gridwise " GRIDWISE_VERSION "\n";
 
-const char* const UsageLine =
-    "usage: gridwise [--help | --version | export PUZZLE OUTPUT | clues PUZZLE | new NAME --title TITLE LIST | fit PUZZLE | check PUZZLE]\n";
+std::string UsageLine() {
+  std::string line = "usage: gridwise [--help | --version";
+  for (const CommandLineCommand& command : CommandLineCommands()) line += std::string(" | ") + command.synopsis;
+  return line + "]\n";
+}
 
 }  // namespace gw

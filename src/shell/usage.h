@@ -7,6 +7,6 @@ namespace gw {
 
 std::string HelpText();
 extern const char* const VersionText;
-extern const char* const UsageLine;
+std::string UsageLine();
 
 }  // namespace gw

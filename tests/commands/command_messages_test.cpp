@@ -2,10 +2,12 @@
 // drive the terminal.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/commands.h"
 #include "commands/run_gridwise.h"
 #include "support/temp_directory.h"
 
@@ -30,12 +32,31 @@ TEST(CommandMessagesTest, HelpPrintsTheCommandsUsageOnStandardOutput) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+// Each command of the table is run by its name and named in the program's --help.
+TEST(CommandMessagesTest, EachCommandOfTheTableIsRunByItsName) {
+  TempDirectory dir;
+  const CommandOutcome help = RunGridwise({"--help"});
+  std::set<std::string> names;
+  for (const CommandLineCommand& command : CommandLineCommands()) {
+    const std::string name = command.name;
+    EXPECT_TRUE(names.insert(name).second) << name;
+    const CommandOutcome run = RunGridwise({name, "--help"});
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_TRUE(run.out.starts_with("usage: gridwise " + name + " ")) << run.out;
+    EXPECT_NE(help.out.find("\n       gridwise " + name + " "), std::string::npos) << name;
+    EXPECT_NE(help.out.find("\n  " + std::string(command.head) + "  "), std::string::npos) << name;
+    EXPECT_TRUE(std::string(command.synopsis).starts_with(name + " ")) << name;
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
 // An exception inside any command ends it with one line and status 1, never an abort.
 TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
   TempDirectory dir;
-  for (const char* command : {"export", "clues", "new", "fit"}) {
+  for (const CommandLineCommand& row : CommandLineCommands()) {
+    const std::string command = row.name;
     const CommandOutcome run =
-        RunGridwise({command, "week", "out.txt"}, "", {std::string("GRIDWISE_TEST_THROW=") + command});
+        RunGridwise({command, "week", "out.txt"}, "", {"GRIDWISE_TEST_THROW=" + command});
     EXPECT_EQ(run.status, 1) << command;
     EXPECT_EQ(run.err, "gridwise: internal error: thrown for a test\n") << command;
     EXPECT_EQ(run.out, "") << command;

@@ -9,25 +9,25 @@ namespace {
 struct Case {
   Arguments args;
   std::string puzzle, output;
-  ExportFormat format;
+  std::string format;  // its name
   bool withSolution;
 };
 
 TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
   const Case cases[] = {
-      {{"music", "music.pdf"}, "music", "music.pdf", ExportFormat::Pdf, true},
-      {{"music", "Music.IPUZ"}, "music", "Music.IPUZ", ExportFormat::Ipuz, true},
-      {{"music", "out/music.txt", "--no-solution"}, "music", "out/music.txt", ExportFormat::Txt, false},
-      {{"--no-solution", "music", "page.html"}, "music", "page.html", ExportFormat::Html, false},
-      {{"music", "-", "--format", "ipuz"}, "music", "-", ExportFormat::Ipuz, true},
-      {{"music", "-", "--format=TXT", "--no-solution"}, "music", "-", ExportFormat::Txt, false},
-      {{"-f", "pdf", "music", "-"}, "music", "-", ExportFormat::Pdf, true},
+      {{"music", "music.pdf"}, "music", "music.pdf", "pdf", true},
+      {{"music", "Music.IPUZ"}, "music", "Music.IPUZ", "ipuz", true},
+      {{"music", "out/music.txt", "--no-solution"}, "music", "out/music.txt", "txt", false},
+      {{"--no-solution", "music", "page.html"}, "music", "page.html", "html", false},
+      {{"music", "-", "--format", "ipuz"}, "music", "-", "ipuz", true},
+      {{"music", "-", "--format=TXT", "--no-solution"}, "music", "-", "txt", false},
+      {{"-f", "pdf", "music", "-"}, "music", "-", "pdf", true},
       // --format wins over the extension, as in other converters
-      {{"music", "music.txt", "--format", "html"}, "music", "music.txt", ExportFormat::Html, true},
-      {{"music", "notes", "--format", "txt"}, "music", "notes", ExportFormat::Txt, true},
+      {{"music", "music.txt", "--format", "html"}, "music", "music.txt", "html", true},
+      {{"music", "notes", "--format", "txt"}, "music", "notes", "txt", true},
       // after --, names that look like options are names
-      {{"--", "-odd", "--no-solution.pdf"}, "-odd", "--no-solution.pdf", ExportFormat::Pdf, true},
-      {{"lessons/week.1/music.gwf", "out.d/music.pdf"}, "lessons/week.1/music.gwf", "out.d/music.pdf", ExportFormat::Pdf,
+      {{"--", "-odd", "--no-solution.pdf"}, "-odd", "--no-solution.pdf", "pdf", true},
+      {{"lessons/week.1/music.gwf", "out.d/music.pdf"}, "lessons/week.1/music.gwf", "out.d/music.pdf", "pdf",
        true},
   };
   for (const Case& c : cases) {
@@ -37,7 +37,7 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
     EXPECT_FALSE(parsed.Help) << line;
     EXPECT_EQ(parsed.Request.PuzzleName, c.puzzle) << line;
     EXPECT_EQ(parsed.Request.Output, c.output) << line;
-    EXPECT_EQ(parsed.Request.Format, c.format) << line;
+    EXPECT_EQ(parsed.Request.Format->name, c.format) << line;
     EXPECT_EQ(parsed.Request.WithSolution, c.withSolution) << line;
   }
 }
@@ -72,6 +72,24 @@ TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
     EXPECT_TRUE(parsed.Help) << ::testing::PrintToString(args);
     EXPECT_EQ(parsed.Error, "") << ::testing::PrintToString(args);
   }
+}
+
+// The help, the program's --help and the errors offer every format of the table.
+TEST(ExportArgumentsTest, HelpAndErrorsNameEveryFormat) {
+  const std::string help = ExportHelp();
+  std::string summary;
+  for (const std::string& line : ExportSummary()) summary += line + "\n";
+  const std::string unknownExtension = ParseExportArguments({"music", "music.doc"}).Error;
+  const std::string unknownName = ParseExportArguments({"music", "-", "--format", "doc"}).Error;
+  for (const ExportFormat& format : ExportFormats()) {
+    const std::string dotted = std::string(".") + format.extension;
+    EXPECT_NE(help.find(format.name), std::string::npos) << format.name;
+    EXPECT_NE(help.find(format.noun), std::string::npos) << format.noun;
+    EXPECT_NE(summary.find(dotted), std::string::npos) << summary;
+    EXPECT_NE(unknownExtension.find(dotted), std::string::npos) << unknownExtension;
+    EXPECT_NE(unknownName.find(format.name), std::string::npos) << unknownName;
+  }
+  EXPECT_TRUE(ExportUsage().starts_with("usage: gridwise export PUZZLE OUTPUT"));
 }
 
 }  // namespace

@@ -25,19 +25,23 @@ TEST(TextExportTest, PrinterBytesBecomeUtf8LinesWithTheirFormFeeds) {
 }
 
 TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
-  const std::pair<std::string, std::optional<ExportFormat>> cases[] = {
-      {"music.pdf", ExportFormat::Pdf},   {"MUSIC.PDF", ExportFormat::Pdf},
-      {"a/b.Ipuz", ExportFormat::Ipuz},   {"music.txt", ExportFormat::Txt},
-      {"music.HTML", ExportFormat::Html}, {"music.tar.txt", ExportFormat::Txt},
-      {"music.htm", std::nullopt},        {"music", std::nullopt},
-      {"music.", std::nullopt},           {"week.1/music", std::nullopt},
-      {"pdf", std::nullopt},              {"", std::nullopt},
+  const std::pair<std::string, const char*> cases[] = {
+      {"music.pdf", "pdf"},   {"MUSIC.PDF", "pdf"},     {"a/b.Ipuz", "ipuz"},   {"music.txt", "txt"},
+      {"music.HTML", "html"}, {"music.tar.txt", "txt"}, {"music.htm", nullptr}, {"music", nullptr},
+      {"music.", nullptr},    {"week.1/music", nullptr}, {"pdf", nullptr},      {"", nullptr},
   };
-  for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfFileName(name), format) << name;
-  for (ExportFormat format : {ExportFormat::Pdf, ExportFormat::Ipuz, ExportFormat::Txt, ExportFormat::Html})
-    EXPECT_EQ(FormatNamed(FormatName(format)), format) << FormatName(format);
-  EXPECT_EQ(FormatNamed("IPUZ"), ExportFormat::Ipuz);
-  EXPECT_EQ(FormatNamed("text"), std::nullopt);
+  for (const auto& [name, format] : cases) {
+    const ExportFormat* found = FormatOfFileName(name);
+    if (format == nullptr) EXPECT_EQ(found, nullptr) << name;
+    else EXPECT_TRUE(found != nullptr && std::string(found->name) == format) << name;
+  }
+  for (const ExportFormat& format : ExportFormats()) {
+    EXPECT_EQ(FormatNamed(format.name), &format) << format.name;
+    EXPECT_EQ(FormatOfFileName(std::string("week.") + format.extension), &format) << format.name;
+  }
+  ASSERT_NE(FormatNamed("IPUZ"), nullptr);
+  EXPECT_EQ(FormatNamed("IPUZ"), FormatNamed("ipuz"));
+  EXPECT_EQ(FormatNamed("text"), nullptr);
 }
 
 // The layout's problems become warning lines as they are, with no blank of a message box.
@@ -50,7 +54,7 @@ TEST(TextExportTest, AFullClueListIsWarnedOfWithoutTheBlanksOfItsBox) {
   for (int line = 1; line <= 4; ++line) fourLines += std::string(19, 'w') + " ";
   fourLines += "end";
   for (int entry = 1; entry <= 40; ++entry) model.Across.push_back(PageClue{entry, fourLines, entry});
-  const ExportResult result = RenderExport(model, ExportFormat::Txt, false, true);
+  const ExportResult result = RenderExport(model, *FormatNamed("txt"), false, true);
   ASSERT_TRUE(result.Ok) << result.Error;
   EXPECT_EQ(result.Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
 }

@@ -6,8 +6,11 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/toolkit/version.h"
+#include "commands/commands.h"
+#include "engines/export/export_format.h"
 #include "shell/command_table.h"
 #include "shell/usage.h"
 #include "support/screen_test.h"
@@ -62,15 +65,49 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
       EXPECT_NE(page.find(name), std::string::npos) << name << " is in --help but not in the manual page";
 }
 
-// The KEYS section, its lines joined by blanks as a reader reads them.
-std::string KeysSection() {
+// A section of the page, its lines joined by blanks as a reader reads them.
+std::string Section(const std::string& name) {
   const std::string page = ManualPage();
-  const std::size_t start = page.find("\n.SH KEYS\n");
+  const std::size_t start = page.find("\n.SH " + name + "\n");
   if (start == std::string::npos) return "";
-  std::string keys = page.substr(start, page.find("\n.SH ", start + 1) - start);
-  for (char& c : keys)
+  std::string section = page.substr(start, page.find("\n.SH ", start + 1) - start);
+  for (char& c : section)
     if (c == '\n') c = ' ';
-  return keys;
+  return section;
+}
+
+std::string KeysSection() { return Section("KEYS"); }
+
+// The names of a section's entries (.TP, then the name in bold), in their order.
+std::vector<std::string> EntryNames(const std::string& section) {
+  std::vector<std::string> names;
+  const std::regex entry(R"( \.TP \.B ([a-z]+) )");
+  for (auto it = std::sregex_iterator(section.begin(), section.end(), entry); it != std::sregex_iterator(); ++it)
+    names.push_back(it->str(1));
+  return names;
+}
+
+TEST(ManualPageTest, CommandsHasAnEntryForEachCommandOfTheTableInItsOrder) {
+  std::vector<std::string> names;
+  for (const CommandLineCommand& command : CommandLineCommands()) names.push_back(command.name);
+  EXPECT_EQ(EntryNames(Section("COMMANDS")), names);
+  const std::string synopsis = Section("SYNOPSIS");
+  std::size_t after = 0;
+  for (const std::string& name : names) {
+    after = synopsis.find(" .B gridwise " + name + " ", after);
+    EXPECT_NE(after, std::string::npos) << name << " is not in SYNOPSIS after the command before it";
+  }
+}
+
+TEST(ManualPageTest, ExportNamesEveryFormatOfTheTable) {
+  const std::string commands = Section("COMMANDS");
+  const std::string exportEntry = commands.substr(0, commands.find(" .TP .B clues "));
+  std::string names;
+  for (const ExportFormat& format : ExportFormats()) {
+    EXPECT_NE(exportEntry.find(std::string(" .B .") + format.extension + " "), std::string::npos) << format.extension;
+    names += std::string(names.empty() ? "" : "|") + format.name;
+  }
+  EXPECT_NE(Section("SYNOPSIS").find(" --format " + names + " "), std::string::npos) << names;
 }
 
 TEST(ManualPageTest, KeysNamesEveryHomeCommandByItsKeyAndLabel) {

@@ -1,7 +1,6 @@
 #include "engines/export/export_format.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "base/toolkit/utilities.h"
@@ -13,13 +12,6 @@
 
 namespace gw {
 namespace {
-
-constexpr std::array<std::pair<ExportFormat, const char*>, 4> Names = {{
-    {ExportFormat::Pdf, "pdf"},
-    {ExportFormat::Ipuz, "ipuz"},
-    {ExportFormat::Txt, "txt"},
-    {ExportFormat::Html, "html"},
-}};
 
 ExportResult Done(std::string bytes) { return {true, std::move(bytes), "", {}}; }
 
@@ -55,43 +47,58 @@ ExportResult Text(const PageModel& model, bool withSolution) {
   return result;
 }
 
+// Two-space indents keep the file readable; the characters stay UTF-8, not escapes.
+ExportResult Ipuz(const PageModel& model, bool withSolution) {
+  return Done(IpuzDocument(model, withSolution).dump(2) + "\n");
+}
+
+ExportResult Html(const PageModel& model, bool withSolution) { return Done(HtmlPage(model, withSolution)); }
+
+// The text printout stays the printer's, whole; the others show the used squares only.
+constexpr ExportFormat Formats[] = {
+    {"pdf", "pdf", "PDF", nullptr, true, Pdf},
+    {"ipuz", "ipuz", "ipuz", nullptr, true, Ipuz},
+    {"txt", "txt", "text", nullptr, false, Text},
+    {"html", "html", "web page", "a page pupils solve in a browser", true, Html},
+};
+
 }  // namespace
 
-const char* FormatName(ExportFormat format) {
-  for (const auto& [each, name] : Names)
-    if (each == format) return name;
-  return "";
-}
+std::span<const ExportFormat> ExportFormats() { return Formats; }
 
-std::optional<ExportFormat> FormatNamed(const std::string& name) {
+const ExportFormat* FormatNamed(const std::string& name) {
   const std::string wanted = UpperCase(name);
-  for (const auto& [format, each] : Names)
-    if (wanted == UpperCase(each)) return format;
-  return std::nullopt;
+  for (const ExportFormat& format : Formats)
+    if (wanted == UpperCase(format.name)) return &format;
+  return nullptr;
 }
 
-std::optional<ExportFormat> FormatOfFileName(const std::string& path) {
+const ExportFormat* FormatOfFileName(const std::string& path) {
   const auto dot = path.rfind('.');
   const auto slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  return FormatNamed(path.substr(dot + 1));
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return nullptr;
+  const std::string wanted = UpperCase(path.substr(dot + 1));
+  for (const ExportFormat& format : Formats)
+    if (wanted == UpperCase(format.extension)) return &format;
+  return nullptr;
 }
 
-ExportResult RenderExport(const PageModel& whole, ExportFormat format, bool withSolution, bool wholeGrid) {
-  // The text printout stays the printer's, whole; the others show the used squares only.
-  const PageModel model = wholeGrid || format == ExportFormat::Txt ? whole : CutToUsedSquares(whole);
-  switch (format) {
-    case ExportFormat::Pdf:
-      return Pdf(model, withSolution);
-    case ExportFormat::Ipuz:
-      // Two-space indents keep the file readable; the characters stay UTF-8, not escapes.
-      return Done(IpuzDocument(model, withSolution).dump(2) + "\n");
-    case ExportFormat::Txt:
-      return Text(model, withSolution);
-    case ExportFormat::Html:
-      return Done(HtmlPage(model, withSolution));
-  }
-  return {false, "", "unknown format", {}};
+std::string JoinedFormats(std::string (*word)(const ExportFormat&), const char* between, const char* last) {
+  std::vector<std::string> words;
+  for (const ExportFormat& format : Formats)
+    if (std::string each = word(format); !each.empty()) words.push_back(std::move(each));
+  std::string joined;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    joined += (i == 0 ? "" : i + 1 == words.size() ? last : between) + words[i];
+  return joined;
+}
+
+std::string FormatChoices() {
+  return JoinedFormats([](const ExportFormat& format) { return std::string(format.name); }, ", ", " or ");
+}
+
+ExportResult RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution, bool wholeGrid) {
+  return format.write(wholeGrid || !format.usedSquaresOnly ? whole : CutToUsedSquares(whole), withSolution);
 }
 
 }  // namespace gw
