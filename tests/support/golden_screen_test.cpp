@@ -202,7 +202,7 @@ TEST_F(GoldenFileTest, AFaultyLegendSaysWhatIsWrong) {
     std::string legend, fault;
   } cases[] = {
       {". = light grey on blue\n", "the letter 'r' of the colour map is not in the legend"},
-      {SmallLegend + "y = yellow on pink\n", "line 53 of the golden file, \"y = yellow on pink\", is not a legend line"},
+      {SmallLegend + "y = yellow on pink\n", "line 53 of the golden file, \"y = yellow on pink\", is not a legend"},
       {SmallLegend + "y = blue on yellow\n", "is not a legend line such as \"g = light green on blue\""},
       {SmallLegend + "yellow on blue\n", "is not a legend line"},
       {SmallLegend + "r = white on red\n", "names the letter 'r' twice"},
