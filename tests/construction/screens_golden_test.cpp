@@ -8,27 +8,22 @@
 #include "screens/console/boxes.h"
 #include "screens/construction/construction.h"
 #include "screens/construction/display.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 #include "support/puzzle_grid.h"
-#include "support/screen_test.h"
 
 namespace gw {
 namespace {
 
-const test::Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}, {'b', LightGrey, Black},
-                             {'r', White, Red}, {'Y', Yellow, Blue}};
-const test::Legend Mono = {{'.', White, Black}, {'g', LightGreen, Black}, {'r', White, Red}, {'Y', Yellow, Black}};
+const test::GoldenFile ProgressBox{"construction", "progress_box", test::ColourLegend};
+const test::GoldenFile AllPlaced{"construction", "all_placed", test::ColourLegend};
+const test::GoldenFile SomeUnplaced{"construction", "some_unplaced", test::MonoLegend};
+const test::GoldenFile NonePlaced{"construction", "none_placed", test::ColourLegend};
+const test::GoldenFile NoWordsFit{"construction", "no_words_fit", test::ColourLegend};
+const test::GoldenFile FullGridManyLeftOut{"construction", "full_grid_many_left_out", test::ColourLegend};
+const test::GoldenFile FitWordsError{"construction", "fit_words_error", test::ColourLegend};
+const test::GoldenFile EachReasonAfterTheFitOfAll{"construction", "each_reason_after_fit_all", test::ColourLegend};
 
-const test::GoldenFile ProgressBox{"construction", "progress_box", Colour};
-const test::GoldenFile AllPlaced{"construction", "all_placed", Colour};
-const test::GoldenFile SomeUnplaced{"construction", "some_unplaced", Mono};
-const test::GoldenFile NonePlaced{"construction", "none_placed", Colour};
-const test::GoldenFile NoWordsFit{"construction", "no_words_fit", Colour};
-const test::GoldenFile FullGridManyLeftOut{"construction", "full_grid_many_left_out", Colour};
-const test::GoldenFile FitWordsError{"construction", "fit_words_error", Colour};
-const test::GoldenFile EachReasonAfterTheFitOfAll{"construction", "each_reason_after_fit_all", Colour};
-
-class ConstructionGoldenTest : public test::ScreenTest {
+class ConstructionGoldenTest : public test::GoldenTest<> {
  protected:
   // The puzzle of eight by eight whose fifth trial places every entry.
   void EveryEntryAtTheFifthTrial() {
@@ -53,24 +48,21 @@ TEST_F(ConstructionGoldenTest, ProgressBoxAfterTheSearch) {
 TEST_F(ConstructionGoldenTest, DisplayWithEveryEntryPlaced) {
   EveryEntryAtTheFifthTrial();
   ConstructPuzzle(session);
-  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(AllPlaced));
+  EXPECT_TRUE(WaitsOn([this] { ShowPuzzle(session); }, {}, AllPlaced));
 }
 
 TEST_F(ConstructionGoldenTest, DisplayWithAnEntryLeftOutInMonochrome) {
   session = test::StartSession(true);
   BestTrialLeavesOneOut();
   ConstructPuzzle(session);
-  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(SomeUnplaced));
+  EXPECT_TRUE(WaitsOn([this] { ShowPuzzle(session); }, {}, SomeUnplaced));
 }
 
 TEST_F(ConstructionGoldenTest, DisplayWithNothingPlaced) {
   test::SetGrid(puzzle, 5, 3);
   test::SetEntries(puzzle, {"123456", "7777777"});
   puzzle.Title = "Too wide";
-  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(NonePlaced));
+  EXPECT_TRUE(WaitsOn([this] { ShowPuzzle(session); }, {}, NonePlaced));
 }
 
 // The largest grid, a two-digit count, and more entries left out than the side panel has rows.
@@ -82,8 +74,7 @@ TEST_F(ConstructionGoldenTest, DisplayOfAFullGridWithAScrolledPanel) {
   test::SetEntries(puzzle, texts);
   for (int i = 1; i <= 12; ++i) puzzle.Entries[i].Dir = i % 2 == 0 ? 'D' : 'A';
   puzzle.Title = std::string(38, 'T');
-  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(FullGridManyLeftOut));
+  EXPECT_TRUE(WaitsOn([this] { ShowPuzzle(session); }, {}, FullGridManyLeftOut));
 }
 
 // Every reason an entry is left out, after the fit of all has had its turn: no F9 offered.
@@ -94,22 +85,19 @@ TEST_F(ConstructionGoldenTest, DisplayOfEachReasonAfterTheFitOfAll) {
   puzzle.Entries[1].Col = 1;
   puzzle.Entries[1].Row = 2;
   puzzle.Title = "Reasons";
-  EXPECT_TRUE(RunOutOfKeys([this] { ShowPuzzle(session, true); }));
-  EXPECT_TRUE(test::ScreenIs(EachReasonAfterTheFitOfAll));
+  EXPECT_TRUE(WaitsOn([this] { ShowPuzzle(session, true); }, {}, EachReasonAfterTheFitOfAll));
 }
 
 TEST_F(ConstructionGoldenTest, NoEntryFitsAcross) {
   test::SetGrid(puzzle, 5, 3);
   test::SetEntries(puzzle, {"123456", "7777777"});
-  EXPECT_TRUE(RunOutOfKeys([this] { ConstructPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(NoWordsFit));
+  EXPECT_TRUE(WaitsOn([this] { ConstructPuzzle(session); }, {}, NoWordsFit));
 }
 
 TEST_F(ConstructionGoldenTest, ConstructionWithoutEntries) {
   test::SetGrid(puzzle, 5, 3);
   test::SetEntries(puzzle, {});
-  EXPECT_TRUE(RunOutOfKeys([this] { ConstructPuzzle(session); }));
-  EXPECT_TRUE(test::ScreenIs(FitWordsError));
+  EXPECT_TRUE(WaitsOn([this] { ConstructPuzzle(session); }, {}, FitWordsError));
 }
 
 }  // namespace

@@ -13,42 +13,35 @@
 #include "screens/console/boxes.h"
 #include "screens/editing/enter_clues.h"
 #include "screens/printing/print_puzzle.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 #include "support/scoped_env.h"
 
 namespace gw::test {
 namespace {
 
-const Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}, {'Y', Yellow, Blue},
-                       {'m', LightMagenta, Blue}, {'y', Yellow, Green}, {'r', White, Red}};
-
-const GoldenFile ProofOne{"editing", "logic_proof_one", Colour};
-const GoldenFile ProofSeveral{"editing", "logic_proof_several", Colour};
-const GoldenFile PrintQuestion{"editing", "logic_print_question", Colour};
+const GoldenFile ProofOne{"editing", "logic_proof_one", ColourLegend};
+const GoldenFile ProofSeveral{"editing", "logic_proof_several", ColourLegend};
+const GoldenFile PrintQuestion{"editing", "logic_print_question", ColourLegend};
 
 // 1 Across 123 and 1 Down 125, sharing their first square.
 const std::vector<std::string> Corner = {"123", "2..", "5.."};
 
-class LogicProofTest : public EditingTest {
+class LogicProofTest : public GoldenTest<EditingTest> {
  protected:
   void SetUp() override {
-    EditingTest::SetUp();
+    GoldenTest::SetUp();
     puzzle = LogicPuzzle(Corner, {});
   }
   ScopedEnv level_{"GRIDWISE_CLUE_LEVEL", std::nullopt};
 };
 
 TEST_F(LogicProofTest, EnterCluesEndsWithTheProofOfTheLogicClues) {
-  Keys(Line("100 + 23") + Line("A cube"));
-  EXPECT_TRUE(RunOutOfKeys(EnterClues));
-  EXPECT_TRUE(ScreenIs(ProofOne));
+  EXPECT_TRUE(WaitsOn(EnterClues, Line("100 + 23") + Line("A cube"), ProofOne));
 
   ResetConsole();
   session = StartSession();
   puzzle = LogicPuzzle(Corner, {});
-  Keys(Line("123") + Line("A square"));
-  EXPECT_TRUE(RunOutOfKeys(EnterClues));
-  EXPECT_TRUE(ScreenIs(ProofSeveral));
+  EXPECT_TRUE(WaitsOn(EnterClues, Line("123") + Line("A square"), ProofSeveral));
 
   ResetConsole();
   session = StartSession();
@@ -61,9 +54,7 @@ TEST_F(LogicProofTest, EnterCluesEndsWithTheProofOfTheLogicClues) {
 TEST_F(LogicProofTest, PrintAsksFirstWhenTheCluesDoNotGiveOneSolution) {
   puzzle.Entries[1].Clue = "123";
   puzzle.Entries[2].Clue = "A square";
-  Keys(KeyScript(Return));
-  EXPECT_TRUE(RunOutOfKeys(PrintPuzzle));
-  EXPECT_TRUE(ScreenIs(PrintQuestion));
+  EXPECT_TRUE(WaitsOn(PrintPuzzle, KeyScript(Return), PrintQuestion));
   Keys(KeyScript(Return) + Type("n"));
   EXPECT_FALSE(RunOutOfKeys(PrintPuzzle));
   EXPECT_EQ(session.menu.choice, EditCluesItem);

@@ -11,49 +11,35 @@
 #include "screens/editing/edit_clues.h"
 #include "screens/editing/edit_entries.h"
 #include "screens/editing/enter_clues.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 
 namespace gw::test {
 namespace {
 
-const Legend Colour = {{'.', LightGrey, Blue},    {'g', LightGreen, Blue},   {'G', LightGreen, Black},
-                       {'b', LightGrey, Black},   {'y', Yellow, Green},      {'Y', Yellow, Blue},
-                       {'m', LightMagenta, Blue}, {'P', Yellow, Magenta},    {'c', LightCyan, Magenta},
-                       {'C', LightCyan, Blue},    {'r', White, Red},         {'o', Yellow, Black}};
-const Legend Mono = {{'.', White, Black},       {'g', LightGreen, Black}, {'Y', Yellow, Black},
-                     {'m', LightMagenta, Black}, {'P', Yellow, Magenta},  {'c', LightCyan, Magenta},
-                     {'C', LightCyan, Black},    {'y', Yellow, Green}};
+const GoldenFile CreateQuestion{"editing", "create_question", ColourLegend};
+const GoldenFile CreateTitle{"editing", "create_title", ColourLegend};
+const GoldenFile CreateSizes{"editing", "create_sizes", ColourLegend};
+const GoldenFile CreateEntries{"editing", "create_entries", ColourLegend};
+const GoldenFile CreateEntriesScrolled{"editing", "create_entries_scrolled", MonoLegend};
+const GoldenFile CluesAgain{"editing", "clues_again", ColourLegend};
+const GoldenFile CluesOnlyMissing{"editing", "clues_only_missing", ColourLegend};
+const GoldenFile CluesMissingOnes{"editing", "clues_missing_ones", ColourLegend};
+const GoldenFile CluesScreen{"editing", "clues_screen", ColourLegend};
+const GoldenFile CluesFinished{"editing", "clues_finished", ColourLegend};
+const GoldenFile CluesRedrawn{"editing", "clues_redrawn", MonoLegend};
+const GoldenFile EditCluesList{"editing", "edit_clues_list", ColourLegend};
+const GoldenFile EditCluesClue{"editing", "edit_clues_clue", ColourLegend};
+const GoldenFile EditCluesNext{"editing", "edit_clues_next", ColourLegend};
+const GoldenFile EditCluesTitle{"editing", "edit_clues_title", MonoLegend};
+const GoldenFile EditEntriesList{"editing", "edit_entries_list", ColourLegend};
+const GoldenFile EditEntriesEntry{"editing", "edit_entries_entry", ColourLegend};
+const GoldenFile EditEntriesSpare{"editing", "edit_entries_spare", ColourLegend};
+const GoldenFile EditEntriesGrid{"editing", "edit_entries_grid", ColourLegend};
+const GoldenFile EditEntriesForty{"editing", "edit_entries_forty", ColourLegend};
+const GoldenFile EditEntriesMono{"editing", "edit_entries_mono", MonoLegend};
 
-const GoldenFile CreateQuestion{"editing", "create_question", Colour};
-const GoldenFile CreateTitle{"editing", "create_title", Colour};
-const GoldenFile CreateSizes{"editing", "create_sizes", Colour};
-const GoldenFile CreateEntries{"editing", "create_entries", Colour};
-const GoldenFile CreateEntriesScrolled{"editing", "create_entries_scrolled", Mono};
-const GoldenFile CluesAgain{"editing", "clues_again", Colour};
-const GoldenFile CluesOnlyMissing{"editing", "clues_only_missing", Colour};
-const GoldenFile CluesMissingOnes{"editing", "clues_missing_ones", Colour};
-const GoldenFile CluesScreen{"editing", "clues_screen", Colour};
-const GoldenFile CluesFinished{"editing", "clues_finished", Colour};
-const GoldenFile CluesRedrawn{"editing", "clues_redrawn", Mono};
-const GoldenFile EditCluesList{"editing", "edit_clues_list", Colour};
-const GoldenFile EditCluesClue{"editing", "edit_clues_clue", Colour};
-const GoldenFile EditCluesNext{"editing", "edit_clues_next", Colour};
-const GoldenFile EditCluesTitle{"editing", "edit_clues_title", Mono};
-const GoldenFile EditEntriesList{"editing", "edit_entries_list", Colour};
-const GoldenFile EditEntriesEntry{"editing", "edit_entries_entry", Colour};
-const GoldenFile EditEntriesSpare{"editing", "edit_entries_spare", Colour};
-const GoldenFile EditEntriesGrid{"editing", "edit_entries_grid", Colour};
-const GoldenFile EditEntriesForty{"editing", "edit_entries_forty", Colour};
-const GoldenFile EditEntriesMono{"editing", "edit_entries_mono", Mono};
-
-class EditingGoldenTest : public EditingTest {
+class EditingGoldenTest : public GoldenTest<EditingTest> {
  protected:
-  // Runs the command until it waits for a key beyond the script, and compares the screen then.
-  ::testing::AssertionResult WaitsOn(MenuItem (*command)(Session&), const KeyScript& keys, const GoldenFile& golden) {
-    Keys(keys);
-    if (!RunOutOfKeys(command)) return ::testing::AssertionFailure() << "the command ended before the keys did";
-    return ScreenIs(golden);
-  }
   void Monochrome() {
     session = StartSession(true);
     SetTextColour(session.palette.text);

@@ -11,48 +11,32 @@
 
 #include "files/sample_puzzles.h"
 #include "screens/console/boxes.h"
-#include "shell/program.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 #include "support/scoped_env.h"
-#include "support/screen_test.h"
 #include "support/temp_directory.h"
 
 namespace gw::test {
 namespace {
 
-const Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue},   {'m', LightMagenta, Blue},
-                       {'M', LightMagenta, Black}, {'h', White, Cyan},    {'k', White, Magenta},
-                       {'l', Yellow, Magenta},     {'y', Yellow, Green},  {'r', White, Red}};
-const Legend Mono = {{'.', White, Black},       {'g', LightGreen, Black}, {'m', LightMagenta, Black},
-                     {'h', White, Cyan},        {'k', White, Magenta},    {'l', Yellow, Magenta},
-                     {'y', Yellow, Green},      {'r', White, Red}};
+const GoldenFile LoadUnsavedQuestion{"files", "load_unsaved_question", ColourLegend};
+const GoldenFile LoadLoadedQuestion{"files", "load_loaded_question", MonoLegend};
+const GoldenFile LoadPrompt{"files", "load_prompt", ColourLegend};
+const GoldenFile LoadPromptAgain{"files", "load_prompt_again", ColourLegend};
+const GoldenFile LoadNotFound{"files", "load_not_found", ColourLegend};
+const GoldenFile SaveWithoutName{"files", "save_without_name", ColourLegend};
+const GoldenFile SaveWithName{"files", "save_with_name", MonoLegend};
+const GoldenFile SaveReplaceQuestion{"files", "save_replace_question", ColourLegend};
+const GoldenFile SaveFailed{"files", "save_failed", ColourLegend};
+const GoldenFile LoadList{"files", "load_list", ColourLegend};
+const GoldenFile LoadNoneSaved{"files", "load_none_saved", ColourLegend};
+const GoldenFile SaveDone{"files", "save_done", ColourLegend};
+const GoldenFile FilesScreen{"files", "files_screen", ColourLegend};
+const GoldenFile FilesCannotStart{"files", "files_cannot_start", ColourLegend};
 
-const GoldenFile LoadUnsavedQuestion{"files", "load_unsaved_question", Colour};
-const GoldenFile LoadLoadedQuestion{"files", "load_loaded_question", Mono};
-const GoldenFile LoadPrompt{"files", "load_prompt", Colour};
-const GoldenFile LoadPromptAgain{"files", "load_prompt_again", Colour};
-const GoldenFile LoadNotFound{"files", "load_not_found", Colour};
-const GoldenFile SaveWithoutName{"files", "save_without_name", Colour};
-const GoldenFile SaveWithName{"files", "save_with_name", Mono};
-const GoldenFile SaveReplaceQuestion{"files", "save_replace_question", Colour};
-const GoldenFile SaveFailed{"files", "save_failed", Colour};
-const GoldenFile LoadList{"files", "load_list", Colour};
-const GoldenFile LoadNoneSaved{"files", "load_none_saved", Colour};
-const GoldenFile SaveDone{"files", "save_done", Colour};
-const GoldenFile FilesScreen{"files", "files_screen", Colour};
-const GoldenFile FilesCannotStart{"files", "files_cannot_start", Colour};
-
-class FilesGoldenTest : public ScreenTest {
+class FilesGoldenTest : public GoldenTest<> {
  protected:
   TempDirectory dir;
 
-  // Runs a pass of the program's loop with these keys, the menu's own first, and compares the
-  // screen at the wait for the key after them.
-  ::testing::AssertionResult WaitsOn(const KeyScript& keys, const GoldenFile& golden) {
-    Keys(keys);
-    if (!RunOutOfKeys([this] { CommandLoopStep(session); })) return ::testing::AssertionFailure() << "the loop went on";
-    return ScreenIs(golden);
-  }
   // Sums, with the colours of a monochrome start-up where asked.
   void Sums(bool monochrome = false) {
     MakeSumsPuzzle(session);
@@ -64,23 +48,23 @@ class FilesGoldenTest : public ScreenTest {
 
 TEST_F(FilesGoldenTest, LoadAsksAboutUnsavedChanges) {
   Sums();
-  EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadUnsavedQuestion));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return, LoadUnsavedQuestion));
 }
 
 TEST_F(FilesGoldenTest, LoadAsksAboutTheLoadedPuzzle) {
   Sums(true);
   session.unsaved = false;
-  EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadLoadedQuestion));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return, LoadLoadedQuestion));
 }
 
-TEST_F(FilesGoldenTest, LoadPrompt) { EXPECT_TRUE(WaitsOn(Type("5") + Return, LoadPrompt)); }
+TEST_F(FilesGoldenTest, LoadPrompt) { EXPECT_TRUE(LoopWaitsOn(Type("5") + Return, LoadPrompt)); }
 
 TEST_F(FilesGoldenTest, LoadPromptDrawnAgainAfterADottedName) {
-  EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("MUSIC.GWF"), LoadPromptAgain));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return + Line("MUSIC.GWF"), LoadPromptAgain));
 }
 
 TEST_F(FilesGoldenTest, LoadOfAMissingFile) {
-  EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music"), LoadNotFound));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return + Line("music"), LoadNotFound));
 }
 
 TEST_F(FilesGoldenTest, LoadListAfterAnUnknownName) {
@@ -89,47 +73,47 @@ TEST_F(FilesGoldenTest, LoadListAfterAnUnknownName) {
   WriteBytes("WEEK.GWF", JoinLines(lines));
   WriteBytes("MONDAY.GWF", JoinLines(SumsLines()));
   std::filesystem::last_write_time("MONDAY.GWF", std::filesystem::last_write_time("WEEK.GWF") - std::chrono::hours(1));
-  EXPECT_TRUE(WaitsOn(Type("5") + Return + Line("music") + Down, LoadList));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return + Line("music") + Down, LoadList));
 }
 
 TEST_F(FilesGoldenTest, LoadReturnAloneInAFolderWithoutPuzzles) {
-  EXPECT_TRUE(WaitsOn(Type("5") + Return + Return, LoadNoneSaved));
+  EXPECT_TRUE(LoopWaitsOn(Type("5") + Return + Return, LoadNoneSaved));
 }
 
 TEST_F(FilesGoldenTest, SaveSaysWhereItSaved) {
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("week"), SaveDone));
+  EXPECT_TRUE(LoopWaitsOn(Fn(2) + Line("week"), SaveDone));
 }
 
 TEST_F(FilesGoldenTest, SavePromptsWithoutANameAndARefusedReply) {
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("a.b"), SaveWithoutName));
+  EXPECT_TRUE(LoopWaitsOn(Fn(2) + Line("a.b"), SaveWithoutName));
 }
 
 TEST_F(FilesGoldenTest, SavePromptsWithAName) {
   Sums(true);
   puzzle.FileName = "MUSIC.TT";
-  EXPECT_TRUE(WaitsOn(Fn(2), SaveWithName));
+  EXPECT_TRUE(LoopWaitsOn(Fn(2), SaveWithName));
 }
 
 TEST_F(FilesGoldenTest, SaveAsksBeforeReplacingAFile) {
   WriteBytes("MUSIC.GWF", "old");
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
+  EXPECT_TRUE(LoopWaitsOn(Fn(2) + Line("music"), SaveReplaceQuestion));
 }
 
 // A folder stands under the puzzle's name: it cannot be replaced.
 TEST_F(FilesGoldenTest, SaveThatFails) {
   std::filesystem::create_directory("NODIR.GWF");
   Sums();
-  EXPECT_TRUE(WaitsOn(Fn(2) + Line("nodir") + Type("y"), SaveFailed));
+  EXPECT_TRUE(LoopWaitsOn(Fn(2) + Line("nodir") + Type("y"), SaveFailed));
 }
 
-TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(WaitsOn(Fn(6), FilesScreen)); }
+TEST_F(FilesGoldenTest, FilesScreen) { EXPECT_TRUE(LoopWaitsOn(Fn(6), FilesScreen)); }
 
 TEST_F(FilesGoldenTest, FilesScreenAfterTheInterpreterFailedToStart) {
   const ScopedEnv comspec("COMSPEC", "/no/such/shell");
-  EXPECT_TRUE(WaitsOn(Fn(6) + Return, FilesCannotStart));
+  EXPECT_TRUE(LoopWaitsOn(Fn(6) + Return, FilesCannotStart));
 }
 
 }  // namespace

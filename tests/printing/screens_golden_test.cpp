@@ -7,59 +7,45 @@
 
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
-#include "shell/program.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 
 namespace gw::test {
 namespace {
 
-const Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}, {'h', White, Cyan},
-                       {'k', White, Magenta},  {'l', Yellow, Magenta},  {'y', Yellow, Green},
-                       {'r', White, Red}};
+const GoldenFile BlankQuestion{"printing", "blank_question", ColourLegend};
+const GoldenFile SolutionQuestion{"printing", "solution_question", ColourLegend};
+const GoldenFile NoClue{"printing", "no_clue", ColourLegend};
+const GoldenFile NoPrinter{"printing", "no_printer", ColourLegend};
+const GoldenFile ClueTooLong{"printing", "clue_too_long", ColourLegend};
 
-const GoldenFile BlankQuestion{"printing", "blank_question", Colour};
-const GoldenFile SolutionQuestion{"printing", "solution_question", Colour};
-const GoldenFile NoClue{"printing", "no_clue", Colour};
-const GoldenFile NoPrinter{"printing", "no_printer", Colour};
-const GoldenFile ClueTooLong{"printing", "clue_too_long", Colour};
-
-class PrintGoldenTest : public PrintTest {
- protected:
-  // Item 7 from the menu, then these keys; the screen at the wait for the key after them.
-  ::testing::AssertionResult WaitsOn(const KeyScript& keys, const GoldenFile& golden) {
-    session.menu.choice = session.menu.last = PrintItem;
-    Keys(Return + keys);
-    if (!RunOutOfKeys([this] { CommandLoopStep(session); })) return ::testing::AssertionFailure() << "the loop went on";
-    return ScreenIs(golden);
-  }
-};
+using PrintGoldenTest = GoldenTest<PrintTest>;
 
 TEST_F(PrintGoldenTest, BlankQuestion) {
   SumsPuzzle(puzzle);
-  EXPECT_TRUE(WaitsOn({}, BlankQuestion));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, {}, BlankQuestion));
 }
 
 TEST_F(PrintGoldenTest, SolutionQuestionOverTheBlankOne) {
   SumsPuzzle(puzzle);
-  EXPECT_TRUE(WaitsOn(Type("n"), SolutionQuestion));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, Type("n"), SolutionQuestion));
 }
 
 TEST_F(PrintGoldenTest, APlacedEntryWithoutAClue) {
   SumsPuzzle(puzzle);
   puzzle.Entries[2].Clue = "";
-  EXPECT_TRUE(WaitsOn({}, NoClue));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, {}, NoClue));
 }
 
 TEST_F(PrintGoldenTest, NoPrinter) {
   SumsPuzzle(puzzle);
   UsePrinter(std::make_unique<NeverReadyPort>());
-  EXPECT_TRUE(WaitsOn({}, NoPrinter));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, {}, NoPrinter));
 }
 
 TEST_F(PrintGoldenTest, ClueTooLongOnTheClearedScreen) {
   SumsPuzzle(puzzle);
   puzzle.Entries[2].Clue = "Count " + std::string(40, 'u');
-  EXPECT_TRUE(WaitsOn(Type("y"), ClueTooLong));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, Type("y"), ClueTooLong));
 }
 
 }  // namespace

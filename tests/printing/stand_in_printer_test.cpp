@@ -17,7 +17,7 @@
 #include "screens/printing/print_puzzle.h"
 #include "shell/program.h"
 #include "support/case_names.h"
-#include "support/golden_screen.h"
+#include "support/golden_test.h"
 #include "support/pdf_reader.h"
 #include "support/scoped_env.h"
 #include "support/temp_directory.h"
@@ -27,11 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Legend Colour = {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}, {'h', White, Cyan},
-                       {'k', White, Magenta},  {'l', Yellow, Magenta},  {'y', Yellow, Green},
-                       {'s', Black, LightGrey}, {'r', White, Red}};
-const GoldenFile NoPrinterOffer{"printing", "no_printer_offer", Colour};
-const GoldenFile PrinterList{"printing", "printer_list", Colour};
+const GoldenFile NoPrinterOffer{"printing", "no_printer_offer", ColourLegend};
+const GoldenFile PrinterList{"printing", "printer_list", ColourLegend};
 
 const char* const Offer = " No printer was found. Save the printouts as PDF files instead? ";
 // lpstat as CUPS answers with two printers, the second of them the default.
@@ -200,22 +197,13 @@ TEST_F(StandInPrinterTest, ASetPrinterThatDoesNotAnswerIsToldAsEverEvenWithCupsP
   EXPECT_EQ(session.menu.choice, 7);
 }
 
-class StandInGoldenTest : public StandInPrinterTest {
- protected:
-  // Item 7 from the menu, then these keys; the screen at the wait for the key after them.
-  ::testing::AssertionResult WaitsOn(const KeyScript& keys, const GoldenFile& golden) {
-    session.menu.choice = session.menu.last = PrintItem;
-    Keys(Return + keys);
-    if (!RunOutOfKeys([this] { CommandLoopStep(session); })) return ::testing::AssertionFailure() << "the loop went on";
-    return ScreenIs(golden);
-  }
-};
+using StandInGoldenTest = GoldenTest<StandInPrinterTest>;
 
-TEST_F(StandInGoldenTest, TheOfferOfPdfFiles) { EXPECT_TRUE(WaitsOn({}, NoPrinterOffer)); }
+TEST_F(StandInGoldenTest, TheOfferOfPdfFiles) { EXPECT_TRUE(ItemWaitsOn(PrintItem, {}, NoPrinterOffer)); }
 
 TEST_F(StandInGoldenTest, ThePrinterListWithTheSecondChoiceHighlighted) {
   FakeProgram("lpstat", TwoPrinters);
-  EXPECT_TRUE(WaitsOn(Down, PrinterList));
+  EXPECT_TRUE(ItemWaitsOn(PrintItem, Down, PrinterList));
 }
 
 // Twelve printers scroll in the list's ten lines; the one chosen from the bottom is sent to.

@@ -8,13 +8,12 @@
 #include "shell/program.h"
 #include "shell/shell_goldens.h"
 #include "shell/start_help.h"
-#include "support/golden_screen.h"
-#include "support/screen_test.h"
+#include "support/golden_test.h"
 
 namespace gw {
 namespace {
 
-class ShellGoldenTest : public test::ScreenTest {
+class ShellGoldenTest : public test::GoldenTest<> {
  protected:
   // Start-up with the colour key, up to the home screen on the given item.
   void ToHomeScreen(const KeyScript& colourKey, int item = 1) {
@@ -25,17 +24,14 @@ class ShellGoldenTest : public test::ScreenTest {
 };
 
 TEST_F(ShellGoldenTest, StartBox) {
-  EXPECT_TRUE(RunOutOfKeys([this] { StartUp(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::StartBoxScreen));
+  EXPECT_TRUE(WaitsOn([this] { StartUp(session); }, {}, test::StartBoxScreen));
 }
 
 TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
   ToHomeScreen(Type("x"), 3);
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::HomeColour));
+  EXPECT_TRUE(LoopWaitsOn({}, test::HomeColour));
   ToHomeScreen(Type("b"), 7);
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::HomeMono));
+  EXPECT_TRUE(LoopWaitsOn({}, test::HomeMono));
 }
 
 TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
@@ -54,25 +50,17 @@ TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
 
 TEST_F(ShellGoldenTest, HelpPageInBothColourChoices) {
   ToHomeScreen(Type("x"));
-  Keys(Fn(1));
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::HelpColour));
+  EXPECT_TRUE(LoopWaitsOn(Fn(1), test::HelpColour));
   ToHomeScreen(Type("B"));
-  Keys(Fn(1));
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::HelpMono));
+  EXPECT_TRUE(LoopWaitsOn(Fn(1), test::HelpMono));
 }
 
 TEST_F(ShellGoldenTest, QuitQuestions) {
   ToHomeScreen(Type("x"), 2);
-  Keys(Escape);
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::QuitPlain));
+  EXPECT_TRUE(LoopWaitsOn(Escape, test::QuitPlain));
   ToHomeScreen(Type("b"), 5);
   session.unsaved = true;
-  Keys(Escape);
-  EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_TRUE(test::ScreenIs(test::QuitUnsaved));
+  EXPECT_TRUE(LoopWaitsOn(Escape, test::QuitUnsaved));
 }
 
 TEST_F(ShellGoldenTest, ClosingScreen) {

@@ -49,6 +49,30 @@ std::vector<std::string> Utf8Characters(const std::string& row) {
   return chars;
 }
 
+const char* const ColourNames[] = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
+    "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
+
+const char* ColourName(int colour) { return colour >= 0 && colour < 16 ? ColourNames[colour] : "default"; }
+
+std::string Colours(int fg, int bg) { return std::string(ColourName(fg)) + " on " + ColourName(bg); }
+
+// The colour of the name, or -1.
+int ColourNumber(const std::string& name) {
+  for (int colour = 0; colour < 16; ++colour)
+    if (name == ColourNames[colour]) return colour;
+  return -1;
+}
+
+// A legend line of a golden file, "g = light green on blue", as its paint.
+std::optional<Paint> LegendLine(const std::string& line) {
+  const std::size_t on = line.find(" on ");
+  if (line.size() < 5 || line.compare(1, 3, " = ") != 0 || on == std::string::npos) return std::nullopt;
+  const int fg = ColourNumber(line.substr(4, on - 4)), bg = ColourNumber(line.substr(on + 4));
+  if (fg < 0 || bg < 0 || bg > 7) return std::nullopt;  // a background is one of the first eight
+  return Paint{line[0], fg, bg};
+}
+
 const Paint* PaintOf(const Legend& legend, char letter) {
   for (const Paint& paint : legend)
     if (paint.letter == letter) return &paint;
@@ -125,19 +149,19 @@ char LetterOf(const SeenCell& seen, const Legend& legend, char had = 0) {
   return '?';
 }
 
-const char* ColourName(int colour) {
-  static const char* const names[] = {
-      "black",     "blue",       "green",      "cyan",      "red",       "magenta",       "brown",  "light grey",
-      "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
-  return colour >= 0 && colour < 16 ? names[colour] : "default";
+// The legend lines of the letters that the colour map uses, in the legend's order.
+std::string LegendLines(const Legend& legend, const std::string& map) {
+  std::string lines;
+  for (const Paint& paint : legend)
+    if (map.find(paint.letter) != std::string::npos && PaintOf(legend, paint.letter) == &paint)
+      lines += std::string(1, paint.letter) + " = " + Colours(paint.fg, paint.bg) + "\n";
+  return lines;
 }
 
-std::string Colours(int fg, int bg) { return std::string(ColourName(fg)) + " on " + ColourName(bg); }
-
 // The screen as the text of a golden file, the letters taken from the legend, and from the
-// golden it had where they still fit.
+// golden it had where they still fit; the legend lines of the letters used close it.
 std::string GoldenText(const SeenScreen& screen, const Legend& legend, const Expected* had = nullptr) {
-  std::string text;
+  std::string text, map;
   for (int y = 0; y < Height; ++y) {
     std::string row;
     for (int x = 0; x < Width; ++x) row += screen[y][x].ch;
@@ -145,10 +169,10 @@ std::string GoldenText(const SeenScreen& screen, const Legend& legend, const Exp
     text += row + "\n";
   }
   for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) text += LetterOf(screen[y][x], legend, had ? had->letters[y][x] : 0);
-    text += "\n";
+    for (int x = 0; x < Width; ++x) map += LetterOf(screen[y][x], legend, had ? had->letters[y][x] : 0);
+    map += "\n";
   }
-  return text;
+  return text + map + LegendLines(legend, map);
 }
 
 void WriteAsGolden(std::ostream& out, const SeenScreen& screen, const Legend& legend, const Expected* had = nullptr) {
@@ -248,17 +272,41 @@ std::filesystem::path PathOf(const GoldenFile& file) {
   return std::filesystem::path(GRIDWISE_TEST_SOURCES) / file.folder / "goldens" / (file.name + ".screen");
 }
 
-// The golden that the file holds, or nothing when there is no file.
-std::optional<Golden> ReadFile(const GoldenFile& file) {
+// A legend line of the file into the golden's legend, or what is wrong with it.
+std::optional<std::string> AddLegendLine(Golden& golden, const std::string& line, int number) {
+  const std::optional<Paint> paint = LegendLine(line);
+  if (!paint)
+    return "line " + std::to_string(number) + " of the golden file, \"" + line +
+           "\", is not a legend line such as \"g = light green on blue\"";
+  if (PaintOf(golden.legend, paint->letter) != nullptr)
+    return std::string("the legend of the golden file names the letter '") + paint->letter + "' twice";
+  golden.legend.push_back(*paint);
+  return std::nullopt;
+}
+
+// The golden that the file holds, with the legend its lines name, or nothing when there is no
+// file; fault says what is wrong with the legend.
+std::optional<Golden> ReadFile(const GoldenFile& file, std::string& fault) {
   std::ifstream in(PathOf(file), std::ios::binary);
   if (!in) return std::nullopt;
   // Each block starts with the newline that Rows skips, as a first row may be empty.
-  Golden golden{"\n", "\n", file.legend};
+  Golden golden{"\n", "\n", {}};
   std::string line;
   int rows = 0;
-  for (; std::getline(in, line); ++rows) (rows < Height ? golden.text : golden.colours) += line + "\n";
+  for (; std::getline(in, line); ++rows) {
+    if (rows < 2 * Height) (rows < Height ? golden.text : golden.colours) += line + "\n";
+    else if (const auto wrong = AddLegendLine(golden, line, rows + 1); wrong && fault.empty()) fault = *wrong;
+  }
   if (rows == 0) golden.text.clear();  // an empty file: a golden not yet written
   return golden;
+}
+
+// The letters for writing a file: those its golden named first, then the test's.
+Legend WritingLegend(const std::optional<Golden>& had, const Legend& legend) {
+  Legend merged = had ? had->legend : Legend{};
+  for (const Paint& paint : legend)
+    if (PaintOf(merged, paint.letter) == nullptr) merged.push_back(paint);
+  return merged;
 }
 
 bool Updating() {
@@ -269,13 +317,14 @@ bool Updating() {
 // The file written from the screen, keeping the letters of the golden it held where they fit.
 ::testing::AssertionResult Write(const SeenScreen& screen, const GoldenFile& file) {
   std::string fault;
-  const std::optional<Golden> had = ReadFile(file);
-  const Expected* expected = had ? ReadOnce(*had, fault) : nullptr;
+  const std::optional<Golden> had = ReadFile(file, fault);
+  const Expected* expected = had && fault.empty() ? ReadOnce(*had, fault) : nullptr;
+  const Legend legend = WritingLegend(had, file.legend);
   const std::filesystem::path path = PathOf(file);
   std::error_code ignored;  // a folder that cannot be made shows as the file not written
   std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << GoldenText(screen, file.legend, expected);
+  out << GoldenText(screen, legend, expected);
   if (!out.flush())
     return ::testing::AssertionFailure() << "the golden file " << path.string() << " could not be written";
   std::cout << "wrote the golden file " << path.string() << "\n";
@@ -336,13 +385,17 @@ int DifferingCells(const SeenScreen& screen, const Golden& golden) {
 ::testing::AssertionResult ScreenIs(const Golden& golden) { return Matches(Seen(ConsoleCells()), golden); }
 
 int DifferingCells(const SeenScreen& screen, const GoldenFile& file) {
-  const std::optional<Golden> golden = ReadFile(file);
-  return golden ? DifferingCells(screen, *golden) : -1;
+  std::string fault;
+  const std::optional<Golden> golden = ReadFile(file, fault);
+  return golden && fault.empty() ? DifferingCells(screen, *golden) : -1;
 }
 
 ::testing::AssertionResult Matches(const SeenScreen& screen, const GoldenFile& file) {
-  const std::optional<Golden> golden = ReadFile(file);
-  const ::testing::AssertionResult result = Matches(screen, golden.value_or(Golden{"", "", file.legend}));
+  std::string fault;
+  const std::optional<Golden> golden = ReadFile(file, fault);
+  const ::testing::AssertionResult result = fault.empty()
+                                                ? Matches(screen, golden.value_or(Golden{"", "", file.legend}))
+                                                : ::testing::AssertionFailure() << fault;
   if (result) return result;
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   if (!golden) failure << "there is no golden file " << PathOf(file).string() << " yet\n";

@@ -1,9 +1,10 @@
 // Whole-screen goldens: the 80 by 25 screen written out as it should look, every character and
 // every colour, and compared cell by cell with what the program shows. Each is a file,
-// tests/<folder>/goldens/<name>.screen, of 25 rows of characters (as their Unicode forms) and
-// then 25 rows of 80 letters, one a cell, each standing for the colours of the test's legend:
+// tests/<folder>/goldens/<name>.screen, of 25 rows of characters (as their Unicode forms), then
+// 25 rows of 80 letters, one a cell, and then its legend: a line for each letter that the map
+// uses, naming its colours in the PC's names ("g = light green on blue", "o = yellow on black").
 //
-//   const test::GoldenFile Home{"shell", "home_colour", {{'.', LightGrey, Blue}, {'g', LightGreen, Blue}}};
+//   const test::GoldenFile Home{"shell", "home_colour", test::ColourLegend};
 //   EXPECT_TRUE(test::ScreenIs(Home));
 //
 // A character row may leave out its trailing blanks; a colour row has all 80 letters. A blank
@@ -11,7 +12,8 @@
 // that differs fails with the golden and the screen side by side, the rows that differ marked
 // and their columns pointed at, and the screen written out as a golden file; a missing file
 // fails with the screen written out to start it from. With GRIDWISE_UPDATE_GOLDENS=1, ScreenIs
-// writes the file of a screen that differs instead, and says so.
+// writes the file of a screen that differs instead, and says so; the letters it writes are
+// those the file had where they still fit, else those of the test's legend.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,6 +40,8 @@ struct Golden {
 };
 
 // A golden kept in tests/<folder>/goldens/<name>.screen (an absolute folder stands for itself).
+// The file's own legend says what its letters mean; this one gives the letters of a new file
+// and of colours new to a file (support/golden_test.h has the program's legends).
 struct GoldenFile {
   std::string folder, name;
   Legend legend;

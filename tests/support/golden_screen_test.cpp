@@ -91,8 +91,11 @@ TEST_F(GoldenScreenTest, AFaultyGoldenSaysWhatIsWrong) {
   }
 }
 
+// The legend lines of the small screen's file.
+const std::string SmallLegend = ". = light grey on blue\nr = white on red\n";
+
 // The small screen as its golden file holds it.
-std::string SmallFile() { return SmallScreen.text.substr(1) + SmallColours(); }
+std::string SmallFile() { return SmallScreen.text.substr(1) + SmallColours() + SmallLegend; }
 
 TEST_F(GoldenScreenTest, AnEmptyGoldenShowsTheScreenToStartOneFrom) {
   const ::testing::AssertionResult result = ScreenIs(Golden{"", "", Small});
@@ -140,8 +143,8 @@ TEST_F(GoldenFileTest, AMissingFileFailsWithTheScreenToStartItFrom) {
 }
 
 // The small screen's file with a white on red x at column 5 of row 9, and the given letter in
-// the colour map at column x of row y.
-std::string SmallFileWithX(int x, int y, char letter) {
+// the colour map at column x of row y, its legend line after those of the small screen.
+std::string SmallFileWithX(int x, int y, char letter, const std::string& legendLine = "") {
   std::string text = "\n ⌂ 12 ╔═\n" + std::string(6, '\n') + "    x\n" + std::string(16, '\n'), colours;
   for (int row = 1; row <= 25; ++row) {
     std::string map = row == 2 ? "rrrrrrrr" + std::string(72, '.') : std::string(80, '.');
@@ -149,7 +152,7 @@ std::string SmallFileWithX(int x, int y, char letter) {
     if (row == y) map[x - 1] = letter;
     colours += map + "\n";
   }
-  return text + colours;
+  return text + colours + SmallLegend + legendLine;
 }
 
 TEST_F(GoldenFileTest, TheUpdateSwitchWritesTheFileOfAScreenThatDiffersAndSaysSo) {
@@ -170,7 +173,7 @@ TEST_F(GoldenFileTest, TheUpdateSwitchKeepsTheLettersThatStillFit) {
   const Legend withYellow = {{'.', LightGrey, Blue}, {'r', White, Red}, {'y', Yellow, Blue}};
   const ScopedEnv update("GRIDWISE_UPDATE_GOLDENS", "1");
   WriteAt(5, 9, "x");
-  const std::string held = SmallFileWithX(70, 20, 'y');
+  const std::string held = SmallFileWithX(70, 20, 'y', "y = yellow on blue\n");
   Put(held);
   ::testing::internal::CaptureStdout();
   EXPECT_TRUE(ScreenIs(File(withYellow)));
@@ -181,6 +184,58 @@ TEST_F(GoldenFileTest, TheUpdateSwitchKeepsTheLettersThatStillFit) {
   std::string blanked = held;
   blanked.replace(blanked.find("    x\n"), 6, "\n");
   EXPECT_EQ(Held(), blanked);  // the cell's red stays 'r', the yellow blank stays 'y'
+}
+
+// The file's legend says what its letters mean, whatever the test's legend has.
+TEST_F(GoldenFileTest, TheFileLegendSaysWhatItsLettersMean) {
+  std::string file = SmallFile();
+  file.replace(file.find("r = white on red"), 16, "r = yellow on red");
+  Put(file);
+  EXPECT_EQ(DifferingCells(Seen(ConsoleCells()), File()), 5);  // the characters of row 2; its blanks show only red
+  Put(SmallFile());
+  EXPECT_EQ(DifferingCells(Seen(ConsoleCells()), File({{'.', LightGrey, Blue}, {'r', Yellow, Red}})), 0);
+}
+
+TEST_F(GoldenFileTest, AFaultyLegendSaysWhatIsWrong) {
+  const std::string colours = SmallScreen.text.substr(1) + SmallColours();
+  struct Case {
+    std::string legend, fault;
+  } cases[] = {
+      {". = light grey on blue\n", "the letter 'r' of the colour map is not in the legend"},
+      {SmallLegend + "y = yellow on pink\n", "line 53 of the golden file, \"y = yellow on pink\", is not a legend"},
+      {SmallLegend + "y = blue on yellow\n", "is not a legend line such as \"g = light green on blue\""},
+      {SmallLegend + "yellow on blue\n", "is not a legend line"},
+      {SmallLegend + "r = white on red\n", "names the letter 'r' twice"},
+  };
+  for (const Case& c : cases) {
+    Put(colours + c.legend);
+    const ::testing::AssertionResult result = ScreenIs(File());
+    ASSERT_FALSE(result) << c.fault;
+    EXPECT_NE(std::string(result.message()).find(c.fault), std::string::npos) << result.message();
+    EXPECT_EQ(DifferingCells(Seen(ConsoleCells()), File()), -1) << c.fault;
+  }
+}
+
+// The rows and colour map of a golden file with its letters r as x (no character row has an r).
+std::string WithX(std::string rows) {
+  for (char& letter : rows)
+    if (letter == 'r') letter = 'x';
+  return rows;
+}
+
+// A rewritten file keeps the letters its legend named; the test's legend gives only the others,
+// and only the letters used get a line.
+TEST_F(GoldenFileTest, TheUpdateSwitchKeepsTheFileLegendAndWritesOnlyTheLettersUsed) {
+  const Legend withYellow = {{'.', LightGrey, Blue}, {'r', White, Red}, {'y', Yellow, Blue}};
+  const std::string ownLegend = ". = light grey on blue\nx = white on red\n";
+  Put(WithX(SmallScreen.text.substr(1) + SmallColours()) + ownLegend);
+  const ScopedEnv update("GRIDWISE_UPDATE_GOLDENS", "1");
+  WriteAt(5, 9, "x");
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(ScreenIs(File(withYellow)));
+  ::testing::internal::GetCapturedStdout();
+  const std::string rewritten = SmallFileWithX(5, 9, 'r');
+  EXPECT_EQ(Held(), WithX(rewritten.substr(0, rewritten.size() - SmallLegend.size())) + ownLegend);
 }
 
 }  // namespace

@@ -6,20 +6,17 @@
 
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "support/golden_screen.h"
-#include "support/screen_test.h"
+#include "support/golden_test.h"
 
 namespace gw {
 namespace {
 
-const test::Legend Colour = {{'.', LightGrey, Blue}, {'r', White, Red}, {'y', Yellow, Green}};
+const test::GoldenFile NoEntriesMessage{"toolkit", "no_entries_message", test::ColourLegend};
+const test::GoldenFile WidestMessage{"toolkit", "widest_message", test::ColourLegend};
+const test::GoldenFile UnsavedQuestion{"toolkit", "unsaved_question", test::ColourLegend};
+const test::GoldenFile WidestQuestion{"toolkit", "widest_question", test::ColourLegend};
 
-const test::GoldenFile NoEntriesMessage{"toolkit", "no_entries_message", Colour};
-const test::GoldenFile WidestMessage{"toolkit", "widest_message", Colour};
-const test::GoldenFile UnsavedQuestion{"toolkit", "unsaved_question", Colour};
-const test::GoldenFile WidestQuestion{"toolkit", "widest_question", Colour};
-
-class BoxesGoldenTest : public test::ScreenTest {
+class BoxesGoldenTest : public test::GoldenTest<> {
  protected:
   // Rows of text under the box, so that the box is seen to cover them and nothing else.
   void SetUp() override {
@@ -29,23 +26,19 @@ class BoxesGoldenTest : public test::ScreenTest {
 };
 
 TEST_F(BoxesGoldenTest, MessageBoxOfTheNoEntriesMessage) {
-  EXPECT_TRUE(RunOutOfKeys([] { MessageBox(" No numbers have been entered yet! "); }));
-  EXPECT_TRUE(test::ScreenIs(NoEntriesMessage));
+  EXPECT_TRUE(WaitsOn([] { MessageBox(" No numbers have been entered yet! "); }, {}, NoEntriesMessage));
 }
 
 TEST_F(BoxesGoldenTest, MessageBoxAsWideAsTheScreen) {
-  EXPECT_TRUE(RunOutOfKeys([] { MessageBox(std::string(75, 'M')); }));
-  EXPECT_TRUE(test::ScreenIs(WidestMessage));
+  EXPECT_TRUE(WaitsOn([] { MessageBox(std::string(75, 'M')); }, {}, WidestMessage));
 }
 
 TEST_F(BoxesGoldenTest, YesNoBoxOfTheUnsavedQuit) {
-  EXPECT_TRUE(RunOutOfKeys([] { AskYesNo(8, " Unsaved changes made! Do you still want to QUIT? "); }));
-  EXPECT_TRUE(test::ScreenIs(UnsavedQuestion));
+  EXPECT_TRUE(WaitsOn([] { AskYesNo(8, " Unsaved changes made! Do you still want to QUIT? "); }, {}, UnsavedQuestion));
 }
 
 TEST_F(BoxesGoldenTest, YesNoBoxAsWideAsTheScreen) {
-  EXPECT_TRUE(RunOutOfKeys([] { AskYesNo(19, std::string(72, 'Q')); }));
-  EXPECT_TRUE(test::ScreenIs(WidestQuestion));
+  EXPECT_TRUE(WaitsOn([] { AskYesNo(19, std::string(72, 'Q')); }, {}, WidestQuestion));
 }
 
 }  // namespace
