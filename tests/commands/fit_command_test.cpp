@@ -11,6 +11,7 @@
 #include "commands/run_gridwise.h"
 #include "engines/files/puzzle_store.h"
 #include "support/pdf_reader.h"
+#include "support/puzzle_grid.h"
 #include "support/run_program.h"
 #include "support/temp_directory.h"
 
@@ -77,7 +78,7 @@ TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
   // Fitting the cut puzzle in its own size keeps every number placed; auto gives the same again.
   EXPECT_EQ(RunGridwise({"fit", "week"}).out, made.out);
   EXPECT_EQ(RunGridwise({"fit", "week", "--size", "auto"}).out, made.out);
-  EXPECT_EQ(Read("WEEK.GWF").Grid, puzzle.Grid);
+  EXPECT_EQ(Read("WEEK.GWF"), puzzle);
 }
 
 TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {

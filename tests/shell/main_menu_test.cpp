@@ -14,36 +14,37 @@ class MainMenuTest : public test::ScreenTest {};
 TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
   struct Case {
     const char* name;
-    int start;  // the menu's choice and last item when it opens
+    MenuItem start;  // the menu's choice and last item when it opens
     KeyScript keys;
     bool returns;
-    int menuChoice, lastChoice;
+    int menuChoice;  // an item, a command's code, or the key's own code
+    MenuItem lastChoice;
     bool quit;
   } cases[] = {
-      {"Up on 1", 1, Up, false, 7, 7, false},
-      {"Down on 7", 7, Down, false, 1, 1, false},
-      {"5 then Return", 1, Type("5") + Return, true, 5, 5, false},
-      {"5 alone", 1, Type("5"), false, 5, 5, false},
-      {"Return runs the highlighted item", 4, Return, true, 4, 4, false},
-      {"0, 8, 9 and letters", 3, Type("089xqZ"), false, 3, 3, false},
-      {"Alt+N like the digit 1", 3, Alt('n'), false, 1, 1, false},
-      {"Alt+N then Return", 3, Alt('n') + Return, true, 1, 1, false},
-      {"plain ; < > @ B", 2, Type(";<>@B"), false, 2, 2, false},
-      {"plain H and P", 2, Type("HHP"), false, 1, 1, false},
-      {"P on 7 and H on 1", 7, Type("P") + Type("H"), false, 7, 7, false},
-      {"F2 with item 3 highlighted", 1, Type("3") + Fn(2), true, SaveCode, 3, false},
-      {"F1", 6, Fn(1), true, HelpCode, 6, false},
-      {"F4", 6, Fn(4), true, ShowCode, 6, false},
-      {"F6", 6, Fn(6), true, FilesCode, 6, false},
-      {"F8", 6, Fn(8), true, AutoFitCode, 6, false},
-      {"F9", 6, Fn(9), true, FitAllCode, 6, false},
-      {"other function keys", 2, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, 2, 2, false},
-      {"Esc", 4, Escape, true, -21, 4, true},
-      {"Up and Down arrows", 4, Up + Up + Down, false, 3, 3, false},
+      {"Up on 1", CreateItem, Up, false, PrintItem, PrintItem, false},
+      {"Down on 7", PrintItem, Down, false, CreateItem, CreateItem, false},
+      {"5 then Return", CreateItem, Type("5") + Return, true, LoadItem, LoadItem, false},
+      {"5 alone", CreateItem, Type("5"), false, LoadItem, LoadItem, false},
+      {"Return runs the highlighted item", EditEntriesItem, Return, true, EditEntriesItem, EditEntriesItem, false},
+      {"0, 8, 9 and letters", EditCluesItem, Type("089xqZ"), false, EditCluesItem, EditCluesItem, false},
+      {"Alt+N like the digit 1", EditCluesItem, Alt('n'), false, CreateItem, CreateItem, false},
+      {"Alt+N then Return", EditCluesItem, Alt('n') + Return, true, CreateItem, CreateItem, false},
+      {"plain ; < > @ B", EnterCluesItem, Type(";<>@B"), false, EnterCluesItem, EnterCluesItem, false},
+      {"plain H and P", EnterCluesItem, Type("HHP"), false, CreateItem, CreateItem, false},
+      {"P on 7 and H on 1", PrintItem, Type("P") + Type("H"), false, PrintItem, PrintItem, false},
+      {"F2 with item 3 highlighted", CreateItem, Type("3") + Fn(2), true, SaveCode, EditCluesItem, false},
+      {"F1", RefitItem, Fn(1), true, HelpCode, RefitItem, false},
+      {"F4", RefitItem, Fn(4), true, ShowCode, RefitItem, false},
+      {"F6", RefitItem, Fn(6), true, FilesCode, RefitItem, false},
+      {"F8", RefitItem, Fn(8), true, AutoFitCode, RefitItem, false},
+      {"F9", RefitItem, Fn(9), true, FitAllCode, RefitItem, false},
+      {"other function keys", EnterCluesItem, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, EnterCluesItem, EnterCluesItem, false},
+      {"Esc", EditEntriesItem, Escape, true, -21, EditEntriesItem, true},
+      {"Up and Down arrows", EditEntriesItem, Up + Up + Down, false, EditCluesItem, EditCluesItem, false},
   };
   for (const Case& c : cases) {
     session = test::StartSession();
-    session.menu.choice = session.menu.last = static_cast<MenuItem>(c.start);
+    session.menu.choice = session.menu.last = c.start;
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
     MenuOutcome outcome = MenuOutcome::Chosen;
@@ -60,7 +61,7 @@ TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
   session.menu.last = LoadItem;
   Keys(Return);
   EXPECT_EQ(MainMenu(session), MenuOutcome::Chosen);
-  EXPECT_EQ(session.menu.choice, 5);
+  EXPECT_EQ(session.menu.choice, LoadItem);
 }
 
 TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {

@@ -30,15 +30,15 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
     MenuItem code;
     int entries;
     std::string message;
-    int menuChoice;
+    MenuItem menuChoice;
   } cases[] = {
-      {RefitItem, 0, " No numbers have been entered yet! ", 1},
-      {RefitItem, 1, " Only one number has been entered! ", 4},
-      {ShowCode, 0, " No numbers have been entered yet! ", 1},
-      {ShowCode, 1, " Only one word entered so far! ", 4},
-      {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
-      {FitAllCode, 0, " No numbers have been entered yet! ", 1},
-      {FitAllCode, 1, " Only one number has been entered! ", 4},
+      {RefitItem, 0, " No numbers have been entered yet! ", CreateItem},
+      {RefitItem, 1, " Only one number has been entered! ", EditEntriesItem},
+      {ShowCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {ShowCode, 1, " Only one word entered so far! ", EditEntriesItem},
+      {AutoFitCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {FitAllCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {FitAllCode, 1, " Only one number has been entered! ", EditEntriesItem},
   };
   for (const Case& c : cases) {
     session = test::StartSession();
@@ -60,7 +60,7 @@ TEST_F(ProgramTest, HelpReturnsToTheLastItem) {
   session.menu.choice = HelpCode;
   Keys(Type(" "));
   RunCommand(session, HelpCode);
-  EXPECT_EQ(session.menu.choice, 6);
+  EXPECT_EQ(session.menu.choice, RefitItem);
 }
 
 TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
@@ -83,7 +83,7 @@ TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
     EXPECT_EQ(CommandLoopStep(session), c.goesOn);
     const int left = 40 - static_cast<int>(c.question.size() + 7) / 2;
     EXPECT_EQ(Text(left + 4, 9, static_cast<int>(c.question.size())), c.question);
-    EXPECT_EQ(session.menu.last, 3);
+    EXPECT_EQ(session.menu.last, EditCluesItem);
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ProgramTest, MenuOpensOnTheLastItemAfterDecliningToQuit) {
   Keys(Escape + Type("n"));
   EXPECT_TRUE(CommandLoopStep(session));
   EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
   EXPECT_EQ(Bg(22, 14), Cyan);
 }
 

@@ -58,7 +58,7 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
     EXPECT_EQ(puzzle.ScreenMode, c.mode);
     EXPECT_EQ(Noun, "number");
     EXPECT_EQ(NounCap, "Number");
-    EXPECT_EQ(session.menu.choice, 1);
+    EXPECT_EQ(session.menu.choice, CreateItem);
     EXPECT_EQ(puzzle.GridWidth, 24);
     EXPECT_FALSE(CursorVisible());
     for (int y = 1; y <= 25; ++y) ASSERT_TRUE(Colours(1, 80, y, Black, Blue)) << y;  // cleared to blue after the box

@@ -36,3 +36,26 @@ std::string Placement(const Puzzle& puzzle, int e) {
 }
 
 }  // namespace gw::test
+
+namespace gw {
+
+void PrintTo(const Puzzle& puzzle, std::ostream* out) {
+  *out << "{title \"" << puzzle.Title.str() << "\", file \"" << puzzle.FileName.str() << "\", screen "
+       << int{puzzle.ScreenMode} << ", " << puzzle.GridWidth << "x" << puzzle.GridHeight << ", "
+       << puzzle.EntryCount << " entries";
+  for (int i = 0; i <= MaxEntries; ++i) {
+    const Entry& e = puzzle.Entries[i];
+    if (e == Entry{}) continue;
+    *out << "\n  " << i << ": \"" << e.Text.str() << "\" " << (e.Dir == 0 ? '0' : e.Dir) << " " << e.Col << " "
+         << e.Row << " #" << int{e.ClueNo} << " \"" << e.Clue.str() << "\"";
+  }
+  // Every square, the unused part too: '_' for a square never set.
+  for (int y = 0; y <= MaxGridHeight; ++y) {
+    *out << "\n  |";
+    for (int x = 0; x <= MaxGridWidth; ++x) *out << (puzzle.Grid[x][y] == 0 ? '_' : puzzle.Grid[x][y]);
+    *out << "|";
+  }
+  *out << "}";
+}
+
+}  // namespace gw

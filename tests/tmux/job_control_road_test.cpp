@@ -49,9 +49,9 @@ TEST_F(JobControlRoadTest, ACommandStoppedAndContinuedGoesOnAndTheProgramAfterIt
   s.Press({"C-d"});
   ASSERT_TRUE(s.WaitFor("Press any key to return to Gridwise..."));
   s.Press({"x"});
-  ASSERT_TRUE(WaitForMenuOn(s, 5));
+  ASSERT_TRUE(WaitForMenuOn(s, LoadItem));
   s.Press({"Down"});
-  EXPECT_TRUE(MenuOn(s, 6));
+  EXPECT_TRUE(MenuOn(s, RefitItem));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor("   Are you really sure that you want to QUIT?   "));
   s.Type("Y");

@@ -88,17 +88,17 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   TmuxSession s;
   ToHomeScreen(s);
   s.Type("3");
-  ASSERT_TRUE(MenuOn(s, 3));
+  ASSERT_TRUE(MenuOn(s, EditCluesItem));
   s.Press({"Up"});
-  ASSERT_TRUE(MenuOn(s, 2));
+  ASSERT_TRUE(MenuOn(s, EnterCluesItem));
   s.Press({"M-n"});  // Alt+N: extended code 49, like the digit 1
-  ASSERT_TRUE(MenuOn(s, 1));
+  ASSERT_TRUE(MenuOn(s, CreateItem));
   s.Press({"Up"});
-  ASSERT_TRUE(MenuOn(s, 7));
+  ASSERT_TRUE(MenuOn(s, PrintItem));
   // Ctrl+C is a key like the others, not the end of the program.
   s.Press({"C-c"});
   s.Press({"Down"});
-  ASSERT_TRUE(MenuOn(s, 1));
+  ASSERT_TRUE(MenuOn(s, CreateItem));
   EXPECT_GT(s.ProgramPid(), 0);
 }
 
