@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 #include "support/screen_test.h"
 
 namespace gw {
@@ -68,7 +73,7 @@ TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {
   session.menu.choice = SaveCode;
   session.menu.last = EnterCluesItem;
   RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
-  for (int item = 1; item <= 7; ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
+  for (int item = 1; item <= ItemCount(); ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
 }
 
 TEST_F(MainMenuTest, HomeScreenCellByCell) {
@@ -88,16 +93,13 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
       ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
     }
   // Items: the tag at column 22, the text at column 31.
-  const char* items[] = {"Create new crossnumber", "Enter clues",           "Edit clues and title",
-                         "Edit numbers and grid size", "Load existing crossnumber", "Refit numbers",
-                         "PRINT crossnumber"};
-  for (int item = 1; item <= 7; ++item) {
+  for (int item = 1; item <= ItemCount(); ++item) {
     const int y = 6 + 2 * item;
-    const std::string text = items[item - 1];
+    const std::string text = LabelOf(*CommandOf(static_cast<MenuItem>(item)));
     EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(item) + "    \xB3  " + text + std::string(31 - text.size(), ' ') +
                           "\xBA" + tail)
         << item;
-    if (item == 3) {
+    if (item == EditCluesItem) {
       EXPECT_TRUE(Colours(22, 24, y, White, Cyan));
       EXPECT_TRUE(Colours(1, 21, y, grey, Blue));
       EXPECT_TRUE(Colours(25, 80, y, grey, Blue));
@@ -106,13 +108,20 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
     }
   }
   // Status bar.
-  EXPECT_EQ(Row(25), " Esc Exit     F1 Help      F2 Save      F4 Show      F6 Files     F8 Auto Fit   ");
-  struct Label {
-    int x1, x2, fg;
-  } labels[] = {{2, 4, White},   {6, 9, Yellow},   {15, 16, White}, {18, 21, Yellow}, {28, 29, White},
-                {31, 34, Yellow}, {41, 42, White},  {44, 47, Yellow}, {54, 55, White}, {57, 61, Yellow},
-                {67, 68, White}, {70, 77, Yellow}};
-  for (const Label& l : labels) EXPECT_TRUE(Colours(l.x1, l.x2, 25, l.fg, Magenta));
+  // Esc, then the table's keys for the bar, each in 13 columns from column 2: the key in
+  // white, a blank, its label in yellow.
+  std::vector<std::pair<std::string, std::string>> keys = {{QuitKeyName, QuitLabel}};
+  for (const HomeCommand& command : HomeCommands())
+    if (command.onStatusBar) keys.emplace_back(KeyNameOf(command), LabelOf(command));
+  std::string bar = " ";
+  for (const auto& [key, label] : keys) {
+    const int x = static_cast<int>(bar.size()) + 1;
+    const int labelAt = x + static_cast<int>(key.size()) + 1;
+    EXPECT_TRUE(Colours(x, labelAt - 2, 25, White, Magenta)) << key;
+    EXPECT_TRUE(Colours(labelAt, labelAt + static_cast<int>(label.size()) - 1, 25, Yellow, Magenta)) << key;
+    bar += PadRight(key + " " + label, 12);
+  }
+  EXPECT_EQ(Row(25), PadRight(bar, 79));
   EXPECT_EQ(Bg(1, 25), Magenta);
   EXPECT_EQ(Bg(80, 25), Magenta);
   EXPECT_FALSE(CursorVisible());

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/toolkit/version.h"
 #include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "support/screen_test.h"
@@ -123,10 +124,12 @@ TEST_F(ProgramTest, ShutdownLeavesTheClosingLineOnAClearScreen) {
   session.palette.text = LightGrey;
   SetBackColour(Blue);
   ShutDown(session);
-  EXPECT_EQ(Row(3), std::string(33, ' ') + "Gridwise 1.07" + std::string(34, ' '));
+  const std::string line = "Gridwise " GRIDWISE_VERSION;
+  const std::string before((80 - line.size()) / 2, ' ');  // centred, the odd blank after it
+  EXPECT_EQ(Row(3), before + line + std::string(80 - before.size() - line.size(), ' '));
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Black));
   EXPECT_TRUE(CursorVisible());
-  EXPECT_EQ(ClosingText(), "\n\n" + std::string(33, ' ') + "Gridwise 1.07\n\n\n\n");
+  EXPECT_EQ(ClosingText(), "\n\n" + before + line + "\n\n\n\n");
 }
 
 }  // namespace

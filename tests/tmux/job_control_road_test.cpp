@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/toolkit/version.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 
@@ -55,7 +56,7 @@ TEST_F(JobControlRoadTest, ACommandStoppedAndContinuedGoesOnAndTheProgramAfterIt
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor("   Are you really sure that you want to QUIT?   "));
   s.Type("Y");
-  ASSERT_TRUE(s.WaitFor("Gridwise 1.07"));
+  ASSERT_TRUE(s.WaitFor("Gridwise " GRIDWISE_VERSION));
   ASSERT_TRUE(s.WaitFor("outer$ "));
 }
 
