@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char Home[] = "Create new crossnumber";
 // The title typed in the terminal (UTF-8) and as code page 437 in the file.
 constexpr char TypedTitle[] = " Music é quiz ";
 // The puzzle that Create builds from 5 by 3, 123 and 345, with the title above.
@@ -72,7 +71,9 @@ class FilesRoadTest : public TmuxTest {
   static void PastTheRescueNotice(TmuxSession& s, const std::string& newest) {
     ASSERT_TRUE(s.WaitFor("Hit a key..."));
     s.Press({"x"});
-    ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " Rescued work found: " + newest + " is the newest. Load it with item 5! "));
+    const std::string notice =
+        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ";
+    ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, notice));
     ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   }
 
@@ -156,7 +157,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
     EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
     s.Press({"Down"});  // any key, a cursor key too
-    ASSERT_TRUE(s.WaitForRow(8, Home));
+    ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
     EXPECT_TRUE(MenuOn(s, PrintItem));
     EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
     // Saved: the plain quit question, and the program ends.
@@ -177,7 +178,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
   EXPECT_EQ(s.Row(24), Line({{5, "All the numbers have been placed. Press any key to continue."}}));
   s.Press({"x"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_TRUE(MenuOn(s, PrintItem));
   // Loaded, so unchanged: F2 has nothing to save and leads to item 1.
   s.Press({"F2"});
@@ -262,7 +263,7 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
     s.Press({"1"});
     ASSERT_TRUE(MenuOn(s, CreateItem));
     ASSERT_NO_FATAL_FAILURE(Load(s, quit));
-    ASSERT_TRUE(s.WaitForRow(8, Home)) << quit;
+    ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem))) << quit;
     EXPECT_TRUE(MenuOn(s, LoadItem)) << quit;
   }
   // The file name as typed is found in any case.
@@ -277,7 +278,7 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor(" You have a crossword loaded! Do you still wish to load a new file? "));
   s.Press({"N"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_TRUE(MenuOn(s, LoadItem));
   ASSERT_NO_FATAL_FAILURE(Refit(s));
   s.Press({"5", "Enter"});
@@ -375,7 +376,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"Enter"});  // refused: no name to accept
   s.Type("quit");
   s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_TRUE(MenuOn(s, PrintItem));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 

@@ -116,7 +116,7 @@ TEST_F(ProgramTerminalTest, CharacterWithoutACodePageTextIsIgnored) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("日");  // would choose colour if it were a key
   s.Type("b");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{White, Black}));
 }
 
@@ -130,7 +130,7 @@ TEST_F(ProgramTerminalTest, HelpPageAndAKeyBack) {
   EXPECT_EQ(s.CharAt(2, 3), "╔");
   // A function key ends the page with one press; its code does not run Show.
   s.Press({"F4"});
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Screen().find("have been entered yet"), std::string::npos);
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
 }
@@ -143,7 +143,7 @@ TEST_F(ProgramTerminalTest, QuitQuestionNoThenYesEndsOnTheNormalScreen) {
   ASSERT_TRUE(s.WaitFor(PlainQuit));
   s.Type("N");
   ASSERT_TRUE(s.WaitForGone(PlainQuit));
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor(PlainQuit));
   s.Type("Y");
@@ -164,7 +164,7 @@ TEST_F(ProgramTerminalTest, SmallTerminalShowsNoticeUntilEnlarged) {
   // Keys typed blind are not taken.
   s.Type("3");
   s.Resize(80, 25);
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Screen().find("needs a terminal"), std::string::npos);
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGrey, Blue}));
@@ -177,7 +177,7 @@ TEST_F(ProgramTerminalTest, StartedInASmallTerminalItWaitsForRoom) {
   s.Resize(80, 25);
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{LightGrey, Blue}));
 }
 
@@ -235,7 +235,7 @@ TEST_F(ProgramTerminalTest, LocaleWithoutUtf8DrawsLinesWithTheLineDrawingSet) {
   EXPECT_EQ(s.CharAt(6, 2), "│");
   EXPECT_EQ(s.CharAt(22, 79), "┘");
   s.Type("x");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Row(7), std::string(18, ' ') + "┌────────┬─────────────────────────────────┐" + std::string(18, ' '));
   EXPECT_EQ(s.Row(9), std::string(18, ' ') + "├────────┼─────────────────────────────────┤" + std::string(18, ' '));
   EXPECT_EQ(s.Row(21), std::string(18, ' ') + "└────────┴─────────────────────────────────┘" + std::string(18, ' '));

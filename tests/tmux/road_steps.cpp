@@ -1,6 +1,7 @@
 #include "tmux/road_steps.h"
 
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 
 namespace gw::test {
 
@@ -11,8 +12,8 @@ void TmuxTest::SetUp() {
 void ToHomeScreen(TmuxSession& s, const std::string& key) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Press({key});
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
-  ASSERT_TRUE(s.WaitForRow(20, "PRINT crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+  ASSERT_TRUE(s.WaitForRow(20, ItemText(PrintItem)));
 }
 
 void ToHomeMenu(TmuxSession& s, const std::string& key) {
@@ -25,6 +26,8 @@ testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
   return Matches(s.Cells(), golden);
 }
 
+std::string ItemText(MenuItem item) { return LabelOf(*CommandOf(item)); }
+
 bool MenuHighlights(TmuxSession& s, MenuItem item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }
 
 testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
@@ -32,8 +35,8 @@ testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
 }
 
 testing::AssertionResult WaitForMenuOn(TmuxSession& s, MenuItem item) {
-  if (testing::AssertionResult shown = s.WaitForRow(8, "Create new crossnumber"); !shown) return shown;
-  if (testing::AssertionResult shown = s.WaitForRow(20, "PRINT crossnumber"); !shown) return shown;
+  if (testing::AssertionResult shown = s.WaitForRow(8, ItemText(CreateItem)); !shown) return shown;
+  if (testing::AssertionResult shown = s.WaitForRow(20, ItemText(PrintItem)); !shown) return shown;
   if (!MenuOn(s, item)) return testing::AssertionFailure() << "the menu should open on item " << item << ":\n" << s.Screen();
   return testing::AssertionSuccess();
 }

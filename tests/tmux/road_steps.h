@@ -25,6 +25,9 @@ void ToHomeScreen(TmuxSession& s, const std::string& key = "x");
 // The same, until the menu highlights item 1 (a terminal with colours).
 void ToHomeMenu(TmuxSession& s, const std::string& key = "x");
 
+// The text of a menu item as the home screen shows it.
+std::string ItemText(MenuItem item);
+
 // Whether the menu highlights the tag of item (1 to 7), white on cyan.
 bool MenuHighlights(TmuxSession& s, MenuItem item);
 // Waits until the menu highlights item.

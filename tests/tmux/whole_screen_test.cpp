@@ -41,7 +41,7 @@ TEST_F(WholeScreenTest, MonochromeChoiceInTheTerminal) {
   TmuxSession s;
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("b");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   s.Type("7");
   EXPECT_TRUE(ShowsGolden(s, HomeMono));
 }
