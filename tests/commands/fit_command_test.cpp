@@ -10,6 +10,7 @@
 #include "base/puzzle/puzzle.h"
 #include "commands/run_gridwise.h"
 #include "engines/files/puzzle_store.h"
+#include "shell/command_table.h"
 #include "support/pdf_reader.h"
 #include "support/puzzle_grid.h"
 #include "support/run_program.h"
@@ -205,7 +206,8 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
   }
   const CommandOutcome help = RunGridwise({"--help"});
   EXPECT_NE(help.out.find("gridwise fit PUZZLE"), std::string::npos);
-  EXPECT_NE(help.out.find("F9 fit all"), std::string::npos);
+  const HomeCommand& fitAll = *CommandOf(FitAllCode);  // the home screen's own key for it
+  EXPECT_NE(help.out.find(KeyNameOf(fitAll) + " " + fitAll.helpWords), std::string::npos);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class ConstructionRoadTest : public TmuxTest {
 
   // The item whose tag the menu highlights, white on cyan; 0 for none.
   int Highlighted() {
-    for (int item = 1; item <= 7; ++item)
+    for (int item = CreateItem; item <= PrintItem; ++item)
       if (MenuHighlights(s, static_cast<MenuItem>(item))) return item;
     return 0;
   }
