@@ -8,6 +8,7 @@
 #include "base/toolkit/version.h"
 #include "screens/console/boxes.h"
 #include "shell/main_menu.h"
+#include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
 namespace gw {
@@ -44,6 +45,7 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
   for (const Case& c : cases) {
     session = test::StartSession();
     GiveEntries(c.entries);
+    const Puzzle before = session.puzzle;
     session.menu.choice = c.code;
     ScriptedTerminal terminal(Fn(2));  // any key closes the message, a function key whole
     UseTerminal(&terminal);
@@ -52,6 +54,7 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
     EXPECT_EQ(session.menu.choice, c.menuChoice) << c.code << "/" << c.entries;
     EXPECT_EQ(terminal.KeysLeft(), 0u);
     EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(session.puzzle, before) << c.code << "/" << c.entries;
     EXPECT_EQ(session.refit.start, 0) << "a refused Refit does not advance the rotation";
   }
 }
