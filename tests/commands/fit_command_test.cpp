@@ -10,7 +10,9 @@
 #include "base/puzzle/puzzle.h"
 #include "commands/run_gridwise.h"
 #include "engines/files/puzzle_store.h"
+#include "shell/command_table.h"
 #include "support/pdf_reader.h"
+#include "support/puzzle_grid.h"
 #include "support/run_program.h"
 #include "support/temp_directory.h"
 
@@ -77,7 +79,7 @@ TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
   // Fitting the cut puzzle in its own size keeps every number placed; auto gives the same again.
   EXPECT_EQ(RunGridwise({"fit", "week"}).out, made.out);
   EXPECT_EQ(RunGridwise({"fit", "week", "--size", "auto"}).out, made.out);
-  EXPECT_EQ(Read("WEEK.GWF").Grid, puzzle.Grid);
+  EXPECT_EQ(Read("WEEK.GWF"), puzzle);
 }
 
 TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
@@ -204,7 +206,8 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
   }
   const CommandOutcome help = RunGridwise({"--help"});
   EXPECT_NE(help.out.find("gridwise fit PUZZLE"), std::string::npos);
-  EXPECT_NE(help.out.find("F9 fit all"), std::string::npos);
+  const HomeCommand& fitAll = *CommandOf(FitAllCode);  // the home screen's own key for it
+  EXPECT_NE(help.out.find(KeyNameOf(fitAll) + " " + fitAll.helpWords), std::string::npos);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ConstructionCommandsTest, RefitShowsTheNextTrialOfTheRotation) {
     EXPECT_EQ(GridRows(puzzle), grid);
     EXPECT_TRUE(Shows("Your Crossword: "));
     EXPECT_TRUE(session.unsaved);
-    EXPECT_EQ(session.menu.choice, 6);
+    EXPECT_EQ(session.menu.choice, RefitItem);
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(ConstructionCommandsTest, RefitThatFitsNothingLeavesTheMenuOnItemFour) {
   EXPECT_EQ(session.refit.start, 2);
   EXPECT_TRUE(Shows(" No words fit across the square! "));
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
 }
 
 TEST_F(ConstructionCommandsTest, ShowDisplaysThePuzzleAndMovesToItemFour) {
@@ -66,7 +66,7 @@ TEST_F(ConstructionCommandsTest, ShowDisplaysThePuzzleAndMovesToItemFour) {
   RunCommand(session, ShowCode);
   EXPECT_EQ(Text(10, 4, 7), " 1 2 3 ");
   EXPECT_TRUE(Shows("Only one number has been placed"));
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
 }
 
 TEST_F(ConstructionCommandsTest, AutoFitConstructsWithoutSortingAndKeepsUnsaved) {
@@ -78,7 +78,7 @@ TEST_F(ConstructionCommandsTest, AutoFitConstructsWithoutSortingAndKeepsUnsaved)
   EXPECT_EQ(PlacedCount(puzzle), 5);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
@@ -88,7 +88,7 @@ TEST_F(ConstructionCommandsTest, AutoFitShowsTheDisplayEvenWhenNothingFits) {
   RunCommand(session, AutoFitCode);
   EXPECT_EQ(KeysLeft(), 0U);
   EXPECT_TRUE(Shows("No numbers fit the grid"));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 // The teacher's list, sorted as Create sorts it, and Create's construction of it in 24x14.
@@ -106,7 +106,7 @@ TEST_F(ConstructionCommandsTest, F9FitsThemAllShowsTheLayoutAndCountsAsARefit) {
   EXPECT_EQ(PlacedCount(puzzle), 12);
   EXPECT_TRUE(Shows("All the numbers have been placed"));
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 6);
+  EXPECT_EQ(session.menu.choice, RefitItem);
   EXPECT_EQ(KeysLeft(), 0U);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   Terminal().KeepShownScreens(true);
   RunCommand(session, CreateItem);
   EXPECT_EQ(KeysLeft(), 0U);
-  EXPECT_EQ(session.menu.choice, 2);
+  EXPECT_EQ(session.menu.choice, EnterCluesItem);
   EXPECT_TRUE(session.unsaved);
   const auto created = GridRows(puzzle);
   const int placed = PlacedCount(puzzle);
@@ -175,14 +175,14 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   Keys(Return);
   RunCommand(session, ShowCode);
   EXPECT_EQ(GridRows(puzzle), created);
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
 
   session.unsaved = false;
   Keys(Return);
   RunCommand(session, AutoFitCode);
   EXPECT_EQ(GridRows(puzzle), created) << "the entries are still in Create's order";
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 
   Keys(Return + Return);
   session.menu.choice = RefitItem;  // as the menu leaves it for item 6
@@ -193,7 +193,7 @@ TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
   EXPECT_EQ(session.refit.start, 2);
   EXPECT_EQ(session.refit.pass, 1);
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 6);
+  EXPECT_EQ(session.menu.choice, RefitItem);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Road");
 }
 

@@ -127,7 +127,7 @@ TEST_F(ConstructionTest, WithoutEntriesReportsTheErrorInTheBoxAndWaitsForEnter) 
   EXPECT_EQ(Text(20, 8, 20), "error!! in FITwords ") << Dump();
   EXPECT_EQ(Dots(), "");
   EXPECT_NE(result, FitResult::NothingFits);
-  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
 }
 
 TEST_F(ConstructionTest, EveryEntryTooLongFailsAtTheFirstTrial) {

@@ -15,6 +15,7 @@
 #include "base/puzzle/puzzle.h"
 #include "engines/construction/placement.h"
 #include "engines/construction/search.h"
+#include "support/puzzle_grid.h"
 
 namespace gw {
 namespace {
@@ -174,9 +175,8 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
     EXPECT_GE(PlacedCount(fitted), PlacedCount(created)) << "seed " << seed;
     Puzzle again = Created(texts, width, height);
     FitAll(again, quick);
-    EXPECT_EQ(again.Grid, fitted.Grid) << "seed " << seed;
+    EXPECT_EQ(again, fitted) << "seed " << seed;
     for (int e = 1; e <= fitted.EntryCount; ++e) {
-      EXPECT_EQ(again.Entries[e], fitted.Entries[e]) << "seed " << seed;
       EXPECT_EQ(fitted.Entries[e].Clue.str(), "clue of " + fitted.Entries[e].Text.str()) << "seed " << seed;
     }
   }

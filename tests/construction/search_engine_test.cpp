@@ -10,6 +10,7 @@
 
 #include "support/case_names.h"
 #include "support/headless_test.h"
+#include "support/puzzle_grid.h"
 
 namespace gw {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(FitEngineTest, TwoPuzzlesSearchedInTurnDoNotDisturbEachOther) {
   ConstructPuzzle(first);
   const Puzzle firstDone = first;
   ConstructPuzzle(second);
-  EXPECT_EQ(first.Grid, firstDone.Grid);
+  EXPECT_EQ(first, firstDone);
   EXPECT_EQ(PlacedCount(second), 5);
   EXPECT_EQ(GridRows(first)[1], "60504");
 }

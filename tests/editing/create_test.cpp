@@ -161,7 +161,7 @@ TEST_F(CreateTest, FortiethEntryEndsTheList) {
   for (int i = 10; i < 50; ++i) replies.push_back(std::to_string(i));
   Create(Lines(replies) + Return);  // the Return is for the display, not a prompt 41
   EXPECT_EQ(puzzle.EntryCount, 40);
-  EXPECT_EQ(session.menu.choice, 2);
+  EXPECT_EQ(session.menu.choice, EnterCluesItem);
 }
 
 TEST_F(CreateTest, QuitInAnyCaseAtTheTitleOrASizePromptAbandons) {
@@ -175,7 +175,7 @@ TEST_F(CreateTest, QuitInAnyCaseAtTheTitleOrASizePromptAbandons) {
     EXPECT_EQ(puzzle.GridHeight, 14) << replies.back();
     EXPECT_EQ(puzzle.EntryCount, 0);
     EXPECT_FALSE(session.unsaved);
-    EXPECT_EQ(session.menu.choice, 1);
+    EXPECT_EQ(session.menu.choice, CreateItem);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(CreateTest, TitleIsKeptAsTypedAndCutToItsLength) {
   session = test::StartSession();
   Create(Lines({"", "", "", ""}));
   EXPECT_EQ(puzzle.Title, "");
-  EXPECT_EQ(session.menu.choice, 5);
+  EXPECT_EQ(session.menu.choice, LoadItem);
 }
 
 // A title typed with a character that code page 437 lacks is told in the message box, and the
@@ -253,7 +253,7 @@ TEST_F(CreateTest, AsksBeforeDiscardingUnsavedChanges) {
   EXPECT_EQ(puzzle.Title, "Old");
   EXPECT_EQ(puzzle.EntryCount, 2);
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
 
   Create(Type("Y") + Lines({"New", "", "", ""}));
   EXPECT_EQ(puzzle.Title, "New");
@@ -267,14 +267,14 @@ TEST_F(CreateTest, EachEndingLeavesItsMenuChoice) {
   EXPECT_EQ(StoredTexts(), Texts{"123"});
   EXPECT_EQ(puzzle.Entries[1].Dir, 'N');
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 2);
+  EXPECT_EQ(session.menu.choice, EnterCluesItem);
 
   // Every entry too long for the grid: the failure message, no display.
   session = test::StartSession();
   Create(Lines({"T", "3", "3", "1234", "5678", ""}) + Return);
   EXPECT_NE(Dump().find("No words fit across the square!"), std::string::npos) << "the fit found nothing fits";
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
   EXPECT_EQ(Dump().find("Your Crossword"), std::string::npos);
 
   // Two or more: sorted, constructed and shown.
@@ -282,7 +282,7 @@ TEST_F(CreateTest, EachEndingLeavesItsMenuChoice) {
   Create(Lines({"Sums", "8", "8", "21", "87", "1235", "3534", "1884", ""}) + Return);
   EXPECT_EQ(StoredTexts(), (Texts{"1235", "3534", "1884", "21", "87"}));
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 2);
+  EXPECT_EQ(session.menu.choice, EnterCluesItem);
   EXPECT_EQ(Text(10, 2, 20), "Your Crossword: Sums");
   EXPECT_EQ(Row(24).substr(0, 40), "    All the numbers have been placed. Pr");
 }

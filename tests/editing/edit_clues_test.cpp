@@ -32,7 +32,7 @@ TEST_F(EditCluesTest, NoEntriesShowsTheMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(MessageShown(NoEntriesMessage()), " No numbers have been entered yet! ");
-  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
 }
 
 // The new title and clues are told as the program's other messages where they were written to
@@ -198,7 +198,7 @@ TEST_F(EditCluesTest, ReturnKeepsTheClueButCountsAsAChange) {
   EXPECT_EQ(puzzle.Entries[2].Clue, "Keep me");
   EXPECT_TRUE(session.unsaved);
   EXPECT_EQ(Status(), Padded("Next number..."));
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_FALSE(CursorVisible());
   EXPECT_EQ(puzzle.Entries[4].Text, "");
 }

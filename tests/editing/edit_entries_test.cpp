@@ -44,7 +44,7 @@ TEST_F(EditEntriesTest, NoEntriesShowsTheMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EditEntries));
   EXPECT_EQ(MessageShown(NoEntriesMessage()), " No numbers have been entered yet! ");
-  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
 }
 
 TEST_F(EditEntriesTest, FixedPartOfTheScreen) {
@@ -95,7 +95,7 @@ TEST_F(EditEntriesTest, ZeroAtOnceLeavesThePuzzleUntouched) {
   }
   EXPECT_EQ(puzzle.Grid[1][1], '1');
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   for (int y = 1; y <= 25; ++y) EXPECT_TRUE(Colours(1, 80, y, LightGrey, Blue)) << y;
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
 }
@@ -302,7 +302,7 @@ TEST_F(EditEntriesTest, AfterDeletingTheThirdOfTenEachClueStaysWithItsText) {
   EXPECT_EQ(texts.size(), 9u);
   EXPECT_EQ(texts.count("1003"), 0u);
   EXPECT_EQ(puzzle.Entries[10].Text, "");
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_TRUE(session.unsaved);
 }
 
@@ -315,7 +315,7 @@ TEST_F(EditEntriesTest, TheLabelsNumberWithReturnAddsNothingButStillReconstructs
   EXPECT_EQ(puzzle.Entries[6].Text, "");
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(puzzle.Entries[i].ClueNo, 0) << i;  // cleared for the new construction
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
 }
 
 TEST_F(EditEntriesTest, GridSizeScreen) {
@@ -385,7 +385,7 @@ TEST_F(EditEntriesTest, DeletingEveryEntryStillReconstructs) {
   EXPECT_EQ(puzzle.EntryCount, 0);
   EXPECT_EQ(puzzle.Entries[1].Text, "");
   EXPECT_EQ(Dump().find("No words fit across the square!"), std::string::npos) << "the fit did not fail";
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ TEST_F(EditingRoadTest, CluesThenFixesThenEntries) {
   Keys(Return + Line("first") + Line("second") + Line("third"));
   ASSERT_TRUE(CommandLoopStep(session));
   EXPECT_EQ(puzzle.Entries[3].Clue, "third");
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 
   Keys(Type("3") + Return + Line("2") + Line("fixed") + Line("t") + Line("road test") + Line("0"));
   ASSERT_TRUE(CommandLoopStep(session));
   EXPECT_EQ(puzzle.Entries[2].Clue, "Fixed");
   EXPECT_EQ(puzzle.Title, "Road test");
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
 
   Keys(Type("4") + Return + Line("4") + Line("5555") + Line("1") + Return + Line("g") + Line("10") + Line("8") +
        Line("0") + Return + Return);
@@ -41,7 +41,7 @@ TEST_F(EditingRoadTest, CluesThenFixesThenEntries) {
   }
   EXPECT_EQ(puzzle.GridWidth, 10);
   EXPECT_EQ(puzzle.GridHeight, 8);
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_TRUE(session.unsaved);
 }
 
@@ -51,7 +51,7 @@ TEST_F(EditingRoadTest, DecliningToRestartTheCluesLeadsToEditClues) {
   session.menu.choice = EnterCluesItem;
   Keys(Return + Type("n") + Type("n"));  // nor only the missing one
   ASSERT_TRUE(CommandLoopStep(session));
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   Keys(Return + Line("0"));  // the menu opens on item 3, so Return runs it
   ASSERT_TRUE(CommandLoopStep(session));
   EXPECT_EQ(Row(2), CentreText("Editing the Clues for: ", 80)) << Dump();

@@ -18,7 +18,7 @@ TEST_F(EnterCluesTest, OneEntryAsksForOneClueAndLeadsToPrint) {
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(puzzle.Entries[1].Clue, "Half of 2468");
   EXPECT_TRUE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_FALSE(CursorVisible());
   EXPECT_EQ(Text(2, 5, 20), "1. 1234" + std::string(13, ' '));
   EXPECT_TRUE(Colours(2, 21, 5, Yellow, Blue));
@@ -80,7 +80,7 @@ TEST_F(EnterCluesTest, NoEntriesShowsTheWordMessage) {
   Keys(Return);
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(MessageShown(" No words have been entered yet! "), " No words have been entered yet! ");
-  EXPECT_EQ(session.menu.choice, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
 }
 
 TEST_F(EnterCluesTest, RestartQuestionCountsTheCluesGiven) {
@@ -96,7 +96,7 @@ TEST_F(EnterCluesTest, NoToRestartAndToTheMissingOnesLeadsToEditCluesAndKeepsEve
   puzzle.Entries[2].Clue = "Old";
   Keys(Type("n") + Type("n"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_EQ(puzzle.Entries[1].Clue, "");
   EXPECT_EQ(puzzle.Entries[2].Clue, "Old");
   EXPECT_FALSE(session.unsaved);
@@ -109,7 +109,7 @@ TEST_F(EnterCluesTest, NoToRestartWithEveryClueGivenAsksNoMore) {
   puzzle.Entries[2].Clue = "Two";
   Keys(Type("n"));
   EXPECT_FALSE(RunOutOfKeys(EnterClues));
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
 }
 
 TEST_F(EnterCluesTest, OnlyTheMissingCluesAreAskedForUnderTheirOwnNumbers) {
@@ -152,7 +152,7 @@ TEST_F(EnterCluesTest, RestartThenFinishAtOnceKeepsEveryOldClue) {
   EXPECT_EQ(puzzle.Entries[1].Clue, "First");
   EXPECT_EQ(puzzle.Entries[2].Clue, "Second");
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(EnterCluesTest, FinishingEarlyKeepsTheLaterClues) {
@@ -188,7 +188,7 @@ TEST_F(EnterCluesTest, NotFinishedThenGoesOnToTheEnd) {
   EXPECT_EQ(puzzle.Entries[1].Clue, "First");
   EXPECT_EQ(puzzle.Entries[2].Clue, "Second");
   EXPECT_EQ(puzzle.Entries[3].Clue, "Third");
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {

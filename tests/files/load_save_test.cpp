@@ -15,6 +15,7 @@
 #include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 
@@ -315,7 +316,7 @@ TEST_F(FilesTest, AFailedSaveKeepsTheChangesAndTheNextF2AsksAgain) {
   EXPECT_TRUE(ScreenShows("An error has occurred whilst saving! Is your disc full?")) << Dump();
   EXPECT_TRUE(session.unsaved);
   EXPECT_EQ(puzzle.FileName, "MUSIC.TT");
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"MUSIC.GWF"});
   EXPECT_TRUE(fs::is_empty("MUSIC.GWF"));
 
@@ -349,10 +350,7 @@ TEST_F(FilesTest, SavedAndLoadedAgainThroughTheDialogues) {
   Keys(Line("full") + Type("x"));
   RunLoad();
   EXPECT_EQ(puzzle.FileName, "FULL.TT");
-  EXPECT_EQ(puzzle.Title, saved.Title);
-  EXPECT_EQ(puzzle.ScreenMode, saved.ScreenMode);
-  EXPECT_EQ(puzzle.Entries, saved.Entries);
-  EXPECT_EQ(puzzle.Grid, saved.Grid);
+  EXPECT_EQ(puzzle, saved);
   EXPECT_FALSE(session.unsaved);
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/sample_puzzles.h"
+#include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
 namespace gw::test {
@@ -53,7 +54,7 @@ TEST(PuzzleFileWriter, TheLargestPuzzleFits) {
   EXPECT_EQ(std::string(buffer, 12), "24\r\n14\r\n40\r\n");
 }
 
-TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
+TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackWhole) {
   Session session;
   MakeFullPuzzle(session);
   Puzzle& puzzle = session.puzzle;
@@ -65,14 +66,7 @@ TEST(PuzzleFileRoundTrip, AFullPuzzleComesBackFieldForField) {
     ASSERT_EQ(Read(text, record), "") << "line ends " << (eol[1] ? "CR LF" : "LF");
     session = StartSession();  // taken into a fresh session
     TakePuzzleFile(record, puzzle);
-    EXPECT_EQ(puzzle.GridWidth, saved.GridWidth);
-    EXPECT_EQ(puzzle.GridHeight, saved.GridHeight);
-    EXPECT_EQ(puzzle.EntryCount, saved.EntryCount);
-    EXPECT_EQ(puzzle.ScreenMode, saved.ScreenMode);
-    EXPECT_EQ(puzzle.FileName, saved.FileName);
-    EXPECT_EQ(puzzle.Title, saved.Title);
-    for (int i = 1; i <= MaxEntries; ++i) EXPECT_EQ(puzzle.Entries[i], saved.Entries[i]) << "entry " << i;
-    EXPECT_EQ(puzzle.Grid, saved.Grid);
+    EXPECT_EQ(puzzle, saved) << "line ends " << (eol[1] ? "CR LF" : "LF");
   }
 }
 

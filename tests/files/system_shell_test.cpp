@@ -52,7 +52,7 @@ TEST_F(SystemShellTest, ExitInAnyCaseReturnsAtOnce) {
     EXPECT_EQ(Row(11), std::string(80, ' '));  // no example lines
     EXPECT_TRUE(CursorVisible());
     EXPECT_EQ(Terminal().Suspends(), 0);
-    EXPECT_EQ(session.menu.choice, 5);
+    EXPECT_EQ(session.menu.choice, LoadItem);
   }
   EXPECT_FALSE(std::filesystem::exists("args.txt"));
 }
@@ -76,7 +76,7 @@ TEST_F(SystemShellTest, ReturnAloneStartsTheInterpreterBelowTheExamples) {
   EXPECT_EQ(Terminal().Suspends(), 1);
   EXPECT_EQ(Terminal().Resumes(), 1);
   EXPECT_FALSE(CursorVisible());
-  EXPECT_EQ(session.menu.choice, 5);
+  EXPECT_EQ(session.menu.choice, LoadItem);
   EXPECT_EQ(KeysLeft(), 0u);
 }
 
@@ -101,7 +101,7 @@ TEST_F(SystemShellTest, AReplyRunsAsOneCommandAndItsOutputStaysUntilAKey) {
   EXPECT_EQ(Terminal().NormalScreenWaits(), std::vector<std::string>{"Press any key to return to Gridwise..."});
   EXPECT_EQ(Row(17), std::string(80, ' '));  // no message, whatever the exit status
   EXPECT_EQ(Terminal().Resumes(), 1);
-  EXPECT_EQ(session.menu.choice, 5);
+  EXPECT_EQ(session.menu.choice, LoadItem);
   EXPECT_EQ(KeysLeft(), 0u);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SystemShellTest, AnInterpreterThatCannotStartIsToldAndAWholeKeyWaitedFor)
     EXPECT_EQ(ReadKey(), 'z');  // nothing of F2 was left over
     EXPECT_EQ(Terminal().Resumes(), Terminal().Suspends());
     EXPECT_FALSE(CursorVisible());
-    EXPECT_EQ(session.menu.choice, 5);
+    EXPECT_EQ(session.menu.choice, LoadItem);
   }
 }
 

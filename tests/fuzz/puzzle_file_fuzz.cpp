@@ -56,9 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(gw::ReadPuzzleFile(again, second).empty());
   gw::Puzzle retaken = Fresh();
   gw::TakePuzzleFile(second, retaken);
-  Check(retaken.GridWidth == taken.GridWidth && retaken.GridHeight == taken.GridHeight);
-  Check(retaken.EntryCount == taken.EntryCount && retaken.ScreenMode == taken.ScreenMode);
-  Check(retaken.FileName == taken.FileName && retaken.Title == taken.Title);
-  Check(retaken.Entries == taken.Entries && retaken.Grid == taken.Grid);
+  Check(retaken == taken);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "engines/logic/logic_clue.h"
 #include "engines/logic/logic_generator.h"
 #include "logic/logic_fixture.h"
+#include "support/puzzle_grid.h"
 
 namespace gw {
 namespace {
@@ -115,7 +116,7 @@ TEST(LogicGenerator, APuzzleWhoseOwnCluesCannotHoldIsLeftAsItWas) {
   const LogicOutcome outcome = GenerateLogicClues(puzzle, {});
   EXPECT_EQ(outcome.check.verdict, LogicVerdict::None);
   EXPECT_TRUE(outcome.written.empty());
-  EXPECT_EQ(puzzle.Entries, before.Entries);
+  EXPECT_EQ(puzzle, before);
 }
 
 }  // namespace

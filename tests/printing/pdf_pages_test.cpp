@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/toolkit/cp437.h"
+#include "base/toolkit/version.h"
 #include "engines/printing/pdf_fonts.h"
 #include "printing/pdf_checks.h"
 #include "printing/pdf_test_support.h"
@@ -54,7 +55,7 @@ TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
   EXPECT_NEAR(info.Width, GetParam().paper.Width, 0.01);
   EXPECT_NEAR(info.Height, GetParam().paper.Height, 0.01);
   EXPECT_EQ(info.Title, "Café ½ of π²");
-  EXPECT_EQ(info.Creator, "Gridwise 1.07");
+  EXPECT_EQ(info.Creator, "Gridwise " GRIDWISE_VERSION);
   EXPECT_NE(CommandOutput("pdfinfo '" + dir_.Path("out.pdf") + "'").find(GetParam().shownAs), std::string::npos);
 }
 

@@ -67,7 +67,7 @@ class PdfPrinterTest : public PrintTest {
 TEST_F(PdfPrinterTest, EachPrintCommandThatPrintedWritesTheFileAnewWithItsPages) {
   PrintSums(pdf_, Type("yy"));
   EXPECT_EQ(KeysLeft(), 0u) << "no message";
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 2);
   EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2).substr(0, 18), "Solution for: Sums");
 
@@ -90,7 +90,7 @@ TEST_F(PdfPrinterTest, NothingIsWrittenWhenThePrintCommandIsRefused) {
   session.menu.choice = PrintItem;
   Keys(Return);
   session.menu.choice = PrintPuzzle(session);
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_TRUE(Names().empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
   PrintSums((folder_ / "missing" / "class.pdf").string(), Return);
   EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u) << "no question follows";
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(PdfPrinterTest, AFolderOfThatNameIsToldAndNothingIsLeftBehind) {
   PrintSums(pdf_, Type("yy") + Return);
   EXPECT_TRUE(ShowedMessage(" A folder has the name of the PDF file: it could not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
   EXPECT_TRUE(fs::is_empty(pdf_));
 }
@@ -211,7 +211,7 @@ TEST_F(PdfPrinterTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     PrintSums(pdf_, Type("yy") + Return);
   }
   EXPECT_TRUE(ShowedMessage(" The PDF file could not be written! ")) << Dump();
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(ReadFile(pdf_), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
@@ -251,7 +251,7 @@ TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandWithThePdfKeptAndTheProg
   EXPECT_TRUE(Showed("\xBA Kept: " + ShownPath(kept.string(), ReportRoom - 15) + ", 2 pages ")) << Dump();
   EXPECT_EQ(ReadPdfInfo(kept).Pages, 2);
   EXPECT_EQ(here.Names(), std::vector<std::string>{"Sums.pdf"});
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   ExpectNoZombie();
 }
 

@@ -8,6 +8,7 @@
 #include "engines/printing/text_pages.h"
 #include "printing/print_test_support.h"
 #include "support/case_names.h"
+#include "support/puzzle_grid.h"
 
 namespace gw::test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(PrintPuzzleTest, SumsPrintsTheTestBlankTheBlankPuzzleAndTheSolutionByteFo
   Keys(Type("yy"));
   session.menu.choice = PrintPuzzle(session);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   const std::string printed = Printed();
   EXPECT_EQ(printed, " " + SumsBlankPage + SumsSolutionPage);
   EXPECT_TRUE(Showed(" Do you want to print the crossnumber blank? "));
@@ -134,7 +135,7 @@ TEST_F(PrintPuzzleTest, TheSolutionAloneChangesNothingAndClearsNoScreen) {
   const Puzzle before = puzzle;
   Keys(Type("ny"));
   session.menu.choice = PrintPuzzle(session);
-  EXPECT_EQ(puzzle.Entries, before.Entries);
+  EXPECT_EQ(puzzle, before);
   EXPECT_EQ(Printed(), " " + SumsSolutionPage);
   EXPECT_TRUE(Showed(" Do you want to print the crossnumber solution? "));
 }
@@ -215,7 +216,7 @@ TEST_F(PrintPuzzleTest, APrinterFailingInTheMiddleIsToldAndThePuzzleStays) {
   // No solution question after the failure.
   EXPECT_FALSE(RunOutOfKeys([this] { session.menu.choice = PrintPuzzle(session); }));
   EXPECT_TRUE(ShowedMessage(PrinterFailedMessage));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(puzzle.EntryCount, 2);
   EXPECT_EQ(puzzle.Entries[2].Clue, "Three more");
   EXPECT_TRUE(session.unsaved);

@@ -77,7 +77,7 @@ TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
   const PrinterSetting setting(file);
   PrintSums(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(KeysLeft(), 0u);
   std::filesystem::create_directory(dir_.Path("later"));
   PrintSums(Type("nn"));
@@ -90,7 +90,7 @@ TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNoPrinter) {
   PrintSums(Return);
   EXPECT_EQ(KeysLeft(), 0u);  // no question follows
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
@@ -102,7 +102,7 @@ TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
   EXPECT_FALSE(made);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 // Where that port is missing and CUPS too (no lpstat on PATH), PDF files are offered instead.
@@ -115,7 +115,7 @@ TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
     EXPECT_EQ(KeysLeft(), 0u);
     EXPECT_FALSE(ShowedMessage(NoPrinterMessage));
     EXPECT_TRUE(Showed(" No printer was found. Save the printouts as PDF files instead? "));
-    EXPECT_EQ(session.menu.choice, 7);
+    EXPECT_EQ(session.menu.choice, PrintItem);
   }
   EXPECT_FALSE(std::filesystem::exists("/dev/lp0"));  // never made into a file
 }
@@ -138,7 +138,7 @@ TEST_F(PrinterTest, ACommandRunsOnceForEachPrintCommandThatPrintedAPage) {
   puzzle.Entries[2].Clue = "";
   Keys(Return);
   session.menu.choice = PrintPuzzle(session);  // stopped by the missing clue: no job
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
   EXPECT_EQ(ReadFile(dir_.Path("jobs")), "job\njob\n");
   const std::string out = ReadFile(dir_.Path("out.prn"));
   EXPECT_EQ(out.substr(0, 5), " Sums");
@@ -164,7 +164,7 @@ TEST_P(CommandFailureTest, IsToldAfterThePrintCommand) {
   if (!c.message.empty()) {
     EXPECT_TRUE(c.whole ? ShowedMessage(c.message) : Showed("\xBA" + c.message)) << Dump();
   }
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(puzzle.Entries[2].Clue, "Three more");
 }
 
@@ -190,7 +190,7 @@ TEST_F(PrinterTest, ARunningCommandIsShownAndOnlyEscEndsIt) {
   EXPECT_TRUE(Showed("\xBA Printing... \xBA")) << Dump();
   EXPECT_TRUE(ShowedMessage("The print command has been ended with Esc!"));
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(PrinterTest, ASettingWithoutACommandIsNoPrinter) {

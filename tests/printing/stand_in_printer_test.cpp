@@ -87,7 +87,7 @@ TEST_F(StandInPrinterTest, WithNoPrinterAtAllThePupilsSheetAndTheAnswersAreTwoPd
   EXPECT_EQ(PageText(ReadPdfWords("Sums-answers.pdf"), 1).substr(0, 18), "Solution for: Sums");
   EXPECT_TRUE(Reported(Written("Sums-pupils.pdf", 1))) << Dump();
   EXPECT_TRUE(Reported(Written("Sums-answers.pdf", 1))) << Dump();
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
   // Printed as the blank puzzle always is: in the order of the start squares, numbered.
   EXPECT_EQ(puzzle.Entries[1].Text, "123");
   EXPECT_EQ(puzzle.Entries[1].ClueNo, 1);
@@ -96,7 +96,7 @@ TEST_F(StandInPrinterTest, WithNoPrinterAtAllThePupilsSheetAndTheAnswersAreTwoPd
 TEST_F(StandInPrinterTest, NoToTheOfferWritesNothingAndTheMenuStaysOnPrint) {
   Print(Type("n"));
   EXPECT_EQ(here_.Names(), std::vector<std::string>{".bin"});
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 TEST_F(StandInPrinterTest, APlacedEntryWithoutAClueIsToldBeforeAnyPrinterIsOffered) {
@@ -104,7 +104,7 @@ TEST_F(StandInPrinterTest, APlacedEntryWithoutAClueIsToldBeforeAnyPrinterIsOffer
   Print(Return);
   EXPECT_FALSE(Showed(Offer));
   EXPECT_TRUE(ShowedMessage(" 123 does not have a clue. "));
-  EXPECT_EQ(session.menu.choice, 3);
+  EXPECT_EQ(session.menu.choice, EditCluesItem);
 }
 
 // The pupils' sheet printed again after a change: the earlier one goes only when the teacher says
@@ -171,7 +171,7 @@ TEST_F(StandInPrinterTest, EscOnTheListPrintsNothing) {
   FakeProgram("lp", RecordingLp);
   Print(Escape);
   EXPECT_EQ(here_.Names(), std::vector<std::string>{".bin"});
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 // Nothing is lost when lp fails: that printout and the rest are kept as files, and the box says
@@ -194,7 +194,7 @@ TEST_F(StandInPrinterTest, ASetPrinterThatDoesNotAnswerIsToldAsEverEvenWithCupsP
   Print(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
   EXPECT_FALSE(Showed("Print on which printer?"));
-  EXPECT_EQ(session.menu.choice, 7);
+  EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
 using StandInGoldenTest = GoldenTest<StandInPrinterTest>;

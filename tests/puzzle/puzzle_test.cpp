@@ -52,8 +52,8 @@ TEST_F(PuzzleStateTest, ResetPuzzleEmptiesAllFortyRecordsAndKeepsTheRunSettings)
   EXPECT_TRUE(puzzle.Title.empty());
   EXPECT_TRUE(puzzle.FileName.empty());
   EXPECT_FALSE(session.unsaved);
-  EXPECT_EQ(session.menu.choice, 1);
-  EXPECT_EQ(session.menu.last, 1);
+  EXPECT_EQ(session.menu.choice, CreateItem);
+  EXPECT_EQ(session.menu.last, CreateItem);
   EXPECT_EQ(session.refit.start, 3);
   EXPECT_EQ(session.refit.pass, 2);
   EXPECT_EQ(Noun, "number");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "base/toolkit/utilities.h"
@@ -39,16 +41,36 @@ TEST(CommandTableTest, ItemsAreNumberedInOrderAndCodesAndKeysAreEachOnce) {
   EXPECT_EQ(CommandOf(static_cast<MenuItem>(ItemCount() + 1)), nullptr);
 }
 
-TEST(CommandTableTest, HelpTellsTheKeysInTheWordsItAlwaysHas) {
+// The keys' paragraph of --help: once, between the lines around it, wrapped within 88
+// columns, naming every key of the table with its words, in the table's order, Esc last.
+TEST(CommandTableTest, HelpTellsEveryKeyOfTheTableInItsOrder) {
   const std::string help = HelpText();
-  const std::string keys =
-      "(a terminal of at least 80x25).\n"
-      "Keys: 1-7 and the arrows choose a menu item, Return runs it; F1 help, F2 save, F4 show,\n"
-      "F6 files (a command, or Return alone for a shell), F8 fit again, F9 fit all, Esc quit.\n"
-      "At the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue; F3 again\n";
-  EXPECT_NE(help.find(keys), std::string::npos) << help;
+  const std::size_t begin = help.find("(a terminal of at least 80x25).\nKeys: 1-" + std::to_string(ItemCount()) +
+                                      " and the arrows choose a menu item, Return runs it;");
+  const std::size_t end = help.find("\nAt the clue reply of Enter clues and Edit clues, F3 puts in a suggested clue;");
+  ASSERT_NE(begin, std::string::npos) << help;
+  ASSERT_NE(end, std::string::npos) << help;
   EXPECT_EQ(help.find("Keys:"), help.rfind("Keys:"));
   EXPECT_EQ(help.substr(0, 16), "Usage: gridwise\n");
+  const std::size_t keysAt = help.find("Keys:", begin);
+  std::string keys = help.substr(keysAt, end - keysAt);
+  // Each line as full as 88 columns allow: the next line's first word would not have fitted.
+  std::istringstream lines(keys);
+  std::string last;
+  for (std::string line; std::getline(lines, line); last = line) {
+    EXPECT_LE(line.size(), 88U) << line;
+    if (!last.empty()) {
+      EXPECT_GT(last.size() + 1 + line.substr(0, line.find(' ')).size(), 88U) << last << "\n" << line;
+    }
+  }
+  std::ranges::replace(keys, '\n', ' ');
+  std::size_t at = 0;
+  for (const HomeCommand& command : HomeCommands()) {
+    if (command.helpWords == nullptr) continue;
+    const std::string told = " " + KeyNameOf(command) + " " + command.helpWords + ",";
+    EXPECT_NE(at = keys.find(told, at), std::string::npos) << told << " in order in\n" << keys;
+  }
+  EXPECT_TRUE(keys.ends_with(std::string(", ") + QuitKeyName + " " + QuitHelpWords + ".")) << keys;
 }
 
 class CommandTableScreenTest : public test::ScreenTest {};

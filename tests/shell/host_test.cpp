@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/version.h"
 #include "support/run_program.h"
 
 namespace gw {
@@ -32,7 +33,7 @@ TEST(HostTest, HelpAndVersionPrintAShortTextAndSucceed) {
   EXPECT_EQ(help.err, "");
   const Outcome version = RunGridwise("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "Gridwise 1.07\n");
+  EXPECT_EQ(version.out, "Gridwise " GRIDWISE_VERSION "\n");
 }
 
 TEST(HostTest, OtherArgumentsAreRefusedWithAUsageLine) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 #include "support/screen_test.h"
 
 namespace gw {
@@ -14,36 +19,37 @@ class MainMenuTest : public test::ScreenTest {};
 TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
   struct Case {
     const char* name;
-    int start;  // the menu's choice and last item when it opens
+    MenuItem start;  // the menu's choice and last item when it opens
     KeyScript keys;
     bool returns;
-    int menuChoice, lastChoice;
+    int menuChoice;  // an item, a command's code, or the key's own code
+    MenuItem lastChoice;
     bool quit;
   } cases[] = {
-      {"Up on 1", 1, Up, false, 7, 7, false},
-      {"Down on 7", 7, Down, false, 1, 1, false},
-      {"5 then Return", 1, Type("5") + Return, true, 5, 5, false},
-      {"5 alone", 1, Type("5"), false, 5, 5, false},
-      {"Return runs the highlighted item", 4, Return, true, 4, 4, false},
-      {"0, 8, 9 and letters", 3, Type("089xqZ"), false, 3, 3, false},
-      {"Alt+N like the digit 1", 3, Alt('n'), false, 1, 1, false},
-      {"Alt+N then Return", 3, Alt('n') + Return, true, 1, 1, false},
-      {"plain ; < > @ B", 2, Type(";<>@B"), false, 2, 2, false},
-      {"plain H and P", 2, Type("HHP"), false, 1, 1, false},
-      {"P on 7 and H on 1", 7, Type("P") + Type("H"), false, 7, 7, false},
-      {"F2 with item 3 highlighted", 1, Type("3") + Fn(2), true, SaveCode, 3, false},
-      {"F1", 6, Fn(1), true, HelpCode, 6, false},
-      {"F4", 6, Fn(4), true, ShowCode, 6, false},
-      {"F6", 6, Fn(6), true, FilesCode, 6, false},
-      {"F8", 6, Fn(8), true, AutoFitCode, 6, false},
-      {"F9", 6, Fn(9), true, FitAllCode, 6, false},
-      {"other function keys", 2, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, 2, 2, false},
-      {"Esc", 4, Escape, true, -21, 4, true},
-      {"Up and Down arrows", 4, Up + Up + Down, false, 3, 3, false},
+      {"Up on 1", CreateItem, Up, false, PrintItem, PrintItem, false},
+      {"Down on 7", PrintItem, Down, false, CreateItem, CreateItem, false},
+      {"5 then Return", CreateItem, Type("5") + Return, true, LoadItem, LoadItem, false},
+      {"5 alone", CreateItem, Type("5"), false, LoadItem, LoadItem, false},
+      {"Return runs the highlighted item", EditEntriesItem, Return, true, EditEntriesItem, EditEntriesItem, false},
+      {"0, 8, 9 and letters", EditCluesItem, Type("089xqZ"), false, EditCluesItem, EditCluesItem, false},
+      {"Alt+N like the digit 1", EditCluesItem, Alt('n'), false, CreateItem, CreateItem, false},
+      {"Alt+N then Return", EditCluesItem, Alt('n') + Return, true, CreateItem, CreateItem, false},
+      {"plain ; < > @ B", EnterCluesItem, Type(";<>@B"), false, EnterCluesItem, EnterCluesItem, false},
+      {"plain H and P", EnterCluesItem, Type("HHP"), false, CreateItem, CreateItem, false},
+      {"P on 7 and H on 1", PrintItem, Type("P") + Type("H"), false, PrintItem, PrintItem, false},
+      {"F2 with item 3 highlighted", CreateItem, Type("3") + Fn(2), true, SaveCode, EditCluesItem, false},
+      {"F1", RefitItem, Fn(1), true, HelpCode, RefitItem, false},
+      {"F4", RefitItem, Fn(4), true, ShowCode, RefitItem, false},
+      {"F6", RefitItem, Fn(6), true, FilesCode, RefitItem, false},
+      {"F8", RefitItem, Fn(8), true, AutoFitCode, RefitItem, false},
+      {"F9", RefitItem, Fn(9), true, FitAllCode, RefitItem, false},
+      {"other function keys", EnterCluesItem, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, EnterCluesItem, EnterCluesItem, false},
+      {"Esc", EditEntriesItem, Escape, true, -21, EditEntriesItem, true},
+      {"Up and Down arrows", EditEntriesItem, Up + Up + Down, false, EditCluesItem, EditCluesItem, false},
   };
   for (const Case& c : cases) {
     session = test::StartSession();
-    session.menu.choice = session.menu.last = static_cast<MenuItem>(c.start);
+    session.menu.choice = session.menu.last = c.start;
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
     MenuOutcome outcome = MenuOutcome::Chosen;
@@ -60,14 +66,14 @@ TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
   session.menu.last = LoadItem;
   Keys(Return);
   EXPECT_EQ(MainMenu(session), MenuOutcome::Chosen);
-  EXPECT_EQ(session.menu.choice, 5);
+  EXPECT_EQ(session.menu.choice, LoadItem);
 }
 
 TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {
   session.menu.choice = SaveCode;
   session.menu.last = EnterCluesItem;
   RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
-  for (int item = 1; item <= 7; ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
+  for (int item = 1; item <= ItemCount(); ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
 }
 
 TEST_F(MainMenuTest, HomeScreenCellByCell) {
@@ -87,16 +93,13 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
       ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
     }
   // Items: the tag at column 22, the text at column 31.
-  const char* items[] = {"Create new crossnumber", "Enter clues",           "Edit clues and title",
-                         "Edit numbers and grid size", "Load existing crossnumber", "Refit numbers",
-                         "PRINT crossnumber"};
-  for (int item = 1; item <= 7; ++item) {
+  for (int item = 1; item <= ItemCount(); ++item) {
     const int y = 6 + 2 * item;
-    const std::string text = items[item - 1];
+    const std::string text = LabelOf(*CommandOf(static_cast<MenuItem>(item)));
     EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(item) + "    \xB3  " + text + std::string(31 - text.size(), ' ') +
                           "\xBA" + tail)
         << item;
-    if (item == 3) {
+    if (item == EditCluesItem) {
       EXPECT_TRUE(Colours(22, 24, y, White, Cyan));
       EXPECT_TRUE(Colours(1, 21, y, grey, Blue));
       EXPECT_TRUE(Colours(25, 80, y, grey, Blue));
@@ -105,13 +108,20 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
     }
   }
   // Status bar.
-  EXPECT_EQ(Row(25), " Esc Exit     F1 Help      F2 Save      F4 Show      F6 Files     F8 Auto Fit   ");
-  struct Label {
-    int x1, x2, fg;
-  } labels[] = {{2, 4, White},   {6, 9, Yellow},   {15, 16, White}, {18, 21, Yellow}, {28, 29, White},
-                {31, 34, Yellow}, {41, 42, White},  {44, 47, Yellow}, {54, 55, White}, {57, 61, Yellow},
-                {67, 68, White}, {70, 77, Yellow}};
-  for (const Label& l : labels) EXPECT_TRUE(Colours(l.x1, l.x2, 25, l.fg, Magenta));
+  // Esc, then the table's keys for the bar, each in 13 columns from column 2: the key in
+  // white, a blank, its label in yellow.
+  std::vector<std::pair<std::string, std::string>> keys = {{QuitKeyName, QuitLabel}};
+  for (const HomeCommand& command : HomeCommands())
+    if (command.onStatusBar) keys.emplace_back(KeyNameOf(command), LabelOf(command));
+  std::string bar = " ";
+  for (const auto& [key, label] : keys) {
+    const int x = static_cast<int>(bar.size()) + 1;
+    const int labelAt = x + static_cast<int>(key.size()) + 1;
+    EXPECT_TRUE(Colours(x, labelAt - 2, 25, White, Magenta)) << key;
+    EXPECT_TRUE(Colours(labelAt, labelAt + static_cast<int>(label.size()) - 1, 25, Yellow, Magenta)) << key;
+    bar += PadRight(key + " " + label, 12);
+  }
+  EXPECT_EQ(Row(25), PadRight(bar, 79));
   EXPECT_EQ(Bg(1, 25), Magenta);
   EXPECT_EQ(Bg(80, 25), Magenta);
   EXPECT_FALSE(CursorVisible());

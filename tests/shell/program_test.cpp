@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/toolkit/version.h"
 #include "screens/console/boxes.h"
 #include "shell/main_menu.h"
+#include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
 namespace gw {
@@ -30,19 +32,20 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
     MenuItem code;
     int entries;
     std::string message;
-    int menuChoice;
+    MenuItem menuChoice;
   } cases[] = {
-      {RefitItem, 0, " No numbers have been entered yet! ", 1},
-      {RefitItem, 1, " Only one number has been entered! ", 4},
-      {ShowCode, 0, " No numbers have been entered yet! ", 1},
-      {ShowCode, 1, " Only one word entered so far! ", 4},
-      {AutoFitCode, 0, " No numbers have been entered yet! ", 1},
-      {FitAllCode, 0, " No numbers have been entered yet! ", 1},
-      {FitAllCode, 1, " Only one number has been entered! ", 4},
+      {RefitItem, 0, " No numbers have been entered yet! ", CreateItem},
+      {RefitItem, 1, " Only one number has been entered! ", EditEntriesItem},
+      {ShowCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {ShowCode, 1, " Only one word entered so far! ", EditEntriesItem},
+      {AutoFitCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {FitAllCode, 0, " No numbers have been entered yet! ", CreateItem},
+      {FitAllCode, 1, " Only one number has been entered! ", EditEntriesItem},
   };
   for (const Case& c : cases) {
     session = test::StartSession();
     GiveEntries(c.entries);
+    const Puzzle before = session.puzzle;
     session.menu.choice = c.code;
     ScriptedTerminal terminal(Fn(2));  // any key closes the message, a function key whole
     UseTerminal(&terminal);
@@ -51,6 +54,7 @@ TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
     EXPECT_EQ(session.menu.choice, c.menuChoice) << c.code << "/" << c.entries;
     EXPECT_EQ(terminal.KeysLeft(), 0u);
     EXPECT_FALSE(session.unsaved);
+    EXPECT_EQ(session.puzzle, before) << c.code << "/" << c.entries;
     EXPECT_EQ(session.refit.start, 0) << "a refused Refit does not advance the rotation";
   }
 }
@@ -60,7 +64,7 @@ TEST_F(ProgramTest, HelpReturnsToTheLastItem) {
   session.menu.choice = HelpCode;
   Keys(Type(" "));
   RunCommand(session, HelpCode);
-  EXPECT_EQ(session.menu.choice, 6);
+  EXPECT_EQ(session.menu.choice, RefitItem);
 }
 
 TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
@@ -83,7 +87,7 @@ TEST_F(ProgramTest, QuitQuestionTellsOfUnsavedChanges) {
     EXPECT_EQ(CommandLoopStep(session), c.goesOn);
     const int left = 40 - static_cast<int>(c.question.size() + 7) / 2;
     EXPECT_EQ(Text(left + 4, 9, static_cast<int>(c.question.size())), c.question);
-    EXPECT_EQ(session.menu.last, 3);
+    EXPECT_EQ(session.menu.last, EditCluesItem);
   }
 }
 
@@ -92,7 +96,7 @@ TEST_F(ProgramTest, MenuOpensOnTheLastItemAfterDecliningToQuit) {
   Keys(Escape + Type("n"));
   EXPECT_TRUE(CommandLoopStep(session));
   EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
-  EXPECT_EQ(session.menu.choice, 4);
+  EXPECT_EQ(session.menu.choice, EditEntriesItem);
   EXPECT_EQ(Bg(22, 14), Cyan);
 }
 
@@ -123,10 +127,12 @@ TEST_F(ProgramTest, ShutdownLeavesTheClosingLineOnAClearScreen) {
   session.palette.text = LightGrey;
   SetBackColour(Blue);
   ShutDown(session);
-  EXPECT_EQ(Row(3), std::string(33, ' ') + "Gridwise 1.07" + std::string(34, ' '));
+  const std::string line = "Gridwise " GRIDWISE_VERSION;
+  const std::string before((80 - line.size()) / 2, ' ');  // centred, the odd blank after it
+  EXPECT_EQ(Row(3), before + line + std::string(80 - before.size() - line.size(), ' '));
   EXPECT_TRUE(Colours(1, 80, 1, LightGrey, Black));
   EXPECT_TRUE(CursorVisible());
-  EXPECT_EQ(ClosingText(), "\n\n" + std::string(33, ' ') + "Gridwise 1.07\n\n\n\n");
+  EXPECT_EQ(ClosingText(), "\n\n" + before + line + "\n\n\n\n");
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ namespace {
 class ShellGoldenTest : public test::GoldenTest<> {
  protected:
   // Start-up with the colour key, up to the home screen on the given item.
-  void ToHomeScreen(const KeyScript& colourKey, int item = 1) {
+  void ToHomeScreen(const KeyScript& colourKey, MenuItem item = CreateItem) {
     Keys(colourKey);
     StartUp(session);
-    session.menu.choice = session.menu.last = static_cast<MenuItem>(item);
+    session.menu.choice = session.menu.last = item;
   }
 };
 
@@ -28,14 +28,14 @@ TEST_F(ShellGoldenTest, StartBox) {
 }
 
 TEST_F(ShellGoldenTest, HomeScreenInBothColourChoices) {
-  ToHomeScreen(Type("x"), 3);
+  ToHomeScreen(Type("x"), EditCluesItem);
   EXPECT_TRUE(LoopWaitsOn({}, test::HomeColour));
-  ToHomeScreen(Type("b"), 7);
+  ToHomeScreen(Type("b"), PrintItem);
   EXPECT_TRUE(LoopWaitsOn({}, test::HomeMono));
 }
 
 TEST_F(ShellGoldenTest, AStrayCharacterAnywhereFailsTheGolden) {
-  ToHomeScreen(Type("x"), 3);
+  ToHomeScreen(Type("x"), EditCluesItem);
   EXPECT_TRUE(RunOutOfKeys([this] { CommandLoopStep(session); }));
   test::SeenScreen screen = test::Seen(test::ConsoleCells());
   ASSERT_EQ(test::DifferingCells(screen, test::HomeColour), 0);
@@ -56,9 +56,9 @@ TEST_F(ShellGoldenTest, HelpPageInBothColourChoices) {
 }
 
 TEST_F(ShellGoldenTest, QuitQuestions) {
-  ToHomeScreen(Type("x"), 2);
+  ToHomeScreen(Type("x"), EnterCluesItem);
   EXPECT_TRUE(LoopWaitsOn(Escape, test::QuitPlain));
-  ToHomeScreen(Type("b"), 5);
+  ToHomeScreen(Type("b"), LoadItem);
   session.unsaved = true;
   EXPECT_TRUE(LoopWaitsOn(Escape, test::QuitUnsaved));
 }

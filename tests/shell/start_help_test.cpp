@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "base/toolkit/version.h"
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "shell/program.h"
@@ -17,8 +18,9 @@ class StartHelpTest : public test::ScreenTest {};
 
 TEST_F(StartHelpTest, StartBoxAsksForTheKindOfScreen) {
   Keys(Type("x"));
-  EXPECT_EQ(StartBox(" Gridwise (Version 1.07)"), 'x');
-  EXPECT_EQ(Text(3, 6, 74), CentreText(" Gridwise (Version 1.07)", 74));
+  const std::string banner = " Gridwise (Version " GRIDWISE_VERSION ")";
+  EXPECT_EQ(StartBox(banner), 'x');
+  EXPECT_EQ(Text(3, 6, 74), CentreText(banner, 74));
   EXPECT_EQ(Text(3, 20, 74), "  Press B if you have a monochrome (B/W) screen, any other key for colour.");
   EXPECT_EQ(Text(33, 21, 12), "Hit a key...");
   EXPECT_EQ(Text(2, 5, 78), "\xC9" + std::string(76, '\xCD') + "\xBB");
@@ -58,7 +60,7 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
     EXPECT_EQ(puzzle.ScreenMode, c.mode);
     EXPECT_EQ(Noun, "number");
     EXPECT_EQ(NounCap, "Number");
-    EXPECT_EQ(session.menu.choice, 1);
+    EXPECT_EQ(session.menu.choice, CreateItem);
     EXPECT_EQ(puzzle.GridWidth, 24);
     EXPECT_FALSE(CursorVisible());
     for (int y = 1; y <= 25; ++y) ASSERT_TRUE(Colours(1, 80, y, Black, Blue)) << y;  // cleared to blue after the box

@@ -1,6 +1,7 @@
 #include "support/puzzle_grid.h"
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/cp437.h"
 
 namespace gw::test {
 
@@ -36,3 +37,44 @@ std::string Placement(const Puzzle& puzzle, int e) {
 }
 
 }  // namespace gw::test
+
+namespace gw {
+namespace {
+
+// The code page's text quoted as the terminal shows it, control characters as \xNN.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      quoted += Cp437ToUtf8(std::string(1, c));
+    } else {
+      constexpr char Hex[] = "0123456789ABCDEF";
+      quoted += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
+    }
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+void PrintTo(const Puzzle& puzzle, std::ostream* out) {
+  *out << "{title " << Quoted(puzzle.Title) << ", file " << Quoted(puzzle.FileName) << ", screen "
+       << int{puzzle.ScreenMode} << ", " << puzzle.GridWidth << "x" << puzzle.GridHeight << ", "
+       << puzzle.EntryCount << " entries";
+  for (int i = 0; i <= MaxEntries; ++i) {
+    const Entry& e = puzzle.Entries[i];
+    if (e == Entry{}) continue;
+    *out << "\n  " << i << ": " << Quoted(e.Text) << " " << Quoted(std::string(1, e.Dir)) << " " << e.Col << " "
+         << e.Row << " #" << int{e.ClueNo} << " " << Quoted(e.Clue);
+  }
+  // Every square, the unused part too.
+  for (int y = 0; y <= MaxGridHeight; ++y) {
+    std::string row;
+    for (int x = 0; x <= MaxGridWidth; ++x) row += puzzle.Grid[x][y];
+    *out << "\n  " << Quoted(row);
+  }
+  *out << "}";
+}
+
+}  // namespace gw

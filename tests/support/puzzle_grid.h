@@ -2,6 +2,7 @@
 // In the rows a full stop stands for a blank square.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,11 @@ void SetEntries(Puzzle& puzzle, const std::vector<std::string>& texts);
 std::string Placement(const Puzzle& puzzle, int e);
 
 }  // namespace gw::test
+
+namespace gw {
+
+// How a failed comparison shows a puzzle: its fields, the entries that are set and every
+// row of the grid, found by gtest beside the type.
+void PrintTo(const Puzzle& puzzle, std::ostream* out);
+
+}  // namespace gw

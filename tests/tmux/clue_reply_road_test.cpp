@@ -41,7 +41,7 @@ TEST_F(ClueReplyRoadTest, F3AtBothRepliesDownToTheSavedFile) {
   ToHomeMenu(s);
   CreatePuzzle(s, "Sums", "", "", {"12345", "0123", "57"});
 
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(5, "1. 12345"));
   s.Type("mine");
   ASSERT_TRUE(s.WaitForRow(5, "mine"));
@@ -76,11 +76,11 @@ TEST_F(ClueReplyRoadTest, F3AtBothRepliesDownToTheSavedFile) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(7, "3. 57"));
   Reply(s, "last");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 
   // Edit clues: the suggestion under "New clue...", taken with a capital like a typed clue.
   const std::vector<std::string> clues57 = SuggestClues("57", 3);
-  Choose(s, 3);
+  Choose(s, EditCluesItem);
   ASSERT_TRUE(s.WaitFor("Enter number (0 to end, T for title):"));
   Reply(s, "3");
   ASSERT_TRUE(s.WaitForRow(18, "New clue..."));
@@ -91,7 +91,7 @@ TEST_F(ClueReplyRoadTest, F3AtBothRepliesDownToTheSavedFile) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitFor("Next number..."));
   Reply(s, "0");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
 
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon:"));

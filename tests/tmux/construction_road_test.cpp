@@ -65,13 +65,13 @@ class ConstructionRoadTest : public TmuxTest {
 
   // The item whose tag the menu highlights, white on cyan; 0 for none.
   int Highlighted() {
-    for (int item = 1; item <= 7; ++item)
-      if (MenuHighlights(s, item)) return item;
+    for (int item = CreateItem; item <= PrintItem; ++item)
+      if (MenuHighlights(s, static_cast<MenuItem>(item))) return item;
     return 0;
   }
 
   // A key ends the display; the menu opens on the item.
-  testing::AssertionResult BackToMenuOn(int item) {
+  testing::AssertionResult BackToMenuOn(MenuItem item) {
     s.Type("x");
     if (!s.WaitForRow(25, "Esc Exit")) return testing::AssertionFailure() << "no menu:\n" << s.Screen();
     if (!s.WaitUntil([&] { return Highlighted() == item; }))
@@ -141,7 +141,7 @@ TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
   EXPECT_EQ(s.ColourAt(3, 60), (CellColours{LightGrey, Blue}));
   EXPECT_EQ(s.ColourAt(24, 5), (CellColours{LightGrey, Blue}));
   EXPECT_FALSE(s.CursorShown());
-  EXPECT_TRUE(BackToMenuOn(2));  // Enter clues
+  EXPECT_TRUE(BackToMenuOn(EnterCluesItem));  // Enter clues
 }
 
 TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
@@ -151,19 +151,19 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   const std::vector<std::string> all =
       Display("Maths week", AllPlacedGrid, {"Grid size:", "12 by 8"}, 5, "All the numbers have been placed");
-  ASSERT_TRUE(BackToMenuOn(2));
+  ASSERT_TRUE(BackToMenuOn(EnterCluesItem));
 
   // F4 shows the same puzzle again.
   s.Press({"F4"});
   ASSERT_TRUE(s.WaitForRow(2, "Your Crossword"));
   ExpectRows(all);
-  ASSERT_TRUE(BackToMenuOn(4));
+  ASSERT_TRUE(BackToMenuOn(EditEntriesItem));
 
   // F8 fits the numbers again in their order, which is already sorted: the same grid.
   s.Press({"F8"});
   ASSERT_TRUE(s.WaitForRow(2, "Your Crossword"));
   ExpectRows(all);
-  ASSERT_TRUE(BackToMenuOn(7));
+  ASSERT_TRUE(BackToMenuOn(PrintItem));
 
   // Refit: start entry 1 on row 2, then entry 2 on row 1.
   s.Type("6");
@@ -177,7 +177,7 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
                      "7 numbers have been placed, out of 10", {"271828, 789, 975: no crossing place left"}));
   EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
   EXPECT_EQ(s.ColourAt(25, 2), (CellColours{Yellow, Blue}));
-  ASSERT_TRUE(BackToMenuOn(6));
+  ASSERT_TRUE(BackToMenuOn(RefitItem));
 
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(24, "9 numbers have been placed"));
@@ -186,7 +186,7 @@ TEST_F(ConstructionRoadTest, ShowAutoFitAndRefitTwice) {
                       "...8....5...", "...9....9...", "............"},
                      {"Grid size:", "12 by 8", "", "Unused numbers:", "", "1234"}, 2,
                      "9 numbers have been placed, out of 10", {"1234: no crossing place left"}));
-  ASSERT_TRUE(BackToMenuOn(6));
+  ASSERT_TRUE(BackToMenuOn(RefitItem));
 
   // The refits changed the puzzle.
   s.Press({"Escape"});
@@ -198,7 +198,7 @@ TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmp
   TypeEntries(s, {"123", "345"});
   Reply(s, "");
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
-  ASSERT_TRUE(BackToMenuOn(2));
+  ASSERT_TRUE(BackToMenuOn(EnterCluesItem));
 
   const std::string question = " Existing crossnumber will be lost! Do you want to continue?";
   s.Type("1");
@@ -214,7 +214,7 @@ TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmp
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
   s.Press({"F4"});
   ASSERT_TRUE(s.WaitForRow(2, "Your Crossword: Pair"));
-  ASSERT_TRUE(BackToMenuOn(4));
+  ASSERT_TRUE(BackToMenuOn(EditEntriesItem));
 
   // Y goes on; QUIT in any case at the title abandons with an empty puzzle.
   s.Type("1");
@@ -227,7 +227,7 @@ TEST_F(ConstructionRoadTest, UnsavedPuzzleIsKeptOnNoAndQuitAtTheTitleLeavesItEmp
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
   s.Press({"F4"});
   ASSERT_TRUE(s.WaitFor(" No numbers have been entered yet! "));
-  ASSERT_TRUE(BackToMenuOn(1));
+  ASSERT_TRUE(BackToMenuOn(CreateItem));
   s.Press({"Escape"});
   EXPECT_TRUE(s.WaitFor(PlainQuit));
 }
@@ -238,7 +238,7 @@ TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 1; }));
   s.Press({"F4"});
   ASSERT_TRUE(s.WaitFor(" No numbers have been entered yet! "));
-  ASSERT_TRUE(BackToMenuOn(1));
+  ASSERT_TRUE(BackToMenuOn(CreateItem));
 
   // One number is kept but neither constructed nor shown; the menu leads to Enter clues.
   StartCreate(s, "One", "", "");
@@ -248,11 +248,11 @@ TEST_F(ConstructionRoadTest, QuitAtTheDownPromptAndASingleNumber) {
   ASSERT_TRUE(s.WaitUntil([&] { return Highlighted() == 2; }));
   s.Press({"F4"});
   ASSERT_TRUE(s.WaitFor(" Only one word entered so far! "));
-  ASSERT_TRUE(BackToMenuOn(4));
+  ASSERT_TRUE(BackToMenuOn(EditEntriesItem));
   s.Type("6");
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitFor(" Only one number has been entered! "));
-  ASSERT_TRUE(BackToMenuOn(4));
+  ASSERT_TRUE(BackToMenuOn(EditEntriesItem));
 }
 
 TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
@@ -276,7 +276,7 @@ TEST_F(ConstructionRoadTest, UnplacedNumbersWrapAndScrollInTheSidePanel) {
       "5432, 6543, 7654, 8765, 9876, 1010, 2020, 3030: longer", "than the grid"};
   ExpectRows(Display("Long ones", {"...", "...", "123"}, panel, 2, "Only one number has been placed", reasons));
   EXPECT_EQ(s.ColourAt(4, 60), (CellColours{LightGrey, Blue}));
-  ASSERT_TRUE(BackToMenuOn(2));
+  ASSERT_TRUE(BackToMenuOn(EnterCluesItem));
 }
 
 TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
@@ -309,7 +309,7 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
   EXPECT_EQ(s.ColourAt(7, 19), (CellColours{LightGrey, Blue}));
   EXPECT_EQ(s.ColourAt(8, 20), (CellColours{LightGrey, Black}));  // the dot
   EXPECT_EQ(s.ColourAt(11, 25), (CellColours{White, Red}));
-  ASSERT_TRUE(BackToMenuOn(4));  // Edit numbers and grid size, without the display
+  ASSERT_TRUE(BackToMenuOn(EditEntriesItem));  // Edit numbers and grid size, without the display
 
   // Auto Fit meets the same failure and then shows the empty grid all the same.
   s.Press({"F8"});
@@ -322,7 +322,7 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
                      "No numbers fit the grid", {"1234, 5678: no crossing place left"}));
   // Create's construction lays nothing across; the fit of all may lay them down.
   EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
-  ASSERT_TRUE(BackToMenuOn(7));
+  ASSERT_TRUE(BackToMenuOn(PrintItem));
 }
 
 }  // namespace

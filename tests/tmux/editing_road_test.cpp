@@ -47,10 +47,10 @@ void Refused(TmuxSession& s, int row, int col, const std::string& reply) {
 
 // Clues for every entry through item 2, leaving the menu on item 7.
 void EnterClues(TmuxSession& s, const std::vector<std::string>& clues) {
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(1, "Enter the clues"));
   for (const std::string& clue : clues) Reply(s, clue);
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
@@ -59,7 +59,7 @@ TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   ToHomeMenu(s);
   CreatePuzzle(s, "Road test", "", "", {"1357", seventeen, "246802"});
 
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(5, "1. " + seventeen));
   EXPECT_EQ(s.Row(1), At(33, "Enter the clues"));
   EXPECT_EQ(s.Row(2), At(27, "[max. 96 characters per clue]"));
@@ -102,24 +102,24 @@ TEST_F(EditingTerminalRoadTest, CluesForEveryEntryWithTheQuestionsOnTheWay) {
   EXPECT_EQ(s.Row(8), At(2, CluePrompt(3, "1357")));
   EXPECT_EQ(s.Row(9), At(1, ""));
   Reply(s, "the third");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 
   // Again: the restart question counts the clues; Y, then an empty reply and Y keep them.
   const std::string restart = "3 words have got clues. Do you want to start again with new clues? ";
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(9, restart));
   s.Type("y");
   ASSERT_TRUE(s.WaitForRow(5, "1. " + seventeen));
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(9, "Have you finished entering clues? "));
   s.Type("y");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 
   // Every clue is still there, so the question counts three again; N leads to item 3.
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(9, restart));
   s.Type("n");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
   EXPECT_EQ(s.ColourAt(20, 23), ColourText);
 }
 
@@ -130,7 +130,7 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   CreatePuzzle(s, "sums for 7b", "", "", {"24680", "9999", "123456"});
   EnterClues(s, {"first", "second", "third"});
 
-  Choose(s, 3);
+  Choose(s, EditCluesItem);
   ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
   EXPECT_EQ(s.Row(1), At(1, ""));
   EXPECT_EQ(s.Row(2), At(24, "Editing the Clues for: sums for 7b"));
@@ -208,10 +208,10 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   ASSERT_TRUE(s.WaitForRow(10, "Next number..."));
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, 12, 23, 54) == std::string(32, ' '); }));
   Reply(s, "0");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
 
   // The title was cut to 38 characters, its leading blanks kept.
-  Choose(s, 3);
+  Choose(s, EditCluesItem);
   ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
   EXPECT_EQ(s.Row(2), At(10, "Editing the Clues for:   spaced out title for the class of se"));
   Reply(s, "2");
@@ -220,7 +220,7 @@ TEST_F(EditingTerminalRoadTest, FixingOneClueAndTheTitle) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(10, "Next number..."));
   Reply(s, "0");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
 }
 
 TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize) {
@@ -228,7 +228,7 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   ToHomeMenu(s);
   CreatePuzzle(s, "Mixed", "12", "10", {"24680", "9999", "123456"});
 
-  Choose(s, 4);
+  Choose(s, EditEntriesItem);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   EXPECT_EQ(s.Row(2), At(26, "Editing the numbers for: Mixed"));
   EXPECT_EQ(s.ColourAt(2, 26), (CellColours{LightGreen, Blue}));
@@ -346,14 +346,14 @@ TEST_F(EditingTerminalRoadTest, AddingReplacingAndDeletingEntriesAndANewGridSize
   EXPECT_EQ(Columns(s, 9, 60, 80), "234                  ");
   EXPECT_NE(s.Row(24).find(". Press any key to continue."), std::string::npos);
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
 }
 
 TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
   TmuxSession s;
   ToHomeMenu(s, "b");
   CreatePuzzle(s, "Mono", "", "", {"1234", "2345"});
-  Choose(s, 4);
+  Choose(s, EditEntriesItem);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   EXPECT_EQ(s.Row(2), At(26, "Editing the numbers for: Mono"));
   EXPECT_EQ(Columns(s, 22, 18, 64), std::string(47, ' '));
@@ -365,14 +365,14 @@ TEST_F(EditingTerminalRoadTest, AMonochromeScreenHasNoHintAboutBlue) {
   EXPECT_EQ(s.ColourAt(4, 2).bg, Magenta);
   // Nothing picked: no construction and no display, straight back to the menu.
   Reply(s, "0");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
 }
 
 TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
   TmuxSession s;
   ToHomeMenu(s);
   CreatePuzzle(s, "Gone", "", "", {"1234", "2345"});
-  Choose(s, 4);
+  Choose(s, EditEntriesItem);
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
     Reply(s, "1");
@@ -390,18 +390,18 @@ TEST_F(EditingTerminalRoadTest, DeletingEveryEntryBuildsAnEmptyPuzzle) {
   EXPECT_EQ(s.Row(24), At(5, "All the numbers have been placed. Press any key to continue."));
   EXPECT_EQ(s.Row(2), At(10, "Your Crossword: Gone"));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
-  Choose(s, 2);
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitFor(" No words have been entered yet! "));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 1));
+  ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
 }
 
 TEST_F(EditingTerminalRoadTest, AGridTooSmallForAnyEntryLeadsBackToItemFour) {
   TmuxSession s;
   ToHomeMenu(s);
   CreatePuzzle(s, "Small", "", "", {"1234", "2345"});
-  Choose(s, 4);
+  Choose(s, EditEntriesItem);
   ASSERT_TRUE(s.WaitForRow(10, "Enter number, 0 to finish:"));
   Reply(s, "G");
   ASSERT_TRUE(s.WaitFor("Number of squares across"));
@@ -412,7 +412,7 @@ TEST_F(EditingTerminalRoadTest, AGridTooSmallForAnyEntryLeadsBackToItemFour) {
   Reply(s, "0");
   ASSERT_TRUE(s.WaitFor("No words fit across the square!"));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 4));
+  ASSERT_TRUE(WaitForMenuOn(s, EditEntriesItem));
 }
 
 }  // namespace

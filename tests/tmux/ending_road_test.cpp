@@ -136,7 +136,7 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
         }
         break;
       case Moment::Printing:
-        Choose(s, 7);
+        Choose(s, PrintItem);
         EXPECT_TRUE(s.WaitFor("Do you want to print the crossnumber blank?"));
         s.Type("Y");
         EXPECT_TRUE(s.WaitFor("Do you want to print the crossnumber solution?"));

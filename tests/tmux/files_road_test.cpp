@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char Home[] = "Create new crossnumber";
 // The title typed in the terminal (UTF-8) and as code page 437 in the file.
 constexpr char TypedTitle[] = " Music é quiz ";
 // The puzzle that Create builds from 5 by 3, 123 and 345, with the title above.
@@ -65,15 +64,17 @@ class FilesRoadTest : public TmuxTest {
     s.Press({"Enter"});
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
     s.Press({"x"});
-    ASSERT_TRUE(WaitForMenuOn(s, 2));
+    ASSERT_TRUE(WaitForMenuOn(s, EnterCluesItem));
   }
 
   // The start box, then the notice of the newest rescue file, up to the home screen.
   static void PastTheRescueNotice(TmuxSession& s, const std::string& newest) {
     ASSERT_TRUE(s.WaitFor("Hit a key..."));
     s.Press({"x"});
-    ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " Rescued work found: " + newest + " is the newest. Load it with item 5! "));
-    ASSERT_TRUE(WaitForMenuOn(s, 1));
+    const std::string notice =
+        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ";
+    ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, notice));
+    ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   }
 
   // Item 5 with the name typed at its prompt.
@@ -89,7 +90,7 @@ class FilesRoadTest : public TmuxTest {
     s.Press({"6", "Enter"});
     ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
     s.Press({"x"});
-    ASSERT_TRUE(MenuOn(s, 6));
+    ASSERT_TRUE(MenuOn(s, RefitItem));
   }
 
   // A message box with its text white on red; a key takes it away.
@@ -156,8 +157,8 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
     EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
     s.Press({"Down"});  // any key, a cursor key too
-    ASSERT_TRUE(s.WaitForRow(8, Home));
-    EXPECT_TRUE(MenuOn(s, 7));
+    ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+    EXPECT_TRUE(MenuOn(s, PrintItem));
     EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
     // Saved: the plain quit question, and the program ends.
     s.Press({"Escape"});
@@ -177,12 +178,12 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
   EXPECT_EQ(s.Row(24), Line({{5, "All the numbers have been placed. Press any key to continue."}}));
   s.Press({"x"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+  EXPECT_TRUE(MenuOn(s, PrintItem));
   // Loaded, so unchanged: F2 has nothing to save and leads to item 1.
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
-  EXPECT_TRUE(MenuOn(s, 1));
+  EXPECT_TRUE(MenuOn(s, CreateItem));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 }
 
@@ -198,7 +199,7 @@ TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
   ASSERT_TRUE(s.WaitForRow(6, "2. 345"));
   s.Type("Next");
   s.Press({"Enter"});
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
   s.Type("house");
@@ -214,7 +215,7 @@ TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   s.Press({"x"});
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   s.Press({"3", "Enter"});
   ASSERT_TRUE(s.WaitForRow(7, "Enter number (0 to end, T for title):"));
   s.Type("1");
@@ -257,13 +258,13 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   ASSERT_TRUE(s.WaitForRow(8, "File nosuch not found. Saved crossnumbers, newest first:"));
   s.Press({"Escape"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " File nosuch not found! "));
-  EXPECT_TRUE(MenuOn(s, 5));
+  EXPECT_TRUE(MenuOn(s, LoadItem));
   for (const char* quit : {"quit", "Quit"}) {
     s.Press({"1"});
-    ASSERT_TRUE(MenuOn(s, 1));
+    ASSERT_TRUE(MenuOn(s, CreateItem));
     ASSERT_NO_FATAL_FAILURE(Load(s, quit));
-    ASSERT_TRUE(s.WaitForRow(8, Home)) << quit;
-    EXPECT_TRUE(MenuOn(s, 5)) << quit;
+    ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem))) << quit;
+    EXPECT_TRUE(MenuOn(s, LoadItem)) << quit;
   }
   // The file name as typed is found in any case.
   s.Press({"Enter"});
@@ -272,13 +273,13 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   s.Press({"x"});
-  ASSERT_TRUE(MenuOn(s, 7));
+  ASSERT_TRUE(MenuOn(s, PrintItem));
   // With a puzzle loaded, and then with a change, Load asks first; 'N' keeps the puzzle.
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor(" You have a crossword loaded! Do you still wish to load a new file? "));
   s.Press({"N"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 5));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+  EXPECT_TRUE(MenuOn(s, LoadItem));
   ASSERT_NO_FATAL_FAILURE(Refit(s));
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor(" You have unsaved changes! Do you still wish to load a new file? "));
@@ -326,7 +327,7 @@ TEST_F(FilesRoadTest, AForgottenNameIsChosenFromTheSavedPuzzles) {
   ASSERT_TRUE(s.WaitForRow(2, "Your Crossword:  Tuesday sums"));
   ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
   s.Press({"x"});
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   // Return alone at the prompt offers the same list.
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
@@ -345,7 +346,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No numbers have been entered yet! "));
-  EXPECT_TRUE(MenuOn(s, 1));
+  EXPECT_TRUE(MenuOn(s, CreateItem));
   ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectUnnamedSavePrompts(s));
@@ -362,7 +363,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
-  EXPECT_TRUE(MenuOn(s, 1));
+  EXPECT_TRUE(MenuOn(s, CreateItem));
 
   // Return alone with the current name asks before replacing; 'N' forgets the name.
   ASSERT_NO_FATAL_FAILURE(Refit(s));
@@ -375,8 +376,8 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"Enter"});  // refused: no name to accept
   s.Type("quit");
   s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitForRow(8, Home));
-  EXPECT_TRUE(MenuOn(s, 7));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+  EXPECT_TRUE(MenuOn(s, PrintItem));
   EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 
   // Still unsaved and now without a name; 'Y' replaces the file.
@@ -417,7 +418,7 @@ TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
   ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
   s.Press({"Y"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, "An error has occurred whilst saving! Is your disc full?"));
-  EXPECT_TRUE(MenuOn(s, 7));
+  EXPECT_TRUE(MenuOn(s, PrintItem));
   EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"FAIL.GWF"}));
   EXPECT_TRUE(fs::is_directory(dir_ / "FAIL.GWF"));
   EXPECT_TRUE(fs::is_empty(dir_ / "FAIL.GWF"));
@@ -447,7 +448,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     ASSERT_TRUE(s.WaitForRow(24, "All the numbers have been placed"));
     EXPECT_EQ(s.Row(6), Line({{11, "3 4 5"}}));
     s.Press({"x"});
-    ASSERT_TRUE(MenuOn(s, 7));
+    ASSERT_TRUE(MenuOn(s, PrintItem));
     // Hung up again after a change: RESCUE.GWF is taken, so RESCUE1.GWF.
     ASSERT_NO_FATAL_FAILURE(Refit(s));
     s.Signal(SIGHUP);
@@ -463,7 +464,7 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     ASSERT_NO_FATAL_FAILURE(Load(s, "rescue1"));
     ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
     s.Press({"x"});
-    ASSERT_TRUE(MenuOn(s, 7));
+    ASSERT_TRUE(MenuOn(s, PrintItem));
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
@@ -487,7 +488,7 @@ class FilesCommandTest : public FilesRoadTest {
   // The whole home screen drawn again, text and colours, with the menu on item 5.
   static void ExpectHomeOnItem5(TmuxSession& s, const std::vector<std::string>& home) {
     ASSERT_TRUE(s.WaitUntil([&] { return s.Rows() == home; }));
-    EXPECT_TRUE(MenuOn(s, 5));
+    EXPECT_TRUE(MenuOn(s, LoadItem));
     EXPECT_EQ(s.ColourAt(8, 23), (CellColours{LightGrey, Blue}));
     EXPECT_EQ(s.ColourAt(1, 1), (CellColours{LightGrey, Blue}));
     EXPECT_EQ(s.ColourAt(24, 80), (CellColours{LightGrey, Blue}));
@@ -555,7 +556,7 @@ TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
   // EXIT in any case returns at once: the missing interpreter is never tried.
   for (const char* exit : {"EXIT", "exit", "Exit"}) {
     s.Press({"1"});
-    ASSERT_TRUE(MenuOn(s, 1));
+    ASSERT_TRUE(MenuOn(s, CreateItem));
     s.Press({"F6"});
     ASSERT_NO_FATAL_FAILURE(ExpectShellScreen(s));
     s.Type(exit);
@@ -579,7 +580,7 @@ TEST_F(FilesCommandTest, MissingInterpreterIsToldAndOneWholeKeyWaitedFor) {
     ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
   }
   s.Press({"Down"});
-  EXPECT_TRUE(MenuOn(s, 6));
+  EXPECT_TRUE(MenuOn(s, RefitItem));
 }
 
 }  // namespace

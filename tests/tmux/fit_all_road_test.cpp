@@ -33,7 +33,7 @@ TEST_F(FitAllRoadTest, F9AfterCreatePlacesEveryNumberAndASaveHoldsThem) {
   EXPECT_EQ(s.Row(4).substr(59, 8), "24 by 14");
   EXPECT_EQ(s.Row(6).substr(59, 14), std::string(14, ' ')) << "no unused numbers are listed";
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 2));
+  ASSERT_TRUE(WaitForMenuOn(s, EnterCluesItem));
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name"));
   Reply(s, "week1");
@@ -44,7 +44,7 @@ TEST_F(FitAllRoadTest, F9AfterCreatePlacesEveryNumberAndASaveHoldsThem) {
 
   // Loaded again and fitted from the home screen: every number stays placed, and the puzzle
   // counts as changed.
-  Choose(s, 5);
+  Choose(s, LoadItem);
   ASSERT_TRUE(s.WaitFor("Do you still wish to load a new file?"));
   s.Type("Y");
   ASSERT_TRUE(s.WaitFor("Input the filename"));

@@ -17,7 +17,7 @@ class InputRoadTest : public TmuxTest {
   // Item 1 up to its title prompt.
   static void ToTitlePrompt(TmuxSession& s) {
     ASSERT_NO_FATAL_FAILURE(ToHomeMenu(s));
-    ASSERT_NO_FATAL_FAILURE(Choose(s, 1));
+    ASSERT_NO_FATAL_FAILURE(Choose(s, CreateItem));
     ASSERT_TRUE(s.WaitForRow(4, TitlePrompt));
   }
   // The reply as the prompt echoes it, on the row below the prompt.
@@ -68,7 +68,7 @@ TEST_F(InputRoadTest, SuperscriptsTypedInAClueKeepTheirMeaningAndAreTold) {
   TmuxSession s;
   ASSERT_NO_FATAL_FAILURE(ToHomeMenu(s));
   ASSERT_NO_FATAL_FAILURE(CreatePuzzle(s, "Powers", "", "", {"1024", "27"}));
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(5, "1. 1024"));
   s.Type("2¹");
   ASSERT_TRUE(s.WaitUntil([&] { return s.Row(5) == Line({{2, "1. 1024"}, {22, "2^1"}}); }));
@@ -88,7 +88,7 @@ TEST_F(InputRoadTest, SuperscriptsTypedInAClueKeepTheirMeaningAndAreTold) {
   Reply(s, "3³");
   ASSERT_TRUE(s.WaitFor("Clue 2 changed: superscript 3 written as ^3"));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 TEST_F(InputRoadTest, ALongUnknownEscapeSequenceIsDroppedWhole) {

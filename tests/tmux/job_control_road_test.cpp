@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/toolkit/version.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 
@@ -49,13 +50,13 @@ TEST_F(JobControlRoadTest, ACommandStoppedAndContinuedGoesOnAndTheProgramAfterIt
   s.Press({"C-d"});
   ASSERT_TRUE(s.WaitFor("Press any key to return to Gridwise..."));
   s.Press({"x"});
-  ASSERT_TRUE(WaitForMenuOn(s, 5));
+  ASSERT_TRUE(WaitForMenuOn(s, LoadItem));
   s.Press({"Down"});
-  EXPECT_TRUE(MenuOn(s, 6));
+  EXPECT_TRUE(MenuOn(s, RefitItem));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor("   Are you really sure that you want to QUIT?   "));
   s.Type("Y");
-  ASSERT_TRUE(s.WaitFor("Gridwise 1.07"));
+  ASSERT_TRUE(s.WaitFor("Gridwise " GRIDWISE_VERSION));
   ASSERT_TRUE(s.WaitFor("outer$ "));
 }
 

@@ -46,14 +46,14 @@ TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile
   Listed sorted = list;
   const auto digits = [](const std::string& answer) { return std::count_if(answer.begin(), answer.end(), ::isdigit); };
   std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) { return digits(a.first) > digits(b.first); });
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     std::string entry;
     std::copy_if(sorted[k].first.begin(), sorted[k].first.end(), std::back_inserter(entry), ::isdigit);
     ASSERT_TRUE(s.WaitFor(std::to_string(k + 1) + ". " + entry + " ")) << s.Screen();
     Reply(s, sorted[k].second);
   }
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   s.Press({"F2"});
   ASSERT_TRUE(s.WaitFor("Input the file name, or type QUIT to abandon:"));
   Reply(s, "week1");

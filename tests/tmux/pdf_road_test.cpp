@@ -81,12 +81,12 @@ TEST_P(FortyRoadTest, ThePupilsSheetIsOnePageWithEveryClueAndEverySquare) {
   puzzle.FileName = "FORTY.TT";
   WriteBytes(fs::path(s.WorkDir()) / "FORTY.GWF", PuzzleFileText(puzzle));
   ToHomeMenu(s);
-  Choose(s, 5);
+  Choose(s, LoadItem);
   ASSERT_TRUE(s.WaitFor("Input the filename"));
   Reply(s, "forty");
   ASSERT_TRUE(s.WaitFor("Press any key to continue."));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   Print(s, "Y", "Y");
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
   ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages > 0; }));
@@ -131,15 +131,15 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
   if (c.obstacle == Obstacle::AFolderNamedClassPdf) fs::create_directory(fs::path(s.WorkDir()) / "class.pdf");
   ToHomeMenu(s);
   CreateWithClues(s);
-  Choose(s, 7);
+  Choose(s, PrintItem);
   if (!c.beforeTheQuestions) {
     Answer(s, BlankQuestion, "Y");
     ASSERT_TRUE(s.WaitFor(SolutionQuestion));
     s.Type("Y");  // the message comes over the question
   }
-  ExpectMessage(s, c.message, 7);
+  ExpectMessage(s, c.message, PrintItem);
   // The program goes on: the same Print once more asks its questions again.
-  Choose(s, 7);
+  Choose(s, PrintItem);
   if (!c.beforeTheQuestions) {
     ASSERT_TRUE(s.WaitFor(BlankQuestion));
   }

@@ -22,7 +22,7 @@ using PrintCommandRoadTest = RescueRoadTest;
 
 // Item 7, then the two questions answered.
 void Print(TmuxSession& s, const std::string& blank, const std::string& solution) {
-  Choose(s, 7);
+  Choose(s, PrintItem);
   ASSERT_TRUE(s.WaitFor("Do you want to print the crossnumber blank?"));
   s.Type(blank);
   ASSERT_TRUE(s.WaitFor("Do you want to print the crossnumber solution?"));
@@ -52,7 +52,7 @@ TEST_F(PrintCommandRoadTest, AHangingCommandIsShownAndEscEndsIt) {
   ASSERT_GT(child, 0);
   EXPECT_TRUE(ProcessGone(child));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 // A pty's slave stands in for a serial printer: a terminal device that would turn each
@@ -93,7 +93,7 @@ TEST_F(PrintCommandRoadTest, ASerialPrinterGetsTheBytesExactly) {
   TmuxSession s(InFolder().WithEnv("GRIDWISE_PRINTER", printer.Name()));
   ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
   ASSERT_NO_FATAL_FAILURE(Print(s, "N", "Y"));
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   EXPECT_EQ(printer.Received(),
             " Solution for: Sums\r\n \r\n    1 2 3     \r\n        4     \r\n        5     \r\n\f\r\n");
 }

@@ -6,7 +6,7 @@
 namespace gw::test {
 
 void GiveClues(TmuxSession& s, const std::vector<std::string>& entries, const std::vector<std::string>& clues) {
-  Choose(s, 2);
+  Choose(s, EnterCluesItem);
   ASSERT_TRUE(s.WaitForRow(1, "Enter the clues"));
   for (std::size_t k = 0; k < clues.size(); ++k) {
     ASSERT_TRUE(s.WaitFor(std::to_string(k + 1) + ". " + entries[k]));
@@ -18,7 +18,7 @@ void GiveClues(TmuxSession& s, const std::vector<std::string>& entries, const st
     ASSERT_TRUE(s.WaitFor("Have you finished entering clues? "));
     s.Type("Y");
   }
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 void Answer(TmuxSession& s, const std::string& question, const std::string& key) {
@@ -31,13 +31,13 @@ void Answer(TmuxSession& s, const std::string& question, const std::string& key)
 }
 
 void Print(TmuxSession& s, const std::string& blank, const std::string& solution) {
-  Choose(s, 7);
+  Choose(s, PrintItem);
   Answer(s, BlankQuestion, blank);
   Answer(s, SolutionQuestion, solution);
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
-void ExpectMessage(TmuxSession& s, const std::string& text, int item) {
+void ExpectMessage(TmuxSession& s, const std::string& text, MenuItem item) {
   ASSERT_TRUE(s.WaitFor(text));
   const std::vector<std::string> rows = s.Rows();
   for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/session/menu_item.h"
 #include "tmux/tmux_session.h"
 
 namespace gw::test {
@@ -19,6 +20,6 @@ void Answer(TmuxSession& s, const std::string& question, const std::string& key)
 // Item 7 with both questions answered; the menu opens on item 7 again.
 void Print(TmuxSession& s, const std::string& blank, const std::string& solution);
 // A message box, white on red, dismissed; the menu opens on item.
-void ExpectMessage(TmuxSession& s, const std::string& text, int item);
+void ExpectMessage(TmuxSession& s, const std::string& text, MenuItem item);
 
 }  // namespace gw::test

@@ -46,12 +46,12 @@ class PrintWithoutPrinterRoadTest : public TmuxTest {
     puzzle.FileName = "WEEK.TT";
     WriteBytes(fs::path(s.WorkDir()) / "WEEK.GWF", PuzzleFileText(puzzle));
     ToHomeMenu(s);
-    Choose(s, 5);
+    Choose(s, LoadItem);
     ASSERT_TRUE(s.WaitFor("Input the filename"));
     Reply(s, "week");
     ASSERT_TRUE(s.WaitFor("Press any key to continue."));
     s.Type("x");
-    ASSERT_TRUE(WaitForMenuOn(s, 7));
+    ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   }
 
   // The paths of the report's lines that begin with lead ("Written:"), as the screen shows them.
@@ -69,7 +69,7 @@ class PrintWithoutPrinterRoadTest : public TmuxTest {
   // of the report, which a key then takes away.
   static std::vector<std::string> PrintToFiles(TmuxSession& s, const std::string& blank, const std::string& solution,
                                                const std::string& replace = "") {
-    Choose(s, 7);
+    Choose(s, PrintItem);
     Answer(s, Offer, "Y");
     Answer(s, BlankQuestion, blank);
     // The report comes over the last question.
@@ -82,7 +82,7 @@ class PrintWithoutPrinterRoadTest : public TmuxTest {
     EXPECT_TRUE(s.WaitFor("Written: ")) << s.Screen();
     const std::vector<std::string> paths = ReportedPaths(s);
     s.Type("x");
-    EXPECT_TRUE(WaitForMenuOn(s, 7));
+    EXPECT_TRUE(WaitForMenuOn(s, PrintItem));
     return paths;
   }
 };
@@ -121,9 +121,9 @@ TEST_F(PrintWithoutPrinterRoadTest, NoToTheOfferLeavesTheFolderAsItWas) {
   if (PrinterSetUp()) GTEST_SKIP() << "this machine has a printer set up";
   TmuxSession s(Unconfigured());
   ASSERT_NO_FATAL_FAILURE(LoadWeek(s));
-  Choose(s, 7);
+  Choose(s, PrintItem);
   Answer(s, Offer, "N");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   EXPECT_EQ(SortedNames(s.WorkDir()), std::vector<std::string>{"WEEK.GWF"});
 }
 
@@ -150,7 +150,7 @@ class CupsRoadTest : public PrintWithoutPrinterRoadTest {
 
   // Item 7 to the printer list, the default printer first and highlighted.
   static void ToPrinterList(TmuxSession& s) {
-    Choose(s, 7);
+    Choose(s, PrintItem);
     ASSERT_TRUE(s.WaitFor("Print on which printer?"));
     const std::vector<std::string> rows = s.Rows();
     ASSERT_NE(rows[7].find("library"), std::string::npos) << s.Screen();
@@ -174,7 +174,7 @@ TEST_F(CupsRoadTest, ThePrinterChosenFromTheListGetsThePdfThroughLp) {
   s.Type("N");
   ASSERT_TRUE(s.WaitFor("Sent to office: WEEK-pupils, 1 page")) << s.Screen();
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   const fs::path work = s.WorkDir();
   EXPECT_EQ(ReadBytes(work / "lp.args"), "-d office -t WEEK-pupils\n");
   EXPECT_EQ(ReadPdfInfo(work / "lp.pdf").Pages, 1);
@@ -193,7 +193,7 @@ TEST_F(CupsRoadTest, LpFailingKeepsThePdfAndTheScreenSaysWhere) {
   ASSERT_TRUE(s.WaitFor("Kept: ")) << s.Screen();
   const fs::path kept = fs::canonical(s.WorkDir()) / "WEEK-answers.pdf";
   EXPECT_EQ(ReportedPaths(s, "Kept"), std::vector<std::string>{kept.string()});
-  ExpectMessage(s, "Print command failed: lp: Unable to connect to printer.", 7);
+  ExpectMessage(s, "Print command failed: lp: Unable to connect to printer.", PrintItem);
   EXPECT_EQ(ReadPdfInfo(kept).Pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords(kept), 1).substr(0, 18), "Solution for: Sums");
 }

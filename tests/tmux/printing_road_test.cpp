@@ -106,12 +106,12 @@ TEST_F(PrintingRoadTest, ACommandGetsOneJobForEachPrintCommand) {
   const fs::path file = fs::path(s.WorkDir()) / "other.prn";
   ToHomeMenu(s);
   CreateSumsWithClues(s);
-  Choose(s, 7);
+  Choose(s, PrintItem);
   Answer(s, BlankQuestion, "Y");
   ASSERT_TRUE(s.WaitFor(SolutionQuestion));
   EXPECT_FALSE(fs::exists(file)) << "the job goes to the command when the Print command ends";
   Answer(s, SolutionQuestion, "Y");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   ASSERT_TRUE(s.WaitUntil([&] { return Utf8Printout(file) == SumsPrintout; })) << Utf8Printout(file);
 
   // The next Print command is a job of its own: the command writes its file afresh.
@@ -130,12 +130,12 @@ TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "sums.prn"));
   std::ofstream(fs::path(s.WorkDir()) / "SUMS.GWF", std::ios::binary) << SumsFile;
   ToHomeMenu(s);
-  Choose(s, 5);
+  Choose(s, LoadItem);
   ASSERT_TRUE(s.WaitFor("Input the filename"));
   Reply(s, "sums");
   ASSERT_TRUE(s.WaitFor("Press any key to continue."));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   Print(s, "Y", "Y");
   const std::string expected = " " + Lines({
       TitleLine("Sums"),
@@ -162,8 +162,8 @@ TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
 TEST_F(PrintingRoadTest, WithoutEntriesTheMenuLeadsToCreate) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeMenu(s);
-  Choose(s, 7);
-  ExpectMessage(s, " No numbers have been entered yet! ", 1);
+  Choose(s, PrintItem);
+  ExpectMessage(s, " No numbers have been entered yet! ", CreateItem);
   EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
 }
 
@@ -171,8 +171,8 @@ TEST_F(PrintingRoadTest, WithOneEntryTheMenuLeadsToTheEntries) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeMenu(s);
   CreatePuzzle(s, "One", "5", "3", {"123"});
-  Choose(s, 7);
-  ExpectMessage(s, " Only one number has been entered so far! ", 4);
+  Choose(s, PrintItem);
+  ExpectMessage(s, " Only one number has been entered so far! ", EditEntriesItem);
   EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "");
 }
 
@@ -196,8 +196,8 @@ TEST_P(NoPrinterRoadTest, IsToldAndTheMenuStaysOnPrint) {
   TmuxSession s(options);
   ToHomeMenu(s);
   CreatePuzzle(s, "Sums", "5", "3", SumsEntries);
-  Choose(s, 7);
-  ExpectMessage(s, NoPrinter, 7);
+  Choose(s, PrintItem);
+  ExpectMessage(s, NoPrinter, PrintItem);
   EXPECT_EQ(s.Screen().find(BlankQuestion), std::string::npos);
   if (GetParam().missing != nullptr) {
     const bool made = fs::is_regular_file(GetParam().missing);
@@ -216,9 +216,9 @@ TEST_F(PrintingRoadTest, APlacedEntryWithoutAClueLeadsToTheClues) {
   TmuxSession s(TmuxOptions().WithEnv("GRIDWISE_PRINTER", "p.prn"));
   ToHomeMenu(s);
   CreatePuzzle(s, "Long", "", "", {"123456789012345678901234", "345"});
-  Choose(s, 7);
+  Choose(s, PrintItem);
   // Cut to 40 characters: a blank, the 24 digits and " does not have ".
-  ExpectMessage(s, "║ 123456789012345678901234 does not have  ║", 3);
+  ExpectMessage(s, "║ 123456789012345678901234 does not have  ║", EditCluesItem);
   EXPECT_EQ(ReadBytes(fs::path(s.WorkDir()) / "p.prn"), "") << "the test blank waits for a page";
 }
 
@@ -274,7 +274,7 @@ TEST_F(PrintingRoadTest, AWordTooLongIsToldAndThePageIsPrintedWithTheClueCut) {
   const std::vector<std::string> entries = {"123456789012345678901234", "345"};
   CreatePuzzle(s, "Long", "", "", entries);
   GiveClues(s, entries, {"Onetwothreefourfivesixseveneightnine and so on", "Three more"});
-  Choose(s, 7);
+  Choose(s, PrintItem);
   Answer(s, BlankQuestion, "Y");
   ASSERT_TRUE(s.WaitFor("Clue contains a word which is too long!"));
   EXPECT_EQ(s.Row(11), Blanks(19) + "║Clue contains a word which is too long! ║" + Blanks(19));
@@ -282,7 +282,7 @@ TEST_F(PrintingRoadTest, AWordTooLongIsToldAndThePageIsPrintedWithTheClueCut) {
   EXPECT_EQ(s.Row(5), Blanks(80)) << "the screen is cleared while the page is printed";
   s.Type("x");
   Answer(s, SolutionQuestion, "N");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   const std::string printout = Utf8Printout(fs::path(s.WorkDir()) / "p.prn");
   // 24 by 14 squares: a picture of 74 characters by 44 lines, between the title and the clues.
   std::vector<std::string> lines;

@@ -3,13 +3,19 @@
 #include <csignal>
 #include <string>
 
+#include "base/toolkit/utilities.h"
+#include "base/toolkit/version.h"
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 #include "support/case_names.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 
 namespace gw::test {
 namespace {
+
+// What the program leaves on the screen when it quits.
+const std::string ClosingLine = "Gridwise " GRIDWISE_VERSION;
 
 constexpr char StartPrompt[] = "  Press B if you have a monochrome (B/W) screen, any other key for colour.";
 constexpr char Title[] = "Gridwise (Crossnumber Constructor)";
@@ -26,7 +32,7 @@ bool Restored(TmuxSession& s) {
 TEST_F(ProgramTerminalTest, StartBoxShowsBannerQuestionAndFrame) {
   TmuxSession s;
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
-  EXPECT_EQ(s.Row(6), " ║                          Gridwise (Version 1.07)                           ║ ");
+  EXPECT_EQ(s.Row(6), " ║" + CentreText(" Gridwise (Version " GRIDWISE_VERSION ")", 74) + "  ║ ");
   EXPECT_EQ(s.Row(20), std::string(" ║") + StartPrompt + "  ║ ");
   EXPECT_EQ(s.Row(21), " ║" + std::string(30, ' ') + "Hit a key..." + std::string(34, ' ') + "║ ");
   EXPECT_EQ(s.CharAt(5, 2), "╔");
@@ -67,14 +73,17 @@ TEST_F(ProgramTerminalTest, HomeScreenHasTitleMenuAndStatusBar) {
   ToHomeScreen(s);
   EXPECT_EQ(s.Row(3).find(Title), 22u);
   EXPECT_EQ(s.Row(7), std::string(18, ' ') + "╔════════╤═════════════════════════════════╗" + std::string(18, ' '));
-  EXPECT_EQ(s.Row(8), std::string(18, ' ') + "║   1    │  Create new crossnumber         ║" + std::string(18, ' '));
   EXPECT_EQ(s.Row(9), std::string(18, ' ') + "╟────────┼─────────────────────────────────╢" + std::string(18, ' '));
-  EXPECT_EQ(s.Row(20).substr(18), "║   7    │  PRINT crossnumber              ║" + std::string(18, ' '));
   EXPECT_EQ(s.Row(21), std::string(18, ' ') + "╚════════╧═════════════════════════════════╝" + std::string(18, ' '));
-  const char* items[] = {"Enter clues", "Edit clues and title", "Edit numbers and grid size",
-                         "Load existing crossnumber", "Refit numbers"};
-  for (int i = 0; i < 5; ++i) EXPECT_NE(s.Row(10 + 2 * i).find(items[i]), std::string::npos) << items[i];
-  EXPECT_EQ(s.Row(25), " Esc Exit     F1 Help      F2 Save      F4 Show      F6 Files     F8 Auto Fit   ");
+  for (int item = 1; item <= ItemCount(); ++item)
+    EXPECT_EQ(s.Row(6 + 2 * item), std::string(18, ' ') + "║   " + std::to_string(item) + "    │  " +
+                                       PadRight(LabelOf(*CommandOf(static_cast<MenuItem>(item))), 30) + "║" +
+                                       std::string(18, ' '));
+  // Esc, then the table's keys for the bar, 13 columns each from column 2.
+  std::string bar = " " + PadRight(std::string(QuitKeyName) + " " + QuitLabel, 12);
+  for (const HomeCommand& command : HomeCommands())
+    if (command.onStatusBar) bar += PadRight(KeyNameOf(command) + " " + LabelOf(command), 12);
+  EXPECT_EQ(s.Row(25), PadRight(bar, 79));
   EXPECT_EQ(s.ColourAt(25, 2), (CellColours{White, Magenta}));
   EXPECT_EQ(s.ColourAt(25, 6), (CellColours{Yellow, Magenta}));
   EXPECT_EQ(s.ColourAt(25, 70), (CellColours{Yellow, Magenta}));
@@ -88,17 +97,17 @@ TEST_F(ProgramTerminalTest, KeysOfTheTerminalReachTheMenu) {
   TmuxSession s;
   ToHomeScreen(s);
   s.Type("3");
-  ASSERT_TRUE(MenuOn(s, 3));
+  ASSERT_TRUE(MenuOn(s, EditCluesItem));
   s.Press({"Up"});
-  ASSERT_TRUE(MenuOn(s, 2));
+  ASSERT_TRUE(MenuOn(s, EnterCluesItem));
   s.Press({"M-n"});  // Alt+N: extended code 49, like the digit 1
-  ASSERT_TRUE(MenuOn(s, 1));
+  ASSERT_TRUE(MenuOn(s, CreateItem));
   s.Press({"Up"});
-  ASSERT_TRUE(MenuOn(s, 7));
+  ASSERT_TRUE(MenuOn(s, PrintItem));
   // Ctrl+C is a key like the others, not the end of the program.
   s.Press({"C-c"});
   s.Press({"Down"});
-  ASSERT_TRUE(MenuOn(s, 1));
+  ASSERT_TRUE(MenuOn(s, CreateItem));
   EXPECT_GT(s.ProgramPid(), 0);
 }
 
@@ -107,7 +116,7 @@ TEST_F(ProgramTerminalTest, CharacterWithoutACodePageTextIsIgnored) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("日");  // would choose colour if it were a key
   s.Type("b");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{White, Black}));
 }
 
@@ -121,7 +130,7 @@ TEST_F(ProgramTerminalTest, HelpPageAndAKeyBack) {
   EXPECT_EQ(s.CharAt(2, 3), "╔");
   // A function key ends the page with one press; its code does not run Show.
   s.Press({"F4"});
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Screen().find("have been entered yet"), std::string::npos);
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
 }
@@ -134,13 +143,13 @@ TEST_F(ProgramTerminalTest, QuitQuestionNoThenYesEndsOnTheNormalScreen) {
   ASSERT_TRUE(s.WaitFor(PlainQuit));
   s.Type("N");
   ASSERT_TRUE(s.WaitForGone(PlainQuit));
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor(PlainQuit));
   s.Type("Y");
   EXPECT_EQ(s.WaitForExit(), 0);
-  EXPECT_TRUE(s.WaitForRow(3, "Gridwise 1.07"));
-  EXPECT_EQ(s.Row(3).find("Gridwise 1.07"), 33u);
+  EXPECT_TRUE(s.WaitForRow(3, ClosingLine));
+  EXPECT_EQ(s.Row(3).find(ClosingLine), (80 - ClosingLine.size()) / 2) << "centred";
   EXPECT_EQ(s.Screen().find("Create new"), std::string::npos);
   EXPECT_TRUE(Restored(s));
   EXPECT_TRUE(s.CursorShown());
@@ -155,7 +164,7 @@ TEST_F(ProgramTerminalTest, SmallTerminalShowsNoticeUntilEnlarged) {
   // Keys typed blind are not taken.
   s.Type("3");
   s.Resize(80, 25);
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Screen().find("needs a terminal"), std::string::npos);
   EXPECT_EQ(s.ColourAt(8, 23), (CellColours{White, Cyan}));
   EXPECT_EQ(s.ColourAt(12, 23), (CellColours{LightGrey, Blue}));
@@ -168,7 +177,7 @@ TEST_F(ProgramTerminalTest, StartedInASmallTerminalItWaitsForRoom) {
   s.Resize(80, 25);
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.ColourAt(8, 31), (CellColours{LightGrey, Blue}));
 }
 
@@ -226,7 +235,7 @@ TEST_F(ProgramTerminalTest, LocaleWithoutUtf8DrawsLinesWithTheLineDrawingSet) {
   EXPECT_EQ(s.CharAt(6, 2), "│");
   EXPECT_EQ(s.CharAt(22, 79), "┘");
   s.Type("x");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_EQ(s.Row(7), std::string(18, ' ') + "┌────────┬─────────────────────────────────┐" + std::string(18, ' '));
   EXPECT_EQ(s.Row(9), std::string(18, ' ') + "├────────┼─────────────────────────────────┤" + std::string(18, ' '));
   EXPECT_EQ(s.Row(21), std::string(18, ' ') + "└────────┴─────────────────────────────────┘" + std::string(18, ' '));
@@ -264,7 +273,7 @@ TEST_P(CrashSignalTest, RestoresTheTerminal) {
   const std::optional<int> status = s.WaitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_NE(*status, 0);
-  EXPECT_FALSE(s.WaitFor("Gridwise 1.07", 0ms)) << "a crash is no quit";
+  EXPECT_FALSE(s.WaitFor(ClosingLine, 0ms)) << "a crash is no quit";
   EXPECT_TRUE(Restored(s)) << s.TerminalModes();
 }
 

@@ -135,7 +135,7 @@ TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
     s.Type("Y");
     ASSERT_TRUE(s.WaitFor("An error has occurred whilst saving! Is your disc full?"));
     s.Type("x");
-    ASSERT_TRUE(WaitForMenuOn(s, 7));
+    ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   }
   EXPECT_EQ(ReadBytes(dir_ / "BIG.GWF"), "the old file\r\n");
   EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"BIG.GWF", "RESCUE.GWF"}));

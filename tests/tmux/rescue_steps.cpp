@@ -45,15 +45,15 @@ TmuxOptions RescueRoadTest::InFolder() const {
 void RescueRoadTest::LoadRescue(TmuxSession& s, const std::string& name) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item 5! "));
+  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " + std::to_string(LoadItem) + "! "));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 1));
-  Choose(s, 5);
+  ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
+  Choose(s, LoadItem);
   ASSERT_TRUE(s.WaitForRow(6, "Input the filename"));
   Reply(s, name);
   ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 namespace {

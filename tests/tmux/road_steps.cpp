@@ -1,6 +1,7 @@
 #include "tmux/road_steps.h"
 
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 
 namespace gw::test {
 
@@ -11,13 +12,13 @@ void TmuxTest::SetUp() {
 void ToHomeScreen(TmuxSession& s, const std::string& key) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Press({key});
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
-  ASSERT_TRUE(s.WaitForRow(20, "PRINT crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
+  ASSERT_TRUE(s.WaitForRow(20, ItemText(PrintItem)));
 }
 
 void ToHomeMenu(TmuxSession& s, const std::string& key) {
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s, key));
-  ASSERT_TRUE(MenuOn(s, 1));
+  ASSERT_TRUE(MenuOn(s, CreateItem));
 }
 
 testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
@@ -25,20 +26,22 @@ testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
   return Matches(s.Cells(), golden);
 }
 
-bool MenuHighlights(TmuxSession& s, int item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }
+std::string ItemText(MenuItem item) { return LabelOf(*CommandOf(item)); }
 
-testing::AssertionResult MenuOn(TmuxSession& s, int item) {
+bool MenuHighlights(TmuxSession& s, MenuItem item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }
+
+testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
   return s.WaitUntil([&] { return MenuHighlights(s, item); });
 }
 
-testing::AssertionResult WaitForMenuOn(TmuxSession& s, int item) {
-  if (testing::AssertionResult shown = s.WaitForRow(8, "Create new crossnumber"); !shown) return shown;
-  if (testing::AssertionResult shown = s.WaitForRow(20, "PRINT crossnumber"); !shown) return shown;
+testing::AssertionResult WaitForMenuOn(TmuxSession& s, MenuItem item) {
+  if (testing::AssertionResult shown = s.WaitForRow(8, ItemText(CreateItem)); !shown) return shown;
+  if (testing::AssertionResult shown = s.WaitForRow(20, ItemText(PrintItem)); !shown) return shown;
   if (!MenuOn(s, item)) return testing::AssertionFailure() << "the menu should open on item " << item << ":\n" << s.Screen();
   return testing::AssertionSuccess();
 }
 
-void Choose(TmuxSession& s, int item) {
+void Choose(TmuxSession& s, MenuItem item) {
   s.Type(std::to_string(item));
   ASSERT_TRUE(MenuOn(s, item));
   s.Press({"Enter"});
@@ -52,11 +55,11 @@ void Reply(TmuxSession& s, const std::string& text) {
 void PastSavedMessage(TmuxSession& s, const std::string& file) {
   ASSERT_TRUE(s.WaitForRow(6, " Saved as " + file + ". Press any key to continue."));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 7));
+  ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
 }
 
 void AnswerCreate(TmuxSession& s, const std::string& title, const std::string& across, const std::string& down) {
-  ASSERT_NO_FATAL_FAILURE(Choose(s, 1));
+  ASSERT_NO_FATAL_FAILURE(Choose(s, CreateItem));
   ASSERT_TRUE(s.WaitForRow(4, "Input the crossnumber title (max. 38 characters), type QUIT to abandon:"));
   Reply(s, title);
   ASSERT_TRUE(s.WaitForRow(10, "Number of squares across, max: 24... "));
@@ -87,7 +90,7 @@ void CreatePuzzle(TmuxSession& s, const std::string& title, const std::string& a
     ASSERT_TRUE(s.WaitForRow(24, "Press any key to continue."));
     s.Type("x");
   }
-  ASSERT_TRUE(WaitForMenuOn(s, 2));
+  ASSERT_TRUE(WaitForMenuOn(s, EnterCluesItem));
 }
 
 std::string Repeat(const std::string& text, int count) {

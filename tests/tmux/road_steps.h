@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/session/menu_item.h"
 #include "tmux/tmux_session.h"
 
 namespace gw::test {
@@ -24,18 +25,21 @@ void ToHomeScreen(TmuxSession& s, const std::string& key = "x");
 // The same, until the menu highlights item 1 (a terminal with colours).
 void ToHomeMenu(TmuxSession& s, const std::string& key = "x");
 
+// The text of a menu item as the home screen shows it.
+std::string ItemText(MenuItem item);
+
 // Whether the menu highlights the tag of item (1 to 7), white on cyan.
-bool MenuHighlights(TmuxSession& s, int item);
+bool MenuHighlights(TmuxSession& s, MenuItem item);
 // Waits until the menu highlights item.
-testing::AssertionResult MenuOn(TmuxSession& s, int item);
+testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item);
 // Waits until the whole menu is shown (items 1 and 7) with item highlighted.
-testing::AssertionResult WaitForMenuOn(TmuxSession& s, int item);
+testing::AssertionResult WaitForMenuOn(TmuxSession& s, MenuItem item);
 
 // Waits until the whole screen is the golden; the failure shows how it differs.
 testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden);
 
 // Item chosen by its digit; Return once the menu highlights it.
-void Choose(TmuxSession& s, int item);
+void Choose(TmuxSession& s, MenuItem item);
 // The text typed, then Return (Return alone for an empty text).
 void Reply(TmuxSession& s, const std::string& text);
 

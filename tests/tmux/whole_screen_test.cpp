@@ -25,13 +25,13 @@ TEST_F(WholeScreenTest, AtEightyByTwentyFiveEveryCellIsTheProgramsScreen) {
   TmuxSession s;
   ASSERT_TRUE(ShowsGolden(s, StartBoxScreen));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 1));
+  ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   s.Type("3");
   EXPECT_TRUE(ShowsGolden(s, HomeColour));
   s.Press({"F1"});
   EXPECT_TRUE(ShowsGolden(s, HelpColour));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 3));
+  ASSERT_TRUE(WaitForMenuOn(s, EditCluesItem));
   s.Type("2");
   s.Press({"Escape"});
   EXPECT_TRUE(ShowsGolden(s, QuitPlain));
@@ -41,7 +41,7 @@ TEST_F(WholeScreenTest, MonochromeChoiceInTheTerminal) {
   TmuxSession s;
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("b");
-  ASSERT_TRUE(s.WaitForRow(8, "Create new crossnumber"));
+  ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   s.Type("7");
   EXPECT_TRUE(ShowsGolden(s, HomeMono));
 }
@@ -54,7 +54,7 @@ TEST_F(WholeScreenTest, AtEightyByTwentyFourOnlyTheNoticeShowsUntilTheLastRowCom
   s.Resize(80, 25);
   ASSERT_TRUE(ShowsGolden(s, StartBoxScreen));
   s.Type("x");
-  ASSERT_TRUE(WaitForMenuOn(s, 1));
+  ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   s.Type("3");
   EXPECT_TRUE(ShowsGolden(s, HomeColour));
 }

@@ -73,6 +73,8 @@ struct Puzzle {
   BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
   // The kind of screen chosen at start-up: saved with the puzzle, and taken from its file by Load.
   std::uint8_t ScreenMode = 0;
+  // Whole: a field added above is compared with the rest.
+  bool operator==(const Puzzle&) const = default;
 };
 
 // The resets, over all 40 records and all 24 x 14 squares.
