@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "base/toolkit/child_process.h"
-#include "engines/printing/printout_files.h"
+#include "engines/printers/printout_files.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
 #include "screens/printing/print_puzzle.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
-#include "engines/printing/page_model.h"
-#include "engines/printing/printer.h"
-#include "engines/printing/printout_files.h"
-#include "engines/printing/text_pages.h"
+#include "engines/pages/page_model.h"
+#include "engines/pages/text_pages.h"
+#include "engines/printers/printer.h"
+#include "engines/printers/printout_files.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/construction/command_guard.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/puzzle/puzzle.h"
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 
 namespace gw {
 
