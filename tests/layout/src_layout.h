@@ -23,7 +23,7 @@ struct SourceLayout {
 inline const SourceLayout& ProgramLayout() {
   static const SourceLayout layout{
       .floors = {{"base/toolkit", 0}, {"base/puzzle", 0},
-                 {"engines/construction", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
+                 {"engines/construction", 1}, {"engines/interpreter", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
                  {"engines/pages", 4}, {"engines/printers", 5}, {"engines/export", 5}, {"engines/lists", 6}, {"engines/logic", 6},
                  {"screens/console", 7}, {"screens/session", 7}, {"screens/construction", 8}, {"screens/editing", 9},
                  {"screens/files", 10}, {"screens/printing", 11},
