@@ -10,12 +10,12 @@
 #include "engines/printers/printout_files.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/construction/command_guard.h"
 #include "screens/editing/logic_proof.h"
 #include "screens/printing/print_job_screen.h"
 #include "screens/printing/printer_choice.h"
 #include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
+#include "screens/session/command_guard.h"
 
 namespace gw {
 namespace {
