@@ -136,6 +136,14 @@ TEST_F(PdfPrinterTest, TheSolutionAloneChangesNothingYetShowsTheNumbers) {
   EXPECT_EQ(PageText(words, 1), "Solution for: Sums 1 1 2 2 3 4 5");
 }
 
+TEST_F(PdfPrinterTest, TheSolutionAfterTheBlankPuzzleIsTheSolutionAlone) {
+  // Both printouts of one Print show one model: the blank's ordering changes nothing after it.
+  PrintSums(pdf_, Type("ny"));
+  const std::string alone = PageText(ReadPdfWords(pdf_), 1);
+  PrintSums(pdf_, Type("yy"));
+  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2), alone);
+}
+
 TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
   PrintSums((folder_ / "missing" / "class.pdf").string(), Return);
   EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
