@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/command_line.h"
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/text_wrap.h"
 
 namespace gw {
 namespace {

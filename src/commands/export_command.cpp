@@ -7,7 +7,7 @@
 #include "engines/files/puzzle_store.h"
 #include "engines/logic/logic_report.h"
 #include "engines/logic/logic_solver.h"
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 namespace {

@@ -11,7 +11,7 @@
 #include "engines/construction/left_out.h"
 #include "engines/construction/search.h"
 #include "engines/logic/clue_references.h"
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/pdf_pages.h"
 
 namespace gw {
 namespace {

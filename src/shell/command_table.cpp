@@ -2,7 +2,6 @@
 
 #include "screens/console/console.h"
 #include "screens/console/keys.h"
-#include "screens/construction/command_guard.h"
 #include "screens/construction/construction.h"
 #include "screens/construction/display.h"
 #include "screens/editing/create.h"
@@ -12,6 +11,7 @@
 #include "screens/files/load_save.h"
 #include "screens/files/system_shell.h"
 #include "screens/printing/print_puzzle.h"
+#include "screens/session/command_guard.h"
 #include "shell/start_help.h"
 
 namespace gw {

@@ -5,7 +5,7 @@
 #include "base/toolkit/utilities.h"
 #include "base/toolkit/version.h"
 #include "engines/files/rescue.h"
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "shell/command_table.h"

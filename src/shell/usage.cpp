@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/toolkit/version.h"
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/text_wrap.h"
 #include "commands/commands.h"
 #include "shell/command_table.h"
 

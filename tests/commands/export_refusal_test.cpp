@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "base/toolkit/utilities.h"
-#include "engines/files/command_runner.h"
+#include "engines/interpreter/command_runner.h"
 #include "screens/console/boxes.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"

@@ -23,12 +23,12 @@ struct SourceLayout {
 inline const SourceLayout& ProgramLayout() {
   static const SourceLayout layout{
       .floors = {{"base/toolkit", 0}, {"base/puzzle", 0},
-                 {"engines/construction", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
-                 {"engines/printing", 4}, {"engines/export", 5}, {"engines/lists", 6}, {"engines/logic", 6},
-                 {"screens/console", 7}, {"screens/session", 7}, {"screens/construction", 8}, {"screens/editing", 9},
-                 {"screens/files", 10}, {"screens/printing", 11},
-                 {"commands", 12}, {"shell", 13}},
-      .mainFloor = 14,
+                 {"engines/construction", 1}, {"engines/interpreter", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
+                 {"engines/pages", 4}, {"engines/printers", 5}, {"engines/export", 5}, {"engines/lists", 6}, {"engines/logic", 6},
+                 {"screens/console", 7}, {"screens/session", 8}, {"screens/construction", 9}, {"screens/editing", 10},
+                 {"screens/files", 11}, {"screens/printing", 12},
+                 {"commands", 13}, {"shell", 14}},
+      .mainFloor = 15,
       .quiet = {"base/", "engines/", "commands/"},
       .screens = {},
   };

@@ -1,10 +1,10 @@
-#include "engines/printing/clue_lists.h"
+#include "engines/pages/clue_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
 #include "screens/printing/printer_messages.h"

@@ -1,6 +1,6 @@
 // The font lookup kept between runs is taken again only while nothing fontconfig read for it
 // has changed: a configuration file, a folder, a new user's configuration, the environment.
-#include "engines/printing/font_lookup_cache.h"
+#include "engines/pages/font_lookup_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The geometry of the typeset pages, worked out with even character widths and no drawing.
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The PDF as a user's tools read it: pages and paper, the text layer, and the rendered pixels.
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/version.h"
-#include "engines/printing/pdf_fonts.h"
+#include "engines/pages/pdf_fonts.h"
 #include "printing/pdf_checks.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"

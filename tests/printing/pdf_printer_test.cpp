@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "base/toolkit/child_process.h"
-#include "engines/printing/printout_files.h"
+#include "engines/printers/printout_files.h"
 #include "printing/pdf_test_support.h"
 #include "printing/print_test_support.h"
 #include "screens/printing/print_puzzle.h"
@@ -134,6 +134,14 @@ TEST_F(PdfPrinterTest, TheSolutionAloneChangesNothingYetShowsTheNumbers) {
   const std::vector<PdfWord> words = ReadPdfWords(pdf_);
   // Solution for: Sums, then the numbers 1 and 2 among the characters.
   EXPECT_EQ(PageText(words, 1), "Solution for: Sums 1 1 2 2 3 4 5");
+}
+
+TEST_F(PdfPrinterTest, TheSolutionAfterTheBlankPuzzleIsTheSolutionAlone) {
+  // Both printouts of one Print show one model: the blank's ordering changes nothing after it.
+  PrintSums(pdf_, Type("ny"));
+  const std::string alone = PageText(ReadPdfWords(pdf_), 1);
+  PrintSums(pdf_, Type("yy"));
+  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2), alone);
 }
 
 TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/printing/font_metrics.h"
-#include "engines/printing/page_model.h"
+#include "engines/pages/font_metrics.h"
+#include "engines/pages/page_model.h"
 
 namespace gw::test {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engines/printing/page_model.h"
-#include "engines/printing/text_pages.h"
+#include "engines/pages/page_model.h"
+#include "engines/pages/text_pages.h"
 #include "printing/print_test_support.h"
 #include "support/case_names.h"
 #include "support/puzzle_grid.h"

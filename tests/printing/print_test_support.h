@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 #include "support/screen_test.h"
 
 namespace gw::test {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/printing/pdf_fonts.h"
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_fonts.h"
+#include "engines/pages/pdf_layout.h"
 
 namespace gw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "engines/printing/printer.h"
-#include "engines/printing/printout_files.h"
+#include "engines/printers/printer.h"
+#include "engines/printers/printout_files.h"
 #include "printing/print_test_support.h"
 #include "screens/console/boxes.h"
 #include "screens/printing/print_puzzle.h"

@@ -1,6 +1,6 @@
 // The text printout drawn from a page model alone, with no terminal: the clue layout's
 // problems in the order of the entries, and the pages around the model.
-#include "engines/printing/text_pages.h"
+#include "engines/pages/text_pages.h"
 
 #include <gtest/gtest.h>
 

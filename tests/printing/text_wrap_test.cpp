@@ -1,4 +1,4 @@
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/text_wrap.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "engines/export/html_page.h"
 #include "engines/export/ipuz.h"
 #include "engines/export/text_export.h"
-#include "engines/printing/clue_lists.h"
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/clue_lists.h"
+#include "engines/pages/pdf_pages.h"
 
 namespace gw {
 namespace {

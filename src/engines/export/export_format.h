@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

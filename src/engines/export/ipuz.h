@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/printing/page_model.h"
-#include "engines/printing/text_pages.h"
+#include "engines/pages/page_model.h"
+#include "engines/pages/text_pages.h"
 
 namespace gw {
 

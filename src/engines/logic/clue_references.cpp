@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

@@ -9,7 +9,7 @@
 #include "engines/construction/fit_all.h"
 #include "engines/construction/search.h"
 #include "engines/logic/clue_references.h"
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/pdf_pages.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"

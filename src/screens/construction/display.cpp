@@ -6,7 +6,7 @@
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/utilities.h"
 #include "engines/construction/left_out.h"
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/text_wrap.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"

@@ -8,10 +8,10 @@
 #include "engines/logic/logic_generator.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/construction/command_guard.h"
 #include "screens/editing/clue_reply.h"
 #include "screens/editing/edit_screen.h"
 #include "screens/editing/entry_list.h"
+#include "screens/session/command_guard.h"
 
 namespace gw {
 namespace {

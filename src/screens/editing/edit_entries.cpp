@@ -7,10 +7,10 @@
 #include "base/toolkit/utilities.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/construction/command_guard.h"
 #include "screens/construction/construction.h"
 #include "screens/editing/edit_screen.h"
 #include "screens/editing/entry_list.h"
+#include "screens/session/command_guard.h"
 
 namespace gw {
 namespace {

@@ -16,9 +16,9 @@
 #include "engines/files/saved_puzzles.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/construction/command_guard.h"
 #include "screens/construction/display.h"
 #include "screens/files/saved_list.h"
+#include "screens/session/command_guard.h"
 
 namespace gw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/utilities.h"
-#include "engines/files/command_runner.h"
+#include "engines/interpreter/command_runner.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/toolkit/cp437.h"
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
 #include "screens/console/keys.h"

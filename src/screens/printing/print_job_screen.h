@@ -1,7 +1,7 @@
 // The end of a print job as the screen shows it: a box while a print command runs, Esc to end it.
 #pragma once
 
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 #include "screens/session/session.h"
 
 namespace gw {

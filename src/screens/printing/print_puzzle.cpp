@@ -4,18 +4,18 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
-#include "engines/printing/page_model.h"
-#include "engines/printing/printer.h"
-#include "engines/printing/printout_files.h"
-#include "engines/printing/text_pages.h"
+#include "engines/pages/page_model.h"
+#include "engines/pages/text_pages.h"
+#include "engines/printers/printer.h"
+#include "engines/printers/printout_files.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/construction/command_guard.h"
 #include "screens/editing/logic_proof.h"
 #include "screens/printing/print_job_screen.h"
 #include "screens/printing/printer_choice.h"
 #include "screens/printing/printer_messages.h"
 #include "screens/printing/typeset_printout.h"
+#include "screens/session/command_guard.h"
 
 namespace gw {
 namespace {
@@ -54,18 +54,27 @@ std::optional<MenuItem> RefusedUnprintable(const Puzzle& puzzle, const PrintChec
   return std::nullopt;
 }
 
+// What both printouts show: the puzzle in print order and numbered, on a copy, since only the
+// blank printout keeps the order.
+PageModel PrintedModel(const Puzzle& puzzle) {
+  Puzzle numbered = puzzle;
+  PreparePrintOrder(numbered);
+  return BuildPageModel(numbered);
+}
+
 // The blank puzzle and the solution, each when the user wants it; true when either was sent.
 bool PrintWanted(Session& session) {
+  const PageModel model = PrintedModel(session.puzzle);
   bool printed = false;
   // A puzzle with nothing placed prints too: an empty grid and no clues.
   bool working = true;
   if (WantsPrintout("blank")) {
     printed = true;
-    working = PrintBlankPuzzle(session);
+    working = PrintBlankPuzzle(session, model);
   }
   if (working && WantsPrintout("solution")) {
     printed = true;
-    PrintSolution(session);
+    PrintSolution(session, model);
   }
   return printed;
 }
@@ -108,21 +117,21 @@ MenuItem PrintPuzzle(Session& session) {
 }
 
 // Printing the blank puzzle orders and numbers the puzzle itself: later saves keep both.
-bool PrintBlankPuzzle(Session& session) {
+bool PrintBlankPuzzle(Session& session, const PageModel& model) {
   UsePrintColours(session.palette);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (PrintTypeset(session.puzzle, Printout::Blank)) return true;
   PreparePrintOrder(session.puzzle);
-  const TextPage page = BlankPuzzleText(BuildPageModel(session.puzzle));
+  if (PrintTypeset(model, Printout::Blank)) return true;
+  const TextPage page = BlankPuzzleText(model);
   for (const LayoutProblem problem : page.Problems) ShowLayoutProblem(problem);
   return PrintPage(page.Bytes);
 }
 
-bool PrintSolution(Session& session) {
+bool PrintSolution(Session& session, const PageModel& model) {
   UsePrintColours(session.palette);
-  if (PrintTypeset(session.puzzle, Printout::Solution)) return true;
-  return PrintPage(SolutionText(BuildPageModel(session.puzzle)));
+  if (PrintTypeset(model, Printout::Solution)) return true;
+  return PrintPage(SolutionText(model));
 }
 
 }  // namespace gw

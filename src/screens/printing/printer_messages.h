@@ -1,8 +1,8 @@
 // The printer's messages and the clue layout's problems in their boxes, padded as Print shows them.
 #pragma once
 
-#include "engines/printing/clue_lists.h"
-#include "engines/printing/printer.h"
+#include "engines/pages/clue_lists.h"
+#include "engines/printers/printer.h"
 #include "screens/session/session.h"
 
 namespace gw {

@@ -1,19 +1,10 @@
 #include "screens/printing/typeset_printout.h"
 
-#include "base/puzzle/puzzle.h"
-
 namespace gw {
 
-bool PrintTypeset(Puzzle& puzzle, Printout printout) {
+bool PrintTypeset(const PageModel& model, Printout printout) {
   if (!PrinterTypesets()) return false;
-  if (printout == Printout::Blank) {
-    PreparePrintOrder(puzzle);
-    TypesetPrintout(CutToUsedSquares(BuildPageModel(puzzle)), printout);
-  } else {
-    Puzzle numbered = puzzle;
-    PreparePrintOrder(numbered);
-    TypesetPrintout(CutToUsedSquares(BuildPageModel(numbered)), printout);
-  }
+  TypesetPrintout(CutToUsedSquares(model), printout);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "engines/printing/pdf_fonts.h"
+#include "engines/pages/pdf_fonts.h"
 
 #include <cairo-ft.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/toolkit/cp437.h"
-#include "engines/printing/font_lookup_cache.h"
+#include "engines/pages/font_lookup_cache.h"
 
 namespace gw {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/puzzle/printed_square.h"
-#include "engines/printing/font_metrics.h"
-#include "engines/printing/page_model.h"
+#include "engines/pages/font_metrics.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/printing/clue_lists.h"
-#include "engines/printing/page_model.h"
+#include "engines/pages/clue_lists.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

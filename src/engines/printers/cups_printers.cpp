@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 
 namespace gw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engines/printing/printout_files.h"
+#include "engines/printers/printout_files.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_layout.h"
 
 namespace gw {
 

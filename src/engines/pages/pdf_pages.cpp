@@ -1,12 +1,12 @@
 // The page model drawn through cairo's PDF surface into memory.
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/pdf_pages.h"
 
 #include <cairo-pdf.h>
 
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/version.h"
-#include "engines/printing/pdf_fonts.h"
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_fonts.h"
+#include "engines/pages/pdf_layout.h"
 
 namespace gw {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/puzzle/puzzle.h"
 #include "base/toolkit/system_error.h"
-#include "engines/printing/pdf_pages.h"
-#include "engines/printing/printer.h"
+#include "engines/pages/pdf_pages.h"
+#include "engines/printers/printer.h"
 
 namespace gw {
 

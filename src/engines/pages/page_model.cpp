@@ -1,4 +1,4 @@
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engines/printing/text_pages.h"
+#include "engines/pages/text_pages.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

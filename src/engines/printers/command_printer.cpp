@@ -17,7 +17,7 @@
 #include "base/toolkit/child_process.h"
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/write_all.h"
-#include "engines/printing/printer.h"
+#include "engines/printers/printer.h"
 
 namespace gw {
 namespace {

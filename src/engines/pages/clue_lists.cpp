@@ -1,4 +1,4 @@
-#include "engines/printing/clue_lists.h"
+#include "engines/pages/clue_lists.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engines/printing/font_lookup_cache.h"
+#include "engines/pages/font_lookup_cache.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -9,9 +9,9 @@
 #include "base/toolkit/cp437.h"
 #include "base/toolkit/system_error.h"
 #include "engines/files/file_host.h"
-#include "engines/printing/pdf_pages.h"
-#include "engines/printing/printer.h"
-#include "engines/printing/printout_files.h"
+#include "engines/pages/pdf_pages.h"
+#include "engines/printers/printer.h"
+#include "engines/printers/printout_files.h"
 
 namespace gw {
 namespace {

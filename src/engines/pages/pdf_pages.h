@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/puzzle/printed_square.h"
-#include "engines/printing/page_model.h"
+#include "engines/pages/page_model.h"
 
 namespace gw {
 

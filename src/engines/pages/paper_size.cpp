@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engines/printing/pdf_pages.h"
+#include "engines/pages/pdf_pages.h"
 
 namespace gw {
 

@@ -1,9 +1,9 @@
-#include "engines/printing/clue_layout.h"
+#include "engines/pages/clue_layout.h"
 
 #include <algorithm>
 #include <array>
 
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/text_wrap.h"
 
 namespace gw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engines/files/command_runner.h"
+#include "engines/interpreter/command_runner.h"
 
 #include <cerrno>
 #include <csignal>

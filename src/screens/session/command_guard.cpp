@@ -1,4 +1,4 @@
-#include "screens/construction/command_guard.h"
+#include "screens/session/command_guard.h"
 
 #include "screens/console/boxes.h"
 

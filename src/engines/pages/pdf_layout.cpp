@@ -1,11 +1,11 @@
 // The page header, the grid and the order of the pages; the clue lists are clue_layout.cpp.
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_layout.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engines/printing/clue_layout.h"
-#include "engines/printing/text_wrap.h"
+#include "engines/pages/clue_layout.h"
+#include "engines/pages/text_wrap.h"
 
 namespace gw {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engines/printing/pdf_layout.h"
+#include "engines/pages/pdf_layout.h"
 
 namespace gw {
 
