@@ -31,8 +31,7 @@ Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) {
       return Failure{"unknown option " + word};
     }
   }
-  if (operands.size() != 1) return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
-  request.puzzle = operands.front();
+  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
   return request;
 }
 

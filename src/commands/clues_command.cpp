@@ -76,10 +76,7 @@ Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
       return Failure{"unknown option " + word};
     }
   }
-  if (operands.size() != 1) {
-    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
-  }
-  request.puzzle = operands.front();
+  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
   return request;
 }
 

@@ -45,6 +45,12 @@ bool ParseClueLevel(const std::string& text, int& level) {
   return true;
 }
 
+Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzzle) {
+  if (operands.size() != 1) return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
+  puzzle = operands.front();
+  return {};
+}
+
 bool AsksForHelp(const Arguments& args) {
   ArgumentWalk walk(args);
   std::string word;

@@ -51,10 +51,7 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
     const Status taken = take(value, request.layout);
     if (!taken.ok()) return Failure{taken.message()};
   }
-  if (operands.size() != 1) {
-    return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
-  }
-  request.puzzle = operands.front();
+  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
   return request;
 }
 

@@ -82,6 +82,12 @@ const std::unordered_map<char32_t, const char*>& Fractions() {
   return fractions;
 }
 
+// The character that table gives ch; 0 for a character it does not hold.
+char Lookup(const std::unordered_map<char32_t, char>& table, char32_t ch) {
+  const auto found = table.find(ch);
+  return found == table.end() ? 0 : found->second;
+}
+
 // The character that a superscript or subscript raises or lowers; 0 for another character.
 char Superscript(char32_t ch) {
   static const std::unordered_map<char32_t, char> raised = {
@@ -89,8 +95,7 @@ char Superscript(char32_t ch) {
       {U'⁷', '7'}, {U'⁸', '8'}, {U'⁹', '9'}, {U'⁺', '+'}, {U'⁻', '-'}, {U'⁼', '='}, {U'⁽', '('},
       {U'⁾', ')'}, {U'ⁱ', 'i'}, {U'ⁿ', 'n'},
   };
-  const auto found = raised.find(ch);
-  return found == raised.end() ? 0 : found->second;
+  return Lookup(raised, ch);
 }
 
 char Subscript(char32_t ch) {
@@ -100,8 +105,7 @@ char Subscript(char32_t ch) {
       {U'ₒ', 'o'}, {U'ₓ', 'x'}, {U'ₕ', 'h'}, {U'ₖ', 'k'}, {U'ₗ', 'l'}, {U'ₘ', 'm'}, {U'ₙ', 'n'},
       {U'ₚ', 'p'}, {U'ₛ', 's'}, {U'ₜ', 't'},
   };
-  const auto found = lowered.find(ch);
-  return found == lowered.end() ? 0 : found->second;
+  return Lookup(lowered, ch);
 }
 
 // Fullwidth forms of ASCII, as East Asian input methods type them.

@@ -30,6 +30,18 @@ LeftOutReason WhyLeftOut(const Puzzle& puzzle, int e) {
   return LeftOutReason::NoCrossingPlace;
 }
 
+bool SomeLayoutMayPlaceMore(const Puzzle& puzzle) {
+  const bool nonePlaced = PlacedCount(puzzle) == 0;
+  for (int e = 1; e <= puzzle.EntryCount; ++e) {
+    if (puzzle.Entries[e].Placed() || WhyLeftOut(puzzle, e) == LeftOutReason::LongerThanGrid) continue;
+    if (nonePlaced) return true;
+    const std::bitset<256> digits = CharactersOf(puzzle.Entries[e].Text.str());
+    for (int i = 1; i <= puzzle.EntryCount; ++i)
+      if (i != e && (CharactersOf(puzzle.Entries[i].Text.str()) & digits).any()) return true;
+  }
+  return false;
+}
+
 std::string LeftOutText(LeftOutReason reason) {
   switch (reason) {
     case LeftOutReason::LongerThanGrid:

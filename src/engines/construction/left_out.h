@@ -17,6 +17,10 @@ enum class LeftOutReason {
 // The reason for unplaced entry e as the puzzle now stands.
 LeftOutReason WhyLeftOut(const Puzzle& puzzle, int e);
 
+// Whether another layout may place more: an entry left out that is not too long for the grid and
+// shares a digit with another entry, placed or not, or any such entry where nothing is placed.
+bool SomeLayoutMayPlaceMore(const Puzzle& puzzle);
+
 // "longer than the grid", "shares no digit with any placed number", "no crossing place left".
 std::string LeftOutText(LeftOutReason reason);
 

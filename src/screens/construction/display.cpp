@@ -92,26 +92,6 @@ std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
   return lines;
 }
 
-// Whether entry e has a digit of another entry, placed or not: without one it crosses none in
-// any layout.
-bool SharesDigitWithAnother(const Puzzle& puzzle, int e) {
-  const std::string digits = puzzle.Entries[e].Text.str();
-  for (int j = 1; j <= puzzle.EntryCount; ++j)
-    if (j != e && puzzle.Entries[j].Text.str().find_first_of(digits) != std::string::npos) return true;
-  return false;
-}
-
-// An entry left out that some layout could hold: one that is not too long for the grid and that
-// could cross another, or stand alone where nothing is placed.
-bool AnyFitAllMayPlace(const Puzzle& puzzle) {
-  const bool nonePlaced = PlacedCount(puzzle) == 0;
-  for (int j = 1; j <= puzzle.EntryCount; ++j)
-    if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) != LeftOutReason::LongerThanGrid &&
-        (nonePlaced || SharesDigitWithAnother(puzzle, j)))
-      return true;
-  return false;
-}
-
 // Why the entries were left out and, unless the fit of all has just had its turn or none of
 // them can be placed at all, that F9 is there to try harder.
 void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
@@ -123,7 +103,7 @@ void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
     const bool cut = i == ReasonRows - 1 && count > ReasonRows;
     WriteAt(ReasonColumn, ReasonTop + i, cut ? "..." : lines[static_cast<std::size_t>(i)]);
   }
-  if (fitAllDone || puzzle.EntryCount < 2 || !AnyFitAllMayPlace(puzzle)) return;
+  if (fitAllDone || puzzle.EntryCount < 2 || !SomeLayoutMayPlaceMore(puzzle)) return;
   SetTextColour(Yellow);
   WriteAt(2, HintRow, "F9 may place more");
 }
