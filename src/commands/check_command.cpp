@@ -1,6 +1,7 @@
 // gridwise check: whether a saved puzzle's logic clues have one solution, and how hard it is.
 #include "commands/command_line.h"
 #include "commands/commands.h"
+#include "commands/saved_puzzle.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/logic/logic_report.h"
 #include "engines/logic/logic_solver.h"
@@ -36,13 +37,10 @@ Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) {
 }
 
 int Check(const CheckRequest& request) {
-  const Outcome<std::string> found = FoundPuzzle(request.puzzle);
-  if (!found.ok()) return Fail(found.message());
+  std::string path;
   Puzzle puzzle;
-  PuzzleRead read;
-  if (const Status fault = ReadPuzzleAt(found.value(), puzzle, &read); !fault.ok()) return Fail(fault.message());
-  for (const std::string& cut : read.cuts) Warn("warning: " + cut);
-  if (PlacedCount(puzzle) == 0) return Fail(found.value() + ": No " + Noun + "s have been placed in the grid!");
+  if (const Status fault = ReadSavedPuzzle(request.puzzle, path, puzzle); !fault.ok()) return Fail(fault.message());
+  if (PlacedCount(puzzle) == 0) return Fail(path + ": No " + Noun + "s have been placed in the grid!");
   const LogicCheck check = CheckLogic(puzzle);
   std::string out;
   if (request.explain)

@@ -15,6 +15,7 @@ struct Suggested {
   std::vector<std::string> leftAlone;  // entries that have no suggestion
   std::vector<std::string> warnings;
   std::string failure;
+  bool changed = false;  // whether the puzzle is to be written back
 };
 
 // Gives the entries the request asks for their first suggestion.
@@ -26,13 +27,14 @@ Suggested SuggestFor(Puzzle& puzzle, const CluesRequest& request) {
   for (int i : fill.written)
     outcome.written += OutputLine(puzzle.Entries[i].Text.str() + "  " + puzzle.Entries[i].Clue.str());
   for (int i : fill.without) outcome.leftAlone.push_back(puzzle.Entries[i].Text);
+  outcome.changed = !fill.written.empty();
   return outcome;
 }
 
 Suggested LogicFor(Puzzle& puzzle, const CluesRequest& request) {
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
   LogicClueFill fill = FillLogicClues(puzzle, *request.logic, request.all, level);
-  return {fill.failure.empty() ? fill.lines : "", {}, fill.warnings, fill.failure};
+  return {fill.lines, {}, fill.warnings, fill.failure, fill.wrote};
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ int CluesCommand(const Arguments& args) {
   Suggested outcome;
   const Status fault = ChangeSavedPuzzle(request->puzzle, [&](Puzzle& puzzle, const std::string&) {
     outcome = request->logic ? LogicFor(puzzle, *request) : SuggestFor(puzzle, *request);
-    return !request->dryRun && !outcome.written.empty();
+    return !request->dryRun && outcome.changed;
   });
   if (!fault.ok()) return Fail(fault.message());
   for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));

@@ -22,13 +22,13 @@ std::vector<CommandLineCommand> Table() {
         "\"3 Across reversed\") that give the puzzle one solution"},
        RunCluesCommand},
       {"new", "new NAME --title TITLE LIST", "new NAME ... LIST",
-       {"new NAME --title TITLE [--size WxH|auto] [--fit all|quick]\n"
+       {"new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--effort N]\n"
         "                    [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST"},
        {"builds NAME.GWF from a CSV list of answers and clues",
         "(LIST - reads standard input); --fit all (the default) searches",
         "for a layout of every number, --fit quick is Create's own;", "--size auto cuts the grid to the squares used"},
        RunNewCommand},
-      {"fit", "fit PUZZLE", "fit PUZZLE", {"fit PUZZLE [--fit all|quick] [--size WxH|auto]"},
+      {"fit", "fit PUZZLE", "fit PUZZLE", {"fit PUZZLE [--fit all|quick] [--size WxH|auto] [--effort N]"},
        {"lays out a saved puzzle's numbers again (--fit, --size as new)"}, RunFitCommand},
       {"check", "check PUZZLE", "check PUZZLE", {"check PUZZLE [--explain]"},
        {"proves that the clues give one solution and tells how hard it",

@@ -2,6 +2,7 @@
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
+#include "commands/saved_puzzle.h"
 #include "base/toolkit/cp437.h"
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
@@ -11,18 +12,6 @@
 
 namespace gw {
 namespace {
-
-// The puzzle of the request, read from its file at path.
-Status ReadRequestedPuzzle(const ExportRequest& request, std::string& path, Puzzle& puzzle) {
-  const Outcome<std::string> found = FoundPuzzle(request.PuzzleName);
-  if (!found.ok()) return Failure{found.message()};
-  path = found.value();
-  PuzzleRead read;
-  Status fault = ReadPuzzleAt(path, puzzle, &read);
-  if (fault.ok())
-    for (const std::string& cut : read.cuts) Warn("warning: " + cut);
-  return fault;
-}
 
 // Why the logic clues do not prove the puzzle (UTF-8), or empty: none, or one solution.
 std::string UnprovedLogic(const Puzzle& puzzle) {
@@ -41,7 +30,7 @@ int WriteOutput(const std::string& output, const std::string& bytes) {
 int Export(const ExportRequest& request) {
   std::string path;
   Puzzle puzzle;
-  if (const Status read = ReadRequestedPuzzle(request, path, puzzle); !read.ok()) return Fail(read.message());
+  if (const Status read = ReadSavedPuzzle(request.PuzzleName, path, puzzle); !read.ok()) return Fail(read.message());
   if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
     if (!request.Force) return Fail(path + ": " + unproved + "; --force exports it all the same");

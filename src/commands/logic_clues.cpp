@@ -41,6 +41,7 @@ LogicClueFill FillLogicClues(Puzzle& puzzle, LogicLevel level, bool all, int sug
     fill.failure = "no clues written: " + Cp437ToUtf8(LogicSummary(puzzle, outcome.check));
     return fill;
   }
+  fill.wrote = !outcome.written.empty();
   for (int entry : outcome.written)
     fill.lines += OutputLine(puzzle.Entries[entry].Text.str() + "  " + puzzle.Entries[entry].Clue.str());
   fill.summary = OutputLine(LogicSummary(puzzle, outcome.check));

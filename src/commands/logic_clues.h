@@ -14,6 +14,7 @@ struct LogicClueFill {
   std::string summary;   // the proof's line alone
   std::vector<std::string> warnings;
   std::string failure;   // why nothing was written; empty when the clues were
+  bool wrote = false;    // whether some clue was written, and so the puzzle changed
 };
 
 // Gives the placed entries without a clue (all with all) clues of the level, proved to have one

@@ -98,7 +98,7 @@ std::string AddLogicClues(Puzzle& puzzle, const NewRequest& request, std::vector
   const LogicClueFill fill = FillLogicClues(puzzle, *request.logic, false, level);
   warnings.insert(warnings.end(), fill.warnings.begin(), fill.warnings.end());
   if (!fill.failure.empty()) warnings.push_back(fill.failure);
-  return fill.failure.empty() ? fill.summary : "";
+  return fill.summary;  // empty where no clues could be chosen
 }
 
 std::string NameRefusal(const std::string& typed) {

@@ -20,4 +20,15 @@ Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& chang
   return fault;
 }
 
+Status ReadSavedPuzzle(const std::string& name, std::string& path, Puzzle& puzzle) {
+  const Outcome<std::string> found = FoundPuzzle(name);
+  if (!found.ok()) return Failure{found.message()};
+  path = found.value();
+  PuzzleRead read;
+  Status fault = ReadPuzzleAt(path, puzzle, &read);
+  if (fault.ok())
+    for (const std::string& cut : read.cuts) Warn("warning: " + cut);
+  return fault;
+}
+
 }  // namespace gw

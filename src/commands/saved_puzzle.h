@@ -13,6 +13,10 @@ namespace gw {
 // Works on the puzzle read from path; true writes it back.
 using SavedPuzzleChange = std::function<bool(Puzzle& puzzle, const std::string& path)>;
 
+// Finds the puzzle by its name as Load finds it and reads it, path being where it was found;
+// a text cut on reading is told as a warning. On failure one line for the user.
+Status ReadSavedPuzzle(const std::string& name, std::string& path, Puzzle& puzzle);
+
 // Finds the puzzle by its name, lets change work on it and writes it back where change asks;
 // a text cut on reading is told as a warning. On failure one line for the user: not found, not
 // readable, changed meanwhile, not written.

@@ -26,6 +26,7 @@ TEST(MathsInCp437Test, MathsKeepsItsMeaning) {
       {"10⁻³", "10^-3"},
       {"2³⁺¹", "2^(3+1)"},       // not 2^3+1
       {"2⁽ⁿ⁺¹⁾", "2^(n+1)"},
+      {"x⁽¹⁾⁺⁽²⁾", "x^((1)+(2))"},  // two brackets are no one bracket
       {"xⁿ", "x\xFC"},
       {"x³y", "x^3 y"},
       {"log₂8", "log_2 8"},     // not log_28

@@ -11,12 +11,15 @@ constexpr double OneLineHeader = TitleSize * (1 + DescentShare);
 
 }  // namespace
 
-double PrintedSquare(int columns, int rows, const PaperSize& paper) {
-  const double top = PageMargin + OneLineHeader + GapBelowHeader;
+double SquareWithin(int columns, int rows, double pageWidth, double room) {
   const double across = std::max(columns, 1) + 2 * FrameShare;
   const double down = std::max(rows, 1) + 2 * FrameShare;
-  const double room = GridShare * (paper.Height - PageMargin - top);
-  return std::min({LargestSquare, (paper.Width - 2 * PageMargin) / across, room / down});
+  return std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, room / down});
+}
+
+double PrintedSquare(int columns, int rows, const PaperSize& paper) {
+  const double top = PageMargin + OneLineHeader + GapBelowHeader;
+  return SquareWithin(columns, rows, paper.Width, GridShare * (paper.Height - PageMargin - top));
 }
 
 }  // namespace gw

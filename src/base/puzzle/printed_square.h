@@ -23,6 +23,10 @@ constexpr double DescentShare = 0.24;  // of a font's size, below the baseline
 constexpr double GapBelowHeader = 14;
 constexpr double GridShare = 0.6;  // of the room below the header, so that clues start on page one
 
+// The side, in points, of the largest square (at most LargestSquare) with which columns by rows
+// squares and their frame fit across a page pageWidth wide, within its margins, and into room.
+double SquareWithin(int columns, int rows, double pageWidth, double room);
+
 // The side, in points, of a square of a grid of columns by rows on the blank puzzle page of
 // paper: as large as the page's width and the grid's share of its height allow below a title
 // of one line, and never above LargestSquare.

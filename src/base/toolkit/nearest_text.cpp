@@ -129,9 +129,20 @@ bool IsNumber(const std::string& text) {
 
 // What a raised or lowered run is written after its mark: brackets where it is more than a
 // number or a letter, so that 2³⁺¹ stays 2^(3+1) and is not read as 2^3 + 1.
+// Whether the run is one bracket from its first character to its last: (3+1), not (1)+(2).
+bool IsOneBracket(const std::string& run) {
+  if (run.front() != '(') return false;
+  int depth = 0;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    depth += run[i] == '(' ? 1 : run[i] == ')' ? -1 : 0;
+    if (depth == 0) return i + 1 == run.size();
+  }
+  return false;
+}
+
 std::string Grouped(const std::string& run) {
-  const bool single = IsNumber(run) || (run.size() == 1 && !IsDigit(static_cast<unsigned char>(run[0]))) ||
-                      (run.front() == '(' && run.back() == ')');
+  const bool single =
+      IsNumber(run) || (run.size() == 1 && !IsDigit(static_cast<unsigned char>(run[0]))) || IsOneBracket(run);
   return single ? run : "(" + run + ")";
 }
 

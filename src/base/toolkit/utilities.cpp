@@ -63,6 +63,12 @@ std::string ReplaceChars(const std::string& s, std::initializer_list<std::pair<c
   return out;
 }
 
+std::string ListedText(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
+}
+
 std::string CleanText(const std::string& s) {
   if (s.empty()) return s;
   const std::string rest = StripDotsAndSpaces(TrimRight(TrimLeft(s)));

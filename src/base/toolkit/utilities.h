@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace gw {
 
@@ -18,6 +19,8 @@ std::string UpperCase(const std::string& s);
 std::string ReplaceChars(const std::string& s, std::initializer_list<std::pair<char, std::string_view>> replacements);
 // A typed entry cleaned to its digits: empty, the digits, or " " when anything else was typed.
 std::string CleanText(const std::string& s);
+// The items one after the other as a sentence says them: "a, b and c".
+std::string ListedText(const std::vector<std::string>& items);
 // A stored file name ends in this marker (a puzzle's FileName: base name and marker).
 inline constexpr const char* NameMarker = ".TT";
 // The file name of the stored name with its marker replaced by ext, at most

@@ -1,5 +1,7 @@
 #include "engines/logic/logic_report.h"
 
+#include "base/toolkit/utilities.h"
+
 #include "engines/logic/clue_references.h"
 #include "engines/logic/logic_clue.h"
 
@@ -12,15 +14,6 @@ std::string NameOf(const ClueNumbering& numbering, int entry) {
 }
 
 // "a, b and c"
-std::string Listed(const std::vector<std::string>& items, const char* last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
-    text += items[i];
-  }
-  return text;
-}
-
 std::string Counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 std::string StepLine(const Puzzle& puzzle, const ClueNumbering& numbering, const DeductionStep& step) {
@@ -51,7 +44,7 @@ std::string DifferingAnswers(const Puzzle& puzzle, const LogicCheck& check) {
     second.push_back(check.second[entry]);
   }
   const char* const or_ = names.size() == 1 ? " or " : ", or ";
-  return Listed(names, " and ") + " can be " + Listed(first, " and ") + or_ + Listed(second, " and ");
+  return ListedText(names) + " can be " + ListedText(first) + or_ + ListedText(second);
 }
 
 std::string LogicSummary(const Puzzle& puzzle, const LogicCheck& check) {

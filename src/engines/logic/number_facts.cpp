@@ -46,16 +46,6 @@ bool StrongProbablePrime(Whole n, Whole witness) {
 
 }  // namespace
 
-std::optional<Whole> DigitsValue(const std::string& digits) {
-  if (digits.empty() || digits.size() > 38) return std::nullopt;
-  Whole n = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-  }
-  return n;
-}
-
 bool IsSquare(Whole n) {
   const Whole root = WholeRoot(n, 2);
   return root * root == n;

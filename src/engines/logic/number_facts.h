@@ -8,10 +8,6 @@
 
 namespace gw {
 
-// The value of a text of digits, leading zeros allowed; empty for anything else or more than
-// 38 digits.
-std::optional<Whole> DigitsValue(const std::string& digits);
-
 bool IsSquare(Whole n);
 bool IsCube(Whole n);
 bool IsPrime(Whole n);  // exact for every value of up to 24 digits

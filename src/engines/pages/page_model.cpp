@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/toolkit/utilities.h"
+
 namespace gw {
 namespace {
 
@@ -101,10 +103,7 @@ std::string FullRefusalText(const Puzzle& puzzle, const PrintCheck& check) {
     if (entry.Placed() && entry.Clue.empty()) missing.push_back(entry.Text.str());
   }
   if (missing.size() < 2) return RefusalText(puzzle, check);
-  std::string names;
-  for (std::size_t i = 0; i < missing.size(); ++i)
-    names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
-  return names + " do not have a clue.";
+  return ListedText(missing) + " do not have a clue.";
 }
 
 }  // namespace gw

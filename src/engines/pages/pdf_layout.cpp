@@ -130,13 +130,6 @@ void PlaceGridShapes(PdfPage& page, const PageModel& model, const GridPlace& at,
 
 double GridBottom(const GridPlace& at, int height) { return at.Top + height * at.Square + at.Frame; }
 
-// The square with which width by height squares fit across the page and into maxHeight.
-double FitSquare(int width, int height, double pageWidth, double maxHeight) {
-  const double across = std::max(width, 1) + 2 * FrameShare;
-  const double down = std::max(height, 1) + 2 * FrameShare;
-  return std::min({LargestSquare, (pageWidth - 2 * PageMargin) / across, maxHeight / down});
-}
-
 GridPlace PlaceGridSquares(int width, double square, double pageWidth, double top) {
   GridPlace at;
   at.Square = square;
@@ -149,7 +142,7 @@ GridPlace PlaceGridSquares(int width, double square, double pageWidth, double to
 }  // namespace
 
 GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double maxHeight) {
-  return PlaceGridSquares(width, FitSquare(width, height, pageWidth, maxHeight), pageWidth, top);
+  return PlaceGridSquares(width, SquareWithin(width, height, pageWidth, maxHeight), pageWidth, top);
 }
 
 namespace {
@@ -184,7 +177,7 @@ std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, doubl
   // Never larger than the fit of all reckons with, so that its layouts print as it chose them;
   // smaller below a taller header.
   const double largest = std::min(PrintedSquare(model.Width, model.Height, PaperSize{"", pageWidth, pageHeight}),
-                                  FitSquare(model.Width, model.Height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
+                                  SquareWithin(model.Width, model.Height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
   if (blank) {
     const BlankFit fit = FitBlankPage(model, pageWidth, pageHeight, top, largest, fonts);
     const GridPlace grid = PlaceGridSquares(model.Width, fit.Square, pageWidth, top);

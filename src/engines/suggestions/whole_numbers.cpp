@@ -29,7 +29,12 @@ const Whole MaxWhole = ~Whole{0};
 }  // namespace
 
 std::optional<Whole> ParseWhole(const std::string& digits) {
-  if (digits.empty() || digits.size() > 38 || digits[0] == '0') return std::nullopt;
+  if (!digits.empty() && digits[0] == '0') return std::nullopt;
+  return DigitsValue(digits);
+}
+
+std::optional<Whole> DigitsValue(const std::string& digits) {
+  if (digits.empty() || digits.size() > 38) return std::nullopt;
   Whole n = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -9,8 +9,10 @@ namespace gw {
 
 __extension__ typedef unsigned __int128 Whole;
 
-// The value of a text of decimal digits without a leading zero; empty for anything else or more
+// The value of a text of decimal digits, leading zeros allowed; empty for anything else or more
 // than 38 digits.
+std::optional<Whole> DigitsValue(const std::string& digits);
+// DigitsValue of a text without a leading zero.
 std::optional<Whole> ParseWhole(const std::string& digits);
 std::string ToDecimal(Whole n);
 
