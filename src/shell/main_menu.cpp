@@ -38,24 +38,24 @@ std::optional<CommandId> FunctionKeyCommand(int key) {
   return std::nullopt;
 }
 
-// Return keeps the choice. Up and Down go round the items, counting from the choice's number;
-// another key chooses its command, or the item of its digit, or neither.
+// Return keeps the choice. Up and Down (and the plain letters of their codes, H and P) go round
+// the items, counting from the choice's number; another key chooses its command, or the item of
+// its digit, or neither.
 MenuChoice ChoiceAfterKey(CommandId choice, bool extended, int key) {
   if (key == KeyReturn) return choice;
-  const int number = key - '0';
   const int items = ItemCount();
-  if (number == KeyUp - '0') {
+  if (key == KeyUp) {
     const int up = (choice.Code() - 1) % (items + 1);
     return MenuChoice::OfNumber(up == 0 ? items : up);
   }
-  if (number == KeyDown - '0') {
+  if (key == KeyDown) {
     const int down = (choice.Code() + 1) % (items + 1);
     return MenuChoice::OfNumber(down == 0 ? 1 : down);
   }
   if (extended) {
     if (const std::optional<CommandId> command = FunctionKeyCommand(key)) return *command;
   }
-  return MenuChoice::OfNumber(number);
+  return MenuChoice::OfNumber(key - '0');
 }
 
 // One menu line: 18 blanks, then the frame characters.
