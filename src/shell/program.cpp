@@ -24,7 +24,8 @@ void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 void TellOfRescueFiles() {
   const std::string newest = NewestRescueFile();
   if (newest.empty()) return;
-  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! ");
+  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " +
+             std::to_string(ItemNumber(LoadItem)) + "! ");
 }
 
 // True when the user confirms.
