@@ -31,7 +31,7 @@ std::optional<MenuItem> WithFewerThanTwoWords(const Puzzle& puzzle) {
 }
 
 // Each Return on item 6 fits again from the next start entry, with the next start row.
-MenuItem Refit(Session& session) {
+CommandId Refit(Session& session) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
   RefitRotation& refit = session.refit;
@@ -40,27 +40,27 @@ MenuItem Refit(Session& session) {
   return ConstructAndShow(session, Construction::Refit, refit.start, refit.pass).next;
 }
 
-MenuItem Help(Session& session) {
+CommandId Help(Session& session) {
   HelpScreen(session.palette);
   return session.menu.last;
 }
 
 // Save leads on to Print, unless it found nothing to save.
-MenuItem Save(Session& session) {
-  const MenuItem next = SavePuzzle(session);
+CommandId Save(Session& session) {
+  const CommandId next = SavePuzzle(session);
   return next == CreateItem ? next : PrintItem;
 }
 
-MenuItem Show(Session& session) { return ShowPuzzle(session).value_or(EditEntriesItem); }
+CommandId Show(Session& session) { return ShowPuzzle(session).value_or(EditEntriesItem); }
 
-MenuItem Files(Session& session) {
+CommandId Files(Session& session) {
   SystemShell(session.palette);
   return LoadItem;
 }
 
-MenuItem AutoFit(Session& session) { return ConstructAndShow(session, Construction::AutoFit).next; }
+CommandId AutoFit(Session& session) { return ConstructAndShow(session, Construction::AutoFit).next; }
 
-MenuItem FitAll(Session& session) { return ConstructAndShow(session, Construction::FitAll).next; }
+CommandId FitAll(Session& session) { return ConstructAndShow(session, Construction::FitAll).next; }
 
 constexpr HomeCommand Commands[] = {
     {CreateItem, 0, nullptr, "Create new cross#", false, nullptr, nullptr, CreatePuzzle},
@@ -82,7 +82,7 @@ constexpr HomeCommand Commands[] = {
 
 std::span<const HomeCommand> HomeCommands() { return Commands; }
 
-const HomeCommand* CommandOf(MenuItem code) {
+const HomeCommand* CommandOf(CommandId code) {
   for (const HomeCommand& command : Commands)
     if (command.code == code) return &command;
   return nullptr;
@@ -95,8 +95,15 @@ int ItemCount() {
   return count;
 }
 
+std::vector<MenuItem> MenuItems() {
+  std::vector<MenuItem> items;
+  for (const HomeCommand& command : Commands)
+    if (command.code.IsItem()) items.push_back(command.code.Item());
+  return items;
+}
+
 std::string KeyNameOf(const HomeCommand& command) {
-  return command.keyName != nullptr ? command.keyName : std::to_string(command.code);
+  return command.keyName != nullptr ? command.keyName : std::to_string(command.code.Code());
 }
 
 std::string LabelOf(const HomeCommand& command) {

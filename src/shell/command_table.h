@@ -6,13 +6,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "screens/session/session.h"
 
 namespace gw {
 
 struct HomeCommand {
-  MenuItem code;          // 1 to 7 for the menu's items, 100 on for the keys
+  CommandId code;         // a menu item, or the command of a key
   unsigned char key;      // the extended code of its function key; 0 for a menu item
   const char* keyName;    // "F2"; nullptr for a menu item, chosen by its digit
   const char* label;      // its menu text, or its status-bar label; '#' stands for the noun
@@ -20,14 +21,16 @@ struct HomeCommand {
   const char* helpWords;  // what --help says the key does; nullptr for a menu item
   // The loop's own check: after its message, the item the menu goes to; nullptr for none.
   std::optional<MenuItem> (*refused)(const Puzzle& puzzle);
-  MenuItem (*run)(Session& session);  // returns where the menu goes on
+  CommandId (*run)(Session& session);  // returns where the menu goes on
 };
 
 // Menu items first, in their order; then the keys, in the status bar's order.
 std::span<const HomeCommand> HomeCommands();
 // The row of code; nullptr when no command has it.
-const HomeCommand* CommandOf(MenuItem code);
+const HomeCommand* CommandOf(CommandId code);
 int ItemCount();
+// The menu's items, in their order.
+std::vector<MenuItem> MenuItems();
 // The key as the user reads it: "F2", or the digit of a menu item.
 std::string KeyNameOf(const HomeCommand& command);
 // The label with the noun put in.

@@ -15,9 +15,9 @@ namespace {
 constexpr int ItemTextColumn = 31;
 constexpr int ItemTagColumn = 22;
 
-int ItemRow(int item) { return 6 + 2 * item; }
+int ItemRow(MenuItem item) { return 6 + 2 * ItemNumber(item); }
 
-std::string ItemText(int item) { return LabelOf(*CommandOf(static_cast<MenuItem>(item))); }
+std::string ItemText(MenuItem item) { return LabelOf(*CommandOf(item)); }
 
 // The status bar's keys stand 13 columns apart, from column 2; a label one blank after its key.
 constexpr int StatusKeyColumn = 2;
@@ -31,31 +31,31 @@ void StatusKey(int index, const std::string& name, const std::string& label) {
   WriteLineAt(column + static_cast<int>(name.size()) + 1, 1, label);
 }
 
-bool IsItem(MenuItem choice) { return choice >= 1 && choice <= ItemCount(); }
-bool IsStatusCode(MenuItem choice) { return !IsItem(choice) && CommandOf(choice) != nullptr; }
-
 // The command of an extended key's code, or nothing when it has none.
-std::optional<MenuItem> FunctionKeyCommand(int key) {
+std::optional<CommandId> FunctionKeyCommand(int key) {
   for (const HomeCommand& command : HomeCommands())
     if (command.key != 0 && command.key == key) return command.code;
   return std::nullopt;
 }
 
-// Up and Down go round the items; another key chooses its command, or the item of its digit.
-MenuItem ChoiceAfterKey(MenuItem choice, int code, bool extended, int key) {
+// Return keeps the choice. Up and Down (and the plain letters of their codes, H and P) go round
+// the items, counting from the choice's number; another key chooses its command, or the item of
+// its digit, or neither.
+MenuChoice ChoiceAfterKey(CommandId choice, bool extended, int key) {
+  if (key == KeyReturn) return choice;
   const int items = ItemCount();
-  if (code == KeyUp - 48) {
-    const int up = (choice - 1) % (items + 1);
-    return static_cast<MenuItem>(up == 0 ? items : up);
+  if (key == KeyUp) {
+    const int up = (choice.Code() - 1) % (items + 1);
+    return MenuChoice::OfNumber(up == 0 ? items : up);
   }
-  if (code == KeyDown - 48) {
-    const int down = (choice + 1) % (items + 1);
-    return static_cast<MenuItem>(down == 0 ? 1 : down);
+  if (key == KeyDown) {
+    const int down = (choice.Code() + 1) % (items + 1);
+    return MenuChoice::OfNumber(down == 0 ? 1 : down);
   }
   if (extended) {
-    if (const std::optional<MenuItem> command = FunctionKeyCommand(key)) return *command;
+    if (const std::optional<CommandId> command = FunctionKeyCommand(key)) return *command;
   }
-  return static_cast<MenuItem>(code);
+  return MenuChoice::OfNumber(key - '0');
 }
 
 // One menu line: 18 blanks, then the frame characters.
@@ -95,14 +95,12 @@ void StatusBar(const Palette& palette) {
   SetTextColour(palette.text);
 }
 
-void DrawMenuItems(Session& session) {
-  MenuState& menu = session.menu;
+void DrawMenuItems(const Session& session) {
   CursorOff();
-  for (int item = 1; item <= ItemCount(); ++item) WriteAt(ItemTextColumn, ItemRow(item), ItemText(item));
-  if (!IsItem(menu.choice) && !IsStatusCode(menu.choice)) menu.choice = menu.last;
-  for (int item = 1; item <= ItemCount(); ++item) {
-    const std::string tag = " " + std::to_string(item) + " ";
-    if (item == menu.choice) {
+  for (const MenuItem item : MenuItems()) WriteAt(ItemTextColumn, ItemRow(item), ItemText(item));
+  for (const MenuItem item : MenuItems()) {
+    const std::string tag = " " + std::to_string(ItemNumber(item)) + " ";
+    if (item == session.menu.choice) {
       SetTextColour(White);
       SetBackColour(LightCyan);  // the console takes 11 as cyan
       WriteAt(ItemTagColumn, ItemRow(item), tag);
@@ -126,11 +124,12 @@ MenuOutcome MainMenu(Session& session) {
     int key = ReadKey();
     const bool extended = key == 0;
     if (extended) key = ReadKey();
-    const int code = key == KeyReturn ? menu.choice : key - 48;
-    menu.choice = ChoiceAfterKey(menu.choice, code, extended, key);
-    if (IsItem(menu.choice)) menu.last = menu.choice;
-    if (code == KeyEsc - 48) return MenuOutcome::QuitAsked;
-    if (key == KeyReturn || (extended && IsStatusCode(menu.choice))) return MenuOutcome::Chosen;
+    const MenuChoice choice = ChoiceAfterKey(menu.choice, extended, key);
+    if (choice.IsItem()) menu.last = choice.Item();
+    // A key that is neither leaves the highlight on the last item.
+    menu.choice = choice.Command().value_or(menu.last);
+    if (choice.IsEsc()) return MenuOutcome::QuitAsked;
+    if (key == KeyReturn || (extended && choice.IsKeyCommand())) return MenuOutcome::Chosen;
   }
 }
 

@@ -9,11 +9,11 @@ namespace gw {
 enum class MenuOutcome { Chosen, QuitAsked };
 
 // Draws the home screen and reads keys until a command is chosen (left in the session's
-// menu choice) or Esc is pressed.
+// menu choice) or Esc is pressed (the choice back on the last item).
 [[nodiscard]] MenuOutcome MainMenu(Session& session);
 void TitleBar(const Palette& palette);
 void MenuFrame();
 void StatusBar(const Palette& palette);
-void DrawMenuItems(Session& session);
+void DrawMenuItems(const Session& session);
 
 }  // namespace gw

@@ -24,7 +24,8 @@ void ClearStartScreen() { ClearArea(20, 8, 60, 18, Blue); }
 void TellOfRescueFiles() {
   const std::string newest = NewestRescueFile();
   if (newest.empty()) return;
-  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ");
+  MessageBox(" Rescued work found: " + newest + " is the newest. Load it with item " +
+             std::to_string(ItemNumber(LoadItem)) + "! ");
 }
 
 // True when the user confirms.
@@ -56,7 +57,7 @@ void StartUp(Session& session) {
   TellOfRescueFiles();
 }
 
-void RunCommand(Session& session, MenuItem code) {
+void RunCommand(Session& session, CommandId code) {
   const HomeCommand* command = CommandOf(code);
   if (command == nullptr) return;
   if (command->refused != nullptr) {
@@ -69,9 +70,9 @@ void RunCommand(Session& session, MenuItem code) {
 }
 
 bool CommandLoopStep(Session& session) {
-  const MenuOutcome outcome = MainMenu(session);
+  if (MainMenu(session) == MenuOutcome::QuitAsked) return !AskToQuit(session);
   RunCommand(session, session.menu.choice);
-  return outcome == MenuOutcome::Chosen || !AskToQuit(session);
+  return true;
 }
 
 std::string ClosingText() { return "\n\n" + TrimRight(CentreText(ClosingLine, 80)) + "\n\n\n\n"; }

@@ -12,8 +12,7 @@ void RunProgram(Session& session);
 // The parts of RunProgram, for tests.
 void StartUp(Session& session);
 // Runs the command table's row of code: its check, then its command, which leads the menu on.
-// Other codes run nothing.
-void RunCommand(Session& session, MenuItem code);
+void RunCommand(Session& session, CommandId code);
 // One pass of the loop; false once the user has confirmed quitting.
 bool CommandLoopStep(Session& session);
 void ShutDown(const Session& session);

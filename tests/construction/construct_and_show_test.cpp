@@ -17,14 +17,14 @@ namespace {
 class ConstructAndShowTest : public test::ScreenTest {};
 
 TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule) {
-  constexpr int Untouched = 0;  // the menu as the command had it
+  constexpr CommandId Untouched = HelpCode;  // the menu as the command had it: no construction leads there
   struct Case {
     const char* name;
     Construction kind;
     bool fits;       // the 8 by 8 grid, or the 3 by 3 into which no entry fits across
     KeyScript keys;  // the no-fit message and the display each take one
     bool shown, unsaved;
-    int menuChoice;
+    CommandId menuChoice;
     const char* first;  // the first entry afterwards: sorted or as typed; nullptr, not checked
   } cases[] = {
       {"Create", Construction::Create, true, Return, true, true, Untouched, "1235"},
@@ -52,7 +52,7 @@ TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule)
       test::SetGrid(puzzle, 3, 3);
       test::SetEntries(puzzle, {"1234", "56789"});
     }
-    session.menu.choice = static_cast<MenuItem>(Untouched);
+    session.menu.choice = Untouched;
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
     const LaidOut laid = ConstructAndShow(session, c.kind, 1, 2);

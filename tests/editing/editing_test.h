@@ -19,7 +19,7 @@ class EditingTest : public ScreenTest {
 
   using ScreenTest::RunOutOfKeys;
   // Runs a screen on the session, keeping the item it returns as the menu loop does.
-  bool RunOutOfKeys(MenuItem (*screen)(Session&)) {
+  bool RunOutOfKeys(CommandId (*screen)(Session&)) {
     return ScreenTest::RunOutOfKeys([this, screen] { session.menu.choice = screen(session); });
   }
 

@@ -59,7 +59,7 @@ struct LoadCase {
   int entries;
   const char* fileName;
   bool unsaved;
-  int menuChoice;
+  MenuItem menuChoice;
   const char* message;  // shown at the end, or nullptr
 };
 
@@ -74,63 +74,63 @@ void LoadedSums(Session& session) {
 TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
   const KeyScript spare = Type("x");  // for the puzzle display, which waits for a key
   const LoadCase cases[] = {
-      {"quit", {}, EmptyPuzzle, Line("quit"), 0, "", false, 5, nullptr},
-      {"Quit", {}, EmptyPuzzle, Line("Quit"), 0, "", false, 5, nullptr},
+      {"quit", {}, EmptyPuzzle, Line("quit"), 0, "", false, LoadItem, nullptr},
+      {"Quit", {}, EmptyPuzzle, Line("Quit"), 0, "", false, LoadItem, nullptr},
       {"full stop and empty refused", {}, EmptyPuzzle, Line("MUSIC.GWF") + Return + Line("QUIT"),
-       0, "", false, 5, nullptr},
+       0, "", false, LoadItem, nullptr},
       {"no such file", {}, EmptyPuzzle, Line("music") + spare,
-       0, "", false, 5, " File music not found!"},
+       0, "", false, LoadItem, " File music not found!"},
       {"found as typed", {{"music.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
-       2, "SUMS.TT", false, 7, nullptr},
+       2, "SUMS.TT", false, PrintItem, nullptr},
       {"found regardless of case", {{"MUSIC.GWF", SumsFile()}}, EmptyPuzzle, Line("music") + spare,
-       2, "SUMS.TT", false, 7, nullptr},
+       2, "SUMS.TT", false, PrintItem, nullptr},
       {"lower-case file", {{"music.gwf", SumsFile()}}, EmptyPuzzle, Line("Music") + spare,
-       2, "SUMS.TT", false, 7, nullptr},
+       2, "SUMS.TT", false, PrintItem, nullptr},
       {"several matches: the upper-case one",
        {{"Music.gwf", EmptyPuzzleFile()}, {"MUSIC.GWF", SumsFile()}, {"music.Gwf", EmptyPuzzleFile()}},
        EmptyPuzzle, Line("music") + spare,
-       2, "SUMS.TT", false, 7, nullptr},
+       2, "SUMS.TT", false, PrintItem, nullptr},
       {"a long name cut to keep the message whole", {}, EmptyPuzzle, Line(std::string(70, 'n')) + spare,
-       0, "", false, 5,
+       0, "", false, LoadItem,
        " File nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn not found!"},
       {"a name too long to keep its extension refused", {}, EmptyPuzzle, Line(std::string(76, 'n')) + Line("QUIT"),
-       0, "", false, 5, nullptr},
+       0, "", false, LoadItem, nullptr},
       {"directory under the name", {}, [](Session&) { fs::create_directory("MUSIC.GWF"); }, Line("MUSIC") + spare,
-       0, "", false, 5, " File MUSIC not found!"},
+       0, "", false, LoadItem, " File MUSIC not found!"},
       {"file without entries", {{"EMPTY.GWF", EmptyPuzzleFile()}}, EmptyPuzzle, Line("EMPTY") + spare,
-       0, "", false, 5, " File EMPTY holds no numbers! "},
+       0, "", false, LoadItem, " File EMPTY holds no numbers! "},
       {"a file of gigabytes refused at once", {},
        [](Session&) {
          WriteBytes("BIG.GWF", "");
          fs::resize_file("BIG.GWF", std::uintmax_t{2} << 30);
        },
-       Line("big") + spare, 0, "", false, 5, " Damaged file: it is larger than 256 KB, too large for a puzzle file! "},
+       Line("big") + spare, 0, "", false, LoadItem, " Damaged file: it is larger than 256 KB, too large for a puzzle file! "},
       {"damaged header", {{"BAD.GWF", SumsFileWith(1, "25")}}, EmptyPuzzle, Line("BAD") + spare,
-       0, "", false, 5, " Damaged file: the grid width in line 1 is not 3 to 24! "},
+       0, "", false, LoadItem, " Damaged file: the grid width in line 1 is not 3 to 24! "},
       {"damaged at the end", {{"BAD.GWF", SumsFile().substr(0, SumsFile().size() - 7)}}, EmptyPuzzle,
-       Line("BAD") + spare, 0, "", false, 5, " Damaged file: it ends before line 21! "},
+       Line("BAD") + spare, 0, "", false, LoadItem, " Damaged file: it ends before line 21! "},
       {"a title too long in a file edited by hand is told", {{"LONG.GWF", SumsFileWith(6, std::string(72, 't'))}},
-       EmptyPuzzle, Line("long") + spare + spare, 2, "SUMS.TT", false, 7, " Line 6: the title cut to 38 characters! "},
+       EmptyPuzzle, Line("long") + spare + spare, 2, "SUMS.TT", false, PrintItem, " Line 6: the title cut to 38 characters! "},
       {"unsaved, N", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums, Type("n"),
-       2, "", true, 5, "You have unsaved changes!"},
+       2, "", true, LoadItem, "You have unsaved changes!"},
       {"unsaved, Y, then QUIT keeps the puzzle", {}, UnsavedSums, Type("Y") + Line("quit"),
-       2, "", true, 5, nullptr},
+       2, "", true, LoadItem, nullptr},
       {"unsaved, Y, then a name not found keeps it", {}, UnsavedSums, Type("Y") + Line("music") + spare,
-       2, "", true, 5, " File music not found!"},
+       2, "", true, LoadItem, " File music not found!"},
       {"unsaved, Y, then a damaged file keeps it", {{"BAD.GWF", SumsFileWith(4, "x")}}, UnsavedSums,
-       Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: line 4 holds no number! "},
+       Type("Y") + Line("bad") + spare, 2, "", true, LoadItem, " Damaged file: line 4 holds no number! "},
       {"unsaved, Y, then a grid that disagrees keeps it", {{"BAD.GWF", SumsFileWith(21, "  6")}}, UnsavedSums,
-       Type("Y") + Line("bad") + spare, 2, "", true, 5, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
+       Type("Y") + Line("bad") + spare, 2, "", true, LoadItem, " Damaged file: the grid disagrees with entry 2 (line 13)! "},
       {"unsaved, Y, then a file without entries keeps it", {{"EMPTY.GWF", EmptyPuzzleFile()}}, UnsavedSums,
-       Type("Y") + Line("empty") + spare, 2, "", true, 5, " File empty holds no numbers! "},
+       Type("Y") + Line("empty") + spare, 2, "", true, LoadItem, " File empty holds no numbers! "},
       {"unsaved, Y, then a file read whole replaces it", {{"MUSIC.GWF", SumsFile()}}, UnsavedSums,
-       Type("Y") + Line("music") + spare, 2, "SUMS.TT", false, 7, nullptr},
+       Type("Y") + Line("music") + spare, 2, "SUMS.TT", false, PrintItem, nullptr},
       {"loaded, N", {}, LoadedSums, Type("N"),
-       2, "SUMS.TT", false, 5, "You have a crossword loaded!"},
+       2, "SUMS.TT", false, LoadItem, "You have a crossword loaded!"},
       {"loaded, Y, then a name not found keeps its name", {}, LoadedSums, Type("Y") + Line("music") + spare,
-       2, "SUMS.TT", false, 5, " File music not found!"},
+       2, "SUMS.TT", false, LoadItem, " File music not found!"},
       {"loaded, Y", {{"MUSIC.GWF", SumsFile()}}, LoadedSums, Type("y") + Line("MUSIC") + spare,
-       2, "SUMS.TT", false, 7, nullptr},
+       2, "SUMS.TT", false, PrintItem, nullptr},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,7 +205,7 @@ struct SaveCase {
   KeyScript keys;
   const char* fileName;
   bool unsaved;
-  int menuChoice;
+  MenuItem menuChoice;
   std::vector<std::string> names;  // the directory afterwards
   const char* message;
 };
@@ -224,26 +224,26 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
                            longestName = longest + ".TT", tooLong = std::string(MaxBaseName + 1, 'L') + ".TT";
   const KeyScript saved = Type("x");  // for the key that the saved message waits for
   const SaveCase cases[] = {
-      {"no entries", {}, NoEntries, Type("x"), "", false, 1, {}, " No numbers have been entered yet! "},
-      {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, 1, {}, " No changes have been made! "},
-      {"new name", {}, UnsavedSums, Line("music") + saved, "MUSIC.TT", false, 7, {"MUSIC.GWF"},
+      {"no entries", {}, NoEntries, Type("x"), "", false, CreateItem, {}, " No numbers have been entered yet! "},
+      {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, CreateItem, {}, " No changes have been made! "},
+      {"new name", {}, UnsavedSums, Line("music") + saved, "MUSIC.TT", false, PrintItem, {"MUSIC.GWF"},
        "Saved as MUSIC.GWF. Press any key to continue."},
-      {"refused replies, then QUIT", {}, UnsavedSums, Return + Line("a.b") + Line("quit"), "", true, 7, {}, nullptr},
-      {"QUIT keeps the name", {}, music, Line("QUIT"), "MUSIC.TT", true, 7, {}, nullptr},
-      {"Return, no file yet", {}, music, Return + saved, "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
+      {"refused replies, then QUIT", {}, UnsavedSums, Return + Line("a.b") + Line("quit"), "", true, PrintItem, {}, nullptr},
+      {"QUIT keeps the name", {}, music, Line("QUIT"), "MUSIC.TT", true, PrintItem, {}, nullptr},
+      {"Return, no file yet", {}, music, Return + saved, "MUSIC.TT", false, PrintItem, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
       {"Return, replace: Y", old, music, Return + Type("y") + saved,
-       "MUSIC.TT", false, 7, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
+       "MUSIC.TT", false, PrintItem, {"MUSIC.GWF"}, "Saved as MUSIC.GWF."},
       {"Return, replace: N, Return refused, QUIT", old, music, Return + Type("N") + Return + Line("QUIT"),
-       "", true, 7, {"MUSIC.GWF"}, "File names must be no more than 75 characters"},
+       "", true, PrintItem, {"MUSIC.GWF"}, "File names must be no more than 75 characters"},
       {"Return, replace: N, other name", old, music, Return + Type("n") + Line("other") + saved,
-       "OTHER.TT", false, 7, {"MUSIC.GWF", "OTHER.GWF"}, "Saved as OTHER.GWF."},
+       "OTHER.TT", false, PrintItem, {"MUSIC.GWF", "OTHER.GWF"}, "Saved as OTHER.GWF."},
       // the reply takes no more than the longest name that keeps its extension
       {"a name too long to keep its extension is stopped at the longest", {}, UnsavedSums,
-       Line(std::string(MaxBaseName + 1, 'l')) + saved, longestName.c_str(), false, 7, {longestFile}, nullptr},
-      {"the longest name", {}, UnsavedSums, Line(longest) + saved, longestName.c_str(), false, 7, {longestFile}, nullptr},
+       Line(std::string(MaxBaseName + 1, 'l')) + saved, longestName.c_str(), false, PrintItem, {longestFile}, nullptr},
+      {"the longest name", {}, UnsavedSums, Line(longest) + saved, longestName.c_str(), false, PrintItem, {longestFile}, nullptr},
       {"a stored name too long is asked for anew", {}, [](Session& s) { Named(s, tooLong.c_str()); },
-       Return + Line("QUIT"), "", true, 7, {}, "File names must be no more than 75 characters"},
-      {"a name with a folder refused", {}, UnsavedSums, Line("nodir/x") + Line("QUIT"), "", true, 7, {}, nullptr},
+       Return + Line("QUIT"), "", true, PrintItem, {}, "File names must be no more than 75 characters"},
+      {"a name with a folder refused", {}, UnsavedSums, Line("nodir/x") + Line("QUIT"), "", true, PrintItem, {}, nullptr},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -144,7 +144,7 @@ struct Ending {
   const char* name;
   std::function<void(Puzzle&)> setup;
   KeyScript keys;
-  int menuChoice;
+  MenuItem menuChoice;
   std::string message;  // empty: none
   std::string printed;
 };
@@ -170,15 +170,15 @@ const std::string Digits24 = "123456789012345678901234";
 INSTANTIATE_TEST_SUITE_P(
     Endings, PrintEndingTest,
     ::testing::Values(
-        Ending{"NoEntries", [](Puzzle&) {}, Return, 1, " No numbers have been entered yet! ", ""},
-        Ending{"OneEntry", [](Puzzle& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, 4,
+        Ending{"NoEntries", [](Puzzle&) {}, Return, CreateItem, " No numbers have been entered yet! ", ""},
+        Ending{"OneEntry", [](Puzzle& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, EditEntriesItem,
                " Only one number has been entered so far! ", ""},
         Ending{"PlacedEntryWithoutClue",
                [](Puzzle& puzzle) {
                  SumsPuzzle(puzzle);
                  puzzle.Entries[1].Clue = "";
                },
-               Return, 3, " 345 does not have a clue. ", ""},
+               Return, EditCluesItem, " 345 does not have a clue. ", ""},
         // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
         Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
                [](Puzzle& puzzle) {
@@ -186,18 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                  PutEntry(puzzle, 1, Digits24, 1, 1, 'A');
                  PutEntry(puzzle, 2, "12", 1, 1, 'D', "Down");
                },
-               Return, 3, " " + Digits24 + " does not have ", ""},
+               Return, EditCluesItem, " " + Digits24 + " does not have ", ""},
         Ending{"UnplacedEntryNeedsNoClue",
                [](Puzzle& puzzle) {
                  SumsPuzzle(puzzle);
                  PutEntry(puzzle, 3, "999", 0, 0, 'N');
                },
-               Type("nn"), 7, "", ""},
+               Type("nn"), PrintItem, "", ""},
         // A file keeps the test blank until a page follows it.
-        Ending{"NoToBoth", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), 7, "", ""},
-        Ending{"SolutionOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), 7, "",
+        Ending{"NoToBoth", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), PrintItem, "", ""},
+        Ending{"SolutionOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), PrintItem, "",
                " " + SumsSolutionPage},
-        Ending{"BlankOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), 7, "", " " + SumsBlankPage}),
+        Ending{"BlankOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), PrintItem, "", " " + SumsBlankPage}),
     test::ByName);
 
 // A printer that answers the test and then fails, as one switched off in the middle of a page.

@@ -23,13 +23,14 @@ TEST(CommandTableTest, ItemsAreNumberedInOrderAndCodesAndKeysAreEachOnce) {
   std::set<unsigned char> keys;
   int item = 0;
   for (const HomeCommand& command : HomeCommands()) {
-    EXPECT_TRUE(codes.insert(command.code).second) << command.code;
+    EXPECT_TRUE(codes.insert(command.code.Code()).second) << command.code;
+    EXPECT_EQ(command.code.IsItem(), command.keyName == nullptr) << command.code;
     if (command.keyName == nullptr) {
-      EXPECT_EQ(command.code, ++item) << "the menu's items come first, numbered from 1";
+      EXPECT_EQ(command.code.Code(), ++item) << "the menu's items come first, numbered from 1";
       EXPECT_EQ(command.key, 0);
       EXPECT_EQ(command.helpWords, nullptr);
     } else {
-      EXPECT_GT(command.code, ItemCount()) << command.keyName;
+      EXPECT_GT(command.code.Code(), ItemCount()) << command.keyName;
       EXPECT_TRUE(keys.insert(command.key).second) << command.keyName;
       EXPECT_NE(command.helpWords, nullptr) << command.keyName;
     }
@@ -37,8 +38,16 @@ TEST(CommandTableTest, ItemsAreNumberedInOrderAndCodesAndKeysAreEachOnce) {
   }
   EXPECT_EQ(item, ItemCount());
   EXPECT_EQ(ItemCount(), 7);
-  EXPECT_EQ(CommandOf(static_cast<MenuItem>(0)), nullptr);
-  EXPECT_EQ(CommandOf(static_cast<MenuItem>(ItemCount() + 1)), nullptr);
+  EXPECT_EQ(MenuItems().size(), static_cast<std::size_t>(ItemCount()));
+  // The menu's numbers that name a command are exactly the table's codes, each with its row.
+  for (int number = -60; number < 256; ++number) {
+    const std::optional<CommandId> command = MenuChoice::OfNumber(number).Command();
+    EXPECT_EQ(command.has_value(), codes.contains(number)) << number;
+    if (command) {
+      EXPECT_EQ(command->Code(), number);
+      EXPECT_NE(CommandOf(*command), nullptr) << number;
+    }
+  }
 }
 
 // The keys' paragraph of --help: once, between the lines around it, wrapped within 88
@@ -75,14 +84,26 @@ TEST(CommandTableTest, HelpTellsEveryKeyOfTheTableInItsOrder) {
 
 class CommandTableScreenTest : public test::ScreenTest {};
 
-TEST_F(CommandTableScreenTest, ACodeWithoutARowRunsNothing) {
-  for (const int number : {0, 8, 99, FitAllCode + 1, -21}) {
-    const auto code = static_cast<MenuItem>(number);
-    session.menu.choice = code;
-    RunCommand(session, code);
-    EXPECT_EQ(session.menu.choice, code);
+// Keys whose numbers (their codes less '0') are next to the items' and the commands': the
+// menu runs nothing and stays on the item, as it does after Esc when the user stays.
+TEST_F(CommandTableScreenTest, AKeyWithoutARowRunsNothing) {
+  const auto loop = [this] {
+    while (CommandLoopStep(session)) {
+    }
+  };
+  session.menu.choice = session.menu.last = EditCluesItem;
+  RunOutOfKeys(loop);
+  const std::string home = Dump();
+  const std::string beyondTheCodes(1, static_cast<char>('0' + CommandId(FitAllCode).Code() + 1));
+  const std::string belowTheCodes(1, static_cast<char>('0' + CommandId(SaveCode).Code() - 1));
+  for (const KeyScript& keys : {Type("0"), Type("8"), Type(belowTheCodes), Type(beyondTheCodes), Escape + Type("N")}) {
+    session = test::StartSession();
+    session.menu.choice = session.menu.last = EditCluesItem;
+    Keys(keys);
+    RunOutOfKeys(loop);
+    EXPECT_EQ(session.menu.choice, EditCluesItem);
     EXPECT_EQ(KeysLeft(), 0U);
-    EXPECT_EQ(Row(12), std::string(80, ' ')) << code;
+    EXPECT_EQ(Dump(), home);
   }
 }
 
@@ -93,7 +114,7 @@ TEST_F(CommandTableScreenTest, TheHelpPageNamesCommandsOfTheTable) {
   const std::string page = Dump();
   struct Named {
     const char* onThePage;
-    MenuItem code;
+    CommandId code;
     const char* keyName;  // nullptr: a menu item, named by its digit
     const char* label;    // how its label begins, in capitals
   } named[] = {
@@ -108,7 +129,7 @@ TEST_F(CommandTableScreenTest, TheHelpPageNamesCommandsOfTheTable) {
     EXPECT_NE(page.find(n.onThePage), std::string::npos) << n.onThePage << "\n" << page;
     const HomeCommand* command = CommandOf(n.code);
     ASSERT_NE(command, nullptr) << n.onThePage;
-    EXPECT_EQ(KeyNameOf(*command), n.keyName != nullptr ? n.keyName : std::to_string(n.code)) << n.onThePage;
+    EXPECT_EQ(KeyNameOf(*command), n.keyName != nullptr ? n.keyName : std::to_string(n.code.Code())) << n.onThePage;
     EXPECT_EQ(UpperCase(LabelOf(*command)).rfind(n.label, 0), 0U) << n.onThePage;
   }
 }

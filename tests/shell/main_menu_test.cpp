@@ -22,7 +22,7 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
     MenuItem start;  // the menu's choice and last item when it opens
     KeyScript keys;
     bool returns;
-    int menuChoice;  // an item, a command's code, or the key's own code
+    CommandId menuChoice;  // an item, or a command
     MenuItem lastChoice;
     bool quit;
   } cases[] = {
@@ -44,7 +44,9 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
       {"F8", RefitItem, Fn(8), true, AutoFitCode, RefitItem, false},
       {"F9", RefitItem, Fn(9), true, FitAllCode, RefitItem, false},
       {"other function keys", EnterCluesItem, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, EnterCluesItem, EnterCluesItem, false},
-      {"Esc", EditEntriesItem, Escape, true, -21, EditEntriesItem, true},
+      {"Esc", EditEntriesItem, Escape, true, EditEntriesItem, EditEntriesItem, true},
+      {"a byte whose number is a command's code", RefitItem, Type("\x94"), false, SaveCode, RefitItem, false},
+      {"an extended code whose number is a command's code", RefitItem, Ext(0x94), true, SaveCode, RefitItem, false},
       {"Up and Down arrows", EditEntriesItem, Up + Up + Down, false, EditCluesItem, EditCluesItem, false},
   };
   for (const Case& c : cases) {
@@ -61,19 +63,43 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
   }
 }
 
-TEST_F(MainMenuTest, OpensOnLastChoiceWhenTheCommandLeftNoItem) {
-  session.menu.choice = static_cast<MenuItem>(-21);
+TEST_F(MainMenuTest, OpensOnLastChoiceAfterEscFromACommandsCode) {
+  session.menu.choice = SaveCode;
   session.menu.last = LoadItem;
+  Keys(Escape);
+  EXPECT_EQ(MainMenu(session), MenuOutcome::QuitAsked);
   Keys(Return);
   EXPECT_EQ(MainMenu(session), MenuOutcome::Chosen);
   EXPECT_EQ(session.menu.choice, LoadItem);
+}
+
+// Up and Down count round the items from the number of the choice, a command's code as well.
+TEST_F(MainMenuTest, UpAndDownOnACommandsCodeCountOnFromIt) {
+  struct Case {
+    KeyCommand start;
+    MenuItem up, down;
+  } cases[] = {
+      {SaveCode, EditCluesItem, LoadItem},       {ShowCode, EditEntriesItem, RefitItem},
+      {FilesCode, LoadItem, PrintItem},          {AutoFitCode, RefitItem, CreateItem},
+      {HelpCode, PrintItem, CreateItem},         {FitAllCode, PrintItem, EnterCluesItem},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [key, item] : {std::pair{Up, c.up}, std::pair{Down, c.down}}) {
+      session.menu.choice = c.start;
+      session.menu.last = CreateItem;
+      Keys(key);
+      RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
+      EXPECT_EQ(session.menu.choice, item) << c.start;
+      EXPECT_EQ(session.menu.last, item) << c.start;
+    }
+  }
 }
 
 TEST_F(MainMenuTest, StatusBarCodeHighlightsNoTag) {
   session.menu.choice = SaveCode;
   session.menu.last = EnterCluesItem;
   RunOutOfKeys([this] { static_cast<void>(MainMenu(session)); });
-  for (int item = 1; item <= ItemCount(); ++item) EXPECT_EQ(Bg(22, 6 + 2 * item), Blue) << item;
+  for (const MenuItem item : MenuItems()) EXPECT_EQ(Bg(22, 6 + 2 * ItemNumber(item)), Blue) << item;
 }
 
 TEST_F(MainMenuTest, HomeScreenCellByCell) {
@@ -93,10 +119,11 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
       ASSERT_TRUE(Colours(1, 80, y, grey, Blue)) << y;
     }
   // Items: the tag at column 22, the text at column 31.
-  for (int item = 1; item <= ItemCount(); ++item) {
-    const int y = 6 + 2 * item;
-    const std::string text = LabelOf(*CommandOf(static_cast<MenuItem>(item)));
-    EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(item) + "    \xB3  " + text + std::string(31 - text.size(), ' ') +
+  for (const MenuItem item : MenuItems()) {
+    const int y = 6 + 2 * ItemNumber(item);
+    const std::string text = LabelOf(*CommandOf(item));
+    EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(ItemNumber(item)) + "    \xB3  " + text +
+                          std::string(31 - text.size(), ' ') +
                           "\xBA" + tail)
         << item;
     if (item == EditCluesItem) {

@@ -29,7 +29,7 @@ class ProgramTest : public test::ScreenTest {
 
 TEST_F(ProgramTest, GuardsOfCommandsThatNeedEntries) {
   struct Case {
-    MenuItem code;
+    CommandId code;
     int entries;
     std::string message;
     MenuItem menuChoice;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/console/boxes.h"
+#include "shell/command_table.h"
 #include "tmux/road_steps.h"
 #include "tmux/tmux_session.h"
 
@@ -65,8 +66,8 @@ class ConstructionRoadTest : public TmuxTest {
 
   // The item whose tag the menu highlights, white on cyan; 0 for none.
   int Highlighted() {
-    for (int item = CreateItem; item <= PrintItem; ++item)
-      if (MenuHighlights(s, static_cast<MenuItem>(item))) return item;
+    for (const MenuItem item : MenuItems())
+      if (MenuHighlights(s, item)) return ItemNumber(item);
     return 0;
   }
 
@@ -74,7 +75,7 @@ class ConstructionRoadTest : public TmuxTest {
   testing::AssertionResult BackToMenuOn(MenuItem item) {
     s.Type("x");
     if (!s.WaitForRow(25, "Esc Exit")) return testing::AssertionFailure() << "no menu:\n" << s.Screen();
-    if (!s.WaitUntil([&] { return Highlighted() == item; }))
+    if (!s.WaitUntil([&] { return Highlighted() == ItemNumber(item); }))
       return testing::AssertionFailure() << "the menu opened on item " << Highlighted() << ", not " << item;
     return testing::AssertionSuccess();
   }

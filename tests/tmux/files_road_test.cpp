@@ -72,7 +72,7 @@ class FilesRoadTest : public TmuxTest {
     ASSERT_TRUE(s.WaitFor("Hit a key..."));
     s.Press({"x"});
     const std::string notice =
-        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(LoadItem) + "! ";
+        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! ";
     ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, notice));
     ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   }

@@ -75,10 +75,10 @@ TEST_F(ProgramTerminalTest, HomeScreenHasTitleMenuAndStatusBar) {
   EXPECT_EQ(s.Row(7), std::string(18, ' ') + "╔════════╤═════════════════════════════════╗" + std::string(18, ' '));
   EXPECT_EQ(s.Row(9), std::string(18, ' ') + "╟────────┼─────────────────────────────────╢" + std::string(18, ' '));
   EXPECT_EQ(s.Row(21), std::string(18, ' ') + "╚════════╧═════════════════════════════════╝" + std::string(18, ' '));
-  for (int item = 1; item <= ItemCount(); ++item)
-    EXPECT_EQ(s.Row(6 + 2 * item), std::string(18, ' ') + "║   " + std::to_string(item) + "    │  " +
-                                       PadRight(LabelOf(*CommandOf(static_cast<MenuItem>(item))), 30) + "║" +
-                                       std::string(18, ' '));
+  for (const MenuItem item : MenuItems())
+    EXPECT_EQ(s.Row(6 + 2 * ItemNumber(item)), std::string(18, ' ') + "║   " + std::to_string(ItemNumber(item)) +
+                                                   "    │  " + PadRight(LabelOf(*CommandOf(item)), 30) + "║" +
+                                                   std::string(18, ' '));
   // Esc, then the table's keys for the bar, 13 columns each from column 2.
   std::string bar = " " + PadRight(std::string(QuitKeyName) + " " + QuitLabel, 12);
   for (const HomeCommand& command : HomeCommands())

@@ -45,7 +45,7 @@ TmuxOptions RescueRoadTest::InFolder() const {
 void RescueRoadTest::LoadRescue(TmuxSession& s, const std::string& name) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " + std::to_string(LoadItem) + "! "));
+  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! "));
   s.Type("x");
   ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   Choose(s, LoadItem);

@@ -28,7 +28,7 @@ testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
 
 std::string ItemText(MenuItem item) { return LabelOf(*CommandOf(item)); }
 
-bool MenuHighlights(TmuxSession& s, MenuItem item) { return s.ColourAt(6 + 2 * item, 23) == CellColours{White, Cyan}; }
+bool MenuHighlights(TmuxSession& s, MenuItem item) { return s.ColourAt(6 + 2 * ItemNumber(item), 23) == CellColours{White, Cyan}; }
 
 testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
   return s.WaitUntil([&] { return MenuHighlights(s, item); });
@@ -42,7 +42,7 @@ testing::AssertionResult WaitForMenuOn(TmuxSession& s, MenuItem item) {
 }
 
 void Choose(TmuxSession& s, MenuItem item) {
-  s.Type(std::to_string(item));
+  s.Type(std::to_string(ItemNumber(item)));
   ASSERT_TRUE(MenuOn(s, item));
   s.Press({"Enter"});
 }

@@ -135,7 +135,7 @@ LaidOut LayOut(Session& session, Construction kind, int start, int row) {
 LaidOut ConstructAndShow(Session& session, Construction kind, int start, int row) {
   LaidOut laid = LayOut(session, kind, start, row);
   if (laid.Fits() || RuleOf(kind).showsWhenNothingFits) {
-    if (const std::optional<MenuItem> refitted = ShowPuzzle(session, kind == Construction::FitAll)) laid.next = *refitted;
+    if (const std::optional<CommandId> refitted = ShowPuzzle(session, kind == Construction::FitAll)) laid.next = *refitted;
   }
   return laid;
 }

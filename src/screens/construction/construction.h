@@ -20,7 +20,7 @@ enum class Construction { Create, EditedEntries, AutoFit, Refit, FitAll };
 
 struct LaidOut {
   FitResult fit;
-  MenuItem next;  // where the menu goes on
+  CommandId next;  // where the menu goes on
   bool Fits() const { return fit != FitResult::NothingFits; }
 };
 

@@ -110,9 +110,9 @@ void WriteLeftOut(const Puzzle& puzzle, int placed, bool fitAllDone) {
 
 }  // namespace
 
-std::optional<MenuItem> ShowPuzzle(Session& session, bool fitAllDone) {
+std::optional<CommandId> ShowPuzzle(Session& session, bool fitAllDone) {
   const Puzzle& puzzle = session.puzzle;
-  std::optional<MenuItem> refitted;
+  std::optional<CommandId> refitted;
   for (;;) {
     SetBackColour(session.palette.back);
     SetWindow(1, 1, ScreenWidth, ScreenHeight);

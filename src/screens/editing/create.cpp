@@ -110,7 +110,7 @@ int AskEntries(Puzzle& puzzle, int textColour) {
 
 }  // namespace
 
-MenuItem CreatePuzzle(Session& session) {
+CommandId CreatePuzzle(Session& session) {
   const std::string heading = CentreText("Creating a New Cross" + Noun, 80);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();

@@ -6,6 +6,6 @@
 namespace gw {
 
 // Returns where the menu goes on: Enter clues once there are entries.
-MenuItem CreatePuzzle(Session& session);
+CommandId CreatePuzzle(Session& session);
 
 }  // namespace gw

@@ -94,7 +94,7 @@ void DrawNoClueHint(const Session& session) {
 
 }  // namespace
 
-MenuItem EditCluesAndTitle(Session& session) {
+CommandId EditCluesAndTitle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   ClearSpareSlot(session.puzzle);
   DrawEditingScreen(session);

@@ -5,6 +5,6 @@
 
 namespace gw {
 
-MenuItem EditCluesAndTitle(Session& session);
+CommandId EditCluesAndTitle(Session& session);
 
 }  // namespace gw

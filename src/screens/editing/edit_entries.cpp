@@ -138,7 +138,7 @@ void DeleteEntry(Puzzle& puzzle, int k) {
   ClearSpareSlot(puzzle);
 }
 
-MenuItem EditEntries(Session& session) {
+CommandId EditEntries(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   ClearSpareSlot(session.puzzle);
   const bool changed = EditUntilDone(session);

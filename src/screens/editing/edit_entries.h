@@ -7,7 +7,7 @@
 
 namespace gw {
 
-MenuItem EditEntries(Session& session);
+CommandId EditEntries(Session& session);
 
 // The label shown for the spare slot while entries are edited: "New number..".
 std::string NewEntryLabel();

@@ -108,7 +108,7 @@ void DrawClueScreen(const Palette& palette) {
   SetWindow(2, 5, ScreenWidth, ScreenHeight);
 }
 
-MenuItem EnterClues(Session& session) {
+CommandId EnterClues(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle, " No words have been entered yet! "))
     return *refused;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);

@@ -5,7 +5,7 @@
 
 namespace gw {
 
-MenuItem EnterClues(Session& session);
+CommandId EnterClues(Session& session);
 // The fixed part of the clue screen; leaves the window of prompts and replies active.
 void DrawClueScreen(const Palette& palette);
 

@@ -121,7 +121,7 @@ std::string ListHeading(const std::string& reply) {
 
 // Loads the file at path (none: the file of fileName was not found) in the place of the puzzle,
 // fileName being the name it was found under.
-MenuItem LoadFile(Session& session, const std::string& path, const std::string& fileName) {
+CommandId LoadFile(Session& session, const std::string& path, const std::string& fileName) {
   Puzzle record;
   std::string fault;
   std::vector<std::string> cuts;
@@ -134,7 +134,7 @@ MenuItem LoadFile(Session& session, const std::string& path, const std::string& 
     MessageBox(NoEntriesInFileMessage(fileName));  // nothing to take: the puzzle stays as it was
   } else {
     TakeLoadedPuzzle(session, record, fileName);
-    const MenuItem next = ShowPuzzle(session).value_or(PrintItem);
+    const CommandId next = ShowPuzzle(session).value_or(PrintItem);
     TellCuts(cuts);  // after the puzzle, which shows what was kept
     return next;
   }
@@ -228,7 +228,7 @@ bool ConfirmSaveName(Session& session) {
 
 }  // namespace
 
-MenuItem LoadPuzzle(Session& session) {
+CommandId LoadPuzzle(Session& session) {
   if (!WantsToLoad(session)) return session.menu.choice;
   CursorOn();
   DrawHeading(session.palette, "Loading a Cross" + Noun);
@@ -248,7 +248,7 @@ MenuItem LoadPuzzle(Session& session) {
   }
 }
 
-MenuItem SavePuzzle(Session& session) {
+CommandId SavePuzzle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
   if (!ConfirmSaveName(session)) return session.menu.choice;

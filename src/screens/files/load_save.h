@@ -6,7 +6,7 @@
 namespace gw {
 
 // Each returns where the menu goes on.
-MenuItem LoadPuzzle(Session& session);
-MenuItem SavePuzzle(Session& session);
+CommandId LoadPuzzle(Session& session);
+CommandId SavePuzzle(Session& session);
 
 }  // namespace gw

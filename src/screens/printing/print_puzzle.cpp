@@ -81,7 +81,7 @@ bool PrintWanted(Session& session) {
 
 // The default printer that does not answer gives way to one the user chooses, once the puzzle
 // is known to print; true when a printer is ready for the printouts.
-bool PrinterReady(Session& session, const PrintCheck& check, MenuItem& next) {
+bool PrinterReady(Session& session, const PrintCheck& check, CommandId& next) {
   if (PrinterTest()) return true;
   if (!PrinterMayBeReplaced()) {
     ShowPrinterMessage(PrinterTestFailure());
@@ -98,12 +98,12 @@ bool PrinterReady(Session& session, const PrintCheck& check, MenuItem& next) {
 
 }  // namespace
 
-MenuItem PrintPuzzle(Session& session) {
+CommandId PrintPuzzle(Session& session) {
   const PrintCheck check = CheckPrintable(session.puzzle);
   if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
   if (check.Refusal == PrintRefusal::None && !LogicProofAllowsPrint(session.puzzle)) return EditCluesItem;
   NamePrintJob(FilesOfPuzzle(session.puzzle));
-  MenuItem next = session.menu.choice;
+  CommandId next = session.menu.choice;
   if (!PrinterReady(session, check, next)) return next;
   bool printed = false;
   if (check.Refusal == PrintRefusal::MissingClue) {

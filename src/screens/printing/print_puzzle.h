@@ -7,7 +7,7 @@
 namespace gw {
 
 // Returns where the menu goes on.
-MenuItem PrintPuzzle(Session& session);
+CommandId PrintPuzzle(Session& session);
 // The two printouts of model, the session's puzzle in print order; false when the printer
 // failed on the way (the user has been told).
 bool PrintBlankPuzzle(Session& session, const PageModel& model);

@@ -16,8 +16,8 @@ struct Palette {
 };
 
 struct MenuState {
-  MenuItem choice = CreateItem;  // the item highlighted, or the code of the key just pressed
-  MenuItem last = CreateItem;    // the last of the seven items chosen
+  CommandId choice = CreateItem;  // the item highlighted, or the command of the key just pressed
+  MenuItem last = CreateItem;     // the last of the seven items chosen
 };
 
 // Each Refit starts from the next entry with the next start row.
