@@ -104,15 +104,21 @@ std::string Printable(const std::string& utf8) {
   return shown;
 }
 
-void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Printable(message).c_str()); }
+namespace {
+
+void Tell(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Printable(message).c_str()); }
+
+}  // namespace
+
+void Warn(const std::string& message) { Tell("warning: " + message); }
 
 int Fail(const std::string& message) {
-  Warn(message);
+  Tell(message);
   return 1;
 }
 
 int UsageError(const std::string& problem, const std::string& usage) {
-  Warn(problem);
+  Tell(problem);
   std::fputs(usage.c_str(), stderr);
   return 2;
 }

@@ -51,10 +51,12 @@ Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzz
 // or text given cannot drive the terminal it is shown on.
 std::string Printable(const std::string& utf8);
 
-// "gridwise: message" on standard error; the message is UTF-8, as the terminal shows it, with
-// its control characters escaped.
+// "gridwise: warning: message" on standard error, for what the user should know of a command
+// that goes on; the message is UTF-8, as the terminal shows it, with its control characters
+// escaped. Every command warning goes through here.
 void Warn(const std::string& message);
-// The same, for a failure; returns 1.
+// "gridwise: message" on standard error, in the same form, for a failure; returns 1. Every
+// failure of the program outside its screens goes through here.
 int Fail(const std::string& message);
 // "gridwise: problem" (UTF-8) and the command's usage line on standard error; returns 2.
 int UsageError(const std::string& problem, const std::string& usage);

@@ -34,7 +34,7 @@ int Export(const ExportRequest& request) {
   if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
     if (!request.Force) return Fail(path + ": " + unproved + "; --force exports it all the same");
-    Warn("warning: " + path + ": " + unproved);
+    Warn(path + ": " + unproved);
   }
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
@@ -45,7 +45,7 @@ int Export(const ExportRequest& request) {
     return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.Error);
   const int status = WriteOutput(request.Output, result.Bytes);
   if (status == 0)
-    for (const std::string& warning : result.Warnings) Warn("warning: " + path + ": " + warning);
+    for (const std::string& warning : result.Warnings) Warn(path + ": " + warning);
   return status;
 }
 

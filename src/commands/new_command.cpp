@@ -51,12 +51,12 @@ Outcome<std::string> ReadAll(const std::string& list) {
 
 std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
 
-// "warning: TEXT changed: superscript 3 written as ^3" where the nearest text changed any of the
+// "TEXT changed: superscript 3 written as ^3" where the nearest text changed any of the
 // first kept characters; where names the text.
 void WarnOfChanges(const std::string& where, const std::vector<TextChange>& changes, std::size_t kept,
                    std::vector<std::string>& warnings) {
   const std::string note = ChangeNote(changes, kept);
-  if (!note.empty()) warnings.push_back("warning: " + where + " changed: " + Cp437ToUtf8(note));
+  if (!note.empty()) warnings.push_back(where + " changed: " + Cp437ToUtf8(note));
 }
 
 // The title as the puzzle holds it, with a warning for what it loses.
