@@ -40,12 +40,13 @@ int Export(const ExportRequest& request) {
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
-  const ExportResult result = RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
-  if (!result.Ok)
-    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.Error);
-  const int status = WriteOutput(request.Output, result.Bytes);
+  const Outcome<ExportResult> result =
+      RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
+  if (!result.ok())
+    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.message());
+  const int status = WriteOutput(request.Output, result->Bytes);
   if (status == 0)
-    for (const std::string& warning : result.Warnings) Warn(path + ": " + warning);
+    for (const std::string& warning : result->Warnings) Warn(path + ": " + warning);
   return status;
 }
 
