@@ -51,10 +51,10 @@ int Export(const ExportRequest& request) {
 }
 
 int ExportCommand(const Arguments& args) {
-  const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintHelp(ExportHelp());
-  if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage());
-  return Export(parsed.Request);
+  const Outcome<ParsedExport> parsed = ParseExportArguments(args);
+  if (!parsed.ok()) return UsageError(parsed.message(), ExportUsage());
+  if (parsed->Help) return PrintHelp(ExportHelp());
+  return Export(parsed->Request);
 }
 
 }  // namespace
