@@ -141,8 +141,9 @@ int NewCommand(const Arguments& args) {
 
   const Outcome<std::string> bytes = ReadAll(request->list);
   if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
-  AnswerList list = ReadAnswerList(*bytes);
-  if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
+  const Outcome<AnswerList> read = ReadAnswerList(*bytes);
+  if (!read.ok()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(read.message()));
+  const AnswerList& list = *read;
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;
   for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
