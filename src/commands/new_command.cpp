@@ -97,7 +97,7 @@ std::string AddLogicClues(Puzzle& puzzle, const NewRequest& request, std::vector
   const int level = request.suggestLevel != 0 ? request.suggestLevel : ClueLevelFromEnvironment();
   const LogicClueFill fill = FillLogicClues(puzzle, *request.logic, false, level);
   warnings.insert(warnings.end(), fill.warnings.begin(), fill.warnings.end());
-  if (!fill.failure.empty()) warnings.push_back(fill.failure);
+  if (!fill.done.ok()) warnings.push_back(fill.done.message());
   return fill.summary;  // empty where no clues could be chosen
 }
 
@@ -151,7 +151,7 @@ int NewCommand(const Arguments& args) {
     WarnOfChanges(ListName(*request) + ", " + AtLine(listed.line, "clue"), listed.clueChanges, MaxClue, warnings);
 
   Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
-  if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
+  if (const Status laid = LayOut(puzzle, request->layout); !laid.ok()) return Fail(laid.message());
   std::string proof;
   if (request->logic) proof = AddLogicClues(puzzle, *request, warnings);
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);
