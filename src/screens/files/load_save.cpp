@@ -78,8 +78,9 @@ enum class LoadResult { NotFound, Damaged, Read };
 LoadResult ReadFileAt(const std::string& path, Puzzle& record, std::string& fault, std::vector<std::string>& cuts) {
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
   if (!in) return LoadResult::NotFound;
-  fault = ReadPuzzleFile(*in, record, &cuts);
-  return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
+  const Status read = ReadPuzzleFile(*in, record, &cuts);
+  fault = read.message();
+  return read.ok() ? LoadResult::Read : LoadResult::Damaged;
 }
 
 // A file edited by hand may hold texts longer than the puzzle does: the user is told of the cut.
