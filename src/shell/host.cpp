@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/toolkit/child_process.h"
@@ -138,9 +139,9 @@ int RunOnTerminal() {
   // Before curses starts, so that it leaves these signals to us.
   InstallSignals();
   Session session;  // before the terminal, whose screens keep its rescue ready
-  std::string error;
-  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
-  if (!terminal) return Fail(error);
+  Outcome<std::unique_ptr<CursesTerminal>> opened = CursesTerminal::Open();
+  if (!opened.ok()) return Fail(opened.message());
+  std::unique_ptr<CursesTerminal> terminal = std::move(opened.value());
   endTerminal = terminal.get();
   // The terminal gone without a hangup, or Ctrl+Q in the too-small notice: as a hangup.
   terminal->OnEnd([](CursesTerminal::EndCause) { EndBySignal(SIGHUP); });
