@@ -45,10 +45,9 @@ bool ParseClueLevel(const std::string& text, int& level) {
   return true;
 }
 
-Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzzle) {
+Outcome<std::string> TakeOnePuzzle(const std::vector<std::string>& operands) {
   if (operands.size() != 1) return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
-  puzzle = operands.front();
-  return {};
+  return operands.front();
 }
 
 bool AsksForHelp(const Arguments& args) {

@@ -44,8 +44,8 @@ int PrintHelp(const std::string& text);
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);
 
-// The one PUZZLE among the operands of a command that takes a single puzzle, into puzzle.
-Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzzle);
+// The one PUZZLE among the operands of a command that takes a single puzzle; or the usage error.
+Outcome<std::string> TakeOnePuzzle(const std::vector<std::string>& operands);
 
 // The text with control characters and escape sequences shown escaped (\x1B), so that a name
 // or text given cannot drive the terminal it is shown on.

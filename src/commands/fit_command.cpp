@@ -51,7 +51,9 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
     const Status taken = take(value, request.layout);
     if (!taken.ok()) return Failure{taken.message()};
   }
-  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
+  const Outcome<std::string> one = TakeOnePuzzle(operands);
+  if (!one.ok()) return Failure{one.message()};
+  request.puzzle = *one;
   return request;
 }
 
