@@ -108,14 +108,14 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
 
 }  // namespace
 
-std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
-                            std::chrono::milliseconds limit) {
+Status RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
+                       std::chrono::milliseconds limit) {
   return RunPrintProgram({"/bin/sh", "-c", command}, bytes, watch, whole, limit);
 }
 
-std::string RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch, bool whole,
-                            std::chrono::milliseconds limit) {
-  const char* const cannotStart = "The print command could not be started!";
+Status RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch, bool whole,
+                       std::chrono::milliseconds limit) {
+  const Failure cannotStart{"The print command could not be started!"};
   const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
   int input[2];
   if (output < 0 || ::pipe2(input, O_CLOEXEC) != 0) {
@@ -136,13 +136,14 @@ std::string RunPrintProgram(const std::vector<std::string>& args, const std::str
   std::string failure;
   std::size_t fed = 0;
   const int status = FeedAndWait(child, input[1], bytes, watch, limit, failure, fed);
-  if (failure.empty() && status == -1) failure = cannotStart;
+  if (failure.empty() && status == -1) failure = cannotStart.message;
   if (failure.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) failure = FailureMessage(status, output);
   if (failure.empty() && whole && (fed < bytes.size() || LeftUnread(kept)))
     failure = "The print command stopped reading before the end of the printout!";
   if (kept >= 0) ::close(kept);
   ::close(output);
-  return failure;
+  if (!failure.empty()) return Failure{failure};
+  return {};
 }
 
 std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit) {
@@ -189,7 +190,8 @@ class CommandPrinter : public PrinterPort {
   PrinterMessage EndJob(bool printed, JobWatch& watch) override {
     std::string job;
     job.swap(job_);
-    return printed ? RunPrintCommand(command_, job, watch) : "";
+    if (!printed) return {};
+    return RunPrintCommand(command_, job, watch).message();
   }
 
  private:

@@ -99,9 +99,9 @@ class PdfCommandPrinter : public PdfPrinter {
 
   // A command that fails leaves the PDF in the puzzle's folder, so that nothing is lost.
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch& watch) override {
-    const std::string failure = RunPrintCommand(command_, pdf.Bytes, watch, true);
-    if (failure.empty()) return {};
-    return {failure + "\n" + KeptLine(KeepPdf(Files(), "", pdf, watch, "Kept: "))};
+    const Status run = RunPrintCommand(command_, pdf.Bytes, watch, true);
+    if (run.ok()) return {};
+    return {run.message() + "\n" + KeptLine(KeepPdf(Files(), "", pdf, watch, "Kept: "))};
   }
 
  private:
@@ -147,10 +147,10 @@ class PrintoutPdfPrinter : public PdfPrinter {
       return KeptLine(kept);
     }
     const std::string title = Files().Base + part;
-    const std::string failure = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
-    if (failure.empty()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
+    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
+    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
     failed = true;
-    return failure + "\n" + KeptLine(KeepPdf(Files(), part, pdf, watch, Lead()));
+    return sent.message() + "\n" + KeptLine(KeepPdf(Files(), part, pdf, watch, Lead()));
   }
 
   // What a file is to the user: the printout itself, or kept for want of the printer.
