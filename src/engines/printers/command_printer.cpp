@@ -78,9 +78,9 @@ int StartProgram(const std::vector<std::string>& args, int input, int output, in
 }
 
 // Feeds bytes to the command while it runs, until it ends, the user stops it or it runs too
-// long; its wait status, and the message when it was ended.
-int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch, std::chrono::milliseconds limit,
-                std::string& ended, std::size_t& fed) {
+// long; its wait status, or the message when it was ended.
+Outcome<int> FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch,
+                         std::chrono::milliseconds limit, std::size_t& fed) {
   const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);  // a reader that has gone fails the write instead
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
@@ -92,6 +92,7 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
       if (input >= 0) ::close(input);
       return *status;
     }
+    std::string ended;
     if (std::chrono::steady_clock::now() - start >= limit) {
       ended = "The print command was still running after " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
@@ -101,7 +102,8 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
     }
     if (!ended.empty()) {
       if (input >= 0) ::close(input);
-      return EndChild(child, SIGTERM);
+      EndChild(child, SIGTERM);  // how an ended command ended tells the user nothing more
+      return Failure{ended};
     }
   }
 }
@@ -133,17 +135,16 @@ Status RunPrintProgram(const std::vector<std::string>& args, const std::string& 
   }
   ::fcntl(input[1], F_SETFL, O_NONBLOCK);
   watch.Started();
-  std::string failure;
   std::size_t fed = 0;
-  const int status = FeedAndWait(child, input[1], bytes, watch, limit, failure, fed);
-  if (failure.empty() && status == -1) failure = cannotStart.message;
-  if (failure.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) failure = FailureMessage(status, output);
-  if (failure.empty() && whole && (fed < bytes.size() || LeftUnread(kept)))
-    failure = "The print command stopped reading before the end of the printout!";
+  const Outcome<int> waited = FeedAndWait(child, input[1], bytes, watch, limit, fed);
+  Status run = waited.ok() ? Status{} : Status(Failure{waited.message()});
+  if (run.ok() && *waited == -1) run = cannotStart;
+  if (run.ok() && (!WIFEXITED(*waited) || WEXITSTATUS(*waited) != 0)) run = Failure{FailureMessage(*waited, output)};
+  if (run.ok() && whole && (fed < bytes.size() || LeftUnread(kept)))
+    run = Failure{"The print command stopped reading before the end of the printout!"};
   if (kept >= 0) ::close(kept);
   ::close(output);
-  if (!failure.empty()) return Failure{failure};
-  return {};
+  return run;
 }
 
 std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit) {
