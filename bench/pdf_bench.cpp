@@ -44,12 +44,12 @@ void PdfOfTheLargestPuzzle(benchmark::State& state) {
   const PageModel model = LargestPuzzle();
   const PdfOptions options{{"a4", 595.276, 841.89}, true, true};
   for (auto _ : state) {
-    const PdfResult pdf = RenderPdf(model, options);
-    if (!pdf.Ok) {
-      state.SkipWithError(pdf.Error.c_str());
+    const Outcome<PdfResult> pdf = RenderPdf(model, options);
+    if (!pdf.ok()) {
+      state.SkipWithError(pdf.message().c_str());
       return;
     }
-    benchmark::DoNotOptimize(pdf.Bytes.data());
+    benchmark::DoNotOptimize(pdf->Bytes.data());
   }
 }
 

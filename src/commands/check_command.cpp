@@ -32,7 +32,9 @@ Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) {
       return Failure{"unknown option " + word};
     }
   }
-  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
+  const Outcome<std::string> one = TakeOnePuzzle(operands);
+  if (!one.ok()) return Failure{one.message()};
+  request.puzzle = *one;
   return request;
 }
 

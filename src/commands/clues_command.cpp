@@ -1,6 +1,7 @@
 #include "commands/clues_command.h"
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/outcome.h"
 #include "commands/command_line.h"
 #include "commands/first_suggestions.h"
 #include "commands/logic_clues.h"
@@ -14,7 +15,7 @@ struct Suggested {
   std::string written;  // one line per clue written
   std::vector<std::string> leftAlone;  // entries that have no suggestion
   std::vector<std::string> warnings;
-  std::string failure;
+  Status done;  // or why nothing was written
   bool changed = false;  // whether the puzzle is to be written back
 };
 
@@ -34,7 +35,7 @@ Suggested SuggestFor(Puzzle& puzzle, const CluesRequest& request) {
 Suggested LogicFor(Puzzle& puzzle, const CluesRequest& request) {
   const int level = request.level != 0 ? request.level : ClueLevelFromEnvironment();
   LogicClueFill fill = FillLogicClues(puzzle, *request.logic, request.all, level);
-  return {fill.lines, {}, fill.warnings, fill.failure, fill.wrote};
+  return {fill.lines, {}, fill.warnings, fill.done, fill.wrote};
 }
 
 }  // namespace
@@ -78,7 +79,9 @@ Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
       return Failure{"unknown option " + word};
     }
   }
-  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
+  const Outcome<std::string> one = TakeOnePuzzle(operands);
+  if (!one.ok()) return Failure{one.message()};
+  request.puzzle = *one;
   return request;
 }
 
@@ -96,7 +99,7 @@ int CluesCommand(const Arguments& args) {
   if (!fault.ok()) return Fail(fault.message());
   for (const std::string& entry : outcome.leftAlone) Warn(NoSuggestionWarning(entry));
   for (const std::string& warning : outcome.warnings) Warn(warning);
-  if (!outcome.failure.empty()) return Fail(outcome.failure);
+  if (!outcome.done.ok()) return Fail(outcome.done.message());
   if (!PrintOut(outcome.written)) return FailToPrint();
   return 0;
 }

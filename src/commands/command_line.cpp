@@ -45,10 +45,9 @@ bool ParseClueLevel(const std::string& text, int& level) {
   return true;
 }
 
-Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzzle) {
+Outcome<std::string> TakeOnePuzzle(const std::vector<std::string>& operands) {
   if (operands.size() != 1) return Failure{operands.empty() ? "no puzzle given" : "one puzzle only"};
-  puzzle = operands.front();
-  return {};
+  return operands.front();
 }
 
 bool AsksForHelp(const Arguments& args) {
@@ -104,15 +103,21 @@ std::string Printable(const std::string& utf8) {
   return shown;
 }
 
-void Warn(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Printable(message).c_str()); }
+namespace {
+
+void Tell(const std::string& message) { std::fprintf(stderr, "gridwise: %s\n", Printable(message).c_str()); }
+
+}  // namespace
+
+void Warn(const std::string& message) { Tell("warning: " + message); }
 
 int Fail(const std::string& message) {
-  Warn(message);
+  Tell(message);
   return 1;
 }
 
 int UsageError(const std::string& problem, const std::string& usage) {
-  Warn(problem);
+  Tell(problem);
   std::fputs(usage.c_str(), stderr);
   return 2;
 }

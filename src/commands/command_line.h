@@ -44,17 +44,19 @@ int PrintHelp(const std::string& text);
 // A level of suggested clues as typed: 1, 2 or 3.
 bool ParseClueLevel(const std::string& text, int& level);
 
-// The one PUZZLE among the operands of a command that takes a single puzzle, into puzzle.
-Status TakeOnePuzzle(const std::vector<std::string>& operands, std::string& puzzle);
+// The one PUZZLE among the operands of a command that takes a single puzzle; or the usage error.
+Outcome<std::string> TakeOnePuzzle(const std::vector<std::string>& operands);
 
 // The text with control characters and escape sequences shown escaped (\x1B), so that a name
 // or text given cannot drive the terminal it is shown on.
 std::string Printable(const std::string& utf8);
 
-// "gridwise: message" on standard error; the message is UTF-8, as the terminal shows it, with
-// its control characters escaped.
+// "gridwise: warning: message" on standard error, for what the user should know of a command
+// that goes on; the message is UTF-8, as the terminal shows it, with its control characters
+// escaped. Every command warning goes through here.
 void Warn(const std::string& message);
-// The same, for a failure; returns 1.
+// "gridwise: message" on standard error, in the same form, for a failure; returns 1. Every
+// failure of the program outside its screens goes through here.
 int Fail(const std::string& message);
 // "gridwise: problem" (UTF-8) and the command's usage line on standard error; returns 2.
 int UsageError(const std::string& problem, const std::string& usage);

@@ -26,8 +26,8 @@ struct Reading {
   std::optional<std::string> format;  // as given to --format
 };
 
-// Takes one option into reading; false, with the problem, when it cannot.
-bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
+// Takes one option into reading; or the problem, when it cannot.
+Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
   if (option.name == "--no-solution" && ArgumentWalk::IsFlag(option)) {
     reading.parsed.Request.WithSolution = false;
   } else if (option.name == "--full-grid" && ArgumentWalk::IsFlag(option)) {
@@ -38,50 +38,42 @@ bool TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk&
     reading.parsed.Help = true;
   } else if (option.name == "--format" || option.name == "-f") {
     std::string value;
-    if (!walk.ValueOf(option, value)) {
-      reading.parsed.Error = option.name + " needs a format: " + FormatChoices();
-      return false;
-    }
+    if (!walk.ValueOf(option, value)) return Failure{option.name + " needs a format: " + FormatChoices()};
     reading.format = value;
   } else {
-    reading.parsed.Error = "unknown option " + word;
-    return false;
+    return Failure{"unknown option " + word};
   }
-  return true;
+  return {};
 }
 
 // The format from --format, else from the output's extension.
-void SettleFormat(Reading& reading) {
+Status SettleFormat(Reading& reading) {
   ExportRequest& request = reading.parsed.Request;
-  std::string& error = reading.parsed.Error;
-  if (!reading.format && request.Output == StandardOutputName) {
-    error = "standard output (-) needs --format with " + FormatChoices();
-    return;
-  }
+  if (!reading.format && request.Output == StandardOutputName)
+    return Failure{"standard output (-) needs --format with " + FormatChoices()};
   const ExportFormat* format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.Output);
   if (format != nullptr) {
     request.Format = format;
-  } else if (reading.format) {
-    error = "unknown format '" + *reading.format + "': choose " + FormatChoices();
-  } else {
-    error = "cannot tell the format of " + request.Output + ": name it " + Extensions(DottedExtension) + ", or give --format";
+    return {};
   }
+  if (reading.format) return Failure{"unknown format '" + *reading.format + "': choose " + FormatChoices()};
+  return Failure{"cannot tell the format of " + request.Output + ": name it " + Extensions(DottedExtension) +
+                 ", or give --format"};
 }
 
-// The two operands in their places; false, with the problem, when they are not two or empty.
-bool TakeOperands(Reading& reading) {
+// The two operands in their places; or the problem, when they are not two or empty.
+Status TakeOperands(Reading& reading) {
   ParsedExport& parsed = reading.parsed;
   if (reading.operands.size() != 2) {
-    parsed.Error = reading.operands.empty()      ? "missing PUZZLE and OUTPUT"
+    return Failure{reading.operands.empty()       ? "missing PUZZLE and OUTPUT"
                    : reading.operands.size() == 1 ? "missing OUTPUT"
-                                                  : "unexpected argument " + reading.operands[2];
-    return false;
+                                                  : "unexpected argument " + reading.operands[2]};
   }
   parsed.Request.PuzzleName = reading.operands[0];
   parsed.Request.Output = reading.operands[1];
   if (parsed.Request.PuzzleName.empty() || parsed.Request.Output.empty())
-    parsed.Error = parsed.Request.PuzzleName.empty() ? "PUZZLE is empty" : "OUTPUT is empty";
-  return parsed.Error.empty();
+    return Failure{parsed.Request.PuzzleName.empty() ? "PUZZLE is empty" : "OUTPUT is empty"};
+  return {};
 }
 
 }  // namespace
@@ -120,7 +112,7 @@ std::vector<std::string> ExportSummary() {
   return WrapText(text, SummaryWidth, [](const std::string& s) { return s.size(); });
 }
 
-ParsedExport ParseExportArguments(const Arguments& args) {
+Outcome<ParsedExport> ParseExportArguments(const Arguments& args) {
   Reading reading;
   ArgumentWalk walk(args);
   std::string word;
@@ -128,11 +120,17 @@ ParsedExport ParseExportArguments(const Arguments& args) {
   while (walk.Next(word, option)) {
     if (!option) {
       reading.operands.push_back(word);
-    } else if (!TakeOption(*option, word, walk, reading)) {
-      return reading.parsed;
+      continue;
+    }
+    // --help before a faulty option still asks for the help alone.
+    if (const Status taken = TakeOption(*option, word, walk, reading); !taken.ok()) {
+      if (reading.parsed.Help) return reading.parsed;
+      return Failure{taken.message()};
     }
   }
-  if (!reading.parsed.Help && TakeOperands(reading)) SettleFormat(reading);
+  if (reading.parsed.Help) return reading.parsed;
+  if (const Status taken = TakeOperands(reading); !taken.ok()) return Failure{taken.message()};
+  if (const Status settled = SettleFormat(reading); !settled.ok()) return Failure{settled.message()};
   return reading.parsed;
 }
 

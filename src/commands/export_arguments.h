@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/outcome.h"
 #include "commands/commands.h"
 #include "engines/export/export_format.h"
 
@@ -23,11 +24,11 @@ struct ExportRequest {
 struct ParsedExport {
   ExportRequest Request;
   bool Help = false;  // --help: show the usage and do nothing else
-  std::string Error;  // a usage error, for the user; empty when the line is sound
 };
 
 // PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where given, else OUTPUT's extension.
-ParsedExport ParseExportArguments(const Arguments& args);
+// Or the usage error, for the user.
+Outcome<ParsedExport> ParseExportArguments(const Arguments& args);
 
 // The usage lines of a refused command line.
 std::string ExportUsage();

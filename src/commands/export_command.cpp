@@ -34,26 +34,27 @@ int Export(const ExportRequest& request) {
   if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
   if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
     if (!request.Force) return Fail(path + ": " + unproved + "; --force exports it all the same");
-    Warn("warning: " + path + ": " + unproved);
+    Warn(path + ": " + unproved);
   }
   if (request.Output != StandardOutputName && SameFile(path, request.Output))
     return Fail(request.Output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
-  const ExportResult result = RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
-  if (!result.Ok)
-    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.Error);
-  const int status = WriteOutput(request.Output, result.Bytes);
+  const Outcome<ExportResult> result =
+      RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
+  if (!result.ok())
+    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.message());
+  const int status = WriteOutput(request.Output, result->Bytes);
   if (status == 0)
-    for (const std::string& warning : result.Warnings) Warn("warning: " + path + ": " + warning);
+    for (const std::string& warning : result->Warnings) Warn(path + ": " + warning);
   return status;
 }
 
 int ExportCommand(const Arguments& args) {
-  const ParsedExport parsed = ParseExportArguments(args);
-  if (parsed.Help) return PrintHelp(ExportHelp());
-  if (!parsed.Error.empty()) return UsageError(parsed.Error, ExportUsage());
-  return Export(parsed.Request);
+  const Outcome<ParsedExport> parsed = ParseExportArguments(args);
+  if (!parsed.ok()) return UsageError(parsed.message(), ExportUsage());
+  if (parsed->Help) return PrintHelp(ExportHelp());
+  return Export(parsed->Request);
 }
 
 }  // namespace

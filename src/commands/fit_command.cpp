@@ -51,7 +51,9 @@ Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
     const Status taken = take(value, request.layout);
     if (!taken.ok()) return Failure{taken.message()};
   }
-  if (const Status one = TakeOnePuzzle(operands, request.puzzle); !one.ok()) return Failure{one.message()};
+  const Outcome<std::string> one = TakeOnePuzzle(operands);
+  if (!one.ok()) return Failure{one.message()};
+  request.puzzle = *one;
   return request;
 }
 
@@ -59,14 +61,14 @@ int FitCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(FitHelp());
   const Outcome<FitRequest> request = ParseFitArguments(args);
   if (!request.ok()) return UsageError(request.message(), FitUsage);
-  std::string refusal;
+  Status refusal;
   Puzzle laidOut;
   const Status fault = ChangeSavedPuzzle(request->puzzle, [&](Puzzle& puzzle, const std::string& path) {
-    refusal = puzzle.EntryCount == 0 ? path + " holds no numbers" : LayOut(puzzle, request->layout);
+    refusal = puzzle.EntryCount == 0 ? Status(Failure{path + " holds no numbers"}) : LayOut(puzzle, request->layout);
     laidOut = puzzle;
-    return refusal.empty();
+    return refusal.ok();
   });
-  if (!refusal.empty()) return Fail(refusal);
+  if (!refusal.ok()) return Fail(refusal.message());
   if (!fault.ok()) return Fail(fault.message());
   if (!PrintOut(LayoutSummary(laidOut))) return FailToPrint();
   return 0;

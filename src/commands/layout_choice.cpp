@@ -85,7 +85,7 @@ std::string EffortHelp(int column) {
          "the search for a layout N times as long (1 to " + std::to_string(MostEffort) + ", 1 unless given)\n";
 }
 
-std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
+Status LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   const Puzzle before = puzzle;
   if (choice.sized) {
     puzzle.GridWidth = choice.width;
@@ -94,7 +94,7 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
   // Longest first as Create sorts, each entry keeping where it lies.
   std::stable_sort(puzzle.Entries.begin() + 1, puzzle.Entries.begin() + 1 + puzzle.EntryCount,
                    [](const Entry& a, const Entry& b) { return a.Text.size() > b.Text.size(); });
-  const std::string nothing = "no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide";
+  const Failure nothing{"no answer is short enough to lie across a grid " + std::to_string(puzzle.GridWidth) + " wide"};
   if (choice.quick) {
     ClearFit(puzzle);
     if (ConstructPuzzle(puzzle) == FitResult::NothingFits) return nothing;
@@ -106,13 +106,13 @@ std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice) {
     options.progress = [&line](long done, long effort) { return line(done, effort); };
     FitAll(puzzle, options);
     if (PlacedCount(puzzle) == 0)
-      return "no answer is short enough to lie across or down a grid of " +
-             GridSizeText(puzzle.GridWidth, puzzle.GridHeight);
+      return Failure{"no answer is short enough to lie across or down a grid of " +
+                     GridSizeText(puzzle.GridWidth, puzzle.GridHeight)};
   }
   if (choice.autoSize) ShrinkToUsedBox(puzzle);
   // New clue numbers: "3 Across reversed" goes on naming the same answer.
   KeepReferences(before, puzzle);
-  return "";
+  return {};
 }
 
 std::string LayoutSummary(const Puzzle& puzzle) {

@@ -33,8 +33,8 @@ Status TakeEffortOption(const std::string& value, LayoutChoice& choice);
 std::string EffortHelp(int column);
 
 // Sorts the entries as Create does and lays them out as chosen, in the grid size chosen
-// (or the puzzle's own); empty, or why nothing could be placed.
-std::string LayOut(Puzzle& puzzle, const LayoutChoice& choice);
+// (or the puzzle's own); or why nothing could be placed.
+Status LayOut(Puzzle& puzzle, const LayoutChoice& choice);
 
 // "Placed P of N numbers in a WxH grid.", then "Not placed: ..." when some are left out, each
 // with why: "Not placed: 87 (shares no digit with any placed number)".

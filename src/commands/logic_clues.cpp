@@ -38,7 +38,7 @@ LogicClueFill FillLogicClues(Puzzle& puzzle, LogicLevel level, bool all, int sug
   LogicClueFill fill;
   for (int entry : outcome.without) fill.warnings.push_back(NoSuggestionWarning(puzzle.Entries[entry].Text));
   if (outcome.written.empty() && outcome.check.verdict != LogicVerdict::One) {
-    fill.failure = "no clues written: " + Cp437ToUtf8(LogicSummary(puzzle, outcome.check));
+    fill.done = Failure{"no clues written: " + Cp437ToUtf8(LogicSummary(puzzle, outcome.check))};
     return fill;
   }
   fill.wrote = !outcome.written.empty();
@@ -47,7 +47,7 @@ LogicClueFill FillLogicClues(Puzzle& puzzle, LogicLevel level, bool all, int sug
   fill.summary = OutputLine(LogicSummary(puzzle, outcome.check));
   fill.lines += fill.summary;
   if (outcome.check.level != level)
-    fill.warnings.push_back(std::string("warning: the clues reach ") + LevelName(outcome.check.level) + ", not " + LevelName(level));
+    fill.warnings.push_back(std::string("the clues reach ") + LevelName(outcome.check.level) + ", not " + LevelName(level));
   return fill;
 }
 

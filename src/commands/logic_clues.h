@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/outcome.h"
 #include "engines/logic/logic_solver.h"
 
 namespace gw {
@@ -12,8 +13,8 @@ namespace gw {
 struct LogicClueFill {
   std::string lines;     // one output line per clue written, then the proof's line
   std::string summary;   // the proof's line alone
-  std::vector<std::string> warnings;
-  std::string failure;   // why nothing was written; empty when the clues were
+  std::vector<std::string> warnings;  // told whether or not clues were written
+  Status done;           // or why nothing was written
   bool wrote = false;    // whether some clue was written, and so the puzzle changed
 };
 

@@ -51,12 +51,12 @@ Outcome<std::string> ReadAll(const std::string& list) {
 
 std::string ListName(const NewRequest& request) { return request.list == "-" ? "standard input" : request.list; }
 
-// "warning: TEXT changed: superscript 3 written as ^3" where the nearest text changed any of the
+// "TEXT changed: superscript 3 written as ^3" where the nearest text changed any of the
 // first kept characters; where names the text.
 void WarnOfChanges(const std::string& where, const std::vector<TextChange>& changes, std::size_t kept,
                    std::vector<std::string>& warnings) {
   const std::string note = ChangeNote(changes, kept);
-  if (!note.empty()) warnings.push_back("warning: " + where + " changed: " + Cp437ToUtf8(note));
+  if (!note.empty()) warnings.push_back(where + " changed: " + Cp437ToUtf8(note));
 }
 
 // The title as the puzzle holds it, with a warning for what it loses.
@@ -97,7 +97,7 @@ std::string AddLogicClues(Puzzle& puzzle, const NewRequest& request, std::vector
   const int level = request.suggestLevel != 0 ? request.suggestLevel : ClueLevelFromEnvironment();
   const LogicClueFill fill = FillLogicClues(puzzle, *request.logic, false, level);
   warnings.insert(warnings.end(), fill.warnings.begin(), fill.warnings.end());
-  if (!fill.failure.empty()) warnings.push_back(fill.failure);
+  if (!fill.done.ok()) warnings.push_back(fill.done.message());
   return fill.summary;  // empty where no clues could be chosen
 }
 
@@ -141,8 +141,9 @@ int NewCommand(const Arguments& args) {
 
   const Outcome<std::string> bytes = ReadAll(request->list);
   if (!bytes.ok()) return Fail("cannot read " + ListName(*request) + ": " + bytes.message());
-  AnswerList list = ReadAnswerList(*bytes);
-  if (!list.error.empty()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(list.error));
+  const Outcome<AnswerList> read = ReadAnswerList(*bytes);
+  if (!read.ok()) return Fail(ListName(*request) + ", " + Cp437ToUtf8(read.message()));
+  const AnswerList& list = *read;
   if (list.answers.empty()) return Fail(ListName(*request) + " holds no answers");
   std::vector<std::string> warnings;
   for (const std::string& warning : list.warnings) warnings.push_back(ListName(*request) + ", " + Cp437ToUtf8(warning));
@@ -150,7 +151,7 @@ int NewCommand(const Arguments& args) {
     WarnOfChanges(ListName(*request) + ", " + AtLine(listed.line, "clue"), listed.clueChanges, MaxClue, warnings);
 
   Puzzle puzzle = CreatedPuzzle(*request, PuzzleTitle(request->title, warnings), list);
-  if (const std::string fault = LayOut(puzzle, request->layout); !fault.empty()) return Fail(fault);
+  if (const Status laid = LayOut(puzzle, request->layout); !laid.ok()) return Fail(laid.message());
   std::string proof;
   if (request->logic) proof = AddLogicClues(puzzle, *request, warnings);
   if (request->suggestLevel != 0) SuggestMissingClues(puzzle, request->suggestLevel, warnings);

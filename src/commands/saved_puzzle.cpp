@@ -16,7 +16,7 @@ Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& chang
   const Status fault =
       RewritePuzzleAt(path, [&](Puzzle& puzzle) { return writing = change(puzzle, path); }, cuts);
   // A cut text goes back into the file for good: never without a word.
-  for (const std::string& cut : cuts) Warn("warning: " + cut + (writing && fault.ok() ? ", and written back so" : ""));
+  for (const std::string& cut : cuts) Warn(cut + (writing && fault.ok() ? ", and written back so" : ""));
   return fault;
 }
 
@@ -27,7 +27,7 @@ Status ReadSavedPuzzle(const std::string& name, std::string& path, Puzzle& puzzl
   PuzzleRead read;
   Status fault = ReadPuzzleAt(path, puzzle, &read);
   if (fault.ok())
-    for (const std::string& cut : read.cuts) Warn("warning: " + cut);
+    for (const std::string& cut : read.cuts) Warn(cut);
   return fault;
 }
 

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/toolkit/child_process.h"
@@ -138,12 +139,9 @@ int RunOnTerminal() {
   // Before curses starts, so that it leaves these signals to us.
   InstallSignals();
   Session session;  // before the terminal, whose screens keep its rescue ready
-  std::string error;
-  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
-  if (!terminal) {
-    std::fprintf(stderr, "gridwise: %s\n", error.c_str());
-    return 1;
-  }
+  Outcome<std::unique_ptr<CursesTerminal>> opened = CursesTerminal::Open();
+  if (!opened.ok()) return Fail(opened.message());
+  std::unique_ptr<CursesTerminal> terminal = std::move(opened.value());
   endTerminal = terminal.get();
   // The terminal gone without a hangup, or Ctrl+Q in the too-small notice: as a hangup.
   terminal->OnEnd([](CursesTerminal::EndCause) { EndBySignal(SIGHUP); });
@@ -156,7 +154,8 @@ int RunOnTerminal() {
     PrepareRescue(session.puzzle, session.unsaved);
     const char* report = WriteRescueFile();
     RestoreTerminal(*terminal);
-    std::fprintf(stderr, "gridwise: internal error: %s\n%s", e.what(), report != nullptr ? report : "");
+    Fail(std::string("internal error: ") + e.what());
+    if (report != nullptr) std::fputs(report, stderr);
     return 1;
   }
   RestoreTerminal(*terminal);
@@ -174,8 +173,8 @@ int RunCommandLine(int argc, char** argv) {
   if (const CommandLineCommand* command = CommandLineCommandNamed(first)) return command->run(rest);
   if ((first == "--help" || first == "--version") && argc == 2) {
     if (PrintOut(first == "--help" ? HelpText() : VersionText)) return 0;
-    std::fprintf(stderr, "gridwise: cannot write the %s text: %s\n", first.c_str() + 2, SystemErrorText(errno).c_str());
-    return 1;
+    const std::string why = SystemErrorText(errno);
+    return Fail("cannot write the " + first.substr(2) + " text: " + why);
   }
   std::fputs(UsageLine().c_str(), stderr);
   return 2;
@@ -185,10 +184,7 @@ int RunCommandLine(int argc, char** argv) {
 
 int ProgramMain(int argc, char** argv) {
   if (argc > 1) return RunCommandLine(argc, argv);
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    std::fprintf(stderr, "gridwise: needs a terminal: start it in a terminal window\n");
-    return 1;
-  }
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return Fail("needs a terminal: start it in a terminal window");
   return RunOnTerminal();
 }
 

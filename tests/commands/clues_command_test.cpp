@@ -141,7 +141,7 @@ TEST_F(CluesCommandTest, PlacedEntriesWithoutAClueGetTheirFirstSuggestion) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string clue = SuggestClues("12345", 2).at(0);
   EXPECT_EQ(run.out, "12345  " + clue + "\n");
-  EXPECT_EQ(run.err, "gridwise: no clue to suggest for 0123\n");
+  EXPECT_EQ(run.err, "gridwise: warning: no clue to suggest for 0123\n");
   const std::vector<std::string> written = ChangedClueLines({1});
   EXPECT_EQ(written.at(0), clue);
   ExpectClueFor("12345", written.at(0));
@@ -211,7 +211,9 @@ TEST_F(CluesCommandTest, TextsCutOnReadingAreToldAndSaidToBeWrittenBack) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.err.starts_with(told + ", and written back so\n")) << run.err;
   EXPECT_EQ(Lines(ReadBytes(dir_.Path() / "TEST.GWF")).at(5), std::string(38, 't'));
-  EXPECT_EQ(RunGridwise({"clues", "test", "--dry-run"}).err.find("warning"), std::string::npos);
+  // Written back cut, the file now holds its texts whole: nothing more to tell of them.
+  const CommandOutcome again = RunGridwise({"clues", "test", "--dry-run"});
+  EXPECT_EQ(again.err.find("cut to"), std::string::npos) << again.err;
 }
 
 TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {

@@ -2,6 +2,7 @@
 // drive the terminal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,30 @@ TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
     EXPECT_EQ(run.out, "") << command;
   }
   EXPECT_TRUE(dir.Names().empty());
+}
+
+// A failure, a refused command line and a warning each have one form, whatever the command.
+TEST(CommandMessagesTest, FailuresUsageErrorsAndWarningsHaveOneFormEach) {
+  struct Case {
+    const char* what;
+    std::function<int()> tell;
+    std::string err;
+    int status;
+  };
+  const std::vector<Case> cases{
+      {"failure", [] { return Fail("cannot read list.csv"); }, "gridwise: cannot read list.csv\n", 1},
+      {"usage error", [] { return UsageError("missing OUTPUT", "usage: gridwise x\n"); },
+       "gridwise: missing OUTPUT\nusage: gridwise x\n", 2},
+      {"warning", [] { Warn("title cut to 38 characters"); return 0; },
+       "gridwise: warning: title cut to 38 characters\n", 0},
+      {"escaped warning", [] { Warn("name \x1B[2J"); return 0; }, "gridwise: warning: name \\x1B[2J\n", 0},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int status = c.tell();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+  }
 }
 
 TEST(CommandMessagesTest, ControlCharactersAreShownEscaped) {

@@ -31,14 +31,14 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
        true},
   };
   for (const Case& c : cases) {
-    const ParsedExport parsed = ParseExportArguments(c.args);
+    const Outcome<ParsedExport> parsed = ParseExportArguments(c.args);
     const std::string line = ::testing::PrintToString(c.args);
-    ASSERT_EQ(parsed.Error, "") << line;
-    EXPECT_FALSE(parsed.Help) << line;
-    EXPECT_EQ(parsed.Request.PuzzleName, c.puzzle) << line;
-    EXPECT_EQ(parsed.Request.Output, c.output) << line;
-    EXPECT_EQ(parsed.Request.Format->name, c.format) << line;
-    EXPECT_EQ(parsed.Request.WithSolution, c.withSolution) << line;
+    ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.message();
+    EXPECT_FALSE(parsed->Help) << line;
+    EXPECT_EQ(parsed->Request.PuzzleName, c.puzzle) << line;
+    EXPECT_EQ(parsed->Request.Output, c.output) << line;
+    EXPECT_EQ(parsed->Request.Format->name, c.format) << line;
+    EXPECT_EQ(parsed->Request.WithSolution, c.withSolution) << line;
   }
 }
 
@@ -61,16 +61,18 @@ TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
       {{"music", "", "--format", "pdf"}, "OUTPUT is empty"},
   };
   for (const auto& [args, error] : cases) {
-    const ParsedExport parsed = ParseExportArguments(args);
-    EXPECT_EQ(parsed.Error.substr(0, error.size()), error) << ::testing::PrintToString(args);
+    const Outcome<ParsedExport> parsed = ParseExportArguments(args);
+    EXPECT_FALSE(parsed.ok()) << ::testing::PrintToString(args);
+    EXPECT_EQ(parsed.message().substr(0, error.size()), error) << ::testing::PrintToString(args);
   }
 }
 
 TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
-  for (const Arguments& args : {Arguments{"--help"}, Arguments{"music", "-h"}, Arguments{"--help", "a", "b", "c"}}) {
-    const ParsedExport parsed = ParseExportArguments(args);
-    EXPECT_TRUE(parsed.Help) << ::testing::PrintToString(args);
-    EXPECT_EQ(parsed.Error, "") << ::testing::PrintToString(args);
+  for (const Arguments& args : {Arguments{"--help"}, Arguments{"music", "-h"}, Arguments{"--help", "a", "b", "c"},
+                                Arguments{"--help", "--bogus"}, Arguments{"-h", "-", "--format"}}) {
+    const Outcome<ParsedExport> parsed = ParseExportArguments(args);
+    ASSERT_TRUE(parsed.ok()) << ::testing::PrintToString(args) << ": " << parsed.message();
+    EXPECT_TRUE(parsed->Help) << ::testing::PrintToString(args);
   }
 }
 
@@ -79,8 +81,8 @@ TEST(ExportArgumentsTest, HelpAndErrorsNameEveryFormat) {
   const std::string help = ExportHelp();
   std::string summary;
   for (const std::string& line : ExportSummary()) summary += line + "\n";
-  const std::string unknownExtension = ParseExportArguments({"music", "music.doc"}).Error;
-  const std::string unknownName = ParseExportArguments({"music", "-", "--format", "doc"}).Error;
+  const std::string unknownExtension = ParseExportArguments({"music", "music.doc"}).message();
+  const std::string unknownName = ParseExportArguments({"music", "-", "--format", "doc"}).message();
   for (const ExportFormat& format : ExportFormats()) {
     const std::string dotted = std::string(".") + format.extension;
     EXPECT_NE(help.find(format.name), std::string::npos) << format.name;

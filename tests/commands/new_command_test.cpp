@@ -168,7 +168,7 @@ TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
   const CommandOutcome run =
       RunGridwise({"new", "sums", "--title", "Sums", "--suggest-clues", "3", "-"}, "12345\n0123\n678,Mine\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: no clue to suggest for 0123\n");
+  EXPECT_EQ(run.err, "gridwise: warning: no clue to suggest for 0123\n");
   const std::vector<std::string> lines = Lines(Saved("SUMS.GWF"));
   EXPECT_EQ(lines[6], "12345");
   std::string why;
@@ -184,8 +184,8 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   const std::string title(40, 't'), digits(30, '9');
   const CommandOutcome run = RunGridwise({"new", "cut", "--title", title, "-"}, "12\n" + digits + "\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: standard input, line 2: " + digits + " cut to its first 24 digits\n"
-                     "gridwise: title cut to 38 characters\n");
+  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 2: " + digits + " cut to its first 24 digits\n"
+                     "gridwise: warning: title cut to 38 characters\n");
   const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
   EXPECT_EQ(lines[5], std::string(38, 't'));
   EXPECT_EQ(lines[6], std::string(24, '9'));
@@ -201,7 +201,7 @@ TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarnin
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Placed ", 0), 0u) << run.out;
   EXPECT_EQ(run.err,
-            "gridwise: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
+            "gridwise: warning: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
             "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
             "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
             "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
@@ -222,11 +222,31 @@ TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarnin
 }
 
 // A hand-typed list: a comma in a clue without quotes, a French thousands separator.
+// Every kind of warning of new, each on a line of its own that says it is a warning: the
+// command goes on and writes the puzzle.
+TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
+  struct Case {
+    std::string title, list, told;
+  };
+  const std::vector<Case> cases{
+      {"Sums \xF0\x9F\x98\x80", "12\n", "characters of the title left out: code page 437 has no form for them"},
+      {std::string(39, 'm'), "12\n", "title cut to 38 characters"},
+      {"T", "12,Half \xF0\x9F\x98\x80\n", "standard input, line 1: 1 character of the clue left out: code page 437 has no form for them"},
+      {"T", "12," + std::string(97, 'c') + "\n", "standard input, line 1: clue cut to 96 characters"},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome run = RunGridwise({"new", "warned", "--title", c.title, "--force", "-"}, c.list);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "gridwise: warning: " + c.told + "\n") << c.told;
+    EXPECT_TRUE(fs::exists(dir_.Path() / "WARNED.GWF")) << c.told;
+  }
+}
+
 TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
   const CommandOutcome run =
       RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
                      "line; put a clue that holds a comma in quotes\n");
   const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());

@@ -54,9 +54,9 @@ TEST(TextExportTest, AFullClueListIsWarnedOfWithoutTheBlanksOfItsBox) {
   for (int line = 1; line <= 4; ++line) fourLines += std::string(19, 'w') + " ";
   fourLines += "end";
   for (int entry = 1; entry <= 40; ++entry) model.Across.push_back(PageClue{entry, fourLines, entry});
-  const ExportResult result = RenderExport(model, *FormatNamed("txt"), false, true);
-  ASSERT_TRUE(result.Ok) << result.Error;
-  EXPECT_EQ(result.Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
+  const Outcome<ExportResult> result = RenderExport(model, *FormatNamed("txt"), false, true);
+  ASSERT_TRUE(result.ok()) << result.message();
+  EXPECT_EQ(result->Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
 }
 
 }  // namespace

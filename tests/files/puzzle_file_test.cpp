@@ -15,7 +15,7 @@ namespace {
 // Reads text as a file; the message, empty when the file was taken.
 std::string Read(const std::string& text, Puzzle& record) {
   std::istringstream in(text);
-  return ReadPuzzleFile(in, record);
+  return ReadPuzzleFile(in, record).message();
 }
 
 // The Sums file with line `number` (from 1) replaced.
@@ -174,7 +174,7 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
     Puzzle record = Reset();
     std::istringstream in(c.text);
     std::vector<std::string> cuts;
-    ASSERT_EQ(ReadPuzzleFile(in, record, &cuts), "");
+    ASSERT_EQ(ReadPuzzleFile(in, record, &cuts).message(), "");
     c.check(record);
     EXPECT_EQ(cuts, c.cuts);
   }

@@ -49,7 +49,7 @@ TEST(RescueFile, EditedEntriesAreKeptWithoutTheirOldLayout) {
   WriteRescueFile();
   std::istringstream in(ReadBytes("RESCUE.GWF"));
   Puzzle record;
-  ASSERT_EQ(ReadPuzzleFile(in, record), "");
+  ASSERT_EQ(ReadPuzzleFile(in, record).message(), "");
   EXPECT_EQ(record.EntryCount, 2);
   EXPECT_EQ(record.Entries[2].Text, "3456");
   EXPECT_EQ(record.Entries[2].Clue, "Three more");

@@ -27,13 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const char separator = gw::CsvSeparator(bytes);
   Check(separator == ',' || separator == ';');
-  const gw::AnswerList list = gw::ReadAnswerList(bytes);
+  const gw::Outcome<gw::AnswerList> read = gw::ReadAnswerList(bytes);
   // A message quotes at most about 40 characters of a bad text.
-  Check(list.error.size() < 160);
-  if (!list.error.empty()) {
-    Check(list.answers.empty());
-    return 0;
-  }
+  Check(read.message().size() < 160);
+  if (!read.ok()) return 0;
+  const gw::AnswerList& list = *read;
   Check(list.answers.size() <= static_cast<std::size_t>(gw::MaxEntries));
   int line = 0;
   for (const gw::ListedAnswer& answer : list.answers) {

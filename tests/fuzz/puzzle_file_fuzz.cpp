@@ -42,8 +42,9 @@ gw::Puzzle Fresh() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   gw::Puzzle first = Fresh();
-  const std::string message = gw::ReadPuzzleFile(in, first);
-  if (!message.empty()) {
+  const gw::Status read = gw::ReadPuzzleFile(in, first);
+  if (!read.ok()) {
+    const std::string& message = read.message();
     // Without its box padding, so two less than the room of a message box.
     Check(message.size() >= 10 && message.size() <= 73);
     return 0;
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gw::TakePuzzleFile(first, taken);
   std::istringstream again(gw::PuzzleFileText(taken));
   gw::Puzzle second = Fresh();
-  Check(gw::ReadPuzzleFile(again, second).empty());
+  Check(gw::ReadPuzzleFile(again, second).ok());
   gw::Puzzle retaken = Fresh();
   gw::TakePuzzleFile(second, retaken);
   Check(retaken == taken);

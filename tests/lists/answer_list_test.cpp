@@ -52,10 +52,10 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
       {"blanks of a quoted clue kept", "12,\"  two  \"\n", {{"12", "  two  "}}},
   };
   for (const Case& c : cases) {
-    const AnswerList list = ReadAnswerList(c.csv);
-    EXPECT_EQ(list.error, "") << c.what;
-    EXPECT_EQ(AnswersAndClues(list), c.expected) << c.what;
-    EXPECT_TRUE(list.warnings.empty()) << c.what;
+    const Outcome<AnswerList> list = ReadAnswerList(c.csv);
+    ASSERT_TRUE(list.ok()) << c.what << ": " << list.message();
+    EXPECT_EQ(AnswersAndClues(*list), c.expected) << c.what;
+    EXPECT_TRUE(list->warnings.empty()) << c.what;
   }
 }
 
@@ -68,21 +68,21 @@ TEST(AnswerListTest, MoreCellsThanAnswerAndClueStayInTheClue) {
       {"12;a;b\n34;x\n", {{"12", "a;b"}, {"34", "x"}}},
   };
   for (const auto& [csv, expected] : cases) {
-    const AnswerList list = ReadAnswerList(csv);
-    EXPECT_EQ(list.error, "") << csv;
-    EXPECT_EQ(AnswersAndClues(list), expected) << csv;
-    ASSERT_EQ(list.warnings.size(), 1u) << csv;
-    EXPECT_TRUE(list.warnings[0].starts_with(csv.starts_with("22,") ? "line 2: more cells" : "line 1: more cells"))
-        << list.warnings[0];
+    const Outcome<AnswerList> list = ReadAnswerList(csv);
+    ASSERT_TRUE(list.ok()) << csv << ": " << list.message();
+    EXPECT_EQ(AnswersAndClues(*list), expected) << csv;
+    ASSERT_EQ(list->warnings.size(), 1u) << csv;
+    EXPECT_TRUE(list->warnings[0].starts_with(csv.starts_with("22,") ? "line 2: more cells" : "line 1: more cells"))
+        << list->warnings[0];
   }
 }
 
 TEST(AnswerListTest, EachRecordKnowsItsLine) {
-  const CsvText csv = ReadCsvRecords("\xEF\xBB\xBF\n12,\"a\nb\"\r\n\r\n34\n");
-  ASSERT_EQ(csv.error, "");
-  ASSERT_EQ(csv.records.size(), 2u);
-  EXPECT_EQ(csv.records[0].line, 2);
-  EXPECT_EQ(csv.records[1].line, 5);
+  const Outcome<std::vector<CsvRecord>> csv = ReadCsvRecords("\xEF\xBB\xBF\n12,\"a\nb\"\r\n\r\n34\n");
+  ASSERT_TRUE(csv.ok()) << csv.message();
+  ASSERT_EQ(csv->size(), 2u);
+  EXPECT_EQ(csv->at(0).line, 2);
+  EXPECT_EQ(csv->at(1).line, 5);
 }
 
 TEST(AnswerListTest, RefusalsNameTheirLineAndText) {
@@ -101,20 +101,20 @@ TEST(AnswerListTest, RefusalsNameTheirLineAndText) {
       {"12,\"a\"b\n", "line 1: a field is badly quoted"},
   };
   for (const auto& [csv, error] : cases) {
-    const AnswerList list = ReadAnswerList(csv);
-    EXPECT_EQ(list.error, error) << csv;
-    EXPECT_TRUE(list.answers.empty()) << csv;
+    const Outcome<AnswerList> list = ReadAnswerList(csv);
+    EXPECT_FALSE(list.ok()) << csv;
+    EXPECT_EQ(list.message(), error) << csv;
   }
-  EXPECT_EQ(ReadAnswerList(fortyOne.substr(0, fortyOne.size() - 3)).answers.size(), 40u);
+  EXPECT_EQ(ReadAnswerList(fortyOne.substr(0, fortyOne.size() - 3))->answers.size(), 40u);
 }
 
 TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
   const std::string digits30 = "123456789012345678901234567890";
   const std::string clue100(100, 'c');
-  const AnswerList list = ReadAnswerList(digits30 + "," + clue100 + "\n12,\xF0\x9F\x98\x80 smile\n");
-  ASSERT_EQ(list.error, "");
-  EXPECT_EQ(AnswersAndClues(list), (Pairs{{digits30.substr(0, 24), std::string(96, 'c')}, {"12", " smile"}}));
-  EXPECT_EQ(list.warnings, (std::vector<std::string>{
+  const Outcome<AnswerList> list = ReadAnswerList(digits30 + "," + clue100 + "\n12,\xF0\x9F\x98\x80 smile\n");
+  ASSERT_TRUE(list.ok()) << list.message();
+  EXPECT_EQ(AnswersAndClues(*list), (Pairs{{digits30.substr(0, 24), std::string(96, 'c')}, {"12", " smile"}}));
+  EXPECT_EQ(list->warnings, (std::vector<std::string>{
                                "line 1: " + digits30 + " cut to its first 24 digits",
                                "line 1: clue cut to 96 characters",
                                "line 2: 1 character of the clue left out: code page 437 has no form for them",
@@ -136,9 +136,9 @@ TEST(AnswerListTest, AListThatIsNotUtf8IsRefusedNamingItsLine) {
       {std::string("1\0" "2\0" ",\0" "a\0", 8), utf16},
   };
   for (const auto& [csv, error] : cases) {
-    const AnswerList list = ReadAnswerList(csv);
-    EXPECT_EQ(list.error, error) << csv;
-    EXPECT_TRUE(list.answers.empty()) << csv;
+    const Outcome<AnswerList> list = ReadAnswerList(csv);
+    EXPECT_FALSE(list.ok()) << csv;
+    EXPECT_EQ(list.message(), error) << csv;
   }
 }
 
@@ -151,41 +151,41 @@ TEST(AnswerListTest, TheSeparatorIsJudgedByTheAnswersItLeaves) {
       {"12\n34\n", {{"12", ""}, {"34", ""}}},
   };
   for (const auto& [csv, expected] : cases) {
-    const AnswerList list = ReadAnswerList(csv);
-    EXPECT_EQ(list.error, "") << csv;
-    EXPECT_EQ(AnswersAndClues(list), expected) << csv;
+    const Outcome<AnswerList> list = ReadAnswerList(csv);
+    ASSERT_TRUE(list.ok()) << csv << ": " << list.message();
+    EXPECT_EQ(AnswersAndClues(*list), expected) << csv;
   }
 }
 
 TEST(AnswerListTest, CrAloneEndsALine) {
-  const CsvText csv = ReadCsvRecords("12,a\r\r34,b\r56,\"c\rd\"\r78\r");
-  ASSERT_EQ(csv.error, "");
-  ASSERT_EQ(csv.records.size(), 4u);
-  EXPECT_EQ(csv.records[1].line, 3);
-  EXPECT_EQ(csv.records[2].line, 4);
-  EXPECT_EQ(csv.records[3].line, 6);
-  EXPECT_EQ(ReadAnswerList("12,a\r34,b\r5x,c\r").error,
+  const Outcome<std::vector<CsvRecord>> csv = ReadCsvRecords("12,a\r\r34,b\r56,\"c\rd\"\r78\r");
+  ASSERT_TRUE(csv.ok()) << csv.message();
+  ASSERT_EQ(csv->size(), 4u);
+  EXPECT_EQ(csv->at(1).line, 3);
+  EXPECT_EQ(csv->at(2).line, 4);
+  EXPECT_EQ(csv->at(3).line, 6);
+  EXPECT_EQ(ReadAnswerList("12,a\r34,b\r5x,c\r").message(),
             "line 3: \"5x\" is not a number: only digits, blanks and full stops");
 }
 
 // A cell of megabytes is cut before it is converted, and a message quotes only its start.
 TEST(AnswerListTest, AHugeCellIsCutAndQuotedShort) {
   const std::string huge(1 << 20, '7');
-  const AnswerList clue = ReadAnswerList("12," + std::string(1 << 20, 'c') + "\n");
-  ASSERT_EQ(clue.error, "");
-  EXPECT_EQ(clue.answers.at(0).clue, std::string(96, 'c'));
-  const AnswerList answer = ReadAnswerList(huge + ",x\n");
-  ASSERT_EQ(answer.error, "");
-  EXPECT_EQ(answer.warnings.at(0), "line 1: " + std::string(40, '7') + "... cut to its first 24 digits");
-  const AnswerList bad = ReadAnswerList(huge + "x,y\n");
-  EXPECT_EQ(bad.error, "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
+  const Outcome<AnswerList> clue = ReadAnswerList("12," + std::string(1 << 20, 'c') + "\n");
+  ASSERT_TRUE(clue.ok()) << clue.message();
+  EXPECT_EQ(clue->answers.at(0).clue, std::string(96, 'c'));
+  const Outcome<AnswerList> answer = ReadAnswerList(huge + ",x\n");
+  ASSERT_TRUE(answer.ok()) << answer.message();
+  EXPECT_EQ(answer->warnings.at(0), "line 1: " + std::string(40, '7') + "... cut to its first 24 digits");
+  const Outcome<AnswerList> bad = ReadAnswerList(huge + "x,y\n");
+  EXPECT_EQ(bad.message(), "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
 }
 
 TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {
   for (const char* csv : {"", "\xEF\xBB\xBF", "answer,clue\n", "\n\n"}) {
-    const AnswerList list = ReadAnswerList(csv);
-    EXPECT_EQ(list.error, "") << csv;
-    EXPECT_TRUE(list.answers.empty()) << csv;
+    const Outcome<AnswerList> list = ReadAnswerList(csv);
+    ASSERT_TRUE(list.ok()) << csv << ": " << list.message();
+    EXPECT_TRUE(list->answers.empty()) << csv;
   }
 }
 

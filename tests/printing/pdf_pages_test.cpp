@@ -30,9 +30,9 @@ class PdfPagesTest : public ::testing::Test {
   Puzzle puzzle = StartSession().puzzle;  // as the start-up leaves it
 
   fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
-    const PdfResult pdf = RenderPdf(PrintedModel(puzzle), options);
-    EXPECT_TRUE(pdf.Ok) << pdf.Error;
-    return Saved(dir_.Path(name), pdf.Bytes);
+    const Outcome<PdfResult> pdf = RenderPdf(PrintedModel(puzzle), options);
+    EXPECT_TRUE(pdf.ok()) << pdf.message();
+    return Saved(dir_.Path(name), pdf.ok() ? pdf->Bytes : "");
   }
 
   TempDir dir_;
@@ -69,16 +69,17 @@ TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
   const fs::path solution = Render({A4, false, true});
   EXPECT_EQ(ReadPdfInfo(solution).Pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords(solution), 1).substr(0, 18), "Solution for: Sums");
-  const PdfResult none = RenderPdf(PrintedModel(puzzle), {A4, false, false});
-  EXPECT_FALSE(none.Ok);
-  EXPECT_TRUE(none.Bytes.empty());
+  const Outcome<PdfResult> none = RenderPdf(PrintedModel(puzzle), {A4, false, false});
+  EXPECT_FALSE(none.ok());
+  EXPECT_EQ(none.message(), "There are no pages to print!");
 }
 
 TEST_F(PdfPagesTest, APuzzleWithoutSquaresOrCluesStillGivesItsPages) {
   for (const PageModel& model : {PageModel{}, PageModel{"", 3, 3, std::vector<PageSquare>(9), {}, {}}}) {
-    const PdfResult pdf = RenderPdf(model, {A4, true, true});
-    ASSERT_TRUE(pdf.Ok) << pdf.Error;
-    EXPECT_EQ(ReadPdfInfo(Saved(dir_.Path("empty.pdf"), pdf.Bytes)).Pages, 2);
+    const Outcome<PdfResult> pdf = RenderPdf(model, {A4, true, true});
+    ASSERT_TRUE(pdf.ok()) << pdf.message();
+    EXPECT_EQ(ReadPdfInfo(Saved(dir_.Path("empty.pdf"), pdf->Bytes)).Pages, 2);
+    EXPECT_EQ(pdf->Pages, 2);
   }
 }
 

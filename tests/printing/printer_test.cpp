@@ -224,9 +224,9 @@ class PrintCommandTest : public ::testing::Test {
 TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
   StubWatch watch(2);
   const auto start = std::chrono::steady_clock::now();
-  const std::string said =
+  const Status said =
       RunPrintCommand("sleep 30 & echo $! > " + dir_.Path("child.pid") + "; wait", "page", watch);
-  EXPECT_EQ(said, "The print command has been ended with Esc!");
+  EXPECT_EQ(said.message(), "The print command has been ended with Esc!");
   EXPECT_EQ(watch.started, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   ASSERT_GT(ChildPid(), 0);
@@ -235,9 +235,9 @@ TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
 
 TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
   StubWatch watch;
-  const std::string said = RunPrintCommand("trap '' TERM; echo $$ > " + dir_.Path("child.pid") + "; sleep 30", "page",
-                                           watch, false, std::chrono::milliseconds(1000));
-  EXPECT_EQ(said, "The print command was still running after 1 s and has been ended!");
+  const Status said = RunPrintCommand("trap '' TERM; echo $$ > " + dir_.Path("child.pid") + "; sleep 30", "page",
+                                      watch, false, std::chrono::milliseconds(1000));
+  EXPECT_EQ(said.message(), "The print command was still running after 1 s and has been ended!");
   ASSERT_GT(ChildPid(), 0);
   EXPECT_TRUE(ProcessGone(ChildPid())) << "killed when it does not hear the termination";
 }
@@ -245,7 +245,7 @@ TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
 TEST_F(PrintCommandTest, ACommandThatReadsNothingOfALargeJobEndsWithoutAWait) {
   StubWatch watch;
   const std::string job(1 << 20, 'j');  // far more than a pipe holds
-  EXPECT_EQ(RunPrintCommand("exec 0<&-; sleep 0.2", job, watch), "");
+  EXPECT_EQ(RunPrintCommand("exec 0<&-; sleep 0.2", job, watch).message(), "");
   EXPECT_EQ(watch.started, 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(PrintCommandTest, EveryByteOfALargeBinaryJobArrives) {
   std::string job;
   for (int i = 0; i < 300000; ++i) job.push_back(static_cast<char>(i * 7 % 256));
   StubWatch watch;
-  EXPECT_EQ(RunPrintCommand("cat > " + dir_.Path("job.pdf"), job, watch), "");
+  EXPECT_EQ(RunPrintCommand("cat > " + dir_.Path("job.pdf"), job, watch).message(), "");
   EXPECT_EQ(ReadFile(dir_.Path("job.pdf")), job);
 }
 

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "screens/console/console.h"
 #include "screens/console/curses_terminal.h"
@@ -23,12 +24,12 @@ std::string Describe(const gw::KeyPress& key) {
 
 int main() {
   std::setlocale(LC_ALL, "");
-  std::string error;
-  std::unique_ptr<gw::CursesTerminal> terminal = gw::CursesTerminal::Open(error);
-  if (!terminal) {
-    std::cerr << "terminal_probe: " << error << "\n";
+  gw::Outcome<std::unique_ptr<gw::CursesTerminal>> opened = gw::CursesTerminal::Open();
+  if (!opened.ok()) {
+    std::cerr << "terminal_probe: " << opened.message() << "\n";
     return 1;
   }
+  std::unique_ptr<gw::CursesTerminal> terminal = std::move(opened.value());
   gw::UseTerminal(terminal.get());
   gw::ResetConsole();
   gw::SetCursorVisible(false);

@@ -185,7 +185,7 @@ TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
 std::string FortyLaidOut() {
   std::istringstream in(FortyEntries());
   Puzzle puzzle;
-  EXPECT_EQ(ReadPuzzleFile(in, puzzle), "");
+  EXPECT_EQ(ReadPuzzleFile(in, puzzle).message(), "");
   SortEntries(puzzle);
   ConstructPuzzle(puzzle);
   EXPECT_GT(PlacedCount(puzzle), 20);

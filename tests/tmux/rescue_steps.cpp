@@ -62,7 +62,7 @@ namespace {
 std::string Essence(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   Puzzle record;
-  if (!in || !ReadPuzzleFile(in, record).empty()) return "(no puzzle in " + path.string() + ")";
+  if (!in || !ReadPuzzleFile(in, record).ok()) return "(no puzzle in " + path.string() + ")";
   std::vector<std::pair<std::string, std::string>> entries;
   for (int i = 1; i <= record.EntryCount; ++i)
     entries.emplace_back(record.Entries[i].Text.str(), record.Entries[i].Clue.str());

@@ -12,8 +12,9 @@ struct Failure {
   std::string message;
 };
 
+// Never dropped unread: a failure left unlooked-at is a failure the user never hears of.
 template <class T>
-class Outcome {
+class [[nodiscard]] Outcome {
  public:
   Outcome() = default;  // the default value: for Status, success
   Outcome(T value) : state_(std::move(value)) {}  // NOLINT: a value is a success

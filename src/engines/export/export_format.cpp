@@ -13,12 +13,12 @@
 namespace gw {
 namespace {
 
-ExportResult Done(std::string bytes) { return {true, std::move(bytes), "", {}}; }
+ExportResult Done(std::string bytes) { return {std::move(bytes), {}}; }
 
-ExportResult Pdf(const PageModel& model, bool withSolution) {
-  PdfResult pdf = RenderPdf(model, PdfOptions{SystemPaper(), true, withSolution});
-  if (!pdf.Ok) return {false, "", std::move(pdf.Error), {}};
-  return Done(std::move(pdf.Bytes));
+Outcome<ExportResult> Pdf(const PageModel& model, bool withSolution) {
+  Outcome<PdfResult> pdf = RenderPdf(model, PdfOptions{SystemPaper(), true, withSolution});
+  if (!pdf.ok()) return Failure{pdf.message()};
+  return Done(std::move(pdf.value().Bytes));
 }
 
 // The clues of a list with a word too long for a printed line, each laid out alone, named as
@@ -33,7 +33,7 @@ void NameLongWords(const std::vector<PageClue>& clues, const char* direction, st
   }
 }
 
-ExportResult Text(const PageModel& model, bool withSolution) {
+Outcome<ExportResult> Text(const PageModel& model, bool withSolution) {
   TextExport text = TextPrintout(model, withSolution);
   ExportResult result = Done(std::move(text.Text));
   const bool longWords = std::find(text.Problems.begin(), text.Problems.end(), LayoutProblem::WordTooLong) !=
@@ -48,11 +48,11 @@ ExportResult Text(const PageModel& model, bool withSolution) {
 }
 
 // Two-space indents keep the file readable; the characters stay UTF-8, not escapes.
-ExportResult Ipuz(const PageModel& model, bool withSolution) {
+Outcome<ExportResult> Ipuz(const PageModel& model, bool withSolution) {
   return Done(IpuzDocument(model, withSolution).dump(2) + "\n");
 }
 
-ExportResult Html(const PageModel& model, bool withSolution) { return Done(HtmlPage(model, withSolution)); }
+Outcome<ExportResult> Html(const PageModel& model, bool withSolution) { return Done(HtmlPage(model, withSolution)); }
 
 // The text printout stays the printer's, whole; the others show the used squares only.
 constexpr ExportFormat Formats[] = {
@@ -97,7 +97,7 @@ std::string FormatChoices() {
   return JoinedFormats([](const ExportFormat& format) { return std::string(format.name); }, ", ", " or ");
 }
 
-ExportResult RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution, bool wholeGrid) {
+Outcome<ExportResult> RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution, bool wholeGrid) {
   return format.write(wholeGrid || !format.usedSquaresOnly ? whole : CutToUsedSquares(whole), withSolution);
 }
 

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/outcome.h"
 #include "engines/pages/page_model.h"
 
 namespace gw {
 
 struct ExportResult {
-  bool Ok = false;
   std::string Bytes;                  // the whole output
-  std::string Error;                  // for the user, when not Ok
   std::vector<std::string> Warnings;  // what the output could not show, for the user
 };
 
@@ -24,7 +23,7 @@ struct ExportFormat {
   const char* gloss;      // what the help adds after its extension, or nullptr
   bool usedSquaresOnly;   // shows the columns and rows used only, unless the whole grid is asked for
   // The model, ordered and numbered, with or without the answers.
-  ExportResult (*write)(const PageModel& model, bool withSolution);
+  Outcome<ExportResult> (*write)(const PageModel& model, bool withSolution);
 };
 
 std::span<const ExportFormat> ExportFormats();
@@ -40,7 +39,7 @@ std::string JoinedFormats(std::string (*word)(const ExportFormat&), const char* 
 std::string FormatChoices();
 
 // The model (ordered and numbered as the blank printout does it) in the format; without the
-// solution, no answers at all.
-ExportResult RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution, bool wholeGrid = false);
+// solution, no answers at all. Or why it could not be made, for the user.
+Outcome<ExportResult> RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution, bool wholeGrid = false);
 
 }  // namespace gw

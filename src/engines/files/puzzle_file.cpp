@@ -102,7 +102,8 @@ class FileReader {
   explicit FileReader(std::istream& in) : lines_(in) {}
 
   bool Ok() const { return fault_.empty(); }
-  const std::string& Fault() const { return fault_; }
+  // Whether the file was taken, or the message that refuses it.
+  Status Verdict() const { return Ok() ? Status{} : Status(Failure{fault_}); }
   int LineNumber() const { return lines_.Number(); }
   void Refuse(const std::string& what) {
     if (Ok()) fault_ = Damaged(what);
@@ -316,13 +317,13 @@ void ReadHeader(FileReader& in, Puzzle& r) {
 
 }  // namespace
 
-std::string ReadPuzzleHeader(std::istream& stream, Puzzle& record) {
+Status ReadPuzzleHeader(std::istream& stream, Puzzle& record) {
   FileReader in(stream);
   ReadHeader(in, record);
-  return in.Fault();
+  return in.Verdict();
 }
 
-std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
+Status ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::string>* cuts) {
   FileReader in(stream);
   ReadHeader(in, r);
   for (int i = 1; i <= r.EntryCount && in.Ok(); ++i) ReadEntry(in, r.Entries[i], i, r.GridWidth, r.GridHeight);
@@ -333,7 +334,7 @@ std::string ReadPuzzleFile(std::istream& stream, Puzzle& r, std::vector<std::str
   }
   CheckGrid(in, r);
   if (cuts != nullptr && in.Ok()) *cuts = in.Cuts();
-  return in.Fault();
+  return in.Verdict();
 }
 
 void TakePuzzleFile(const Puzzle& from, Puzzle& to) {

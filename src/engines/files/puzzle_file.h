@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/outcome.h"
 
 namespace gw {
 
@@ -21,15 +22,15 @@ std::size_t FormatPuzzleFile(const Puzzle& puzzle, std::string_view fileName, ch
 // The file bytes of puzzle as Save writes them.
 std::string PuzzleFileText(const Puzzle& puzzle);
 
-// Reads a puzzle file into the file fields of record. Returns an empty text when the file
-// is whole and valid, else the message that refuses it (without box padding); record is then of no use. A text longer
+// Reads a puzzle file into the file fields of record. Succeeds when the file is whole and valid,
+// else fails with the message that refuses it (without box padding); record is then of no use. A text longer
 // than the puzzle holds (a file edited by hand) is cut, and told in cuts where given, one line
 // each naming the file's line.
-std::string ReadPuzzleFile(std::istream& in, Puzzle& record, std::vector<std::string>* cuts = nullptr);
+Status ReadPuzzleFile(std::istream& in, Puzzle& record, std::vector<std::string>* cuts = nullptr);
 
 // Reads only the six lines before the entries (sizes, count, screen mode, file name, title)
-// into record, as ReadPuzzleFile reads them; empty when they are valid, else the message.
-std::string ReadPuzzleHeader(std::istream& in, Puzzle& record);
+// into record, as ReadPuzzleFile reads them; or the message that refuses them.
+Status ReadPuzzleHeader(std::istream& in, Puzzle& record);
 
 // Copies the fields that a puzzle file carries from one record to another.
 void TakePuzzleFile(const Puzzle& from, Puzzle& to);

@@ -56,10 +56,10 @@ Status ReadPuzzleAt(const std::string& path, Puzzle& puzzle, PuzzleRead* read) {
   if (!in) return Failure{"cannot read " + path + ": " + SystemErrorText(errno != 0 ? errno : ENOENT)};
   Puzzle record;
   std::vector<std::string> cuts;
-  const std::string fault = ReadPuzzleFile(*in, record, &cuts);
+  const Status fault = ReadPuzzleFile(*in, record, &cuts);
   if (read != nullptr)
     for (const std::string& cut : cuts) read->cuts.push_back(path + ", " + cut);
-  if (!fault.empty()) return Failure{path + ": " + fault};
+  if (!fault.ok()) return Failure{path + ": " + fault.message()};
   TakePuzzleFile(record, puzzle);
   return {};
 }

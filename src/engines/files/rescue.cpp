@@ -101,7 +101,7 @@ void FormatLoadable(const Puzzle& puzzle, const std::string& own, Prepared& set)
   set.length = FormatPuzzleFile(puzzle, own, set.bytes, sizeof set.bytes);
   std::istringstream in(std::string(set.bytes, set.length));
   Puzzle record;
-  if (ReadPuzzleFile(in, record).empty()) return;
+  if (ReadPuzzleFile(in, record).ok()) return;
   Puzzle unlaid = puzzle;
   ClearFit(unlaid);
   set.length = FormatPuzzleFile(unlaid, own, set.bytes, sizeof set.bytes);

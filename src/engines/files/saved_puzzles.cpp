@@ -59,7 +59,7 @@ std::optional<SavedPuzzle> ReadSaved(const std::string& name) {
   if (!head) return std::nullopt;
   std::istringstream in(*head);
   Puzzle header;
-  if (!ReadPuzzleHeader(in, header).empty() || header.EntryCount == 0) return std::nullopt;
+  if (!ReadPuzzleHeader(in, header).ok() || header.EntryCount == 0) return std::nullopt;
   return SavedPuzzle{name, *base, header.Title.str(), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 

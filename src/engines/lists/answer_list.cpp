@@ -69,26 +69,22 @@ std::string WithPlainBlanks(std::string field) {
   return field;
 }
 
-// The answer of a record as Create cleans a typed entry; false, with the error, when refused.
-bool TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
+// The answer of a record as Create cleans a typed entry; or why it is refused.
+Status TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& listed) {
   const std::string field = WithPlainBlanks(record.fields.at(0));
   const std::string typed = Converted(field, record.line, "answer", list);
   std::string answer = RestIsDigits(field) ? CleanText(typed) : " ";
-  if (answer.empty()) {
-    list.error = AtLine(record.line, "no answer, only a clue");
-  } else if (answer == " ") {
-    list.error = AtLine(record.line, Quoted(typed) + " is not a number: only digits, blanks and full stops");
-  } else if (answer.size() == 1) {
-    list.error = AtLine(record.line, Quoted(typed) + " has one digit; an answer needs two or more");
-  }
-  if (!list.error.empty()) return false;
+  if (answer.empty()) return Failure{AtLine(record.line, "no answer, only a clue")};
+  if (answer == " ")
+    return Failure{AtLine(record.line, Quoted(typed) + " is not a number: only digits, blanks and full stops")};
+  if (answer.size() == 1) return Failure{AtLine(record.line, Quoted(typed) + " has one digit; an answer needs two or more")};
   if (answer.size() > MaxEntryText) {
     list.warnings.push_back(
         AtLine(record.line, Excerpt(answer) + " cut to its first " + std::to_string(MaxEntryText) + " digits"));
     answer.resize(MaxEntryText);
   }
   listed.answer = answer;
-  return true;
+  return {};
 }
 
 // The clue's cell; where a row has more cells than answer and clue (a list typed by hand, a comma
@@ -133,32 +129,25 @@ std::string OneLineText(const std::string& utf8, int& dropped) {
   return std::move(nearest.text);
 }
 
-AnswerList ReadAnswerList(const std::string& csvBytes) {
-  AnswerList list;
-  list.error = ListTextProblem(csvBytes);
-  if (!list.error.empty()) return list;
-  CsvText csv = ReadCsvRecords(csvBytes);
+Outcome<AnswerList> ReadAnswerList(const std::string& csvBytes) {
+  if (const Status text = CheckListText(csvBytes); !text.ok()) return Failure{text.message()};
+  const Outcome<std::vector<CsvRecord>> csv = ReadCsvRecords(csvBytes);
+  if (!csv.ok()) return Failure{csv.message()};
   const char separator = CsvSeparator(csvBytes);
-  if (!csv.error.empty()) {
-    list.error = csv.error;
-    return list;
-  }
+  AnswerList list;
   bool first = true;
-  for (const CsvRecord& record : csv.records) {
+  for (const CsvRecord& record : *csv) {
     if (IsEmpty(record)) continue;
     const bool header = first && IsHeader(record);
     first = false;
     if (header) continue;
-    if (list.answers.size() == static_cast<std::size_t>(MaxEntries)) {
-      list.error = AtLine(record.line, "more than " + std::to_string(MaxEntries) + " answers");
-      break;
-    }
+    if (list.answers.size() == static_cast<std::size_t>(MaxEntries))
+      return Failure{AtLine(record.line, "more than " + std::to_string(MaxEntries) + " answers")};
     ListedAnswer listed{record.line, "", "", {}};
-    if (!TakeAnswer(record, list, listed)) break;
+    if (const Status taken = TakeAnswer(record, list, listed); !taken.ok()) return Failure{taken.message()};
     TakeClue(record, separator, list, listed);
     list.answers.push_back(std::move(listed));
   }
-  if (!list.error.empty()) list.answers.clear();
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/toolkit/nearest_text.h"
+#include "base/toolkit/outcome.h"
 
 namespace gw {
 
@@ -19,7 +20,6 @@ struct ListedAnswer {
 struct AnswerList {
   std::vector<ListedAnswer> answers;
   std::vector<std::string> warnings;  // texts cut or characters left out, one line each
-  std::string error;                  // why the list cannot be taken, naming its line
 };
 
 // A cell of UTF-8 text as one line of code page 437, in its nearest text: a line break or tab
@@ -30,7 +30,8 @@ std::string OneLineText(const std::string& utf8, int& dropped);
 
 // The answers of a CSV text in UTF-8. Answers follow Create's rules: blanks and full stops are
 // taken out; any other character but digits, or a single digit, is an error; more than 24 digits
-// are cut to 24; more than 40 answers are an error. Clues are cut to 96 characters.
-AnswerList ReadAnswerList(const std::string& csvBytes);
+// are cut to 24; more than 40 answers are an error. Clues are cut to 96 characters. Or why the
+// list cannot be taken, naming its line.
+Outcome<AnswerList> ReadAnswerList(const std::string& csvBytes);
 
 }  // namespace gw

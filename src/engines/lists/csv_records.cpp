@@ -13,7 +13,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // What the callbacks build while libcsv reads.
 struct Reading {
-  CsvText text;
+  std::vector<CsvRecord> records;
   int line = 1;          // of the byte being read
   int recordLine = 0;    // where the record being read starts; 0 between records
   std::vector<std::string> fields;
@@ -26,7 +26,7 @@ void FieldRead(void* field, std::size_t length, void* data) {
 
 void RecordRead(int, void* data) {
   auto& reading = *static_cast<Reading*>(data);
-  reading.text.records.push_back(CsvRecord{reading.recordLine, std::move(reading.fields)});
+  reading.records.push_back(CsvRecord{reading.recordLine, std::move(reading.fields)});
   reading.fields.clear();
   reading.recordLine = 0;
 }
@@ -130,10 +130,10 @@ char CsvSeparator(const std::string& bytes) {
   return semicolons > commas ? ';' : ',';
 }
 
-CsvText ReadCsvRecords(const std::string& bytes) {
+Outcome<std::vector<CsvRecord>> ReadCsvRecords(const std::string& bytes) {
   Reading reading;
   Parser parser;
-  if (!parser.Ok()) return CsvText{{}, "out of memory"};
+  if (!parser.Ok()) return Failure{"out of memory"};
   csv_set_delim(parser.Get(), static_cast<unsigned char>(CsvSeparator(bytes)));
   // libcsv grows a field by this much at a time: small steps make a cell of megabytes crawl.
   csv_set_blk_size(parser.Get(), 1 << 16);
@@ -142,12 +142,12 @@ CsvText ReadCsvRecords(const std::string& bytes) {
   for (const char& c : view) {
     if (reading.recordLine == 0 && c != '\n' && c != '\r') reading.recordLine = reading.line;
     if (csv_parse(parser.Get(), &c, 1, FieldRead, RecordRead, &reading) != 1)
-      return CsvText{{}, AtLine(reading.line, ParseError(csv_error(parser.Get())))};
+      return Failure{AtLine(reading.line, ParseError(csv_error(parser.Get())))};
     if (c == '\n' || (c == '\r' && (&c == &view.back() || (&c)[1] != '\n'))) ++reading.line;
   }
   if (csv_fini(parser.Get(), FieldRead, RecordRead, &reading) != 0)
-    return CsvText{{}, AtLine(reading.recordLine, "a quoted field is not closed")};
-  return std::move(reading.text);
+    return Failure{AtLine(reading.recordLine, "a quoted field is not closed")};
+  return std::move(reading.records);
 }
 
 }  // namespace gw

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/toolkit/outcome.h"
+
 namespace gw {
 
 struct CsvRecord {
@@ -12,16 +14,11 @@ struct CsvRecord {
   std::vector<std::string> fields;
 };
 
-struct CsvText {
-  std::vector<CsvRecord> records;
-  std::string error;  // why the text cannot be read, naming its line; empty when it can
-};
-
 // The records of bytes. A byte order mark at the start is skipped. The separator is the comma,
 // or the semicolon where the first line that holds something has more of them than commas
 // outside quotes (as spreadsheets write where the comma is the decimal sign). Blank lines give
-// no record.
-CsvText ReadCsvRecords(const std::string& bytes);
+// no record. Or why the text cannot be read, naming its line.
+Outcome<std::vector<CsvRecord>> ReadCsvRecords(const std::string& bytes);
 
 // "line N: text": how an error or warning about a list names its line.
 std::string AtLine(int line, const std::string& text);

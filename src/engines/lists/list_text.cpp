@@ -42,14 +42,14 @@ int LineOf(std::string_view bytes, std::size_t offset) {
   return line;
 }
 
-std::string ListTextProblem(std::string_view bytes) {
+Status CheckListText(std::string_view bytes) {
   if (LooksLikeUtf16(bytes))
-    return std::string("the list is UTF-16 text (a spreadsheet's \"Unicode Text\"): ") + SaveAsUtf8;
+    return Failure{std::string("the list is UTF-16 text (a spreadsheet's \"Unicode Text\"): ") + SaveAsUtf8};
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-    return AtLine(LineOf(bytes, nul), std::string("a NUL byte: the list is not text; ") + SaveAsUtf8);
+    return Failure{AtLine(LineOf(bytes, nul), std::string("a NUL byte: the list is not text; ") + SaveAsUtf8)};
   if (const std::size_t bad = FirstInvalidByte(bytes); bad != std::string_view::npos)
-    return AtLine(LineOf(bytes, bad), std::string("the list is not UTF-8 text (") + SaveAsUtf8 + ")");
-  return "";
+    return Failure{AtLine(LineOf(bytes, bad), std::string("the list is not UTF-8 text (") + SaveAsUtf8 + ")")};
+  return {};
 }
 
 }  // namespace gw

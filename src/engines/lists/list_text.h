@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/toolkit/outcome.h"
+
 namespace gw {
 
-// Why the bytes are not UTF-8 text, naming the line of the first fault; empty when they are.
-std::string ListTextProblem(std::string_view bytes);
+// Whether the bytes are UTF-8 text; or why not, naming the line of the first fault.
+Status CheckListText(std::string_view bytes);
 
 // The line (from 1) on which the byte at offset stands; a line ends in LF, CR LF or CR alone.
 int LineOf(std::string_view bytes, std::size_t offset);

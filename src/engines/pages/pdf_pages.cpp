@@ -43,8 +43,8 @@ void DrawPage(cairo_t* cr, const PdfPage& page, const LoadedFonts& fonts) {
   }
 }
 
-std::string Draw(const std::vector<PdfPage>& pages, const PageModel& model, const PaperSize& paper,
-                 const LoadedFonts& fonts, std::string& error) {
+Outcome<std::string> Draw(const std::vector<PdfPage>& pages, const PageModel& model, const PaperSize& paper,
+                          const LoadedFonts& fonts) {
   std::string bytes;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, paper.Width, paper.Height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp437ToUtf8(model.Title).c_str());
@@ -61,24 +61,21 @@ std::string Draw(const std::vector<PdfPage>& pages, const PageModel& model, cons
   const cairo_status_t status = drawn != CAIRO_STATUS_SUCCESS ? drawn : cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status == CAIRO_STATUS_SUCCESS) return bytes;
-  error = std::string("The PDF could not be made: ") + cairo_status_to_string(status);
-  return "";
+  return Failure{std::string("The PDF could not be made: ") + cairo_status_to_string(status)};
 }
 
 }  // namespace
 
-PdfResult RenderPdf(const PageModel& model, const PdfOptions& options) {
-  if (!options.Blank && !options.Solution) return {false, "", "There are no pages to print!"};
+Outcome<PdfResult> RenderPdf(const PageModel& model, const PdfOptions& options) {
+  if (!options.Blank && !options.Solution) return Failure{"There are no pages to print!"};
   const LoadedFonts* fonts = DejaVuFonts();
-  if (fonts == nullptr) return {false, "", FontMissingMessage};
+  if (fonts == nullptr) return Failure{FontMissingMessage};
   const PaperSize paper = options.Paper.Width > 0 && options.Paper.Height > 0 ? options.Paper : SystemPaper();
   const std::vector<PdfPage> pages =
       LayOutPages(model, paper.Width, paper.Height, fonts->Metrics, options.Blank, options.Solution);
-  PdfResult result;
-  result.Bytes = Draw(pages, model, paper, *fonts, result.Error);
-  result.Ok = result.Error.empty();
-  result.Pages = static_cast<int>(pages.size());
-  return result;
+  Outcome<std::string> bytes = Draw(pages, model, paper, *fonts);
+  if (!bytes.ok()) return Failure{bytes.message()};
+  return PdfResult{std::move(bytes.value()), static_cast<int>(pages.size())};
 }
 
 }  // namespace gw

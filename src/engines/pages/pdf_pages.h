@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/puzzle/printed_square.h"
+#include "base/toolkit/outcome.h"
 #include "engines/pages/page_model.h"
 
 namespace gw {
@@ -18,12 +19,11 @@ struct PdfOptions {
 };
 
 struct PdfResult {
-  bool Ok = false;
   std::string Bytes;  // the whole PDF file
-  std::string Error;  // for the user, when not Ok (the font missing, ...)
   int Pages = 0;
 };
 
-PdfResult RenderPdf(const PageModel& model, const PdfOptions& options);
+// The PDF, or why it could not be made for the user (the font missing, ...).
+Outcome<PdfResult> RenderPdf(const PageModel& model, const PdfOptions& options);
 
 }  // namespace gw

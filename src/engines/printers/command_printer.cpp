@@ -78,9 +78,9 @@ int StartProgram(const std::vector<std::string>& args, int input, int output, in
 }
 
 // Feeds bytes to the command while it runs, until it ends, the user stops it or it runs too
-// long; its wait status, and the message when it was ended.
-int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch, std::chrono::milliseconds limit,
-                std::string& ended, std::size_t& fed) {
+// long; its wait status, or the message when it was ended.
+Outcome<int> FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watch,
+                         std::chrono::milliseconds limit, std::size_t& fed) {
   const ScopedSignal brokenPipe(SIGPIPE, SIG_IGN);  // a reader that has gone fails the write instead
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
@@ -92,6 +92,7 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
       if (input >= 0) ::close(input);
       return *status;
     }
+    std::string ended;
     if (std::chrono::steady_clock::now() - start >= limit) {
       ended = "The print command was still running after " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
@@ -101,21 +102,22 @@ int FeedAndWait(pid_t child, int input, const std::string& bytes, JobWatch& watc
     }
     if (!ended.empty()) {
       if (input >= 0) ::close(input);
-      return EndChild(child, SIGTERM);
+      EndChild(child, SIGTERM);  // how an ended command ended tells the user nothing more
+      return Failure{ended};
     }
   }
 }
 
 }  // namespace
 
-std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
-                            std::chrono::milliseconds limit) {
+Status RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole,
+                       std::chrono::milliseconds limit) {
   return RunPrintProgram({"/bin/sh", "-c", command}, bytes, watch, whole, limit);
 }
 
-std::string RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch, bool whole,
-                            std::chrono::milliseconds limit) {
-  const char* const cannotStart = "The print command could not be started!";
+Status RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch, bool whole,
+                       std::chrono::milliseconds limit) {
+  const Failure cannotStart{"The print command could not be started!"};
   const int output = ::memfd_create("gridwise-print-output", MFD_CLOEXEC);
   int input[2];
   if (output < 0 || ::pipe2(input, O_CLOEXEC) != 0) {
@@ -133,16 +135,16 @@ std::string RunPrintProgram(const std::vector<std::string>& args, const std::str
   }
   ::fcntl(input[1], F_SETFL, O_NONBLOCK);
   watch.Started();
-  std::string failure;
   std::size_t fed = 0;
-  const int status = FeedAndWait(child, input[1], bytes, watch, limit, failure, fed);
-  if (failure.empty() && status == -1) failure = cannotStart;
-  if (failure.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) failure = FailureMessage(status, output);
-  if (failure.empty() && whole && (fed < bytes.size() || LeftUnread(kept)))
-    failure = "The print command stopped reading before the end of the printout!";
+  const Outcome<int> waited = FeedAndWait(child, input[1], bytes, watch, limit, fed);
+  Status run = waited.ok() ? Status{} : Status(Failure{waited.message()});
+  if (run.ok() && *waited == -1) run = cannotStart;
+  if (run.ok() && (!WIFEXITED(*waited) || WEXITSTATUS(*waited) != 0)) run = Failure{FailureMessage(*waited, output)};
+  if (run.ok() && whole && (fed < bytes.size() || LeftUnread(kept)))
+    run = Failure{"The print command stopped reading before the end of the printout!"};
   if (kept >= 0) ::close(kept);
   ::close(output);
-  return failure;
+  return run;
 }
 
 std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit) {
@@ -189,7 +191,8 @@ class CommandPrinter : public PrinterPort {
   PrinterMessage EndJob(bool printed, JobWatch& watch) override {
     std::string job;
     job.swap(job_);
-    return printed ? RunPrintCommand(command_, job, watch) : "";
+    if (!printed) return {};
+    return RunPrintCommand(command_, job, watch).message();
   }
 
  private:

@@ -16,6 +16,9 @@
 namespace gw {
 namespace {
 
+// The report's line for a kept PDF: where it went, or why it could not be written.
+std::string KeptLine(const Outcome<std::string>& kept) { return kept.ok() ? kept.value() : kept.message(); }
+
 class PdfPrinter : public PrinterPort {
  public:
   bool Test() override {
@@ -48,8 +51,8 @@ class PdfPrinter : public PrinterPort {
   virtual bool Ready() const = 0;
   // The job's printouts as one PDF, handed on by Deliver.
   virtual PrinterMessage DeliverJob(const PageModel& job, bool blank, bool solution, JobWatch& watch) {
-    const PdfResult pdf = RenderPdf(job, {SystemPaper(), blank, solution});
-    return pdf.Ok ? Deliver(pdf, watch) : PrinterMessage(pdf.Error, true);
+    const Outcome<PdfResult> pdf = RenderPdf(job, {SystemPaper(), blank, solution});
+    return pdf.ok() ? Deliver(*pdf, watch) : PrinterMessage(pdf.message(), true);
   }
   // Hands the PDF on; the message for the user when that failed, or an empty text.
   virtual PrinterMessage Deliver(const PdfResult&, JobWatch&) { return {}; }
@@ -96,9 +99,9 @@ class PdfCommandPrinter : public PdfPrinter {
 
   // A command that fails leaves the PDF in the puzzle's folder, so that nothing is lost.
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch& watch) override {
-    const std::string failure = RunPrintCommand(command_, pdf.Bytes, watch, true);
-    if (failure.empty()) return {};
-    return {failure + "\n" + KeepPdf(Files(), "", pdf, watch, "Kept: ").Line};
+    const Status run = RunPrintCommand(command_, pdf.Bytes, watch, true);
+    if (run.ok()) return {};
+    return {run.message() + "\n" + KeptLine(KeepPdf(Files(), "", pdf, watch, "Kept: "))};
   }
 
  private:
@@ -125,11 +128,11 @@ class PrintoutPdfPrinter : public PdfPrinter {
     for (const Part part : {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
       if (!part.wanted) continue;
       const bool pupils = part.printout == Printout::Blank;
-      const PdfResult pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
-      if (!pdf.Ok) return {pdf.Error, true};
+      const Outcome<PdfResult> pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
+      if (!pdf.ok()) return {pdf.message(), true};
       // Once sending failed, the rest is only kept.
-      const std::string line = failed ? KeepPdf(Files(), part.name, pdf, watch, Lead()).Line
-                                      : Send(pdf, part.name, watch, failed);
+      const std::string line = failed ? KeptLine(KeepPdf(Files(), part.name, *pdf, watch, Lead()))
+                                      : Send(*pdf, part.name, watch, failed);
       report += (report.empty() ? "" : "\n") + line;
     }
     return {report, true, !failed};
@@ -139,15 +142,15 @@ class PrintoutPdfPrinter : public PdfPrinter {
   // The printout sent, or written as a file; the line that says which, or what failed.
   std::string Send(const PdfResult& pdf, const char* part, JobWatch& watch, bool& failed) {
     if (destination_.empty()) {
-      const KeptPdf kept = KeepPdf(Files(), part, pdf, watch, Lead());
-      failed = !kept.Ok;
-      return kept.Line;
+      const Outcome<std::string> kept = KeepPdf(Files(), part, pdf, watch, Lead());
+      failed = !kept.ok();
+      return KeptLine(kept);
     }
     const std::string title = Files().Base + part;
-    const std::string failure = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
-    if (failure.empty()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
+    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
+    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
     failed = true;
-    return failure + "\n" + KeepPdf(Files(), part, pdf, watch, Lead()).Line;
+    return sent.message() + "\n" + KeptLine(KeepPdf(Files(), part, pdf, watch, Lead()));
   }
 
   // What a file is to the user: the printout itself, or kept for want of the printer.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/toolkit/outcome.h"
 #include "engines/pages/page_model.h"
 
 namespace gw {
@@ -76,14 +77,14 @@ inline const char* const NoPrinterMessage = " No printer detected- check that it
 // How long a print command may run before it is ended.
 constexpr std::chrono::seconds CommandTimeLimit{60};
 
-// Runs command by /bin/sh -c with bytes on its standard input, while watch may end it; the
-// message for the user when it failed, was ended or ran too long, or an empty text. A whole job
-// (a PDF) also fails when the command stopped reading before its end.
-std::string RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch,
+// Runs command by /bin/sh -c with bytes on its standard input, while watch may end it; fails with
+// the message for the user when it failed, was ended or ran too long. A whole job (a PDF) also
+// fails when the command stopped reading before its end.
+Status RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch,
                             bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
 
 // RunPrintCommand for a program and its arguments, searched for in PATH, without a shell.
-std::string RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch,
+Status RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch,
                             bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
 
 // What a program wrote on its standard output, when it ended well within limit; empty otherwise.

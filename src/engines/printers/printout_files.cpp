@@ -86,15 +86,15 @@ const char* PdfWriteFailure(SystemFault fault) {
   }
 }
 
-KeptPdf KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
+Outcome<std::string> KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
                 const std::string& lead) {
   std::string path = PrintoutPath(files, part);
   if (FileExists(path) && !watch.MayReplace(std::filesystem::path(path).filename().string())) {
     for (int number = 2; number <= MostNumbers && FileExists(path); ++number) path = PrintoutPath(files, part, number);
   }
-  if (!ReplaceFile(path, pdf.Bytes)) return {false, PdfWriteFailure(FaultOf(errno))};
+  if (!ReplaceFile(path, pdf.Bytes)) return Failure{PdfWriteFailure(FaultOf(errno))};
   const std::string tail = ", " + PagesText(pdf.Pages);
-  return {true, lead + ShownPath(path, ReportRoom - lead.size() - tail.size()) + tail};
+  return lead + ShownPath(path, ReportRoom - lead.size() - tail.size()) + tail;
 }
 
 }  // namespace gw

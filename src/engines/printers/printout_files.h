@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/outcome.h"
 #include "base/toolkit/system_error.h"
 #include "engines/pages/pdf_pages.h"
 #include "engines/printers/printer.h"
@@ -39,13 +40,10 @@ std::string PagesText(int pages);
 // Why a PDF file could not be written, for the user.
 const char* PdfWriteFailure(SystemFault fault);
 
-struct KeptPdf {
-  bool Ok = false;
-  std::string Line;  // lead, the path and the pages, or why it was not written
-};
 // Writes the PDF under the part's name. A file there already is replaced only when watch allows;
-// otherwise the next free number is taken, and the line names it.
-KeptPdf KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
+// otherwise the next free number is taken, and the line names it. The line is lead, the path and
+// the pages; or why the file was not written.
+Outcome<std::string> KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
                 const std::string& lead);
 
 }  // namespace gw

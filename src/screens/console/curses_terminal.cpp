@@ -287,15 +287,14 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {}
 
 CursesTerminal::~CursesTerminal() { Restore(); }
 
-std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
+Outcome<std::unique_ptr<CursesTerminal>> CursesTerminal::Open() {
   std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
   State& s = *terminal->state_;
   tcgetattr(STDIN_FILENO, &s.shellModes);
   s.screen = newterm(nullptr, stdout, stdin);
   if (s.screen == nullptr) {
     const char* type = std::getenv("TERM");
-    error = "cannot use the terminal type \"" + std::string(type != nullptr ? type : "") + "\"";
-    return nullptr;
+    return Failure{"cannot use the terminal type \"" + std::string(type != nullptr ? type : "") + "\""};
   }
   set_term(s.screen);
   s.active = true;
@@ -303,8 +302,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   if (Capability("cup").empty()) {
     terminal->Restore();
     const char* type = std::getenv("TERM");
-    error = "the terminal type \"" + std::string(type != nullptr ? type : "") + "\" cannot place the cursor";
-    return nullptr;
+    return Failure{"the terminal type \"" + std::string(type != nullptr ? type : "") + "\" cannot place the cursor"};
   }
   raw();
   noecho();

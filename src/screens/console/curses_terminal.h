@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/toolkit/outcome.h"
 #include "screens/console/terminal.h"
 
 namespace gw {
@@ -17,9 +18,9 @@ class CursesTerminal : public Terminal {
   enum class EndCause { TerminalGone, QuitKey };
   using EndHandler = std::function<void(EndCause)>;
 
-  // Takes over the terminal on standard input and output; null, with the reason in error,
-  // when its type is unknown. The locale must be set before.
-  static std::unique_ptr<CursesTerminal> Open(std::string& error);
+  // Takes over the terminal on standard input and output; or why not, when its type is unknown
+  // or cannot place the cursor. The locale must be set before.
+  static Outcome<std::unique_ptr<CursesTerminal>> Open();
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;

@@ -99,8 +99,8 @@ int AskEntries(Puzzle& puzzle, int textColour) {
     WriteText(prompt);
     const std::string entry = CleanText(ReadLine(ReplyLength));
     if (entry.empty()) break;
-    if (const std::string refusal = AnswerRefusal(entry); !refusal.empty()) {
-      WriteRefusal(std::string(prompt.size(), ' ') + refusal, textColour);
+    if (const Status answer = CheckAnswer(entry); !answer.ok()) {
+      WriteRefusal(std::string(prompt.size(), ' ') + answer.message(), textColour);
       continue;
     }
     puzzle.Entries[++n].Text = entry;

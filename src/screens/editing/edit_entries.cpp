@@ -54,9 +54,9 @@ std::string ReadEntryText(const Session& session, int k) {
     SetTextColour(session.palette.text);
     WriteText(' ');
     const std::string text = CleanText(ReadLine(ReplyLength));
-    const std::string refusal = text.empty() ? "" : AnswerRefusal(text);
-    if (refusal.empty()) return text;
-    WriteRefusal(" " + refusal, LightGreen);
+    const Status answer = text.empty() ? Status{} : CheckAnswer(text);
+    if (answer.ok()) return text;
+    WriteRefusal(" " + answer.message(), LightGreen);
   }
 }
 

@@ -48,11 +48,11 @@ bool TellChanges(const std::string& what, const LineReply& reply, std::size_t ke
   return true;
 }
 
-std::string AnswerRefusal(const std::string& cleaned) {
-  if (cleaned == " ") return "Digits only";
+Status CheckAnswer(const std::string& cleaned) {
+  if (cleaned == " ") return Failure{"Digits only"};
   if (cleaned.size() == 1 || cleaned.size() > MaxEntryText)
-    return "An answer needs 2 to " + std::to_string(MaxEntryText) + " digits";
-  return "";
+    return Failure{"An answer needs 2 to " + std::to_string(MaxEntryText) + " digits"};
+  return {};
 }
 
 void WriteRefusal(const std::string& reason, int textColour) {

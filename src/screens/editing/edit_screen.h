@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/toolkit/outcome.h"
 #include "screens/console/console.h"
 
 namespace gw {
@@ -38,9 +39,9 @@ std::string DownSizePrompt();
 // reply's characters it keeps. True when the box was shown, for the caller to draw again.
 bool TellChanges(const std::string& what, const LineReply& reply, std::size_t kept);
 
-// Why a typed answer, as CleanText leaves it, cannot be an entry; empty when it can. An empty
-// reply is no answer (it ends a list or deletes an entry) and is the caller's to judge.
-std::string AnswerRefusal(const std::string& cleaned);
+// Whether a typed answer, as CleanText leaves it, can be an entry; or why not. An empty reply
+// is no answer (it ends a list or deletes an entry) and is the caller's to judge.
+Status CheckAnswer(const std::string& cleaned);
 // Writes why a reply was refused on a line of its own at the cursor, in yellow; the text
 // colour is then textColour again.
 void WriteRefusal(const std::string& reason, int textColour);

@@ -71,15 +71,12 @@ std::optional<std::string> AskLoadName(const Palette& palette) {
   }
 }
 
-enum class LoadResult { NotFound, Damaged, Read };
-
-// Reads the file at path whole into record; fault holds the message that refuses it, cuts
-// the texts cut to their limits.
-LoadResult ReadFileAt(const std::string& path, Puzzle& record, std::string& fault, std::vector<std::string>& cuts) {
+// Reads the file at path whole into record, the texts cut to their limits into cuts: nothing
+// where there is no such file, else the read or the message that refuses the file.
+std::optional<Status> ReadFileAt(const std::string& path, Puzzle& record, std::vector<std::string>& cuts) {
   const std::unique_ptr<std::istream> in = path.empty() ? nullptr : OpenPuzzleFile(path);
-  if (!in) return LoadResult::NotFound;
-  fault = ReadPuzzleFile(*in, record, &cuts);
-  return fault.empty() ? LoadResult::Read : LoadResult::Damaged;
+  if (!in) return std::nullopt;
+  return ReadPuzzleFile(*in, record, &cuts);
 }
 
 // A file edited by hand may hold texts longer than the puzzle does: the user is told of the cut.
@@ -123,13 +120,12 @@ std::string ListHeading(const std::string& reply) {
 // fileName being the name it was found under.
 CommandId LoadFile(Session& session, const std::string& path, const std::string& fileName) {
   Puzzle record;
-  std::string fault;
   std::vector<std::string> cuts;
-  const LoadResult result = ReadFileAt(path, record, fault, cuts);
-  if (result == LoadResult::Damaged) {
-    MessageBox(fault, BoxPadding::OneBlank);
-  } else if (result == LoadResult::NotFound) {
+  const std::optional<Status> read = ReadFileAt(path, record, cuts);
+  if (!read) {
     MessageBox(NotFoundMessage(fileName));
+  } else if (!read->ok()) {
+    MessageBox(read->message(), BoxPadding::OneBlank);
   } else if (record.EntryCount == 0) {
     MessageBox(NoEntriesInFileMessage(fileName));  // nothing to take: the puzzle stays as it was
   } else {
