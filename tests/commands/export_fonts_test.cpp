@@ -70,9 +70,9 @@ TEST_F(ExportFontsTest, AKeptLookupOfFontsThatAreGoneIsMadeAfresh) {
   ASSERT_EQ(Export("first.pdf").Status, 0);
   const fs::path cache = home_ / ".cache" / "gridwise" / "font-lookup";
   std::string kept = ReadBytes(cache);
-  const std::string folder = "file=/usr/share/fonts/truetype/dejavu/";
-  for (std::size_t at = kept.find(folder); at != std::string::npos; at = kept.find(folder, at))
-    kept.replace(at, folder.size(), "file=/nonexistent/");
+  const std::string fontFolder = "file=/usr/share/fonts/truetype/dejavu/";
+  for (std::size_t at = kept.find(fontFolder); at != std::string::npos; at = kept.find(fontFolder, at))
+    kept.replace(at, fontFolder.size(), "file=/nonexistent/");
   ASSERT_NE(kept, ReadBytes(cache)) << "the lookup names the fonts' files";
   WriteBytes(cache, kept);
   const ProgramRun run = Export("second.pdf");

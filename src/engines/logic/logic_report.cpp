@@ -43,8 +43,8 @@ std::string DifferingAnswers(const Puzzle& puzzle, const LogicCheck& check) {
     first.push_back(check.first[entry]);
     second.push_back(check.second[entry]);
   }
-  const char* const or_ = names.size() == 1 ? " or " : ", or ";
-  return ListedText(names) + " can be " + ListedText(first) + or_ + ListedText(second);
+  const char* const orWord = names.size() == 1 ? " or " : ", or ";
+  return ListedText(names) + " can be " + ListedText(first) + orWord + ListedText(second);
 }
 
 std::string LogicSummary(const Puzzle& puzzle, const LogicCheck& check) {
