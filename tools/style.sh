@@ -22,7 +22,7 @@ commands = json.load(open(sys.argv[1]))
 model = next(c for c in commands if "/tests/" in c["file"])
 for extra in sorted(glob.glob(sys.argv[3] + "/bench/*.cpp") + glob.glob(sys.argv[3] + "/tests/fuzz/*.cpp")):
     command = model["command"].replace(model["file"], extra)
-    command = command.replace(" -c ", ' -Ibench -DGRIDWISE_BUILT_BINARY=\\"gridwise\\" -c ')
+    command = command.replace(" -c ", " -Ibench -c ")
     commands.append({"directory": model["directory"], "command": command, "file": extra})
 json.dump(commands, open(sys.argv[2], "w"), indent=1)
 PY
@@ -49,6 +49,6 @@ case ${1:-} in
     tidy "${2:-}" >"$log" 2>&1 && exit 0
     grep -A3 'error:' "$log" >&2 || cat "$log" >&2
     exit 1 ;;
-  fix-names) tidy "${2:-}" -fix >/dev/null ;;
+  fix-names) tidy "${2:-}" -fix >/dev/null 2>&1 ;;
   *) sed -n '3,7p' "$0" >&2; exit 2 ;;
 esac
