@@ -47,7 +47,8 @@ case ${1:-} in
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
     tidy "${2:-}" >"$log" 2>&1 && exit 0
-    grep -A3 'error:' "$log" >&2 || cat "$log" >&2
+    # each fault once, though every file that includes its header reports it
+    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep 'error:' | sort -u >&2 || cat "$log" >&2
     exit 1 ;;
   fix-names) tidy "${2:-}" -fix >/dev/null 2>&1 ;;
   *) sed -n '3,7p' "$0" >&2; exit 2 ;;
