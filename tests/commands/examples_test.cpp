@@ -14,13 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamples = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
+const fs::path KExamples = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
 
 TEST(ExamplesTest, EveryListIsAPuzzleWithEveryNumberPlaced) {
   const std::map<std::string, int> answers{
       {"week.csv", 12}, {"times-tables.csv", 15}, {"history.csv", 17}, {"challenge-40.csv", 40}};
   int seen = 0;
-  for (const fs::directory_entry& file : fs::directory_iterator(kExamples)) {
+  for (const fs::directory_entry& file : fs::directory_iterator(KExamples)) {
     const std::string name = file.path().filename().string();
     if (file.path().extension() != ".csv") continue;
     ++seen;

@@ -34,11 +34,11 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(c.args);
     const std::string line = ::testing::PrintToString(c.args);
     ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.message();
-    EXPECT_FALSE(parsed->Help) << line;
-    EXPECT_EQ(parsed->Request.PuzzleName, c.puzzle) << line;
-    EXPECT_EQ(parsed->Request.Output, c.output) << line;
-    EXPECT_EQ(parsed->Request.Format->name, c.format) << line;
-    EXPECT_EQ(parsed->Request.WithSolution, c.withSolution) << line;
+    EXPECT_FALSE(parsed->help) << line;
+    EXPECT_EQ(parsed->request.puzzleName, c.puzzle) << line;
+    EXPECT_EQ(parsed->request.output, c.output) << line;
+    EXPECT_EQ(parsed->request.format->name, c.format) << line;
+    EXPECT_EQ(parsed->request.withSolution, c.withSolution) << line;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
                                 Arguments{"--help", "--bogus"}, Arguments{"-h", "-", "--format"}}) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(args);
     ASSERT_TRUE(parsed.ok()) << ::testing::PrintToString(args) << ": " << parsed.message();
-    EXPECT_TRUE(parsed->Help) << ::testing::PrintToString(args);
+    EXPECT_TRUE(parsed->help) << ::testing::PrintToString(args);
   }
 }
 

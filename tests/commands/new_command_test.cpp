@@ -94,8 +94,8 @@ std::vector<std::string> Lines(const std::string& bytes) {
 
 class NewCommandTest : public ::testing::Test {
  protected:
-  std::string Saved(const std::string& name) { return ReadBytes(dir_.Path() / name); }
-  TempDirectory dir_;
+  std::string Saved(const std::string& name) { return ReadBytes(dir.Path() / name); }
+  TempDirectory dir;
 };
 
 // The grid of the every-entry-placed example: 21 from (1, 3), 1235 down through its 1, ...
@@ -103,13 +103,13 @@ const std::vector<std::string> EightByEight{"        ", "    1   ", "21  87  ", 
                                             " 3534   ", " 5      ", "        ", "        "};
 
 TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
-  WriteBytes(dir_.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
+  WriteBytes(dir.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
                                        "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
   const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 5 of 5 numbers in a 8x8 grid.\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"WEEK1.GWF", "list.csv"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"WEEK1.GWF", "list.csv"}));
   const std::vector<std::string> lines = Lines(Saved("WEEK1.GWF"));
   ASSERT_EQ(lines.size(), 6u + 30u + 8u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
@@ -195,7 +195,7 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
 // be written otherwise for the puzzle file is told on a line of its own, and the file holds
 // the maths unchanged in meaning.
 TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarning) {
-  WriteBytes(dir_.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
+  WriteBytes(dir.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
                                         "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
   const CommandOutcome run = RunGridwise({"new", "powers", "--title", "Cubes³", "maths.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -238,7 +238,7 @@ TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
     const CommandOutcome run = RunGridwise({"new", "warned", "--title", c.title, "--force", "-"}, c.list);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "gridwise: warning: " + c.told + "\n") << c.told;
-    EXPECT_TRUE(fs::exists(dir_.Path() / "WARNED.GWF")) << c.told;
+    EXPECT_TRUE(fs::exists(dir.Path() / "WARNED.GWF")) << c.told;
   }
 }
 
@@ -259,13 +259,13 @@ TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   const CommandOutcome run =
       RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
   EXPECT_EQ(Lines(Saved("M\xC3\xBCSIK.GWF")).at(4), "M\x81SIK.TT");
   // A locale whose names have no form for it.
   const CommandOutcome refused = RunGridwise({"new", "w\xC3\xBC", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "gridwise: no puzzle file can be named w\xC3\xBC here\n");
-  EXPECT_EQ(dir_.Names().size(), 1u);
+  EXPECT_EQ(dir.Names().size(), 1u);
 }
 
 // A name that MakeFileName would cut loses its extension and shares one file with other long
@@ -274,19 +274,19 @@ TEST_F(NewCommandTest, ANameTooLongToKeepItsExtensionIsRefused) {
   const std::string longest(75, 'a');
   const CommandOutcome kept = RunGridwise({"new", longest, "--title", "x", "-"}, "12\n34\n");
   EXPECT_EQ(kept.status, 0) << kept.err;
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
   for (const std::string& name : {longest + "b", longest + "bc", std::string(200, 'c')}) {
     const CommandOutcome refused = RunGridwise({"new", name, "--force", "--title", "x", "-"}, "56\n78\n");
     EXPECT_EQ(refused.status, 1) << name;
     EXPECT_EQ(refused.err, "gridwise: NAME is longer than 75 characters; its file would lose its .GWF: " + name + "\n");
   }
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
   const CommandOutcome found = RunGridwise({"clues", longest, "--dry-run"});
   EXPECT_EQ(found.status, 0) << found.err;
 }
 
 TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
-  WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
+  WriteBytes(dir.Path() / "WEEK1.GWF", "old bytes");
   const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
@@ -295,15 +295,15 @@ TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
   const CommandOutcome forced = RunGridwise({"new", "Week1", "--force", "--title", "T", "-"}, "12\n34\n");
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_EQ(Lines(Saved("WEEK1.GWF")).at(4), "WEEK1.TT");
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"WEEK1.GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"WEEK1.GWF"});
 }
 
 TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
   std::string fortyOne;
   for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
-  WriteBytes(dir_.Path() / "bad.csv", "12\n34,x\n56a,y\n");
-  fs::create_directory(dir_.Path() / "folder.csv");
-  ASSERT_EQ(::mkfifo((dir_.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
+  WriteBytes(dir.Path() / "bad.csv", "12\n34,x\n56a,y\n");
+  fs::create_directory(dir.Path() / "folder.csv");
+  ASSERT_EQ(::mkfifo((dir.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
   const struct {
     std::vector<std::string> args;
     std::string input;
@@ -343,7 +343,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
     if (c.status == 2) {
       EXPECT_NE(run.err.find("\nusage: gridwise new NAME --title TITLE"), std::string::npos) << run.err;
     }
-    EXPECT_FALSE(fs::exists(dir_.Path() / "WEEK.GWF")) << c.error;
+    EXPECT_FALSE(fs::exists(dir.Path() / "WEEK.GWF")) << c.error;
   }
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"new"}, {"new", "week", "-"}, {"new", "we.ek", "--title", "T", "-"}, {"new", "week", "--title", "T", "-", "--x"}}) {
@@ -351,12 +351,12 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
   }
-  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"bad.csv", "fifo.csv", "folder.csv"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"bad.csv", "fifo.csv", "folder.csv"}));
 }
 
 TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {
-  fs::create_directory(dir_.Path() / "locked");
-  fs::current_path(dir_.Path() / "locked");
+  fs::create_directory(dir.Path() / "locked");
+  fs::current_path(dir.Path() / "locked");
   const bool locked = std::system("chattr +i . 2>/dev/null") == 0;
   if (locked) {
     const CommandOutcome run = RunGridwise({"new", "week", "--title", "T", "-"}, "12\n34\n");
@@ -364,9 +364,9 @@ TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("gridwise: cannot write WEEK.GWF")) << run.err;
-    EXPECT_TRUE(fs::is_empty(dir_.Path() / "locked"));
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "locked"));
   }
-  fs::current_path(dir_.Path());
+  fs::current_path(dir.Path());
   if (!locked) GTEST_SKIP() << "chattr cannot lock a folder here";
 }
 

@@ -195,18 +195,18 @@ TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
     FitAllOptions options;
     options.paper = paper;
     FitAll(fitted, options);
-    EXPECT_EQ(Illegal(fitted), "") << paper.Name;
+    EXPECT_EQ(Illegal(fitted), "") << paper.name;
     const LayoutScore score = ScoreLayout(fitted, paper);
-    EXPECT_EQ(score.placed, 12) << paper.Name;
-    EXPECT_EQ(score.square, LargestSquare) << paper.Name;
+    EXPECT_EQ(score.placed, 12) << paper.name;
+    EXPECT_EQ(score.square, LargestSquare) << paper.name;
     // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
     // smaller); the fit of all before this order took 9 by 8.
-    EXPECT_EQ(score.columns, 7) << paper.Name;
-    EXPECT_EQ(score.area, 56) << paper.Name;
+    EXPECT_EQ(score.columns, 7) << paper.name;
+    EXPECT_EQ(score.area, 56) << paper.name;
     // In the middle of the grid, where the screen shows it.
     const UsedBox box = FindUsedBox(fitted);
-    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.Name;
-    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.Name;
+    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.name;
+    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.name;
   }
 }
 

@@ -47,16 +47,16 @@ TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
 // The layout's problems become warning lines as they are, with no blank of a message box.
 TEST(TextExportTest, AFullClueListIsWarnedOfWithoutTheBlanksOfItsBox) {
   PageModel model;
-  model.Title = "Lists";
-  model.Width = model.Height = 3;
-  model.Squares.resize(9);
+  model.title = "Lists";
+  model.width = model.height = 3;
+  model.squares.resize(9);
   std::string fourLines;  // a word of 19 letters fills a line
   for (int line = 1; line <= 4; ++line) fourLines += std::string(19, 'w') + " ";
   fourLines += "end";
-  for (int entry = 1; entry <= 40; ++entry) model.Across.push_back(PageClue{entry, fourLines, entry});
+  for (int entry = 1; entry <= 40; ++entry) model.across.push_back(PageClue{entry, fourLines, entry});
   const Outcome<ExportResult> result = RenderExport(model, *FormatNamed("txt"), false, true);
   ASSERT_TRUE(result.ok()) << result.message();
-  EXPECT_EQ(result->Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
+  EXPECT_EQ(result->warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
 }
 
 }  // namespace

@@ -111,16 +111,16 @@ TEST_P(AddClueTest, LaysTheClueOutOnItsLines) {
   puzzle.Entries[1].ClueNo = static_cast<std::uint8_t>(c.clueNo);
   ClueColumn column;
   ClearClueColumn(column);
-  column.Count = 2;  // the clue goes after two lines already there
+  column.count = 2;  // the clue goes after two lines already there
   Keys(Return);
   AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), c.tooLong ? 0u : 1u);
   if (c.tooLong) {
     EXPECT_NE(Dump().find(ClueTooLongMessage), std::string::npos) << Dump();
   }
-  ASSERT_EQ(column.Count, 2 + static_cast<int>(c.lines.size()));
-  for (std::size_t l = 0; l < c.lines.size(); ++l) EXPECT_EQ(column.Lines[3 + l], Wide(c.lines[l])) << "line " << l + 1;
-  EXPECT_EQ(column.Lines[3 + c.lines.size()], Wide(""));
+  ASSERT_EQ(column.count, 2 + static_cast<int>(c.lines.size()));
+  for (std::size_t l = 0; l < c.lines.size(); ++l) EXPECT_EQ(column.lines[3 + l], Wide(c.lines[l])) << "line " << l + 1;
+  EXPECT_EQ(column.lines[3 + c.lines.size()], Wide(""));
 }
 
 const std::string Word19 = Letters(19, 'w') + " ";
@@ -160,9 +160,9 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
   // the message with a blank each side in its box
   EXPECT_NE(Dump().find("\xBA The clue list is full: the clues that follow are left out!  \xBA"), std::string::npos)
       << Dump();
-  EXPECT_EQ(column.Count, ClueLines);
-  EXPECT_EQ(column.Lines[117], Wide("30. " + Word19));
-  EXPECT_EQ(column.Lines[120], Wide("    " + Word19 + Letters(10)));
+  EXPECT_EQ(column.count, ClueLines);
+  EXPECT_EQ(column.lines[117], Wide("30. " + Word19));
+  EXPECT_EQ(column.lines[120], Wide("    " + Word19 + Letters(10)));
 }
 
 TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
@@ -170,21 +170,21 @@ TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
   puzzle.Entries[1].ClueNo = 40;
   ClueColumn column;
   ClearClueColumn(column);
-  column.Count = ClueLines - 1;
+  column.count = ClueLines - 1;
   Keys(Return);
   AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(column.Count, ClueLines);
-  EXPECT_EQ(column.Lines[ClueLines], Wide("40. " + Word19));
+  EXPECT_EQ(column.count, ClueLines);
+  EXPECT_EQ(column.lines[ClueLines], Wide("40. " + Word19));
 }
 
 TEST(ClearClueColumnTest, BlanksEveryLineAndKeepsTheCount) {
   ClueColumn column;
-  column.Count = 5;
-  column.Lines[120] = "junk";
+  column.count = 5;
+  column.lines[120] = "junk";
   ClearClueColumn(column);
-  EXPECT_EQ(column.Count, 5);
-  for (int l = 1; l <= ClueLines; ++l) EXPECT_EQ(column.Lines[l], std::string(ClueWidth, ' '));
+  EXPECT_EQ(column.count, 5);
+  for (int l = 1; l <= ClueLines; ++l) EXPECT_EQ(column.lines[l], std::string(ClueWidth, ' '));
 }
 
 }  // namespace

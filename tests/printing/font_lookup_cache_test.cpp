@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 class FontLookupCacheTest : public ::testing::Test {
  public:
   void SetUp() override {
-    fs::create_directories(dir_.Path() / "etc" / "conf.d");
+    fs::create_directories(dir.Path() / "etc" / "conf.d");
     WriteBytes(Config(), "<fontconfig/>\n");
   }
-  fs::path Home() const { return dir_.Path() / "home"; }
-  std::string Config() const { return (dir_.Path() / "etc" / "fonts.conf").string(); }
-  std::string ConfDir() const { return (dir_.Path() / "etc" / "conf.d").string(); }
+  fs::path Home() const { return dir.Path() / "home"; }
+  std::string Config() const { return (dir.Path() / "etc" / "fonts.conf").string(); }
+  std::string ConfDir() const { return (dir.Path() / "etc" / "conf.d").string(); }
   std::string CacheFile() const { return FontLookupCacheFile(); }
   // Dates what is there an hour back, so that a change within the clock's tick still shows.
   void Settle() const {
@@ -34,11 +34,11 @@ class FontLookupCacheTest : public ::testing::Test {
   void Remember() { RememberFontLookup(CacheFile(), {"DejaVu Sans:file=/r.ttf", "DejaVu Sans:file=/b.ttf"}, {Config(), ConfDir()}); }
   bool Recalled() const { return RecallFontLookup(CacheFile()).has_value(); }
 
-  TempDirectory dir_;
-  const ScopedEnv home_{"HOME", (dir_.Path() / "home").string()};
-  const ScopedEnv config_{"XDG_CONFIG_HOME", std::nullopt};
-  const ScopedEnv cache_{"XDG_CACHE_HOME", std::nullopt};
-  const ScopedEnv fontconfig_{"FONTCONFIG_FILE", std::nullopt};
+  TempDirectory dir;
+  const ScopedEnv home{"HOME", (dir.Path() / "home").string()};
+  const ScopedEnv config{"XDG_CONFIG_HOME", std::nullopt};
+  const ScopedEnv cache{"XDG_CACHE_HOME", std::nullopt};
+  const ScopedEnv fontconfig{"FONTCONFIG_FILE", std::nullopt};
 };
 
 TEST_F(FontLookupCacheTest, KeepsTheLookupInTheUsersCacheFolder) {
@@ -47,11 +47,11 @@ TEST_F(FontLookupCacheTest, KeepsTheLookupInTheUsersCacheFolder) {
   Remember();
   const std::optional<FontLookup> kept = RecallFontLookup(CacheFile());
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(kept->Regular, "DejaVu Sans:file=/r.ttf");
-  EXPECT_EQ(kept->Bold, "DejaVu Sans:file=/b.ttf");
-  const ScopedEnv cache("XDG_CACHE_HOME", (dir_.Path() / "cache").string());
-  fs::create_directories(dir_.Path() / "cache");
-  EXPECT_EQ(CacheFile(), (dir_.Path() / "cache" / "gridwise" / "font-lookup").string());
+  EXPECT_EQ(kept->regular, "DejaVu Sans:file=/r.ttf");
+  EXPECT_EQ(kept->bold, "DejaVu Sans:file=/b.ttf");
+  const ScopedEnv cache("XDG_CACHE_HOME", (dir.Path() / "cache").string());
+  fs::create_directories(dir.Path() / "cache");
+  EXPECT_EQ(CacheFile(), (dir.Path() / "cache" / "gridwise" / "font-lookup").string());
 }
 
 TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
@@ -115,7 +115,7 @@ TEST_F(FontLookupCacheTest, ACacheFileLargerThanALookupIsNoLookup) {
 
 TEST_F(FontLookupCacheTest, WithoutAHomeNothingIsKept) {
   EXPECT_EQ(CacheFile(), "") << "a home that is not there";
-  const ScopedEnv missingCache("XDG_CACHE_HOME", (dir_.Path() / "no-cache").string());
+  const ScopedEnv missingCache("XDG_CACHE_HOME", (dir.Path() / "no-cache").string());
   EXPECT_EQ(CacheFile(), "") << "a cache folder that is not there";
   const ScopedEnv noCache("XDG_CACHE_HOME", std::nullopt);
   const ScopedEnv noHome("HOME", std::nullopt);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool programNamed = [] {
+const bool ProgramNamed = [] {
   return ::setenv("GRIDWISE_BINARY", GRIDWISE_BUILT_BINARY, 0) == 0;
 }();
 

@@ -49,8 +49,8 @@ std::string Quoted(const std::string& text) {
     if (byte >= 0x20 && byte != 0x7F) {
       quoted += Cp437ToUtf8(std::string(1, c));
     } else {
-      constexpr char Hex[] = "0123456789ABCDEF";
-      quoted += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
+      constexpr char hex[] = "0123456789ABCDEF";
+      quoted += std::string("\\x") + hex[byte >> 4] + hex[byte & 0xF];
     }
   }
   return quoted + "\"";

@@ -23,9 +23,9 @@ class FileNamesRoadTest : public TmuxTest {
   void SetUp() override {
     TmuxTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = std::make_unique<TempDirectory>();
+    dir = std::make_unique<TempDirectory>();
   }
-  fs::path Dir() const { return dir_->Path(); }
+  fs::path Dir() const { return dir->Path(); }
   TmuxOptions InDir() const { return TmuxOptions().InDirectory(Dir().string()); }
 
   // A two-entry puzzle made and left unsaved, at the menu.
@@ -42,7 +42,7 @@ class FileNamesRoadTest : public TmuxTest {
     s.Type("Y");
   }
 
-  std::unique_ptr<TempDirectory> dir_;
+  std::unique_ptr<TempDirectory> dir;
 };
 
 TEST_F(FileNamesRoadTest, AnAccentedNameIsTheShellsOwnAndLoadsInEitherCase) {
@@ -53,7 +53,7 @@ TEST_F(FileNamesRoadTest, AnAccentedNameIsTheShellsOwnAndLoadsInEitherCase) {
   Reply(s, "Résumé");
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "RéSUMé.GWF"));
   // Save upper-cases the letters a to z only; the accented ones stay as typed.
-  EXPECT_EQ(dir_->Names(), std::vector<std::string>{"RéSUMé.GWF"});
+  EXPECT_EQ(dir->Names(), std::vector<std::string>{"RéSUMé.GWF"});
   fs::rename(Dir() / "RéSUMé.GWF", Dir() / "RÉSUMÉ.GWF");
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
@@ -78,7 +78,7 @@ TEST_F(FileNamesRoadTest, AFileTheUserMayNotWriteIsNotReplaced) {
   ASSERT_NO_FATAL_FAILURE(SaveOver(s, "music"));
   ASSERT_TRUE(s.WaitFor(SaveError));
   EXPECT_EQ(ReadBytes(Dir() / "MUSIC.GWF"), "old");
-  EXPECT_EQ(dir_->Names(), std::vector<std::string>{"MUSIC.GWF"});
+  EXPECT_EQ(dir->Names(), std::vector<std::string>{"MUSIC.GWF"});
 }
 
 TEST_F(FileNamesRoadTest, ASymbolicLinkIsFollowedAndStays) {

@@ -24,21 +24,21 @@ void RescueRoadTest::SetUp() {
   TmuxTest::SetUp();
   if (IsSkipped()) return;
   static int made = 0;
-  dir_ = fs::temp_directory_path() / ("gw-rescue-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  WriteBytes(dir_ / "RESCUE.GWF", SumsRescue);
+  dir = fs::temp_directory_path() / ("gw-rescue-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  WriteBytes(dir / "RESCUE.GWF", SumsRescue);
 }
 
 void RescueRoadTest::TearDown() {
   std::error_code ignored;
-  fs::remove_all(dir_, ignored);
+  fs::remove_all(dir, ignored);
 }
 
 TmuxOptions RescueRoadTest::InFolder() const {
   return TmuxOptions()
-      .InDirectory(dir_.string())
-      .WithEnv("HOME", (dir_ / "home").string())
+      .InDirectory(dir.string())
+      .WithEnv("HOME", (dir / "home").string())
       .WithEnv("ASAN_OPTIONS", "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0");
 }
 

@@ -199,11 +199,11 @@ class ByteDecoderTest : public ::testing::Test {
   }
   std::u32string Decode(const std::string& input, bool endsThere = true) {
     std::vector<char32_t> out;
-    for (char byte : input) decoder_.Push(static_cast<unsigned char>(byte), out);
-    if (endsThere) decoder_.Abandon();
+    for (char byte : input) decoder.Push(static_cast<unsigned char>(byte), out);
+    if (endsThere) decoder.Abandon();
     return std::u32string(out.begin(), out.end());
   }
-  ByteDecoder decoder_;
+  ByteDecoder decoder;
 
  private:
   locale_t locale_ = static_cast<locale_t>(nullptr), previous_ = static_cast<locale_t>(nullptr);
@@ -212,35 +212,35 @@ class ByteDecoderTest : public ::testing::Test {
 TEST_F(ByteDecoderTest, Utf8CharactersComeWholeAndBadBytesLoseOnlyThemselves) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD"), U"café ½");
-  EXPECT_EQ(decoder_.TakeDropped(), 0);
+  EXPECT_EQ(decoder.TakeDropped(), 0);
   EXPECT_EQ(Decode("A\xFFxyzB"), U"AxyzB");
-  EXPECT_EQ(decoder_.TakeDropped(), 1);
+  EXPECT_EQ(decoder.TakeDropped(), 1);
   EXPECT_EQ(Decode("\xC3x\xE2\x82y"), U"xy");  // lead bytes whose character never came
-  EXPECT_EQ(decoder_.TakeDropped(), 3);
-  EXPECT_EQ(decoder_.TakeDropped(), 0);
+  EXPECT_EQ(decoder.TakeDropped(), 3);
+  EXPECT_EQ(decoder.TakeDropped(), 0);
 }
 
 // Found by the fuzz target: beyond U+10FFFF the bytes form no character, each is lost alone.
 TEST_F(ByteDecoderTest, BytesBeyondUnicodeAreNoCharacter) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("a\xF7\xA1\xA1\xA1" "b\xF4\x8F\xBF\xBF"), U"ab\U0010FFFF");
-  EXPECT_EQ(decoder_.TakeDropped(), 4);
+  EXPECT_EQ(decoder.TakeDropped(), 4);
 }
 
 TEST_F(ByteDecoderTest, ACharacterCutByTheEndOfInputIsDropped) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("ok\xE2\x82", false), U"ok");
-  EXPECT_TRUE(decoder_.Waiting());
+  EXPECT_TRUE(decoder.Waiting());
   EXPECT_EQ(Decode("\xAC"), U"€");  // the rest arrived in time
   EXPECT_EQ(Decode("\xE2\x82"), U"");
-  EXPECT_FALSE(decoder_.Waiting());
-  EXPECT_EQ(decoder_.TakeDropped(), 2);
+  EXPECT_FALSE(decoder.Waiting());
+  EXPECT_EQ(decoder.TakeDropped(), 2);
 }
 
 TEST_F(ByteDecoderTest, InAnAsciiLocaleOnlyTheOtherBytesAreLost) {
   UseLocale("C");
   EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD 5\xC2\xB2 ok"), U"caf  5 ok");
-  EXPECT_EQ(decoder_.TakeDropped(), 6);
+  EXPECT_EQ(decoder.TakeDropped(), 6);
 }
 
 }  // namespace

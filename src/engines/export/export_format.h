@@ -11,8 +11,8 @@
 namespace gw {
 
 struct ExportResult {
-  std::string Bytes;                  // the whole output
-  std::vector<std::string> Warnings;  // what the output could not show, for the user
+  std::string bytes;                  // the whole output
+  std::vector<std::string> warnings;  // what the output could not show, for the user
 };
 
 // One format of the table: a new format is a row and its writer.

@@ -127,9 +127,9 @@ std::vector<std::string> NamesMatching(const std::string& name) {
 
 // The file a path stands for: a symbolic link's target, link by link; empty for a loop.
 std::optional<std::string> FollowLinks(const std::string& path) {
-  constexpr int MaxLinks = 40;  // as the kernel counts them
+  constexpr int maxLinks = 40;  // as the kernel counts them
   std::string current = path;
-  for (int links = 0; links <= MaxLinks; ++links) {
+  for (int links = 0; links <= maxLinks; ++links) {
     struct stat st {};
     if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     char target[PATH_MAX];

@@ -111,8 +111,8 @@ std::optional<FontLookup> RecallFontLookup(const std::string& file) {
   if (!std::getline(in, line) || line != Header || !std::getline(in, line) || line != EnvironmentLine())
     return std::nullopt;
   FontLookup lookup;
-  if (!std::getline(in, lookup.Regular) || !std::getline(in, lookup.Bold) || lookup.Regular.empty() ||
-      lookup.Bold.empty())
+  if (!std::getline(in, lookup.regular) || !std::getline(in, lookup.bold) || lookup.regular.empty() ||
+      lookup.bold.empty())
     return std::nullopt;
   std::string state;
   bool any = false;
@@ -130,13 +130,13 @@ void ForgetFontLookup(const std::string& file) {
 }
 
 void RememberFontLookup(const std::string& file, const FontLookup& lookup, const std::vector<std::string>& paths) {
-  if (file.empty() || lookup.Regular.find('\n') != std::string::npos || lookup.Bold.find('\n') != std::string::npos)
+  if (file.empty() || lookup.regular.find('\n') != std::string::npos || lookup.bold.find('\n') != std::string::npos)
     return;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
   std::vector<std::string> all = paths;
   for (const std::string& place : UserConfigPlaces()) all.push_back(place);
-  ReplaceFile(file, std::string(Header) + "\n" + EnvironmentLine() + "\n" + lookup.Regular + "\n" + lookup.Bold +
+  ReplaceFile(file, std::string(Header) + "\n" + EnvironmentLine() + "\n" + lookup.regular + "\n" + lookup.bold +
                         "\n" + PathLines(all));
 }
 

@@ -72,13 +72,13 @@ FontMetrics Measure(cairo_font_face_t* face) {
   cairo_text_extents_t text;
   for (int byte = 0; byte < 256; ++byte) {
     cairo_scaled_font_text_extents(font, Cp437ToUtf8(std::string(1, static_cast<char>(byte))).c_str(), &text);
-    metrics.Advance[byte] = text.x_advance / MeasureSize;
+    metrics.advance[byte] = text.x_advance / MeasureSize;
   }
   cairo_font_extents_t extents;
   cairo_scaled_font_extents(font, &extents);
-  metrics.Ascent = extents.ascent / MeasureSize;
+  metrics.ascent = extents.ascent / MeasureSize;
   cairo_scaled_font_text_extents(font, "0123456789", &text);
-  metrics.DigitHeight = text.height / MeasureSize;
+  metrics.digitHeight = text.height / MeasureSize;
   cairo_scaled_font_destroy(font);
   return metrics;
 }
@@ -157,7 +157,7 @@ std::unique_ptr<LoadedFonts> LoadSystemFonts() {
   const std::string cache = FontLookupCacheFile();
   if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
     auto parsed = [](const std::string& text) { return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()))); };
-    if (auto fonts = FontsOf(parsed(kept->Regular), parsed(kept->Bold))) return fonts;
+    if (auto fonts = FontsOf(parsed(kept->regular), parsed(kept->bold))) return fonts;
   }
   FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
   FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
@@ -179,11 +179,11 @@ std::unique_ptr<LoadedFonts> LoadSystemFonts() {
 }  // namespace
 
 LoadedFonts::LoadedFonts(cairo_font_face_t* regular, cairo_font_face_t* bold)
-    : Regular(regular), Bold(bold), Metrics{Measure(regular), Measure(bold)} {}
+    : regular(regular), bold(bold), metrics{Measure(regular), Measure(bold)} {}
 
 LoadedFonts::~LoadedFonts() {
-  cairo_font_face_destroy(Regular);
-  cairo_font_face_destroy(Bold);
+  cairo_font_face_destroy(regular);
+  cairo_font_face_destroy(bold);
 }
 
 const LoadedFonts* DejaVuFonts(FcConfig* config) {

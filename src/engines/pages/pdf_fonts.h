@@ -15,9 +15,9 @@ struct LoadedFonts {
   LoadedFonts(const LoadedFonts&) = delete;
   LoadedFonts& operator=(const LoadedFonts&) = delete;
 
-  cairo_font_face_t* Regular;
-  cairo_font_face_t* Bold;
-  PdfFonts Metrics;
+  cairo_font_face_t* regular;
+  cairo_font_face_t* bold;
+  PdfFonts metrics;
 };
 
 inline const char* const FontMissingMessage =

@@ -81,7 +81,7 @@ class PdfFilePrinter : public PdfPrinter {
   }
 
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch&) override {
-    if (ReplaceFile(path_, pdf.Bytes)) return {};
+    if (ReplaceFile(path_, pdf.bytes)) return {};
     return {PdfWriteFailure(FaultOf(errno)), true};
   }
 
@@ -99,7 +99,7 @@ class PdfCommandPrinter : public PdfPrinter {
 
   // A command that fails leaves the PDF in the puzzle's folder, so that nothing is lost.
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch& watch) override {
-    const Status run = RunPrintCommand(command_, pdf.Bytes, watch, true);
+    const Status run = RunPrintCommand(command_, pdf.bytes, watch, true);
     if (run.ok()) return {};
     return {run.message() + "\n" + KeptLine(KeepPdf(Files(), "", pdf, watch, "Kept: "))};
   }
@@ -146,9 +146,9 @@ class PrintoutPdfPrinter : public PdfPrinter {
       failed = !kept.ok();
       return KeptLine(kept);
     }
-    const std::string title = Files().Base + part;
-    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
-    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
+    const std::string title = Files().base + part;
+    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.bytes, watch, true);
+    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.pages);
     failed = true;
     return sent.message() + "\n" + KeptLine(KeepPdf(Files(), part, pdf, watch, Lead()));
   }

@@ -32,8 +32,8 @@ class JobWatch {
 
 // Where the PDF files of a Print command go: the puzzle's folder, and the name they begin with.
 struct PrintoutFiles {
-  std::string Folder;  // in the locale's encoding
-  std::string Base;    // WEEK for WEEK.GWF, in the locale's encoding
+  std::string folder;  // in the locale's encoding
+  std::string base;    // WEEK for WEEK.GWF, in the locale's encoding
 };
 
 // What the printer tells the user. Its own texts are kept bare, for any reader, and are shown
@@ -43,10 +43,10 @@ struct PrintoutFiles {
 // its lines are parted by '\n'.
 struct PrinterMessage {
   PrinterMessage(std::string text = "", bool bare = false, bool done = false)
-      : Text(std::move(text)), Bare(bare), Done(done) {}
-  std::string Text;
-  bool Bare;
-  bool Done;
+      : text(std::move(text)), bare(bare), done(done) {}
+  std::string text;
+  bool bare;
+  bool done;
 };
 
 // Where printouts go. Bytes pass unchanged.
