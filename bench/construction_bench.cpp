@@ -23,12 +23,14 @@ struct EntrySet {
   const char* digits;
 };
 
+// clang-format off
 const EntrySet Sets[] = {
     {"typical", 20, 3, 6, "0123456789"},
     {"full", 40, 2, 8, "0123456789"},
     {"long", 40, 10, 24, "0123456789"},
     {"hard", 40, 10, 24, "12"},
 };
+// clang-format on
 constexpr int PuzzlesPerSet = 16;
 
 using Texts = std::vector<std::string>;

@@ -80,6 +80,7 @@ struct ListSet {
 };
 
 // In the order of fit_all_before.h.
+// clang-format off
 const ListSet Sets[] = {
     {"40 of 2-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 2, 8); }, ListsPerSet, true},
     {"20 of 3-6 digits", [](std::mt19937& r) { return RandomDigits(r, 20, 3, 6); }, ListsPerSet, false},
@@ -87,6 +88,7 @@ const ListSet Sets[] = {
     {"40 of 6-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 6, 8); }, ListsPerSet, true},
     {"teacher's 12", TeachersList, 1, false},
 };
+// clang-format on
 
 std::vector<Texts> Lists(int set) {
   std::mt19937 random(7000u + static_cast<unsigned>(set));

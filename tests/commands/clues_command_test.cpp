@@ -30,6 +30,7 @@ TEST(CluesArgumentsTest, ATableOfCommandLines) {
     int level = 0;
     bool all = false, dryRun = false;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"music"}, true, "music"},
       {{"music", "--all"}, true, "music", 0, true},
@@ -48,6 +49,7 @@ TEST(CluesArgumentsTest, ATableOfCommandLines) {
       {{"music", "--force"}, false},
       {{"music", "-a"}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string joined;
     for (const std::string& arg : c.args) joined += "[" + arg + "]";
@@ -227,6 +229,7 @@ TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {
 TEST_F(CluesCommandTest, EveryErrorHasItsStatusAndOneLine) {
   WriteBytes(dir.Path() / "BROKEN.GWF", "6\r\n4\r\nfour\r\n");
   fs::create_directory(dir.Path() / "FOLDER.GWF");
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     int status;
@@ -240,6 +243,7 @@ TEST_F(CluesCommandTest, EveryErrorHasItsStatusAndOneLine) {
       {{"clues", "folder"}, 1},
       {{"clues", "nowhere/test"}, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
     const std::string shown = c.args.size() > 1 ? c.args[1] : "";

@@ -14,6 +14,7 @@ struct Case {
 };
 
 TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
+  // clang-format off
   const Case cases[] = {
       {{"music", "music.pdf"}, "music", "music.pdf", "pdf", true},
       {{"music", "Music.IPUZ"}, "music", "Music.IPUZ", "ipuz", true},
@@ -30,6 +31,7 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
       {{"lessons/week.1/music.gwf", "out.d/music.pdf"}, "lessons/week.1/music.gwf", "out.d/music.pdf", "pdf",
        true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(c.args);
     const std::string line = ::testing::PrintToString(c.args);
@@ -43,6 +45,7 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
 }
 
 TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
+  // clang-format off
   const std::pair<Arguments, std::string> cases[] = {
       {{}, "missing PUZZLE and OUTPUT"},
       {{"music"}, "missing OUTPUT"},
@@ -60,6 +63,7 @@ TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
       {{"", "a.pdf"}, "PUZZLE is empty"},
       {{"music", "", "--format", "pdf"}, "OUTPUT is empty"},
   };
+  // clang-format on
   for (const auto& [args, error] : cases) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(args);
     EXPECT_FALSE(parsed.ok()) << ::testing::PrintToString(args);

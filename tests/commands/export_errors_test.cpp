@@ -51,6 +51,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
   WriteBytes(folder.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
   WriteBytes(folder.Path() / "HOLLOW.GWF", "");
   WriteBytes(folder.Path() / "kept.txt", "an export made before");
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"missing", "gridwise: puzzle missing not found\n"},
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
@@ -66,6 +67,7 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"digit", "gridwise: DIGIT.GWF: Damaged file: entry 1 (line 7) is not 2 to 24 digits!\n"},
       {"huge", "gridwise: HUGE.GWF: Damaged file: it is larger than 256 KB, too large for a puzzle file!\n"},
   };
+  // clang-format on
   for (const auto& [puzzle, message] : cases) {
     for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {
       const ProgramRun run = Refused({puzzle, output});
@@ -79,11 +81,13 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
 TEST_F(ExportErrorsTest, OutputsThatCannotBeWrittenLeaveNothingBehind) {
   const std::string puzzle = Save("SUMS.GWF", SumsState());
   ::mkdir("taken.txt", 0755);
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"missing/out.txt", "gridwise: cannot write missing/out.txt: No such file or directory\n"},
       {"SUMS.GWF/out.txt", "gridwise: cannot write SUMS.GWF/out.txt: Not a directory\n"},
       {"taken.txt", "gridwise: cannot write taken.txt: Is a directory\n"},
   };
+  // clang-format on
   for (const auto& [output, message] : cases) {
     const ProgramRun run = Refused({"sums", output});
     EXPECT_EQ(run.status, 1) << output;
@@ -112,6 +116,7 @@ TEST_F(ExportErrorsTest, AFullStandardOutputIsAFailure) {
 }
 
 TEST_F(ExportErrorsTest, UsageErrorsComeBeforeThePuzzleIsLookedFor) {
+  // clang-format off
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "missing PUZZLE and OUTPUT"},
       {{"missing"}, "missing OUTPUT"},
@@ -121,6 +126,7 @@ TEST_F(ExportErrorsTest, UsageErrorsComeBeforeThePuzzleIsLookedFor) {
       {{"missing", "-", "--format", "png"}, "unknown format 'png': choose pdf, ipuz, txt or html"},
       {{"missing", "a.pdf", "b.pdf"}, "unexpected argument b.pdf"},
   };
+  // clang-format on
   for (const auto& [args, problem] : cases) EXPECT_TRUE(IsUsageError(Refused(args), problem)) << problem;
 }
 

@@ -229,11 +229,13 @@ TEST_F(ExportRoundTripTest, StandardOutputGetsTheBytesOfTheFile) {
 TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
   ::mkdir("lessons", 0755);
   Save("lessons/Week2.gwf", SumsState());
+  // clang-format off
   const std::pair<std::string, bool> names[] = {
       {"class", true},  {"CLASS", true},      {"class.gwf", true},          {"Class.Gwf", true},
       {"./CLASS.GWF", true}, {"./class.gwf", false}, {"lessons/Week2.gwf", true}, {"lessons/week2", false},
       {"clas", false},
   };
+  // clang-format on
   for (const auto& [name, found] : names) {
     const ProgramRun run = RunExport({name, "out.ipuz"});
     EXPECT_EQ(run.status, found ? 0 : 1) << name << run.err;

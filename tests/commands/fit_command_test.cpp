@@ -90,6 +90,7 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
     int status;
     std::string error;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"fit", "nothing"}, 1, "gridwise: puzzle nothing not found\n"},
       {{"fit", "week", "--fit", "best"}, 2, "gridwise: --fit takes all or quick\n"},
@@ -100,6 +101,7 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
       {{"fit", "week", "--effort", "0"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
       {{"fit", "week", "--effort", "many"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
     EXPECT_EQ(run.status, c.status) << c.args.back();
@@ -192,12 +194,14 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
     EXPECT_EQ(run.out.rfind("usage: gridwise " + std::string(command), 0), 0u) << command;
   }
   // Every option of every command is explained on a line of its own.
+  // clang-format off
   const std::vector<std::pair<const char*, std::vector<const char*>>> options = {
       {"clues", {"--level N", "--all", "--dry-run"}},
       {"export", {"--format FORMAT", "--no-solution", "--full-grid"}},
       {"new", {"--title TITLE", "--size WxH", "--fit all", "--suggest-clues LEVEL", "--force"}},
       {"fit", {"--fit all", "--fit quick", "--size WxH", "--size auto"}},
   };
+  // clang-format on
   for (const auto& [command, names] : options) {
     const CommandOutcome run = RunGridwise({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;

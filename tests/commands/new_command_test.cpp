@@ -30,6 +30,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     bool force = false;
     int effort = 1;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"week1", "--title", "Week 1", "list.csv"}, true, "week1", "Week 1", "list.csv"},
       {{"--title=", "week1", "-"}, true, "week1", "", "-"},
@@ -63,6 +64,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
       {{"w", "l", "--title", "T", "--effort", "2.5"}, false},
       {{"w", "l", "--title", "T", "--effort"}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string joined;
     for (const std::string& arg : c.args) joined += "[" + arg + "]";
@@ -115,6 +117,7 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
             (std::vector<std::string>{"8", "8", "5", "2", "WEEK1.TT", "Week 1"}));
   // Sorted longest first, stably, each clue with its answer.
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> entries{
       {"1235", "Count up, nearly"}, {"3534", "He said \"six\""}, {"1884", "Caf\x82"}, {"21", "Twenty-one"}, {"87", ""}};
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -122,6 +125,7 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
     EXPECT_EQ(lines[6 + 6 * i + 4], "0");
     EXPECT_EQ(lines[6 + 6 * i + 5], entries[i].second);
   }
+  // clang-format on
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.end()), EightByEight);
 }
 
@@ -148,6 +152,7 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
 // One answer is placed, by either fit: Create's construction lays it across at the start of row
 // 3; the fit of all, which prefers the narrowest grid, down in the middle.
 TEST_F(NewCommandTest, OneAnswerIsPlaced) {
+  // clang-format off
   const struct {
     const char* fit;
     std::vector<std::string> place;  // column, row, direction
@@ -162,6 +167,7 @@ TEST_F(NewCommandTest, OneAnswerIsPlaced) {
     const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected) << c.fit;
   }
+  // clang-format on
 }
 
 TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
@@ -215,6 +221,7 @@ TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarnin
   for (std::size_t at = 6; at + 5 < lines.size() && lines[at].find_first_not_of("0123456789") == std::string::npos;
        at += 6)
     clues[lines[at]] = lines[at + 5];
+  // clang-format off
   const std::map<std::string, std::string> expected{
       {"27", "3^3"},          {"127", "2^7 - 1"},  {"11", "3/4 of 12 + 2"},      {"1728", "12 x 12 x 12"},
       {"81", "9\xFD"},        {"64", "\"Four cubed\" is 4^3"}, {"99", "Ninety-nine  x 1"}};
@@ -228,6 +235,7 @@ TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
   struct Case {
     std::string title, list, told;
   };
+  // clang-format on
   const std::vector<Case> cases{
       {"Sums \xF0\x9F\x98\x80", "12\n", "characters of the title left out: code page 437 has no form for them"},
       {std::string(39, 'm'), "12\n", "title cut to 38 characters"},
@@ -304,6 +312,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
   WriteBytes(dir.Path() / "bad.csv", "12\n34,x\n56a,y\n");
   fs::create_directory(dir.Path() / "folder.csv");
   ASSERT_EQ(::mkfifo((dir.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     std::string input;
@@ -331,6 +340,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
       {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
       {{"-", "more"}, "12\n34\n", 2, "gridwise: one NAME and one LIST only"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<std::string> args{"new", "week", "--title", "T"};
     args.insert(args.end(), c.args.begin(), c.args.end());

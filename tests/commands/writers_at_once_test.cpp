@@ -114,6 +114,7 @@ TEST_F(WritersAtOnceTest, CluesNeverReplacesASaveMadeSinceItRead) {
 // Every writer of the puzzle takes its lock: one that finds it held past its wait writes nothing.
 TEST_F(WritersAtOnceTest, AWriterThatFindsThePuzzleBeingChangedWritesNothing) {
   Save("SUMS.GWF", SumsState());
+  // clang-format off
   const std::vector<std::vector<std::string>> others = {
       {"fit", "sums", "--size", "10x10"}, {"clues", "sums", "--all"}, {"new", "sums", "--force", "--title", "O", "-"}};
   const ProgramRun run = CluesHeldWhile([&] {
@@ -173,6 +174,7 @@ TEST_F(WritersAtOnceTest, OfTwoNewPuzzlesOfOneNameOnlyOneIsMade) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Q.GWF"}));
     fs::remove("Q.GWF");
   }
+  // clang-format on
 }
 
 // A file made by another program after new looked is never replaced without --force.

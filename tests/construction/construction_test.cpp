@@ -242,6 +242,7 @@ struct FitCase {
   const char* placement;  // "N" when the entry is not added
 };
 
+// clang-format off
 const FitCase FitCases[] = {
     {"an entry as long as the grid is high, down first", 5, 5, {"..7.."}, "71234", false, "D 3 1"},
     {"the same entry across first: its down range stops a row short", 5, 5, {"..7.."}, "71234", true, "N"},
@@ -258,6 +259,7 @@ const FitCase FitCases[] = {
     {"across first does not", 5, 4, {".....", "...6."}, "678", true, "N"},
     {"an entry with a blank crosses a blank square", 5, 3, {"....."}, "1 2", true, "A 1 1"},
 };
+// clang-format on
 
 TEST_F(ConstructionTest, FitsByFirstAcceptedSquareInScanOrder) {
   for (const FitCase& c : FitCases) {

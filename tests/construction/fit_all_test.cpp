@@ -122,6 +122,7 @@ TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
     std::vector<std::pair<std::string, std::string>> entries;  // text, "A col row" or "D col row"
     const char* fault;
   };
+  // clang-format off
   const Case cases[] = {
       {"a fit", {{"00214", "A 1 3"}, {"345", "D 5 2"}}, ""},
       {"00 on 00214", {{"00214", "A 1 3"}, {"00", "A 1 3"}, {"345", "D 5 2"}}, "00 lies on an entry of its own direction"},
@@ -130,6 +131,7 @@ TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
       {"crossing on another digit", {{"123", "A 1 1"}, {"56", "D 2 1"}}, "56 disagrees at a crossing"},
       {"past the edge", {{"123456789", "A 1 1"}}, "123456789 leaves the grid"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle p;
     p.GridWidth = 8;
@@ -216,6 +218,7 @@ TEST(LayoutScore, RanksMostPlacedThenLargestSquareThenFewestColumnsThenMostCross
     const char* what;
     LayoutScore better, worse;
   };
+  // clang-format off
   const Case cases[] = {
       {"placed over square", {12, 20, 24, 11, 336}, {11, 42, 5, 11, 25}},
       {"square over columns", {12, 30, 16, 11, 224}, {12, 29, 12, 11, 168}},
@@ -223,6 +226,7 @@ TEST(LayoutScore, RanksMostPlacedThenLargestSquareThenFewestColumnsThenMostCross
       {"crossings over box", {12, 30, 15, 12, 210}, {12, 30, 15, 11, 150}},
       {"box last", {12, 30, 15, 12, 150}, {12, 30, 15, 12, 210}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_TRUE(c.better.BetterThan(c.worse)) << c.what;
     EXPECT_FALSE(c.worse.BetterThan(c.better)) << c.what;
@@ -342,6 +346,7 @@ TEST(FitAll, OnSmallListsReachesTheBestOfEveryLayout) {
     std::vector<std::string> texts;
     int width, height;
   };
+  // clang-format off
   const Case cases[] = {
       {{"1235", "3534", "1884", "87", "21"}, 8, 8},
       {{"144", "1066", "365", "60", "4096", "12"}, 9, 7},
@@ -349,6 +354,7 @@ TEST(FitAll, OnSmallListsReachesTheBestOfEveryLayout) {
       {{"60504", "69549", "85", "31"}, 5, 6},  // 31 can never be placed
       {{"11", "11", "11", "11"}, 3, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle fitted = Created(c.texts, c.width, c.height);
     const LayoutScore best = EveryLayout(fitted, card).best;
@@ -382,6 +388,7 @@ TEST(FitAll, EdgeLists) {
     std::vector<std::string> texts;
     int width, height, placed;
   };
+  // clang-format off
   const Case cases[] = {
       {{}, 5, 5, 0},
       {{"123"}, 5, 5, 1},
@@ -389,6 +396,7 @@ TEST(FitAll, EdgeLists) {
       {{"1234567", "12"}, 5, 5, 0},     // nothing fits the grid but 12, with nothing to cross
       {{"11", "11", "11", "11"}, 3, 3, 4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle puzzle = Created(c.texts, c.width, c.height);
     FitAll(puzzle);

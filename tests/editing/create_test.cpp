@@ -104,6 +104,7 @@ struct EntryCase {
 TEST_F(CreateTest, EntryReplies) {
   const std::string thirty = "123456789012345678901234567890";
   const std::string longest = thirty.substr(0, 24), tooLong = thirty.substr(0, 25);
+  // clang-format off
   const EntryCase cases[] = {
       {"123", {"123", "45"}},
       {"1 2.3", {"123", "45"}},
@@ -117,6 +118,7 @@ TEST_F(CreateTest, EntryReplies) {
       {longest.c_str(), {longest, "45"}},
       {tooLong.c_str(), {"45"}},
   };
+  // clang-format on
   for (const EntryCase& c : cases) {
     session = test::StartSession();
     Keys(Lines({"T", "9", "9", c.reply, "45", ""}));

@@ -63,6 +63,7 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
     const char* typed;
     const char* written;
   };
+  // clang-format off
   const Case cases[] = {
       {"3 < 5 & 4", "3 &lt; 5 &amp; 4"},
       {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
@@ -70,6 +71,7 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
       {"\"6\" isn't 5 > 4", "\"6\" isn't 5 &gt; 4"},                 // quotes stay
       {"Count up", "Count up"},
   };
+  // clang-format on
   SumsPuzzle(puzzle);
   for (const Case& c : cases) {
     puzzle.Title = c.typed;

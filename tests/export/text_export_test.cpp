@@ -11,6 +11,7 @@ namespace gw {
 namespace {
 
 TEST(TextExportTest, PrinterBytesBecomeUtf8LinesWithTheirFormFeeds) {
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},
       {"Sums\r\n", "Sums\n"},
@@ -21,15 +22,18 @@ TEST(TextExportTest, PrinterBytesBecomeUtf8LinesWithTheirFormFeeds) {
       // a line end split from its CR is no line end; the CR is printed as it stands
       {"a\rb\r\n", "a\u266Ab\n"},
   };
+  // clang-format on
   for (const auto& [printout, text] : cases) EXPECT_EQ(PrintoutAsUtf8(printout), text) << printout;
 }
 
 TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
+  // clang-format off
   const std::pair<std::string, const char*> cases[] = {
       {"music.pdf", "pdf"},   {"MUSIC.PDF", "pdf"},     {"a/b.Ipuz", "ipuz"},   {"music.txt", "txt"},
       {"music.HTML", "html"}, {"music.tar.txt", "txt"}, {"music.htm", nullptr}, {"music", nullptr},
       {"music.", nullptr},    {"week.1/music", nullptr}, {"pdf", nullptr},      {"", nullptr},
   };
+  // clang-format on
   for (const auto& [name, format] : cases) {
     const ExportFormat* found = FormatOfFileName(name);
     if (format == nullptr) EXPECT_EQ(found, nullptr) << name;

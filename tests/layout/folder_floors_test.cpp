@@ -89,6 +89,7 @@ bool Quiet(const SourceLayout& layout, const std::string& path) {
 // A header that shows: the console and its terminals by any path, curses, or a header of src/
 // outside the quiet parts.
 bool Shows(const SourceLayout& layout, const std::string& include) {
+  // clang-format off
   static const std::set<std::string> screenHeaders = {
       "console.h", "boxes.h", "keys.h", "terminal.h", "curses_terminal.h", "key_decoder.h", "terminal_mapping.h",
       "scripted_terminal.h"};
@@ -106,6 +107,7 @@ std::vector<std::string> EngineFaults(const fs::path& root, const SourceLayout& 
     for (const std::string& include : file.includes)
       if (Shows(layout, include)) faults.push_back(file.path + " shows: includes " + include.substr(1));
   }
+  // clang-format on
   return faults;
 }
 

@@ -31,6 +31,7 @@ struct Case {
   int startingPoints;
 };
 
+// clang-format off
 const Case Cases[] = {
     {"an answer from the digit a starting point gives", Corner,
      {{"1 Across", "100 + 23"}, {"1 Down", "A cube"}}, LogicVerdict::One, LogicLevel::Easy, 1},
@@ -55,6 +56,7 @@ const Case Cases[] = {
     {"a reference to no entry", Corner, {{"1 Across", "123"}, {"1 Down", "9 Down reversed"}}, LogicVerdict::None,
      LogicLevel::Easy, 1},
 };
+// clang-format on
 
 TEST(LogicSolver, SmallPuzzlesHaveTheSolutionsBruteForceFinds) {
   for (const Case& c : Cases) {
@@ -91,6 +93,7 @@ TEST(LogicSolver, SeveralSolutionsShowTwoAndTheEntriesWhereTheyDiffer) {
 }
 
 TEST(LogicSolver, NoSolutionNamesTheClueThatCannotHold) {
+  // clang-format off
   const struct {
     const char* clue;
     const char* why;
@@ -98,6 +101,7 @@ TEST(LogicSolver, NoSolutionNamesTheClueThatCannotHold) {
       {"A cube; even", "1 Down, \"A cube; even\", cannot hold"},
       {"9 Down reversed", "1 Down, \"9 Down reversed\", there is no 9 Down"},
   };
+  // clang-format on
   for (const auto& c : clashes) {
     const Puzzle puzzle = LogicPuzzle(Corner, {{"1 Across", "123"}, {"1 Down", c.clue}});
     const LogicCheck check = CheckLogic(puzzle);

@@ -59,6 +59,7 @@ TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
     const char* what;
     void (*make)(const FontLookupCacheTest&);
   };
+  // clang-format off
   const Change changes[] = {
       {"a configuration file written", [](const FontLookupCacheTest& t) { WriteBytes(t.Config(), "<fontconfig></fontconfig>\n"); }},
       {"a file put in a configuration folder",
@@ -71,6 +72,7 @@ TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
       {"a configuration file removed", [](const FontLookupCacheTest& t) { fs::remove(t.Config()); }},
       {"the environment changed", [](const FontLookupCacheTest&) { ::setenv("FONTCONFIG_FILE", "/elsewhere.conf", 1); }},
   };
+  // clang-format on
   for (const Change& change : changes) {
     fs::create_directories(Home() / ".config");
     Settle();

@@ -20,6 +20,7 @@ constexpr double LetterWidth = 612, LetterHeight = 792;
 const PdfFonts Fonts{EvenMetrics(0.55), EvenMetrics(0.6)};
 
 // A4, Letter, and the narrow A5 and A6, on which the header's fields need a line of their own.
+// clang-format off
 const std::pair<double, double> Papers[] = {
     {A4Width, A4Height}, {LetterWidth, LetterHeight}, {419.528, 595.276}, {297.638, 419.528}};
 
@@ -30,6 +31,7 @@ struct GridCase {
   double maxHeight;
   double square;  // expected
 };
+// clang-format on
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaceGridTest : public ::testing::TestWithParam<GridCase> {};

@@ -53,6 +53,7 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
   const std::string help = HelpText();
+  // clang-format off
   const std::regex named[] = {
       std::regex(R"((--[a-z][a-z-]*))"),                 // options
       std::regex(R"(\b(F[0-9]+)\b)"),                    // keys
@@ -60,6 +61,7 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
       std::regex(R"(, ([A-Z][A-Z_]+)  )"),               // a second one beside it
       std::regex(R"(\n  ([A-Z][A-Z0-9]*\.GWF))"),        // files
   };
+  // clang-format on
   for (const std::regex& pattern : named)
     for (const std::string& name : Matches(help, pattern))
       EXPECT_NE(page.find(name), std::string::npos) << name << " is in --help but not in the manual page";

@@ -107,6 +107,7 @@ TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
 }
 
 TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
+  // clang-format off
   const std::map<int, std::string> lines = {  // window row, line
       {1, "Gridwise Crossnumber Constructor - HELP!"},
       {3, "You may chose options from the menu or the status bar at the bottom."},
@@ -123,6 +124,7 @@ TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
       {16, "selecting option 7."},
       {18, "Press any key to continue..."},
   };
+  // clang-format on
   Keys(Return);
   HelpScreen(session.palette);
   for (int row = 1; row <= 19; ++row) {

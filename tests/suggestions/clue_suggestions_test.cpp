@@ -108,6 +108,7 @@ TEST(ClueSuggestionsTest, AFormIsOfferedOnlyWhereItFits) {
     std::string entry;
     std::set<std::string> offered, withheld;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"64", {"A squared", "A cubed", "A to the power B", "A x B", "double A"}, {}},
       {"49", {"A squared"}, {"A cubed", "A to the power B", "double A"}},
@@ -120,6 +121,7 @@ TEST(ClueSuggestionsTest, AFormIsOfferedOnlyWhereItFits) {
       // The square of an entry beyond 19 digits would not fit a clue a class can read.
       {"123456789012345678901234", {"A x B", "half of A"}, {"the square root of A"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::set<std::string> forms = FormsFor(c.entry);
     for (const std::string& form : c.offered) EXPECT_TRUE(forms.contains(form)) << c.entry << ": " << form;
@@ -187,6 +189,7 @@ TEST(ClueSuggestionsTest, APuzzleOfFortyEntriesGetsVariedFirstSuggestions) {
 }
 
 TEST(ClueSuggestionsTest, TheLevelComesFromTheEnvironmentAndIsTwoOtherwise) {
+  // clang-format off
   const struct {
     const char* value;
     int level;
@@ -195,6 +198,7 @@ TEST(ClueSuggestionsTest, TheLevelComesFromTheEnvironmentAndIsTwoOtherwise) {
     const ScopedEnv level("GRIDWISE_CLUE_LEVEL", c.value ? std::optional<std::string>(c.value) : std::nullopt);
     EXPECT_EQ(ClueLevelFromEnvironment(), c.level) << (c.value ? c.value : "unset");
   }
+  // clang-format on
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 
 namespace gw::test {
 
+// clang-format off
 inline constexpr std::array<const char*, MaxEntries> ClassroomEntries = {
     "9790",  "39",     "20",    "133",    "39584",  "652",   "8205",  "94454", "91",    "87983",
     "65",    "888080", "108",   "05469",  "5162",   "167",   "400769", "72247", "104",  "9029",
     "115",   "06",     "292245", "55",    "19526",  "154",   "644507", "0615", "90589", "1418",
     "335169", "357",   "71866", "73372",  "874",    "906460", "79",    "43",    "9432",  "97530",
 };
+// clang-format on
 
 // The clue of the entry at i (from 1) of ClassroomEntries, code page 437.
 inline std::string ClassroomClue(int i) {

@@ -49,6 +49,7 @@ std::vector<std::string> Utf8Characters(const std::string& row) {
   return chars;
 }
 
+// clang-format off
 const char* const ColourNames[] = {
     "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
     "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
@@ -63,6 +64,7 @@ int ColourNumber(const std::string& name) {
     if (name == ColourNames[colour]) return colour;
   return -1;
 }
+// clang-format on
 
 // A legend line of a golden file, "g = light green on blue", as its paint.
 std::optional<Paint> LegendLine(const std::string& line) {

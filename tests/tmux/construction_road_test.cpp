@@ -98,6 +98,7 @@ TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
   // 25, 0 and abc are refused without a word: the prompt is written again below.
   for (const char* refused : {"25", "0", "abc"}) Reply(s, refused);
   ASSERT_TRUE(s.WaitForRow(16, AcrossPrompt));
+  // clang-format off
   const std::vector<std::string> sizes = {
       TitlePrompt, "Maths week", "", "Input the grid size:", "<RETURN> only for maximum size, type QUIT to abandon",
       "", AcrossPrompt, "25", AcrossPrompt, "0", AcrossPrompt, "abc", AcrossPrompt};
@@ -304,6 +305,7 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
       Line({{23, "╚" + Repeat("═", 34) + "╝"}}),
       Line({}),
   };
+  // clang-format on
   ExpectRows(rows);
   EXPECT_EQ(s.ColourAt(2, 27), (CellColours{LightGreen, Blue}));
   EXPECT_EQ(s.ColourAt(5, 12), (CellColours{LightGrey, Blue}));

@@ -292,6 +292,7 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
 // arrows and Return take the one wanted.
 TEST_F(FilesRoadTest, AForgottenNameIsChosenFromTheSavedPuzzles) {
   const auto now = fs::file_time_type::clock::now();
+  // clang-format off
   const std::pair<const char*, const char*> files[] = {
       {"MONDAY.GWF", " Monday sums"}, {"TUESDAY.GWF", " Tuesday sums"}, {"FRIDAY.GWF", " Friday sums"}};
   int age = 3;
@@ -301,6 +302,7 @@ TEST_F(FilesRoadTest, AForgottenNameIsChosenFromTheSavedPuzzles) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     fs::last_write_time(dir / name, now - std::chrono::hours(age--));
   }
+  // clang-format on
   std::ofstream(dir / "NOTES.TXT") << "not a puzzle";
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));

@@ -35,6 +35,7 @@ class CursesTerminalTest : public ::testing::Test {
 };
 
 TEST_F(CursesTerminalTest, EveryKeyArrivesAsItsPcCode) {
+  // clang-format off
   const std::pair<std::string, std::string> keys[] = {
       {"F1", "0:59"},    {"F2", "0:60"},    {"F3", "0:61"},   {"F4", "0:62"},   {"F5", "0:63"},  {"F6", "0:64"},
       {"F7", "0:65"},    {"F8", "0:66"},    {"F9", "0:67"},   {"F10", "0:68"},  {"F11", "0:133"}, {"F12", "0:134"},
@@ -44,6 +45,7 @@ TEST_F(CursesTerminalTest, EveryKeyArrivesAsItsPcCode) {
       {"C-c", "3"},      {"C-z", "26"},     {"Tab", "9"},     {"Enter", "13"},  {"BSpace", "8"}, {"C-h", "8"},
       {"Escape", "27"},  {"a", "97"},       {"é", "130"},
   };
+  // clang-format on
   for (const auto& [key, code] : keys) ASSERT_TRUE(Gives(key, code)) << key;
   // A character without a code page 437 text is no key at all; one with it is its keys.
   session->Type("日");

@@ -17,6 +17,7 @@ struct ConversionCase {
 };
 
 TEST(MathsInCp437Test, MathsKeepsItsMeaning) {
+  // clang-format off
   const ConversionCase cases[] = {
       {"3³", "3^3"},
       {"2⁴ + 11", "2^4 + 11"},
@@ -56,6 +57,7 @@ TEST(MathsInCp437Test, MathsKeepsItsMeaning) {
       {"“½” €5 … ok", "\"\xAB\" EUR5 ... ok"},
       {"café œuvre", "caf\x82 oeuvre"},
   };
+  // clang-format on
   for (const ConversionCase& c : cases) EXPECT_EQ(Utf8ToCp437(c.typed), c.stored) << c.typed;
 }
 

@@ -55,12 +55,14 @@ Outcome<ExportResult> Ipuz(const PageModel& model, bool withSolution) {
 Outcome<ExportResult> Html(const PageModel& model, bool withSolution) { return Done(HtmlPage(model, withSolution)); }
 
 // The text printout stays the printer's, whole; the others show the used squares only.
+// clang-format off
 constexpr ExportFormat Formats[] = {
     {"pdf", "pdf", "PDF", nullptr, true, Pdf},
     {"ipuz", "ipuz", "ipuz", nullptr, true, Ipuz},
     {"txt", "txt", "text", nullptr, false, Text},
     {"html", "html", "web page", "a page pupils solve in a browser", true, Html},
 };
+// clang-format on
 
 }  // namespace
 

@@ -47,6 +47,7 @@ json ClueList(std::vector<PageClue> clues, IpuzText form) {
 }  // namespace
 
 json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
+  // clang-format off
   json doc = {
       {"version", "http://ipuz.org/v2"},
       {"kind", json::array({"http://ipuz.org/crossword#1"})},
@@ -57,6 +58,7 @@ json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
       {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.clueNo); })},
       {"clues", {{"Across", ClueList(model.across, text)}, {"Down", ClueList(model.down, text)}}},
   };
+  // clang-format on
   if (withSolution) {
     doc["solution"] = Rows(model, [](const PageSquare& square) {
       return json(Cp437ToUtf8(std::string(1, square.character)));

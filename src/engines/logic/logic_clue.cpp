@@ -15,6 +15,7 @@ struct FormWords {
   LogicForm form;
   const char* words;
 };
+// clang-format off
 constexpr FormWords Forms[] = {
     {LogicForm::Square, "A square"},
     {LogicForm::Cube, "A cube"},
@@ -42,6 +43,7 @@ constexpr FormWords Forms[] = {
     {LogicForm::LessThan, "Less than R"},
     {LogicForm::MoreThan, "More than R"},
 };
+// clang-format on
 
 const char* const Joiner = "; ";
 constexpr std::size_t MaxNumberDigits = 24;

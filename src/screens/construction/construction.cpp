@@ -96,6 +96,7 @@ struct ConstructionRule {
 
 // Edit entries has marked the puzzle unsaved at the first change; Auto Fit leaves the mark
 // as it was. A fit of all at the display leads the menu to Refit.
+// clang-format off
 const ConstructionRule Rules[] = {
     {Construction::Create, Search, false, true, false, Marks::BeforeTheFit, std::nullopt},
     {Construction::EditedEntries, Search, true, true, false, Marks::Nothing, std::nullopt},
@@ -103,6 +104,7 @@ const ConstructionRule Rules[] = {
     {Construction::Refit, FitOnce, true, false, false, Marks::WhenSomethingFits, std::nullopt},
     {Construction::FitAll, FitAllPuzzle, false, false, true, Marks::WhenSomethingFits, RefitItem},
 };
+// clang-format on
 
 const ConstructionRule& RuleOf(Construction kind) {
   for (const ConstructionRule& rule : Rules)
