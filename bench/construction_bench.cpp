@@ -138,8 +138,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   gw::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nMedian time per construction (ms), 24 by 14 grid, %d seeded puzzles per set:\n",
-              gw::PuzzlesPerSet);
+  std::printf("\nMedian time per construction (ms), 24 by 14 grid, %d seeded puzzles per set:\n", gw::PuzzlesPerSet);
   std::printf("%-8s %16s %12s %8s\n", "set", "ConstructPuzzle", "plain scan", "ratio");
   for (const gw::EntrySet& set : gw::Sets) {
     auto& m = reporter.medians[set.name];

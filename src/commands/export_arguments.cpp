@@ -93,7 +93,9 @@ std::string ExportHelp() {
   return ExportUsage() + "Writes the saved PUZZLE as a " + nouns +
          " to OUTPUT (- is standard output),\n"
          "the blank puzzle with its clues and then the solution. The puzzle file is never changed.\n"
-         "  --format FORMAT  " + FormatChoices() + " (else told by the extension of OUTPUT)\n"
+         "  --format FORMAT  " +
+         FormatChoices() +
+         " (else told by the extension of OUTPUT)\n"
          "  --no-solution    the blank puzzle only\n"
          "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n"
          "  --force          writes a puzzle whose logic clues have no or several solutions, with a warning\n";

@@ -14,7 +14,7 @@ inline constexpr const char* StandardOutputName = "-";
 
 struct ExportRequest {
   std::string puzzleName;  // as typed: found as Load finds it
-  std::string output;  // a file, or "-" for standard output
+  std::string output;      // a file, or "-" for standard output
   const ExportFormat* format = &ExportFormats().front();
   bool withSolution = true;
   bool wholeGrid = false;  // --full-grid: every square, not only the columns and rows used
@@ -26,8 +26,8 @@ struct ParsedExport {
   bool help = false;  // --help: show the usage and do nothing else
 };
 
-// PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where given, else OUTPUT's extension.
-// Or the usage error, for the user.
+// PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where
+// given, else OUTPUT's extension. Or the usage error, for the user.
 Outcome<ParsedExport> ParseExportArguments(const Arguments& args);
 
 // The usage lines of a refused command line.

@@ -1,9 +1,9 @@
 // gridwise export: a saved puzzle written as PDF, ipuz, text or a web page, without a screen.
+#include "base/toolkit/cp437.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
 #include "commands/saved_puzzle.h"
-#include "base/toolkit/cp437.h"
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/logic/logic_report.h"
@@ -31,7 +31,8 @@ int Export(const ExportRequest& request) {
   std::string path;
   Puzzle puzzle;
   if (const Status read = ReadSavedPuzzle(request.puzzleName, path, puzzle); !read.ok()) return Fail(read.message());
-  if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty())
+    return Fail(path + ": " + refusal);
   if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
     if (!request.force) return Fail(path + ": " + unproved + "; --force exports it all the same");
     Warn(path + ": " + unproved);

@@ -93,7 +93,8 @@ TEST(ExportLogicTest, CluesWithoutOneSolutionAreRefusedUnlessForced) {
   SavePuzzle("CORNER.GWF", {{"1 Across", "123"}, {"1 Down", "A square"}});
   const CommandOutcome refused = RunGridwise({"export", "corner", "corner.txt"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "gridwise: CORNER.GWF: several solutions: 1 Down can be 100 or 121; --force exports it all the same\n");
+  EXPECT_EQ(refused.err,
+            "gridwise: CORNER.GWF: several solutions: 1 Down can be 100 or 121; --force exports it all the same\n");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"CORNER.GWF"});
   const CommandOutcome forced = RunGridwise({"export", "corner", "corner.txt", "--force"});
   EXPECT_EQ(forced.status, 0);

@@ -58,8 +58,7 @@ TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
   TempDirectory dir;
   for (const CommandLineCommand& row : CommandLineCommands()) {
     const std::string command = row.name;
-    const CommandOutcome run =
-        RunGridwise({command, "week", "out.txt"}, "", {"GRIDWISE_TEST_THROW=" + command});
+    const CommandOutcome run = RunGridwise({command, "week", "out.txt"}, "", {"GRIDWISE_TEST_THROW=" + command});
     EXPECT_EQ(run.status, 1) << command;
     EXPECT_EQ(run.err, "gridwise: internal error: thrown for a test\n") << command;
     EXPECT_EQ(run.out, "") << command;

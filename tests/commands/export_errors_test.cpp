@@ -103,7 +103,8 @@ TEST_F(ExportErrorsTest, ThePuzzleFileIsNeverTheOutput) {
   for (const char* output : {"SUMS.GWF", "./SUMS.GWF", "link.txt"}) {
     const ProgramRun run = Refused({"sums", output, "--format", "txt"});
     EXPECT_EQ(run.status, 1) << output;
-    EXPECT_EQ(run.err, std::string("gridwise: ") + output + " is the puzzle file itself: give the export another name\n");
+    EXPECT_EQ(run.err,
+              std::string("gridwise: ") + output + " is the puzzle file itself: give the export another name\n");
   }
   EXPECT_EQ(Read("SUMS.GWF"), puzzle);
 }

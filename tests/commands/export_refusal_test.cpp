@@ -1,7 +1,6 @@
 // The Print command's tests, as the reasons an export is refused.
 #include <gtest/gtest.h>
 
-
 #include "engines/pages/page_model.h"
 
 namespace gw {
@@ -35,7 +34,8 @@ TEST(ExportRefusalTest, EachTestOfPrintGivesItsMessage) {
       {With({unplaced, {"77", 0, 0, 'N', 0, "Sevens"}}), "No numbers have been placed in the grid!"},
   };
   // clang-format on
-  for (const auto& [puzzle, message] : cases) EXPECT_EQ(RefusalText(puzzle, CheckPrintable(puzzle)), message) << message;
+  for (const auto& [puzzle, message] : cases)
+    EXPECT_EQ(RefusalText(puzzle, CheckPrintable(puzzle)), message) << message;
 }
 
 TEST(ExportRefusalTest, TheFullMessageNamesEveryPlacedEntryWithoutAClue) {

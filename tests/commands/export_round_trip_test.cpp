@@ -157,11 +157,13 @@ TEST_F(ExportRoundTripTest, FullGridKeepsEveryColumnAndRowAndTheWebPageItsPuzzle
   EXPECT_EQ(doc["dimensions"], json({{"width", 24}, {"height", 14}}));
   for (int y = 1; y <= MaxGridHeight; ++y)
     for (int x = 1; x <= MaxGridWidth; ++x)
-      EXPECT_EQ(doc["solution"].at(y - 1).at(x - 1), puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
+      EXPECT_EQ(doc["solution"].at(y - 1).at(x - 1),
+                puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
   // The web page's data: the cut grid and where its first square lies in the puzzle.
   ASSERT_EQ(ExportClass({"cut.html"}).status, 0);
   const Box box = UsedBox(puzzle);
-  const std::string origin = "\"origin\":{\"col\":" + std::to_string(box.left) + ",\"row\":" + std::to_string(box.top) + "}";
+  const std::string origin =
+      "\"origin\":{\"col\":" + std::to_string(box.left) + ",\"row\":" + std::to_string(box.top) + "}";
   EXPECT_NE(Read("cut.html").find(origin), std::string::npos) << origin;
 }
 
@@ -257,8 +259,13 @@ TEST_F(ExportRoundTripTest, ABareNameIsFoundOnlyWhereLoadWouldFindIt) {
   for (const std::string& file : {longest, tooLong, std::string("MY.LIST"), std::string("EURO\u20AC")})
     Save(file + ".GWF", SumsState());
   const std::pair<std::string, bool> names[] = {
-      {longest, true},        {tooLong, false},           {"my.list", false},        {"euro\u20AC", false},
-      {"./" + tooLong + ".GWF", true}, {"my.list.gwf", true}, {"./EURO\u20AC.GWF", true},
+      {longest, true},
+      {tooLong, false},
+      {"my.list", false},
+      {"euro\u20AC", false},
+      {"./" + tooLong + ".GWF", true},
+      {"my.list.gwf", true},
+      {"./EURO\u20AC.GWF", true},
   };
   for (const auto& [name, found] : names) {
     const ProgramRun run = RunExport({name, "out.ipuz"});

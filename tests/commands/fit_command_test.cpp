@@ -46,7 +46,8 @@ void ExpectCluesWithAnswers(const Puzzle& puzzle) {
 
 TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "-"}, TeachersList).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place "
+            "left), 60 (no crossing place left)\n");
   const CommandOutcome run = RunGridwise({"fit", "week"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
@@ -55,7 +56,8 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ExpectCluesWithAnswers(puzzle);
   // Quick again is Create's construction once more.
   EXPECT_EQ(RunGridwise({"fit", "week", "--fit", "quick"}).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place "
+            "left), 60 (no crossing place left)\n");
 }
 
 TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
@@ -83,7 +85,8 @@ TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
 }
 
 TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
-  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--size", "5x5", "--fit", "quick", "-"}, "123\n345\n").status, 0);
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--size", "5x5", "--fit", "quick", "-"}, "123\n345\n").status,
+            0);
   const std::string before = ReadBytes(dir.Path() / "WEEK.GWF");
   struct Case {
     std::vector<std::string> args;
@@ -109,8 +112,9 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadBytes(dir.Path() / "WEEK.GWF"), before) << c.args.back();
   }
-  ASSERT_EQ(RunGridwise({"new", "long", "--title", "W", "--size", "6x6", "--fit", "quick", "-"},
-                        "123456\n654321\n").status, 0);
+  ASSERT_EQ(
+      RunGridwise({"new", "long", "--title", "W", "--size", "6x6", "--fit", "quick", "-"}, "123456\n654321\n").status,
+      0);
   const std::string longBefore = ReadBytes(dir.Path() / "LONG.GWF");
   const CommandOutcome tooSmall = RunGridwise({"fit", "long", "--size", "3x3"});
   EXPECT_EQ(tooSmall.status, 1);
@@ -137,14 +141,15 @@ double SquareWidth(const std::string& pdf, int columns) {
 }
 
 TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
-  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList)
-                .status,
-            0);
+  ASSERT_EQ(
+      RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList).status,
+      0);
   const Puzzle puzzle = Read("WEEK.GWF");
   int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
   for (int y = 1; y <= puzzle.GridHeight; ++y)
     for (int x = 1; x <= puzzle.GridWidth; ++x)
-      if (puzzle.Grid[x][y] != ' ') left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      if (puzzle.Grid[x][y] != ' ')
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   for (const char* output : {"cut.ipuz", "cut.pdf", "cut.html"})
     ASSERT_EQ(RunGridwise({"export", "week", output}).status, 0) << output;
   ASSERT_EQ(RunGridwise({"export", "week", "whole.pdf", "--full-grid"}).status, 0);
@@ -153,7 +158,8 @@ TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
   EXPECT_EQ(doc["dimensions"]["height"], bottom - top + 1);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
-      EXPECT_EQ(doc["solution"].at(y - top).at(x - left), puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
+      EXPECT_EQ(doc["solution"].at(y - top).at(x - left),
+                puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
   EXPECT_GT(SquareWidth((dir.Path() / "cut.pdf").string(), right - left + 1),
             1.3 * SquareWidth((dir.Path() / "whole.pdf").string(), MaxGridWidth));
   EXPECT_LE(SquareWidth((dir.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);

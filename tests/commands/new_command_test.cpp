@@ -105,9 +105,11 @@ const std::vector<std::string> EightByEight{"        ", "    1   ", "21  87  ", 
                                             " 3534   ", " 5      ", "        ", "        "};
 
 TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
-  WriteBytes(dir.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
-                                       "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
-  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
+  WriteBytes(dir.Path() / "list.csv",
+             "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
+             "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
+  const CommandOutcome run =
+      RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 5 of 5 numbers in a 8x8 grid.\n");
   EXPECT_EQ(run.err, "");
@@ -190,8 +192,9 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   const std::string title(40, 't'), digits(30, '9');
   const CommandOutcome run = RunGridwise({"new", "cut", "--title", title, "-"}, "12\n" + digits + "\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 2: " + digits + " cut to its first 24 digits\n"
-                     "gridwise: warning: title cut to 38 characters\n");
+  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 2: " + digits +
+                         " cut to its first 24 digits\n"
+                         "gridwise: warning: title cut to 38 characters\n");
   const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
   EXPECT_EQ(lines[5], std::string(38, 't'));
   EXPECT_EQ(lines[6], std::string(24, '9'));
@@ -201,20 +204,22 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
 // be written otherwise for the puzzle file is told on a line of its own, and the file holds
 // the maths unchanged in meaning.
 TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarning) {
-  WriteBytes(dir.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
-                                        "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
+  WriteBytes(dir.Path() / "maths.csv",
+             "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
+             "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
   const CommandOutcome run = RunGridwise({"new", "powers", "--title", "Cubes³", "maths.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Placed ", 0), 0u) << run.out;
-  EXPECT_EQ(run.err,
-            "gridwise: warning: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
-            "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
-            "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
-            "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
-            "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
-            "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
-            "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
-            "gridwise: warning: title changed: superscript 3 written as ^3\n");
+  EXPECT_EQ(
+      run.err,
+      "gridwise: warning: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
+      "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
+      "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
+      "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
+      "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
+      "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
+      "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
+      "gridwise: warning: title changed: superscript 3 written as ^3\n");
   const std::vector<std::string> lines = Lines(Saved("POWERS.GWF"));
   EXPECT_EQ(lines.at(5), "Cubes^3");
   std::map<std::string, std::string> clues;
@@ -239,7 +244,8 @@ TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
   const std::vector<Case> cases{
       {"Sums \xF0\x9F\x98\x80", "12\n", "characters of the title left out: code page 437 has no form for them"},
       {std::string(39, 'm'), "12\n", "title cut to 38 characters"},
-      {"T", "12,Half \xF0\x9F\x98\x80\n", "standard input, line 1: 1 character of the clue left out: code page 437 has no form for them"},
+      {"T", "12,Half \xF0\x9F\x98\x80\n",
+       "standard input, line 1: 1 character of the clue left out: code page 437 has no form for them"},
       {"T", "12," + std::string(97, 'c') + "\n", "standard input, line 1: clue cut to 96 characters"},
   };
   for (const Case& c : cases) {
@@ -251,11 +257,13 @@ TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
 }
 
 TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
-  const CommandOutcome run =
-      RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
+  const CommandOutcome run = RunGridwise({"new", "half", "--title", "T", "-"},
+                                         "3534,Half of 7,068\n1\xC2\xA0"
+                                         "235,One more than 1 234\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
-                     "line; put a clue that holds a comma in quotes\n");
+  EXPECT_EQ(run.err,
+            "gridwise: warning: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+            "line; put a clue that holds a comma in quotes\n");
   const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1235"), lines.end());
@@ -264,8 +272,7 @@ TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   // Upper case for a to z only; the accented letter in code page 437 in the file, in the
   // locale's encoding on disk.
-  const CommandOutcome run =
-      RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
+  const CommandOutcome run = RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
   EXPECT_EQ(Lines(Saved("M\xC3\xBCSIK.GWF")).at(4), "M\x81SIK.TT");
@@ -355,8 +362,11 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
     }
     EXPECT_FALSE(fs::exists(dir.Path() / "WEEK.GWF")) << c.error;
   }
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"new"}, {"new", "week", "-"}, {"new", "we.ek", "--title", "T", "-"}, {"new", "week", "--title", "T", "-", "--x"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"new"},
+                                             {"new", "week", "-"},
+                                             {"new", "we.ek", "--title", "T", "-"},
+                                             {"new", "week", "--title", "T", "-", "--x"}}) {
     const CommandOutcome run = RunGridwise(args, "12\n34\n");
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;

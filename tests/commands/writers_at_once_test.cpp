@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/export_fixture.h"
@@ -68,8 +68,8 @@ TEST_F(WritersAtOnceTest, AUsersFilesBesideTheOutputAreKept) {
     WriteBytes(name, "mine");
   const ProgramRun run = RunExport({"sums", "notes.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Names(), (std::vector<std::string>{".notes.txt.gw-backup", "SUMS.GWF", "notes.txt",
-                                               "notes.txt.tmp-abc123", "notes.txt.tmp-backup"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".notes.txt.gw-backup", "SUMS.GWF", "notes.txt", "notes.txt.tmp-abc123",
+                                               "notes.txt.tmp-backup"}));
   EXPECT_EQ(Read("notes.txt.tmp-backup"), "mine");
 }
 
@@ -179,8 +179,8 @@ TEST_F(WritersAtOnceTest, OfTwoNewPuzzlesOfOneNameOnlyOneIsMade) {
 
 // A file made by another program after new looked is never replaced without --force.
 TEST_F(WritersAtOnceTest, NewNeverReplacesAFileMadeWhileItWorked) {
-  const ProgramRun run = HeldWhile({"new", "q", "--title", "T", "-"}, [](int) { WriteBytes("Q.GWF", "mine"); },
-                                   "12\n23\n");
+  const ProgramRun run = HeldWhile(
+      {"new", "q", "--title", "T", "-"}, [](int) { WriteBytes("Q.GWF", "mine"); }, "12\n23\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "gridwise: Q.GWF exists already; --force writes over it\n");
   EXPECT_EQ(Read("Q.GWF"), "mine");
@@ -213,7 +213,8 @@ TEST_F(WritersAtOnceTest, CluesHeldWritesWhenNothingChangedMeanwhile) {
 TEST_F(WritersAtOnceTest, ExportsToOneOutputAtOnceAllSucceed) {
   Save("SUMS.GWF", SumsState());
   std::vector<std::future<ProgramRun>> runs;
-  for (int i = 0; i < 16; ++i) runs.push_back(std::async(std::launch::async, [] { return RunExport({"sums", "out.txt"}); }));
+  for (int i = 0; i < 16; ++i)
+    runs.push_back(std::async(std::launch::async, [] { return RunExport({"sums", "out.txt"}); }));
   for (auto& run : runs) {
     const ProgramRun done = run.get();
     EXPECT_EQ(done.status, 0) << done.err;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
-#include "screens/session/menu_item.h"
 #include "screens/console/keys.h"
 #include "screens/construction/construction.h"
+#include "screens/session/menu_item.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 

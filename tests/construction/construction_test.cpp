@@ -73,8 +73,8 @@ TEST_F(ConstructionTest, PlacesEveryEntryAtTheFifthTrial) {
   EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 5), (std::vector<int>{3, 3, 3, 2, 5}));
   EXPECT_NE(ConstructPuzzle(session), FitResult::NothingFits);
   EXPECT_EQ(Dots(), ".....") << Dump();
-  EXPECT_EQ(GridRows(puzzle), (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........",
-                              "........"}));
+  EXPECT_EQ(GridRows(puzzle),
+            (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........", "........"}));
   EXPECT_EQ(Placement(puzzle, 5), "A 1 3");
   EXPECT_EQ(Placement(puzzle, 1), "D 2 3");
   EXPECT_EQ(Placement(puzzle, 2), "A 2 5");

@@ -121,8 +121,7 @@ TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
   test::SetGrid(puzzle, 3, 3);
   test::SetEntries(puzzle, {"123456789012345678901234", "55"});
   Show();
-  EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234",
-                            "55"}));
+  EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234", "55"}));
 
   Entries(20, 0);
   Show();

@@ -185,7 +185,7 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
 }
 
 // The teacher's list that Create's construction leaves three short of.
-const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "21",  "144",
+const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",   "21",  "144",
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
 TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
@@ -262,9 +262,13 @@ class EveryLayout {
   };
   struct Box {
     int left = 99, top = 99, right = 0, bottom = 0;
-    void Take(int x, int y) { left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y); }
+    void Take(int x, int y) {
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
   };
-  static bool Held(const State& s, int x, int y) { return s.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' '; }
+  static bool Held(const State& s, int x, int y) {
+    return s.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' ';
+  }
   int Length(int e) const { return static_cast<int>(p_.Entries[e].Text.size()); }
   Box BoxOf(const State& s) const {
     Box box;
@@ -278,8 +282,9 @@ class EveryLayout {
     Box box = BoxOf(s);
     box.Take(x, y);
     box.Take(x + (across ? Length(e) - 1 : 0), y + (across ? 0 : Length(e) - 1));
-    return box.left >= 1 && box.top >= 1 && box.right < static_cast<int>(Side) - 1 && box.bottom < static_cast<int>(Side) - 1 &&
-           box.right - box.left < p_.GridWidth && box.bottom - box.top < p_.GridHeight;
+    return box.left >= 1 && box.top >= 1 && box.right < static_cast<int>(Side) - 1 &&
+           box.bottom < static_cast<int>(Side) - 1 && box.right - box.left < p_.GridWidth &&
+           box.bottom - box.top < p_.GridHeight;
   }
   // The rules: the squares before and after blank; every square blank with blank squares
   // beside it, or holding the entry's character; no two neighbouring squares already held; at
@@ -292,7 +297,10 @@ class EveryLayout {
     for (int k = 0; k < n; ++k) {
       const int cx = x + ax * k, cy = y + ay * k;
       const bool held = Held(s, cx, cy);
-      if (held && (s.rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != t[static_cast<std::size_t>(k)] || before)) return false;
+      if (held &&
+          (s.rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != t[static_cast<std::size_t>(k)] ||
+           before))
+        return false;
       if (!held && (Held(s, cx + ay, cy + ax) || Held(s, cx - ay, cy - ax))) return false;
       crosses |= held;
       before = held;
@@ -302,7 +310,8 @@ class EveryLayout {
   void Add(State& s, int e, int x, int y, bool across) const {
     const std::string& t = p_.Entries[e].Text;
     for (int k = 0; k < Length(e); ++k)
-      s.rows[static_cast<std::size_t>(y + (across ? 0 : k))][static_cast<std::size_t>(x + (across ? k : 0))] = t[static_cast<std::size_t>(k)];
+      s.rows[static_cast<std::size_t>(y + (across ? 0 : k))][static_cast<std::size_t>(x + (across ? k : 0))] =
+          t[static_cast<std::size_t>(k)];
     s.at[static_cast<std::size_t>(e)] = {x, y, across ? 1 : 2};
   }
   void Visit(const State& s) {
@@ -312,13 +321,16 @@ class EveryLayout {
     int placed = 0, crossings = 0;
     for (int e = 1; e <= p_.EntryCount; ++e) {
       const auto [x, y, dir] = s.at[static_cast<std::size_t>(e)];
-      key += dir == 0 ? "-," : std::to_string(x - box.left) + ":" + std::to_string(y - box.top) + ":" + std::to_string(dir) + ",";
+      key += dir == 0
+                 ? "-,"
+                 : std::to_string(x - box.left) + ":" + std::to_string(y - box.top) + ":" + std::to_string(dir) + ",";
       if (dir == 0) continue;
       ++placed;
       for (int k = 0; k < Length(e); ++k) crossings += ++cover[{x + (dir == 1 ? k : 0), y + (dir == 1 ? 0 : k)}] == 2;
     }
     if (!seen_.insert(key).second) return;
-    const LayoutScore score = LayoutScore::Of(placed, box.right - box.left + 1, box.bottom - box.top + 1, crossings, paper_);
+    const LayoutScore score =
+        LayoutScore::Of(placed, box.right - box.left + 1, box.bottom - box.top + 1, crossings, paper_);
     if (score.BetterThan(best)) best = score;
     for (int e = 1; e <= p_.EntryCount; ++e) {
       if (s.at[static_cast<std::size_t>(e)][2] != 0) continue;

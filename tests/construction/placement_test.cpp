@@ -111,8 +111,8 @@ TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
   SetGrid(puzzle, 8, 6);
   PlaceEntry(puzzle, 2, 3, 5, 4, false);
   EXPECT_EQ(test::Placement(puzzle, 2), "D 5 2");
-  EXPECT_EQ(GridRows(puzzle), (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...",
-                                                  "....5..."}));
+  EXPECT_EQ(GridRows(puzzle),
+            (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...", "....5..."}));
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ struct SizeCase {
 };
 
 TEST_F(CreateTest, AcrossReplies) {
-  const SizeCase cases[] = {{"25", 7}, {"2", 7},    {"0", 7},   {"-5", 7}, {"abc", 7}, {"12 ", 7},
-                            {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3}, {"24", 24}, {"quitting", 7}};
+  const SizeCase cases[] = {{"25", 7},    {"2", 7}, {"0", 7},    {"-5", 7}, {"abc", 7}, {"12 ", 7},
+                            {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3},  {"24", 24}, {"quitting", 7}};
   for (const SizeCase& c : cases) {
     session = test::StartSession();
     // Title, the reply, then 7 for whichever prompt comes next; 7 as an entry is refused.

@@ -44,9 +44,8 @@ TEST_F(EditCluesTest, ATitleOrClueWrittenToFitTheCodePageIsToldInAMessageBox) {
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(puzzle.Title, "Powers ^23");
   EXPECT_EQ(MessageShown(message), message);
-  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
-                      White, Red));
-
+  EXPECT_TRUE(
+      Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11, White, Red));
 
   // The screen is run again from its start for each part, as the keys run out in each.
   const std::string clueMessage = " Clue 3 changed: fraction 3/4 written as 3/4 ";

@@ -34,8 +34,8 @@ TEST_F(EnterCluesTest, AClueWrittenToFitTheCodePageIsToldInAMessageBox) {
   Keys(TypeUnicode("3³ − 3") + Return);
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(MessageShown(message), message);
-  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
-                      White, Red));
+  EXPECT_TRUE(
+      Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11, White, Red));
   EXPECT_EQ(Text(MessageColumn(message) + static_cast<int>(message.size() + 4) / 2 - 10, 13, 14), "Hit any key...");
 }
 

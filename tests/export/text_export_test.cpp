@@ -36,8 +36,10 @@ TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
   // clang-format on
   for (const auto& [name, format] : cases) {
     const ExportFormat* found = FormatOfFileName(name);
-    if (format == nullptr) EXPECT_EQ(found, nullptr) << name;
-    else EXPECT_TRUE(found != nullptr && std::string(found->name) == format) << name;
+    if (format == nullptr)
+      EXPECT_EQ(found, nullptr) << name;
+    else
+      EXPECT_TRUE(found != nullptr && std::string(found->name) == format) << name;
   }
   for (const ExportFormat& format : ExportFormats()) {
     EXPECT_EQ(FormatNamed(format.name), &format) << format.name;

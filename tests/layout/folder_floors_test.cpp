@@ -195,8 +195,7 @@ TEST_F(FolderFloorsTest, FindsEnginesThatIncludeTheConsoleTheirScreensOrCurses) 
                             .screens = {"toolkit/console", "engines/files/dialog"}};
   Plant("toolkit/console.cpp", "#include \"toolkit/console.h\"\n#include <curses.h>\n");
   Plant("toolkit/text.cpp", "#include \"toolkit/text.h\"\n#include \"toolkit/console.h\"\n");
-  Plant("engines/files/store.cpp",
-        "#include <termios.h>\n#include <ncursesw/curses.h>\n#include \"toolkit/text.h\"\n");
+  Plant("engines/files/store.cpp", "#include <termios.h>\n#include <ncursesw/curses.h>\n#include \"toolkit/text.h\"\n");
   Plant("engines/files/page.cpp", "// #include \"toolkit/console.h\" is no include\n#include \"boxes.h\"\n");
   Plant("engines/files/dialog.cpp", "#include \"toolkit/console.h\"\n#include \"engines/files/dialog.h\"\n");
   Plant("engines/files/port.cpp", "#include \"engines/files/dialog.h\"\n#include <term.h>\n");

@@ -121,10 +121,10 @@ TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
   ASSERT_TRUE(list.ok()) << list.message();
   EXPECT_EQ(AnswersAndClues(*list), (Pairs{{digits30.substr(0, 24), std::string(96, 'c')}, {"12", " smile"}}));
   EXPECT_EQ(list->warnings, (std::vector<std::string>{
-                               "line 1: " + digits30 + " cut to its first 24 digits",
-                               "line 1: clue cut to 96 characters",
-                               "line 2: 1 character of the clue left out: code page 437 has no form for them",
-                           }));
+                                "line 1: " + digits30 + " cut to its first 24 digits",
+                                "line 1: clue cut to 96 characters",
+                                "line 2: 1 character of the clue left out: code page 437 has no form for them",
+                            }));
 }
 
 // Spreadsheets on Windows save CSV in their own code page, or as UTF-16 "Unicode Text", unless
@@ -188,7 +188,8 @@ TEST(AnswerListTest, AHugeCellIsCutAndQuotedShort) {
   ASSERT_TRUE(answer.ok()) << answer.message();
   EXPECT_EQ(answer->warnings.at(0), "line 1: " + std::string(40, '7') + "... cut to its first 24 digits");
   const Outcome<AnswerList> bad = ReadAnswerList(huge + "x,y\n");
-  EXPECT_EQ(bad.message(), "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
+  EXPECT_EQ(bad.message(),
+            "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
 }
 
 TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {

@@ -123,8 +123,8 @@ TEST(LogicSolver, StepsFollowTheAnswersInTheOrderTheyAreFound) {
 }
 
 TEST(LogicSolver, TheEndOfTheBudgetIsToldAndNeverTakenForASolution) {
-  const Puzzle puzzle = LogicPuzzle(Block, {{"1 Across", "A square"}, {"1 Down", "A prime"},
-                                             {"2 Down", "A square"}, {"3 Across", "A square"}});
+  const Puzzle puzzle = LogicPuzzle(
+      Block, {{"1 Across", "A square"}, {"1 Down", "A prime"}, {"2 Down", "A square"}, {"3 Across", "A square"}});
   LogicOptions small;
   small.budget = 10;
   EXPECT_EQ(CheckLogic(puzzle, small).verdict, LogicVerdict::GaveUp);
@@ -142,13 +142,13 @@ TEST(LogicSolver, TheEndOfTheBudgetIsToldAndNeverTakenForASolution) {
 // Random clues on small shapes, some true of the stored answers and some not: the solver and
 // brute force agree on none, one or several, and on the one solution.
 LogicPart RandomPart(std::mt19937& random) {
-  static const LogicForm own[] = {LogicForm::Square,     LogicForm::Cube,   LogicForm::Prime,
+  static const LogicForm own[] = {LogicForm::Square,     LogicForm::Cube,       LogicForm::Prime,
                                   LogicForm::Triangular, LogicForm::Palindrome, LogicForm::Even,
                                   LogicForm::Odd,        LogicForm::MultipleOf, LogicForm::DigitSum};
-  static const LogicForm related[] = {LogicForm::Reversed,     LogicForm::Plus,          LogicForm::Minus,
-                                      LogicForm::SumOf,        LogicForm::DifferenceOf,  LogicForm::MultipleOfEntry,
+  static const LogicForm related[] = {LogicForm::Reversed,      LogicForm::Plus,         LogicForm::Minus,
+                                      LogicForm::SumOf,         LogicForm::DifferenceOf, LogicForm::MultipleOfEntry,
                                       LogicForm::FactorOfEntry, LogicForm::Rearranged,   LogicForm::LessThan,
-                                      LogicForm::MoreThan,     LogicForm::Times};
+                                      LogicForm::MoreThan,      LogicForm::Times};
   if (random() % 2 == 0) return {own[random() % std::size(own)], Whole{2 + random() % 12}, {}};
   return {related[random() % std::size(related)], Whole{1 + random() % 9}, {}};
 }

@@ -50,20 +50,19 @@ TEST_P(PrintOrderTest, SortsByStartSquareAndNumbersDistinctSquares) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintOrderTest,
-    ::testing::Values(
-        OrderCase{"DownBeforeAcross", {{"345", 3, 1, 'D'}, {"123", 1, 1, 'A'}}, {"123", "345"}, {1, 2}},
-        OrderCase{"SharedStartSquare",
-                  {{"77", 4, 3, 'A'}, {"456", 1, 1, 'D'}, {"4567", 1, 1, 'A'}, {"59", 3, 1, 'D'}},
-                  {"456", "4567", "59", "77"},
-                  {1, 1, 2, 3}},
-        OrderCase{"UnplacedToTheFront",
-                  {{"12", 2, 1, 'A'}, {"999", 0, 0, 'N'}, {"31", 1, 1, 'D'}, {"888", 0, 0, 'N'}},
-                  {"999", "888", "31", "12"},
-                  {0, 0, 1, 2}},
-        OrderCase{"RowBeforeColumn",
-                  {{"11", 5, 1, 'D'}, {"22", 1, 2, 'A'}, {"33", 2, 1, 'D'}, {"44", 1, 4, 'A'}},
-                  {"33", "11", "22", "44"},
-                  {1, 2, 3, 4}}),
+    ::testing::Values(OrderCase{"DownBeforeAcross", {{"345", 3, 1, 'D'}, {"123", 1, 1, 'A'}}, {"123", "345"}, {1, 2}},
+                      OrderCase{"SharedStartSquare",
+                                {{"77", 4, 3, 'A'}, {"456", 1, 1, 'D'}, {"4567", 1, 1, 'A'}, {"59", 3, 1, 'D'}},
+                                {"456", "4567", "59", "77"},
+                                {1, 1, 2, 3}},
+                      OrderCase{"UnplacedToTheFront",
+                                {{"12", 2, 1, 'A'}, {"999", 0, 0, 'N'}, {"31", 1, 1, 'D'}, {"888", 0, 0, 'N'}},
+                                {"999", "888", "31", "12"},
+                                {0, 0, 1, 2}},
+                      OrderCase{"RowBeforeColumn",
+                                {{"11", 5, 1, 'D'}, {"22", 1, 2, 'A'}, {"33", 2, 1, 'D'}, {"44", 1, 4, 'A'}},
+                                {"33", "11", "22", "44"},
+                                {1, 2, 3, 4}}),
     test::ByName);
 
 TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
@@ -81,8 +80,7 @@ TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
 // Entry i's clue laid out as the Print command lays it, its problem shown in a message box.
 void AddEntryClue(const Puzzle& puzzle, int i, ClueColumn& column) {
   const Entry& entry = puzzle.Entries[i];
-  if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
-    ShowLayoutProblem(*problem);
+  if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column)) ShowLayoutProblem(*problem);
 }
 
 std::string Letters(int n, char ch = 'x') { return std::string(n, ch); }
@@ -134,14 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
         ClueCase{"ThirtyOneWithoutBlank", 1, Letters(31), {"1.  " + Letters(31)}, false},
         ClueCase{"ThirtyTwoWithoutBlank", 1, Letters(32), {"1."}, true},
         ClueCase{"BlankAt28Of40", 2, WithBlanks(40, {28}), {"2.  " + Letters(27) + " ", "    " + Letters(12)}, false},
-        ClueCase{"BlankAt31", 2, WithBlanks(50, {10, 31}),
-                 {"2.  " + WithBlanks(31, {10, 31}), "    " + Letters(19)}, false},
-        ClueCase{"BlankOnlyAtTheStartOfTheNextLine", 4, "abc " + Letters(40),
-                 {"4.  abc ", ""}, true},
-        ClueCase{"FullSecondLine", 5, WithBlanks(31 + 32 + 5, {31, 63}),
-                 {"5.  " + WithBlanks(31, {31}), "    " + WithBlanks(32, {32}), "    " + Letters(5)}, false},
-        ClueCase{"FifthLineCutWithoutMessage", 9, Word19 + Word19 + Word19 + Word19 + Letters(16, 'z'),
-                 {"9.  " + Word19, "    " + Word19, "    " + Word19, "    " + Word19}, false}),
+        ClueCase{
+            "BlankAt31", 2, WithBlanks(50, {10, 31}), {"2.  " + WithBlanks(31, {10, 31}), "    " + Letters(19)}, false},
+        ClueCase{"BlankOnlyAtTheStartOfTheNextLine", 4, "abc " + Letters(40), {"4.  abc ", ""}, true},
+        ClueCase{"FullSecondLine",
+                 5,
+                 WithBlanks(31 + 32 + 5, {31, 63}),
+                 {"5.  " + WithBlanks(31, {31}), "    " + WithBlanks(32, {32}), "    " + Letters(5)},
+                 false},
+        ClueCase{"FifthLineCutWithoutMessage",
+                 9,
+                 Word19 + Word19 + Word19 + Word19 + Letters(16, 'z'),
+                 {"9.  " + Word19, "    " + Word19, "    " + Word19, "    " + Word19},
+                 false}),
     test::ByName);
 
 class ClueColumnTest : public ScreenTest {};

@@ -31,7 +31,9 @@ class FontLookupCacheTest : public ::testing::Test {
     for (const fs::path& path : {fs::path(Config()), fs::path(ConfDir()), Home() / ".config", Home()})
       if (fs::exists(path)) fs::last_write_time(path, past);
   }
-  void Remember() { RememberFontLookup(CacheFile(), {"DejaVu Sans:file=/r.ttf", "DejaVu Sans:file=/b.ttf"}, {Config(), ConfDir()}); }
+  void Remember() {
+    RememberFontLookup(CacheFile(), {"DejaVu Sans:file=/r.ttf", "DejaVu Sans:file=/b.ttf"}, {Config(), ConfDir()});
+  }
   bool Recalled() const { return RecallFontLookup(CacheFile()).has_value(); }
 
   TempDirectory dir;

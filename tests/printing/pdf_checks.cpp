@@ -53,7 +53,8 @@ ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double lis
   const std::vector<PdfWord> words = ReadPdfWords(pdf);
   std::map<int, double> headings;
   for (const PdfWord& w : words)
-    if (w.page > 1 && (w.text == "Across" || w.text == "Down") && (!headings.contains(w.page) || w.yMin < headings[w.page]))
+    if (w.page > 1 && (w.text == "Across" || w.text == "Down") &&
+        (!headings.contains(w.page) || w.yMin < headings[w.page]))
       headings[w.page] = w.yMin;
   ListWords lists;
   for (const PdfWord& w : words) {

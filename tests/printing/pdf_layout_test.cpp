@@ -47,15 +47,15 @@ TEST_P(PlaceGridTest, SquaresAsLargeAsTheRoomAllowsUpToTwelveMillimetres) {
   EXPECT_LE(at.top + c.height * at.square + at.frame, 100 + c.maxHeight + 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceGridTest,
-    ::testing::Values(
-        // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
-        GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500, 510.236 / (24 + 2.0 / 3)},
-        GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
-        GridCase{"SmallGridStopsAtFifteenMillimetres", 5, 3, A4Width, 500, LargestSquare},
-        GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceGridTest,
+                         ::testing::Values(
+                             // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
+                             GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500,
+                                      510.236 / (24 + 2.0 / 3)},
+                             GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
+                             GridCase{"SmallGridStopsAtFifteenMillimetres", 5, 3, A4Width, 500, LargestSquare},
+                             GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
+                         test::ByName);
 
 // The square that the fit of a layout reckons with is the one the page draws on A4 and Letter,
 // wherever the clues leave the grid its room: one rule for both.

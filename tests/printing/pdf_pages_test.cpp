@@ -166,8 +166,8 @@ TEST_F(PdfPagesTest, ListsThatNeedASecondPageRunOnUnderTheTitleAndTheNameField) 
 
 struct SystemPaperCase {
   const char* name;
-  const char* papersize;   // nullptr: unset
-  const char* fileHolds;   // the paper file's text, nullptr: no such file
+  const char* papersize;  // nullptr: unset
+  const char* fileHolds;  // the paper file's text, nullptr: no such file
   const char* paper;
   double width, height;
 };

@@ -100,8 +100,8 @@ struct SettingCase {
 };
 
 TEST_F(PdfPrinterTest, APathEndingInPdfOrACommandAfterPdfBarIsTypeset) {
-  const SettingCase cases[] = {{"x.pdf", true},        {"X.PDF", true},  {"pdf|cat > y", true}, {"PDF|lp", true},
-                               {"x.prn", false},       {"|cat", false},  {"x.pdf.prn", false},  {"pdfcat", false}};
+  const SettingCase cases[] = {{"x.pdf", true},  {"X.PDF", true}, {"pdf|cat > y", true}, {"PDF|lp", true},
+                               {"x.prn", false}, {"|cat", false}, {"x.pdf.prn", false},  {"pdfcat", false}};
   for (const SettingCase& c : cases) {
     const bool command = std::string(c.setting).find('|') != std::string::npos;
     const std::string setting = command ? c.setting : (folder / c.setting).string();
@@ -267,9 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PdfCommandFailureTest,
     ::testing::Values(
         PdfCommandFailure{"ExitStatus", "pdf|cat > /dev/null; exit 3", "The print command failed with exit status 3!"},
-        PdfCommandFailure{"ItsOwnWords", "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
+        PdfCommandFailure{"ItsOwnWords",
+                          "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
                           "Print command failed: lp: The printer or class does not exist."},
-        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command", "Print command failed: /bin/sh: ", false},
+        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command",
+                          "Print command failed: /bin/sh: ", false},
         PdfCommandFailure{"ReadsNothing", "pdf|exec 0<&-; sleep 0.1",
                           "The print command stopped reading before the end of the printout!"},
         PdfCommandFailure{"StopsReadingEarly", "pdf|head -c 100 > /dev/null",

@@ -47,8 +47,8 @@ TEST(PrintedSquare, FifteenMillimetresUpToElevenColumns) {
     bool largest;
   };
   const Case cases[] = {
-      {A4Paper, 11, 9, true},  {A4Paper, 12, 9, false}, {A4Paper, 11, 10, false}, {A4Paper, 3, 3, true},
-      {Letter, 11, 8, true},   {Letter, 11, 9, false},  {Letter, 12, 8, false},
+      {A4Paper, 11, 9, true}, {A4Paper, 12, 9, false}, {A4Paper, 11, 10, false}, {A4Paper, 3, 3, true},
+      {Letter, 11, 8, true},  {Letter, 11, 9, false},  {Letter, 12, 8, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PrintedSquare(c.columns, c.rows, c.paper) == LargestSquare, c.largest)

@@ -224,8 +224,7 @@ class PrintCommandTest : public ::testing::Test {
 TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
   StubWatch watch(2);
   const auto start = std::chrono::steady_clock::now();
-  const Status said =
-      RunPrintCommand("sleep 30 & echo $! > " + dir.Path("child.pid") + "; wait", "page", watch);
+  const Status said = RunPrintCommand("sleep 30 & echo $! > " + dir.Path("child.pid") + "; wait", "page", watch);
   EXPECT_EQ(said.message(), "The print command has been ended with Esc!");
   EXPECT_EQ(watch.started, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -235,8 +234,8 @@ TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
 
 TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
   StubWatch watch;
-  const Status said = RunPrintCommand("trap '' TERM; echo $$ > " + dir.Path("child.pid") + "; sleep 30", "page",
-                                      watch, false, std::chrono::milliseconds(1000));
+  const Status said = RunPrintCommand("trap '' TERM; echo $$ > " + dir.Path("child.pid") + "; sleep 30", "page", watch,
+                                      false, std::chrono::milliseconds(1000));
   EXPECT_EQ(said.message(), "The print command was still running after 1 s and has been ended!");
   ASSERT_GT(ChildPid(), 0);
   EXPECT_TRUE(ProcessGone(ChildPid())) << "killed when it does not hear the termination";

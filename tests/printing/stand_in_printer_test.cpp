@@ -134,7 +134,8 @@ TEST_P(ReplaceTest, AnEarlierPrintoutIsReplacedOnlyWhenTheTeacherSaysSo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceTest,
     ::testing::Values(ReplaceCase{"Yes", "y", {".bin", "Sums-pupils.pdf"}, "Sums-pupils.pdf", false},
-                      ReplaceCase{"No", "n", {".bin", "Sums-pupils-2.pdf", "Sums-pupils.pdf"}, "Sums-pupils-2.pdf", true}),
+                      ReplaceCase{
+                          "No", "n", {".bin", "Sums-pupils-2.pdf", "Sums-pupils.pdf"}, "Sums-pupils-2.pdf", true}),
     test::ByName);
 
 TEST_F(StandInPrinterTest, APrinterThatCupsListsGetsEachPrintoutThroughLp) {
@@ -266,13 +267,13 @@ TEST_P(PrintoutBaseTest, NamesTheFiles) {
   EXPECT_EQ(PrintoutPath(files, PupilsPart), (fs::current_path() / (std::string(c.base) + "-pupils.pdf")).string());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintoutBaseTest,
-    ::testing::Values(BaseCase{"SavedPuzzle", "WEEK.TT", "Numbers of the week", "WEEK"},
-                      BaseCase{"TitleOfAnUnsavedOne", "", "Week 3: sums & times!", "Week-3-sums-times"},
-                      BaseCase{"SlashesAndDotsGo", "", "../etc/passwd", "etc-passwd"},
-                      BaseCase{"NothingToNameItBy", "", " ?! ", "puzzle"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PrintoutBaseTest,
+                         ::testing::Values(BaseCase{"SavedPuzzle", "WEEK.TT", "Numbers of the week", "WEEK"},
+                                           BaseCase{"TitleOfAnUnsavedOne", "", "Week 3: sums & times!",
+                                                    "Week-3-sums-times"},
+                                           BaseCase{"SlashesAndDotsGo", "", "../etc/passwd", "etc-passwd"},
+                                           BaseCase{"NothingToNameItBy", "", " ?! ", "puzzle"}),
+                         test::ByName);
 
 struct ShownPathCase {
   const char* name;
@@ -290,14 +291,14 @@ TEST_P(ShownPathTest, KeepsTheFirstFolderAndTheName) {
   EXPECT_LE(std::string(c.shown).size(), c.room);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownPathTest,
-    ::testing::Values(ShownPathCase{"FitsWhole", "/home/ann/WEEK.pdf", 30, "/home/ann/WEEK.pdf"},
-                      ShownPathCase{"MiddleFoldersGo", "/home/ann/school/year-7/WEEK-pupils.pdf", 30,
-                                    "/home/.../WEEK-pupils.pdf"},
-                      ShownPathCase{"ALongNameKeepsItsEnd", "/home/ann/a-very-long-name-indeed-pupils.pdf", 20,
-                                    "...indeed-pupils.pdf"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, ShownPathTest,
+                         ::testing::Values(ShownPathCase{"FitsWhole", "/home/ann/WEEK.pdf", 30, "/home/ann/WEEK.pdf"},
+                                           ShownPathCase{"MiddleFoldersGo", "/home/ann/school/year-7/WEEK-pupils.pdf",
+                                                         30, "/home/.../WEEK-pupils.pdf"},
+                                           ShownPathCase{"ALongNameKeepsItsEnd",
+                                                         "/home/ann/a-very-long-name-indeed-pupils.pdf", 20,
+                                                         "...indeed-pupils.pdf"}),
+                         test::ByName);
 
 }  // namespace
 }  // namespace gw::test

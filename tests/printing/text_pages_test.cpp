@@ -15,7 +15,7 @@ namespace {
 
 const std::string Word19 = std::string(19, 'w') + " ";
 const std::string FourLines = Word19 + Word19 + Word19 + Word19 + "end";  // four lines each
-const std::string TooLong = std::string(40, 'x');                          // no blank to break at
+const std::string TooLong = std::string(40, 'x');                         // no blank to break at
 
 // A 3 by 3 model without squares used; the clues carry their places in the table.
 PageModel Lists(const std::vector<std::pair<char, std::string>>& clues) {
@@ -60,22 +60,22 @@ TEST_P(LayoutProblemTest, ComeInTableOrderAcrossBothListsAndAFullListOnce) {
   EXPECT_EQ(BlankPuzzleText(Lists(c.clues)).problems, c.problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutProblemTest,
-    ::testing::Values(
-        ProblemCase{"None", {{'A', "Count up"}, {'D', "Three more"}}, {}},
-        ProblemCase{"DownBeforeAcrossWhereTheTableSaysSo", {{'D', TooLong}, {'A', "fine"}, {'A', TooLong}},
-                    {TooLongWord, TooLongWord}},
-        // Thirty four-line clues fill a list; the clues after them find no room.
-        ProblemCase{"AFullListBetweenTwoLongWords",
-                    Join(Repeat(4, 'A', FourLines), Repeat(1, 'D', TooLong), Repeat(27, 'A', FourLines),
-                         Repeat(1, 'D', TooLong), Repeat(1, 'A', "one more")),
-                    {TooLongWord, Full, TooLongWord}},
-        ProblemCase{"EachListFullOnce",
-                    Join(Repeat(20, 'D', FourLines), Repeat(20, 'A', FourLines), Repeat(11, 'D', FourLines),
-                         Repeat(11, 'A', FourLines)),
-                    {Full, Full}}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutProblemTest,
+                         ::testing::Values(ProblemCase{"None", {{'A', "Count up"}, {'D', "Three more"}}, {}},
+                                           ProblemCase{"DownBeforeAcrossWhereTheTableSaysSo",
+                                                       {{'D', TooLong}, {'A', "fine"}, {'A', TooLong}},
+                                                       {TooLongWord, TooLongWord}},
+                                           // Thirty four-line clues fill a list; the clues after them find no room.
+                                           ProblemCase{"AFullListBetweenTwoLongWords",
+                                                       Join(Repeat(4, 'A', FourLines), Repeat(1, 'D', TooLong),
+                                                            Repeat(27, 'A', FourLines), Repeat(1, 'D', TooLong),
+                                                            Repeat(1, 'A', "one more")),
+                                                       {TooLongWord, Full, TooLongWord}},
+                                           ProblemCase{"EachListFullOnce",
+                                                       Join(Repeat(20, 'D', FourLines), Repeat(20, 'A', FourLines),
+                                                            Repeat(11, 'D', FourLines), Repeat(11, 'A', FourLines)),
+                                                       {Full, Full}}),
+                         test::ByName);
 
 class TextPagesTest : public test::HeadlessTest {};
 
@@ -96,8 +96,7 @@ TEST_F(TextPagesTest, TheSolutionShowsEachSquaresCharacter) {
   model.title = "Sums";
   model.At(1, 1) = PageSquare{true, '1', 1};
   model.At(3, 3) = PageSquare{true, '5', 0};
-  EXPECT_EQ(SolutionText(model),
-            "Solution for: Sums\r\n \r\n    1     \r\n          \r\n        5 \r\n\f\r\n");
+  EXPECT_EQ(SolutionText(model), "Solution for: Sums\r\n \r\n    1     \r\n          \r\n        5 \r\n\f\r\n");
 }
 
 TEST_F(TextPagesTest, ANumberStandsInTheCornerOfItsSquareEvenWhenItIsShaded) {
@@ -105,8 +104,12 @@ TEST_F(TextPagesTest, ANumberStandsInTheCornerOfItsSquareEvenWhenItIsShaded) {
   model.At(2, 1) = PageSquare{true, '4', 12};
   model.At(1, 3) = PageSquare{false, ' ', 7};
   const GridPicture picture = BuildGridPicture(model);
-  EXPECT_EQ(picture[1], "\xB1\xB1\xB1\xB1" "12\xBF\xB1\xB1\xB1\xB1");
-  EXPECT_EQ(picture[7], "\xB1" "7\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1");
+  EXPECT_EQ(picture[1],
+            "\xB1\xB1\xB1\xB1"
+            "12\xBF\xB1\xB1\xB1\xB1");
+  EXPECT_EQ(picture[7],
+            "\xB1"
+            "7\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1");
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ std::string AsItReads(const std::string& arguments) {
   std::string joined;
   bool quoted = false;
   for (const char c : arguments) {
-    if (c == '"') quoted = !quoted;
-    else if (c != ' ' || quoted) joined += c;
+    if (c == '"')
+      quoted = !quoted;
+    else if (c != ' ' || quoted)
+      joined += c;
   }
   return joined;
 }
@@ -127,14 +129,15 @@ TEST(ManualPageTest, KeysNamesEveryHomeCommandByItsKeyAndLabel) {
 
 TEST(ManualPageTest, HasTheSectionsOfAManualPage) {
   const std::string page = ManualPage();
-  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS",
-                              "ENVIRONMENT", "FILES"})
+  for (const char* section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS", "ENVIRONMENT", "FILES"})
     EXPECT_NE(page.find(std::string("\n.SH ") + section + "\n"), std::string::npos) << section;
 }
 
 TEST(ManualPageTest, HeadsItsPageWithTheProgramsVersion) {
   const std::string page = ManualPage();
-  EXPECT_EQ(page.substr(0, page.find('\n')), R"(.TH GRIDWISE 1 "December 2026" "Gridwise )" GRIDWISE_VERSION R"(" "User Commands")");
+  EXPECT_EQ(page.substr(0, page.find('\n')),
+            R"(.TH GRIDWISE 1 "December 2026" "Gridwise )" GRIDWISE_VERSION R"(" "User Commands")");
   EXPECT_EQ(page.find("@"), std::string::npos) << "a name left unconfigured";
 }
 

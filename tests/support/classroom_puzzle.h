@@ -24,15 +24,12 @@ inline constexpr std::array<const char*, MaxEntries> ClassroomEntries = {
 // The clue of the entry at i (from 1) of ClassroomEntries, code page 437.
 inline std::string ClassroomClue(int i) {
   switch (i) {
-    case 1:
-      return "Caf\x82 bill in pence";  // an accent beyond ASCII
-    case 2:
-      return "<b>5</b> & \"6\"";  // text that must never turn into markup
-    case 3:
-      return "The number of pupils in the whole school when every class is full, less the teachers";
+    case 1: return "Caf\x82 bill in pence";  // an accent beyond ASCII
+    case 2: return "<b>5</b> & \"6\"";       // text that must never turn into markup
+    case 3: return "The number of pupils in the whole school when every class is full, less the teachers";
     default:
-      return "Clue " + std::to_string(i) + ": a number of " + std::to_string(std::string(ClassroomEntries[i - 1]).size()) +
-             " digits";
+      return "Clue " + std::to_string(i) + ": a number of " +
+             std::to_string(std::string(ClassroomEntries[i - 1]).size()) + " digits";
   }
 }
 

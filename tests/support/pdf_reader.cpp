@@ -16,8 +16,8 @@ namespace {
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 std::string Unescaped(std::string text) {
-  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
-                                                          {"&amp;", "&"}};
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
   for (const auto& [entity, ch] : entities)
     for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
       text.replace(at, std::string(entity).size(), ch);
@@ -57,7 +57,8 @@ PdfInfo ReadPdfInfo(const std::filesystem::path& pdf) {
 
 std::vector<PdfWord> ReadPdfWords(const std::filesystem::path& pdf) {
   const std::string html = CommandOutput("pdftotext -enc UTF-8 -bbox " + Quoted(pdf) + " - 2>/dev/null");
-  static const std::regex tag(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  static const std::regex tag(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<PdfWord> words;
   int page = 0;
   for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {

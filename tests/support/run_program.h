@@ -16,9 +16,9 @@ struct ProgramRun {
 };
 
 struct RunOptions {
-  std::string input;                     // the bytes of standard input
-  std::string stdoutFile;                // where standard output goes, instead of being collected
-  std::vector<std::string> environment;  // over the test's: NAME=value sets, NAME alone unsets
+  std::string input;                      // the bytes of standard input
+  std::string stdoutFile;                 // where standard output goes, instead of being collected
+  std::vector<std::string> environment;   // over the test's: NAME=value sets, NAME alone unsets
   std::vector<std::string> wrapper = {};  // a program and its arguments that run gridwise, as strace does
 };
 

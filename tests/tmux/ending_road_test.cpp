@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, FitEndingRoadTest, ::testing::Values("F8", "F9"),
 
 std::vector<EndCase> Cases() {
   std::vector<EndCase> cases;
-  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,
-                     SIGTRAP, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN + 3})
+  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP,
+                     SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN + 3})
     cases.push_back({Moment::Menu, signal});
   for (int signal : {SIGHUP, SIGQUIT, SIGUSR1}) cases.push_back({Moment::Dialog, signal});
   for (int signal : {SIGHUP, SIGTERM, SIGSEGV}) cases.push_back({Moment::Construction, signal});

@@ -68,12 +68,12 @@ TEST_F(FileNamesRoadTest, AFileTheUserMayNotWriteIsNotReplaced) {
   // The folder may be written by anyone, the file only by its owner, root.
   fs::permissions(Dir(), fs::perms::all);
   WriteBytes(Dir() / "MUSIC.GWF", "old");
-  fs::permissions(Dir() / "MUSIC.GWF", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                           fs::perms::others_read);
+  fs::permissions(Dir() / "MUSIC.GWF",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   const char* binary = std::getenv("GRIDWISE_BINARY");
   ASSERT_NE(binary, nullptr);
-  TmuxSession s(InDir().Running("/usr/bin/setpriv").WithArgs(
-      {"--reuid=65534", "--regid=65534", "--clear-groups", binary}));
+  TmuxSession s(
+      InDir().Running("/usr/bin/setpriv").WithArgs({"--reuid=65534", "--regid=65534", "--clear-groups", binary}));
   ASSERT_NO_FATAL_FAILURE(MakePuzzle(s));
   ASSERT_NO_FATAL_FAILURE(SaveOver(s, "music"));
   ASSERT_TRUE(s.WaitFor(SaveError));

@@ -3,8 +3,8 @@
 // a hangup; and F6 with a command, with EXIT, interactively and with a missing interpreter.
 #include <unistd.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -44,8 +44,7 @@ class FilesRoadTest : public TmuxTest {
     TmuxTest::SetUp();
     if (IsSkipped()) return;
     static int made = 0;
-    dir = fs::temp_directory_path() /
-           ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    dir = fs::temp_directory_path() / ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -71,8 +70,8 @@ class FilesRoadTest : public TmuxTest {
   static void PastTheRescueNotice(TmuxSession& s, const std::string& newest) {
     ASSERT_TRUE(s.WaitFor("Hit a key..."));
     s.Press({"x"});
-    const std::string notice =
-        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! ";
+    const std::string notice = " Rescued work found: " + newest + " is the newest. Load it with item " +
+                               std::to_string(ItemNumber(LoadItem)) + "! ";
     ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, notice));
     ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   }

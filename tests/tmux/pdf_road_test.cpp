@@ -159,22 +159,22 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PdfFailureRoadTest,
-    ::testing::Values(
-        FailureCase{"MissingFolder", "nowhere/class.pdf",
-                    " The folder of the PDF file is missing or may not be written! ", true},
-        FailureCase{"AFolderOfThatName", "class.pdf",
-                    " A folder has the name of the PDF file: it could not be written! ", false,
-                    Obstacle::AFolderNamedClassPdf},
-        FailureCase{"CommandFails",
-                    "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
-                    "Print command failed: lp: Error - no default destination available.", false,
-                    Obstacle::None, "Café-Sums.pdf"},
-        FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
-                    "The print command stopped reading before the end of the printout!", false, Obstacle::None,
-                    "Café-Sums.pdf"},
-        FailureCase{"FontMissing", "class.pdf",
-                    " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
-                    Obstacle::NoFonts}),
+    ::testing::Values(FailureCase{"MissingFolder", "nowhere/class.pdf",
+                                  " The folder of the PDF file is missing or may not be written! ", true},
+                      FailureCase{"AFolderOfThatName", "class.pdf",
+                                  " A folder has the name of the PDF file: it could not be written! ", false,
+                                  Obstacle::AFolderNamedClassPdf},
+                      FailureCase{
+                          "CommandFails",
+                          "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
+                          "Print command failed: lp: Error - no default destination available.", false, Obstacle::None,
+                          "Café-Sums.pdf"},
+                      FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
+                                  "The print command stopped reading before the end of the printout!", false,
+                                  Obstacle::None, "Café-Sums.pdf"},
+                      FailureCase{"FontMissing", "class.pdf",
+                                  " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
+                                  Obstacle::NoFonts}),
     test::ByName);
 
 }  // namespace

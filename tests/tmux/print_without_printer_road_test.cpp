@@ -88,9 +88,7 @@ class PrintWithoutPrinterRoadTest : public TmuxTest {
 };
 
 // A machine with a printer set up is not the machine this road is about.
-bool PrinterSetUp() {
-  return access("/dev/lp0", F_OK) == 0 || std::system("lpstat -e 2>/dev/null | grep -q .") == 0;
-}
+bool PrinterSetUp() { return access("/dev/lp0", F_OK) == 0 || std::system("lpstat -e 2>/dev/null | grep -q .") == 0; }
 
 TEST_F(PrintWithoutPrinterRoadTest, ThePupilsSheetAndTheAnswersAreWrittenBesideThePuzzleWhereTheScreenSays) {
   if (PrinterSetUp()) GTEST_SKIP() << "this machine has a printer set up";
@@ -98,7 +96,8 @@ TEST_F(PrintWithoutPrinterRoadTest, ThePupilsSheetAndTheAnswersAreWrittenBesideT
   ASSERT_NO_FATAL_FAILURE(LoadWeek(s));
   const fs::path work = fs::canonical(s.WorkDir());
   const std::vector<std::string> paths = PrintToFiles(s, "Y", "Y");
-  ASSERT_EQ(paths, (std::vector<std::string>{(work / "WEEK-pupils.pdf").string(), (work / "WEEK-answers.pdf").string()}));
+  ASSERT_EQ(paths,
+            (std::vector<std::string>{(work / "WEEK-pupils.pdf").string(), (work / "WEEK-answers.pdf").string()}));
   EXPECT_EQ(ReadPdfInfo(paths[0]).pages, 1);
   EXPECT_EQ(ReadPdfInfo(paths[1]).pages, 1);
   Puzzle puzzle = StartSession().puzzle;
@@ -144,9 +143,7 @@ class CupsRoadTest : public PrintWithoutPrinterRoadTest {
     fs::permissions(path, fs::perms::owner_all);
   }
 
-  TmuxOptions WithCups() const {
-    return Unconfigured({"PATH=" + bin.Path("bin") + ":" + std::getenv("PATH")});
-  }
+  TmuxOptions WithCups() const { return Unconfigured({"PATH=" + bin.Path("bin") + ":" + std::getenv("PATH")}); }
 
   // Item 7 to the printer list, the default printer first and highlighted.
   static void ToPrinterList(TmuxSession& s) {

@@ -116,7 +116,8 @@ TEST_F(RescueTest, F2AfterLoadingARescueFileSavesItUnderItsOwnName) {
 TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
   const std::string big = [] {
     std::string file = "24\r\n14\r\n2\r\n2\r\nBIG.TT\r\nBig\r\n";
-    for (const char* entry : {"123", "345"}) file += std::string(entry) + "\r\n0\r\n0\r\nN\r\n0\r\n" + std::string(90, 'c') + "\r\n";
+    for (const char* entry : {"123", "345"})
+      file += std::string(entry) + "\r\n0\r\n0\r\nN\r\n0\r\n" + std::string(90, 'c') + "\r\n";
     for (int y = 1; y <= 14; ++y) file += std::string(24, ' ') + "\r\n";
     return file;
   }();

@@ -45,7 +45,8 @@ TmuxOptions RescueRoadTest::InFolder() const {
 void RescueRoadTest::LoadRescue(TmuxSession& s, const std::string& name) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! "));
+  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " +
+                        std::to_string(ItemNumber(LoadItem)) + "! "));
   s.Type("x");
   ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   Choose(s, LoadItem);
@@ -67,8 +68,8 @@ std::string Essence(const fs::path& path) {
   for (int i = 1; i <= record.EntryCount; ++i)
     entries.emplace_back(record.Entries[i].Text.str(), record.Entries[i].Clue.str());
   std::sort(entries.begin(), entries.end());
-  std::string text = record.Title.str() + " " + std::to_string(record.GridWidth) + "x" +
-                     std::to_string(record.GridHeight);
+  std::string text =
+      record.Title.str() + " " + std::to_string(record.GridWidth) + "x" + std::to_string(record.GridHeight);
   for (const auto& [entry, clue] : entries) text += "; " + entry + " " + clue;
   return text;
 }

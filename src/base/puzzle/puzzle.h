@@ -15,7 +15,7 @@ class BoundedText {
  public:
   static constexpr std::size_t MaxLength = Max;
   BoundedText() = default;
-  BoundedText(const std::string& s) { *this = s; }  // NOLINT: texts convert freely
+  BoundedText(const std::string& s) { *this = s; }             // NOLINT: texts convert freely
   BoundedText(const char* s) : BoundedText(std::string(s)) {}  // NOLINT
   BoundedText& operator=(const std::string& s) {
     value_ = s.substr(0, Max);

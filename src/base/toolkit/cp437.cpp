@@ -121,8 +121,9 @@ std::string IconvNearestCp437(char32_t ch) {
   std::size_t outLeft = sizeof buffer;
   if (converter.Convert(from, inLeft, out, outLeft) == static_cast<std::size_t>(-1)) return "";
   std::string text(buffer, out);
-  const bool usable = !text.empty() && text != "?" &&
-                      std::all_of(text.begin(), text.end(), [](char c) { return IsText(static_cast<unsigned char>(c)); });
+  const bool usable = !text.empty() && text != "?" && std::all_of(text.begin(), text.end(), [](char c) {
+    return IsText(static_cast<unsigned char>(c));
+  });
   return usable ? text : "";
 }
 

@@ -130,9 +130,8 @@ bool IsAsciiLetterOrDigit(char32_t ch) { return IsDigit(ch) || (ch >= 'a' && ch 
 
 bool IsNumber(const std::string& text) {
   const std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  return text.size() > digits && std::all_of(text.begin() + static_cast<long>(digits), text.end(), [](char c) {
-           return IsDigit(static_cast<unsigned char>(c));
-         });
+  return text.size() > digits && std::all_of(text.begin() + static_cast<long>(digits), text.end(),
+                                             [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
 }
 
 // What a raised or lowered run is written after its mark: brackets where it is more than a

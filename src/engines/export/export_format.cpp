@@ -36,8 +36,8 @@ void NameLongWords(const std::vector<PageClue>& clues, const char* direction, st
 Outcome<ExportResult> Text(const PageModel& model, bool withSolution) {
   TextExport text = TextPrintout(model, withSolution);
   ExportResult result = Done(std::move(text.text));
-  const bool longWords = std::find(text.problems.begin(), text.problems.end(), LayoutProblem::WordTooLong) !=
-                         text.problems.end();
+  const bool longWords =
+      std::find(text.problems.begin(), text.problems.end(), LayoutProblem::WordTooLong) != text.problems.end();
   if (longWords) {
     NameLongWords(model.across, "Across", result.warnings);
     NameLongWords(model.down, "Down", result.warnings);
@@ -99,7 +99,8 @@ std::string FormatChoices() {
   return JoinedFormats([](const ExportFormat& format) { return std::string(format.name); }, ", ", " or ");
 }
 
-Outcome<ExportResult> RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution, bool wholeGrid) {
+Outcome<ExportResult> RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution,
+                                   bool wholeGrid) {
   return format.write(wholeGrid || !format.usedSquaresOnly ? whole : CutToUsedSquares(whole), withSolution);
 }
 

@@ -40,6 +40,7 @@ std::string FormatChoices();
 
 // The model (ordered and numbered as the blank printout does it) in the format; without the
 // solution, no answers at all. Or why it could not be made, for the user.
-Outcome<ExportResult> RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution, bool wholeGrid = false);
+Outcome<ExportResult> RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution,
+                                   bool wholeGrid = false);
 
 }  // namespace gw

@@ -60,9 +60,8 @@ json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
   };
   // clang-format on
   if (withSolution) {
-    doc["solution"] = Rows(model, [](const PageSquare& square) {
-      return json(Cp437ToUtf8(std::string(1, square.character)));
-    });
+    doc["solution"] =
+        Rows(model, [](const PageSquare& square) { return json(Cp437ToUtf8(std::string(1, square.character))); });
   }
   return doc;
 }

@@ -163,10 +163,8 @@ bool GivesAnswer(LogicForm form) {
     case LogicForm::DividedBy:
     case LogicForm::SumOf:
     case LogicForm::DifferenceOf:
-    case LogicForm::ProductOf:
-      return true;
-    default:
-      return false;
+    case LogicForm::ProductOf: return true;
+    default: return false;
   }
 }
 
@@ -190,7 +188,8 @@ bool PropertyHolds(const LogicPart& part, const std::string& answer, Whole a) {
   }
 }
 
-bool RelationHolds(const LogicPart& part, const std::string& answer, Whole a, const std::string& r, Whole rv, Whole sv) {
+bool RelationHolds(const LogicPart& part, const std::string& answer, Whole a, const std::string& r, Whole rv,
+                   Whole sv) {
   switch (part.form) {
     case LogicForm::Reversed: return answer == Reversed(r);
     case LogicForm::Plus: return rv <= ~Whole{0} - part.n && a == rv + part.n;

@@ -165,7 +165,8 @@ std::map<int, std::vector<int>> ReferenceGraph(const Puzzle& puzzle, const ClueN
 bool Reaches(const std::map<int, std::vector<int>>& edges, int from, int to, std::set<int>& seen) {
   if (from == to) return true;
   if (!seen.insert(from).second || !edges.contains(from)) return false;
-  return std::any_of(edges.at(from).begin(), edges.at(from).end(), [&](int next) { return Reaches(edges, next, to, seen); });
+  return std::any_of(edges.at(from).begin(), edges.at(from).end(),
+                     [&](int next) { return Reaches(edges, next, to, seen); });
 }
 
 // Whether the clue on entry would close a loop of references, which no starting point opens.

@@ -63,8 +63,7 @@ bool IsPrime(Whole n) {
     if (n == p) return true;
     if (n % p == 0) return false;
   }
-  return std::all_of(std::begin(witnesses), std::end(witnesses),
-                     [&](unsigned p) { return StrongProbablePrime(n, p); });
+  return std::all_of(std::begin(witnesses), std::end(witnesses), [&](unsigned p) { return StrongProbablePrime(n, p); });
 }
 
 bool IsTriangular(Whole n) {

@@ -12,7 +12,7 @@ namespace gw {
 struct ListArea {
   double pageWidth = 0;
   double pageHeight = 0;
-  double top = 0;  // where the lists start on the first page
+  double top = 0;        // where the lists start on the first page
   double clueSize = 10;  // the type size of the clues, in points
   // Starts a further page: writes its header and returns where the lists go on below it.
   std::function<double(PdfPage&)> nextPage;

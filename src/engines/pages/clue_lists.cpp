@@ -8,7 +8,7 @@ namespace {
 constexpr int FirstLineEnd = 31;  // characters of a clue on its first line
 constexpr int LineRoom = 32;      // and on each further line
 constexpr int MaxLinesPerClue = 4;
-constexpr int TextStart = 5;      // position of the clue's text on every line
+constexpr int TextStart = 5;  // position of the clue's text on every line
 
 // Copies characters from..to (from 1) of clue to the line's positions from TextStart on.
 void PutText(std::string& line, const std::string& clue, int from, int to) {

@@ -13,9 +13,8 @@ int TableSize(const Puzzle& puzzle) { return std::clamp(puzzle.EntryCount, 0, Ma
 
 void PreparePrintOrder(Puzzle& puzzle) {
   const auto first = puzzle.Entries.begin() + 1;
-  std::stable_sort(first, first + TableSize(puzzle), [](const Entry& a, const Entry& b) {
-    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
-  });
+  std::stable_sort(first, first + TableSize(puzzle),
+                   [](const Entry& a, const Entry& b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; });
   int next = 1;
   for (int i = 1; i <= TableSize(puzzle); ++i) {
     Entry& entry = puzzle.Entries[i];
@@ -81,16 +80,11 @@ PrintCheck CheckPrintable(const Puzzle& puzzle) {
 
 std::string RefusalText(const Puzzle& puzzle, const PrintCheck& check) {
   switch (check.refusal) {
-    case PrintRefusal::None:
-      return "";
-    case PrintRefusal::NoEntries:
-      return NoEntriesText();
-    case PrintRefusal::OneEntry:
-      return "Only one " + Noun + " has been entered so far!";
-    case PrintRefusal::MissingClue:
-      return puzzle.Entries[check.entry].Text.str() + " does not have a clue.";
-    case PrintRefusal::NothingPlaced:
-      return "No " + Noun + "s have been placed in the grid!";
+    case PrintRefusal::None: return "";
+    case PrintRefusal::NoEntries: return NoEntriesText();
+    case PrintRefusal::OneEntry: return "Only one " + Noun + " has been entered so far!";
+    case PrintRefusal::MissingClue: return puzzle.Entries[check.entry].Text.str() + " does not have a clue.";
+    case PrintRefusal::NothingPlaced: return "No " + Noun + "s have been placed in the grid!";
   }
   return "";
 }

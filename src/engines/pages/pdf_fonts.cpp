@@ -145,7 +145,8 @@ std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPatte
   AddAll(paths, FcConfigGetFontDirs(config));
   for (FcPattern* font : {regular, bold}) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) paths.emplace_back(reinterpret_cast<const char*>(file));
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+      paths.emplace_back(reinterpret_cast<const char*>(file));
   }
   return paths;
 }
@@ -156,13 +157,15 @@ std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPatte
 std::unique_ptr<LoadedFonts> LoadSystemFonts() {
   const std::string cache = FontLookupCacheFile();
   if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
-    auto parsed = [](const std::string& text) { return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()))); };
+    auto parsed = [](const std::string& text) {
+      return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
+    };
     if (auto fonts = FontsOf(parsed(kept->regular), parsed(kept->bold))) return fonts;
   }
   FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
   FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
-  const FontLookup lookup = regular != nullptr && bold != nullptr ? FontLookup{Unparsed(regular), Unparsed(bold)}
-                                                                  : FontLookup{};
+  const FontLookup lookup =
+      regular != nullptr && bold != nullptr ? FontLookup{Unparsed(regular), Unparsed(bold)} : FontLookup{};
   std::vector<std::string> paths;
   if (regular != nullptr && bold != nullptr && !cache.empty()) {
     FcConfig* config = FcConfigReference(nullptr);

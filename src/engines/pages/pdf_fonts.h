@@ -20,8 +20,7 @@ struct LoadedFonts {
   PdfFonts metrics;
 };
 
-inline const char* const FontMissingMessage =
-    "The font DejaVu Sans is missing- install the package fonts-dejavu-core!";
+inline const char* const FontMissingMessage = "The font DejaVu Sans is missing- install the package fonts-dejavu-core!";
 
 // The fonts of config (nullptr: the system's), loaded once and kept for the run; nullptr
 // when DejaVu Sans is not there.

@@ -57,8 +57,8 @@ double PlaceField(PdfPage& page, const char* label, double right, double rule, d
 }
 
 double FieldsWidth(const PdfFonts& fonts) {
-  return fonts.regular.Width("Name:", LabelSize) + fonts.regular.Width("Form:", LabelSize) + 2 * LabelGap +
-         NameRule + FormRule + FieldGap;
+  return fonts.regular.Width("Name:", LabelSize) + fonts.regular.Width("Form:", LabelSize) + 2 * LabelGap + NameRule +
+         FormRule + FieldGap;
 }
 
 // "Name:" and "Form:" with their lines, ending at the right margin, the lines shortened where the
@@ -176,8 +176,9 @@ std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, doubl
   const double top = BlankHeader(first, model.title, pageWidth, fonts) + GapBelowHeader;
   // Never larger than the fit of all reckons with, so that its layouts print as it chose them;
   // smaller below a taller header.
-  const double largest = std::min(PrintedSquare(model.width, model.height, PaperSize{"", pageWidth, pageHeight}),
-                                  SquareWithin(model.width, model.height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
+  const double largest =
+      std::min(PrintedSquare(model.width, model.height, PaperSize{"", pageWidth, pageHeight}),
+               SquareWithin(model.width, model.height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
   if (blank) {
     const BlankFit fit = FitBlankPage(model, pageWidth, pageHeight, top, largest, fonts);
     const GridPlace grid = PlaceGridSquares(model.width, fit.square, pageWidth, top);

@@ -70,7 +70,9 @@ class PdfFilePrinter : public PdfPrinter {
  public:
   explicit PdfFilePrinter(std::string path) : path_(std::move(path)) {}
 
-  PrinterMessage TestFailure() const override { return {"The folder of the PDF file is missing or may not be written!", true}; }
+  PrinterMessage TestFailure() const override {
+    return {"The folder of the PDF file is missing or may not be written!", true};
+  }
 
  protected:
   bool Ready() const override {
@@ -125,14 +127,15 @@ class PrintoutPdfPrinter : public PdfPrinter {
     };
     std::string report;
     bool failed = false;
-    for (const Part part : {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
+    for (const Part part :
+         {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
       if (!part.wanted) continue;
       const bool pupils = part.printout == Printout::Blank;
       const Outcome<PdfResult> pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
       if (!pdf.ok()) return {pdf.message(), true};
       // Once sending failed, the rest is only kept.
-      const std::string line = failed ? KeptLine(KeepPdf(Files(), part.name, *pdf, watch, Lead()))
-                                      : Send(*pdf, part.name, watch, failed);
+      const std::string line =
+          failed ? KeptLine(KeepPdf(Files(), part.name, *pdf, watch, Lead())) : Send(*pdf, part.name, watch, failed);
       report += (report.empty() ? "" : "\n") + line;
     }
     return {report, true, !failed};

@@ -114,7 +114,9 @@ const ConstructionRule& RuleOf(Construction kind) {
 
 }  // namespace
 
-FitResult FITwords(Session& session, int start, int row) { return FitOnce(session.palette, session.puzzle, start, row); }
+FitResult FITwords(Session& session, int start, int row) {
+  return FitOnce(session.palette, session.puzzle, start, row);
+}
 
 FitResult ConstructPuzzle(Session& session) { return Search(session.palette, session.puzzle, 0, 0); }
 
@@ -137,7 +139,8 @@ LaidOut LayOut(Session& session, Construction kind, int start, int row) {
 LaidOut ConstructAndShow(Session& session, Construction kind, int start, int row) {
   LaidOut laid = LayOut(session, kind, start, row);
   if (laid.Fits() || RuleOf(kind).showsWhenNothingFits) {
-    if (const std::optional<CommandId> refitted = ShowPuzzle(session, kind == Construction::FitAll)) laid.next = *refitted;
+    if (const std::optional<CommandId> refitted = ShowPuzzle(session, kind == Construction::FitAll))
+      laid.next = *refitted;
   }
   return laid;
 }

@@ -86,7 +86,8 @@ std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
         entries += (entries.empty() ? "" : ", ") + puzzle.Entries[j].Text.str();
     if (entries.empty()) continue;
     const std::string text = entries + ": " + LeftOutText(reason);
-    for (const std::string& line : WrapText(text, width, [](const std::string& s) { return static_cast<double>(s.size()); }))
+    for (const std::string& line :
+         WrapText(text, width, [](const std::string& s) { return static_cast<double>(s.size()); }))
       lines.push_back(line);
   }
   return lines;

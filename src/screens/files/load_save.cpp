@@ -185,7 +185,8 @@ void DrawSavePrompts(const Session& session) {
 // Says where the puzzle went, in the words of the screen, and waits for a key.
 void TellSaved(const Session& session) {
   DrawHeading(session.palette, "Saving the Crossword");
-  WriteLineAt(2, 6, "Saved as " + MakeFileName(PuzzleExtension, session.puzzle.FileName) + ". Press any key to continue.");
+  WriteLineAt(2, 6,
+              "Saved as " + MakeFileName(PuzzleExtension, session.puzzle.FileName) + ". Press any key to continue.");
   ReadWholeKey();
 }
 
