@@ -14,14 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path KExamples = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
+const fs::path ExampleLists = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
 
 TEST(ExamplesTest, EveryListIsAPuzzleWithEveryNumberPlaced) {
   // clang-format off
   const std::map<std::string, int> answers{
       {"week.csv", 12}, {"times-tables.csv", 15}, {"history.csv", 17}, {"challenge-40.csv", 40}};
   int seen = 0;
-  for (const fs::directory_entry& file : fs::directory_iterator(KExamples)) {
+  for (const fs::directory_entry& file : fs::directory_iterator(ExampleLists)) {
     const std::string name = file.path().filename().string();
     if (file.path().extension() != ".csv") continue;
     ++seen;
