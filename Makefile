@@ -7,7 +7,7 @@ FUZZBUILD  := $(BUILD)/fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-.PHONY: all run build test bench fuzz install package pictures deps test-deps clean
+.PHONY: all run build test bench fuzz install package pictures format names deps test-deps clean
 
 all: build
 
@@ -44,6 +44,13 @@ package: build
 pictures: build
 	@bash tools/ensure-deps.sh test
 	bash tools/make-pictures.sh $(RELEASE)/gridwise docs/pictures
+
+# The one layout and the one naming rule (docs/DEVELOPING.md); the tests hold both.
+format:
+	bash tools/style.sh format
+names: $(TESTBUILD)/build.ninja
+	cmake --build $(TESTBUILD) -j $(JOBS)
+	bash tools/style.sh check-names $(TESTBUILD)
 
 $(TESTBUILD)/build.ninja: CMakeLists.txt | test-deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDWISE_SANITIZE=ON -DGRIDWISE_WERROR=ON

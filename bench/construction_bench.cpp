@@ -23,12 +23,14 @@ struct EntrySet {
   const char* digits;
 };
 
+// clang-format off
 const EntrySet Sets[] = {
     {"typical", 20, 3, 6, "0123456789"},
     {"full", 40, 2, 8, "0123456789"},
     {"long", 40, 10, 24, "0123456789"},
     {"hard", 40, 10, 24, "12"},
 };
+// clang-format on
 constexpr int PuzzlesPerSet = 16;
 
 using Texts = std::vector<std::string>;
@@ -136,8 +138,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   gw::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nMedian time per construction (ms), 24 by 14 grid, %d seeded puzzles per set:\n",
-              gw::PuzzlesPerSet);
+  std::printf("\nMedian time per construction (ms), 24 by 14 grid, %d seeded puzzles per set:\n", gw::PuzzlesPerSet);
   std::printf("%-8s %16s %12s %8s\n", "set", "ConstructPuzzle", "plain scan", "ratio");
   for (const gw::EntrySet& set : gw::Sets) {
     auto& m = reporter.medians[set.name];

@@ -108,7 +108,11 @@ void EachFormat(benchmark::internal::Benchmark* b) {
 // Real time: the output is flushed to disk, as Save flushes it, and that is waiting, not work.
 BENCHMARK(ExportInProcess)->Apply(EachFormat);
 BENCHMARK(ExportAsProcess)->Apply(EachFormat);
-BENCHMARK(PdfAgainstIpuzAsProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PdfAgainstIpuzAsProcesses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace gw

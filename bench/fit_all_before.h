@@ -9,6 +9,7 @@ struct LayoutBefore {
   int placed, columns, rows, crossings;
 };
 
+// clang-format off
 inline const LayoutBefore FitAllBefore[] = {
     // 40 of 2-8 digits
     {40, 22, 14, 43},
@@ -97,5 +98,6 @@ inline const LayoutBefore FitAllBefore[] = {
     // teacher
     {12, 9, 8, 11},
 };
+// clang-format on
 
 }  // namespace gw

@@ -39,7 +39,8 @@ constexpr int HundredfoldLists = 3;  // of each set: a hundred times the work ta
 // Numbers a teacher puts in a list: years, squares, cubes, products of the tables, powers.
 std::vector<std::string> SchoolNumbers() {
   std::vector<std::string> pool;
-  for (const int year : {1066, 1215, 1492, 1588, 1666, 1776, 1805, 1815, 1884, 1914, 1918, 1939, 1945, 1969, 1989, 2000})
+  for (const int year :
+       {1066, 1215, 1492, 1588, 1666, 1776, 1805, 1815, 1884, 1914, 1918, 1939, 1945, 1969, 1989, 2000})
     pool.push_back(std::to_string(year));
   for (int n = 4; n <= 40; ++n) pool.push_back(std::to_string(n * n));
   for (int n = 2; n <= 12; ++n) pool.push_back(std::to_string(n * n * n));
@@ -80,6 +81,7 @@ struct ListSet {
 };
 
 // In the order of fit_all_before.h.
+// clang-format off
 const ListSet Sets[] = {
     {"40 of 2-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 2, 8); }, ListsPerSet, true},
     {"20 of 3-6 digits", [](std::mt19937& r) { return RandomDigits(r, 20, 3, 6); }, ListsPerSet, false},
@@ -87,6 +89,7 @@ const ListSet Sets[] = {
     {"40 of 6-8 digits", [](std::mt19937& r) { return RandomDigits(r, 40, 6, 8); }, ListsPerSet, true},
     {"teacher's 12", TeachersList, 1, false},
 };
+// clang-format on
 
 std::vector<Texts> Lists(int set) {
   std::mt19937 random(7000u + static_cast<unsigned>(set));
@@ -171,8 +174,8 @@ struct Tally {
 void FitQuality(benchmark::State& state) {
   for (auto _ : state) {
   }
-  std::printf("\n%-18s %-20s %7s %6s %10s %8s %10s %6s %10s\n", "set", "way", "placed", "whole", "square mm",
-              "columns", "crossings", "box", "time ms");
+  std::printf("\n%-18s %-20s %7s %6s %10s %8s %10s %6s %10s\n", "set", "way", "placed", "whole", "square mm", "columns",
+              "crossings", "box", "time ms");
   for (int set = 0; set < static_cast<int>(std::size(Sets)); ++set) {
     const std::vector<Texts> lists = Lists(set);
     const double n = static_cast<double>(lists.size());

@@ -36,7 +36,8 @@ Puzzle SeededPuzzle(int count, std::uint32_t seed) {
   puzzle.EntryCount = count;
   for (int i = 1; i <= count; ++i) {
     std::string text(2 + random() % 3, '0');
-    for (std::size_t k = 0; k < text.size(); ++k) text[k] = static_cast<char>(k == 0 ? '1' + random() % 9 : '0' + random() % 10);
+    for (std::size_t k = 0; k < text.size(); ++k)
+      text[k] = static_cast<char>(k == 0 ? '1' + random() % 9 : '0' + random() % 10);
     puzzle.Entries[i].Text = text;
   }
   SortEntries(puzzle);
@@ -92,7 +93,8 @@ class ModelWriter {
  private:
   std::string Digit(int entry, std::size_t k) const {
     const Entry& e = puzzle_.Entries[entry];
-    const int x = e.Col + (e.Dir == 'A' ? static_cast<int>(k) : 0), y = e.Row + (e.Dir == 'D' ? static_cast<int>(k) : 0);
+    const int x = e.Col + (e.Dir == 'A' ? static_cast<int>(k) : 0),
+              y = e.Row + (e.Dir == 'D' ? static_cast<int>(k) : 0);
     return "d[" + std::to_string(x) + "," + std::to_string(y) + "]";
   }
   static std::string E(int entry) { return "e" + std::to_string(entry); }
@@ -118,7 +120,8 @@ std::string ModelWriter::Part(int entry, const LogicPart& part) {
     const int o = std::stoi(other.substr(1));
     if (puzzle_.Entries[o].Text.size() != length) return std::string("false");
     std::string s = "true";
-    for (std::size_t k = 0; k < length; ++k) s += " /\\ " + Digit(entry, k) + " = " + Digit(o, reversed ? length - 1 - k : k);
+    for (std::size_t k = 0; k < length; ++k)
+      s += " /\\ " + Digit(entry, k) + " = " + Digit(o, reversed ? length - 1 - k : k);
     return s;
   };
   const std::string aux = "a" + std::to_string(++fresh_);
@@ -169,7 +172,8 @@ std::string ModelWriter::Model() {
     const std::string& text = puzzle_.Entries[entry].Text;
     std::string value;
     for (std::size_t k = 0; k < text.size(); ++k)
-      value += std::string(k ? " + " : "") + std::to_string(static_cast<long>(std::pow(10, text.size() - 1 - k))) + " * " + Digit(entry, k);
+      value += std::string(k ? " + " : "") + std::to_string(static_cast<long>(std::pow(10, text.size() - 1 - k))) +
+               " * " + Digit(entry, k);
     model += "var int: " + E(entry) + " = " + value + ";\n";
     const std::optional<LogicClue> clue = ParseLogicClue(puzzle_.Entries[entry].Clue);
     if (!clue) {
@@ -204,7 +208,8 @@ void MiniZincGecode(benchmark::State& state) {
         return;
       }
       char line[4096];
-      while (std::fgets(line, sizeof line, out) != nullptr) found += std::string(line).rfind("----------", 0) == 0 ? 1 : 0;
+      while (std::fgets(line, sizeof line, out) != nullptr)
+        found += std::string(line).rfind("----------", 0) == 0 ? 1 : 0;
       if (pclose(out) != 0) state.SkipWithError("minizinc failed: is the Debian package minizinc installed?");
     }
   state.counters["solutions"] = found / (static_cast<double>(state.iterations()) * PuzzlesPerSize);

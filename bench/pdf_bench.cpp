@@ -20,22 +20,22 @@ std::string FourLineClue(int k) {
 // Twenty entries across on the odd rows and twenty down on the right, as a full puzzle might hold them.
 PageModel LargestPuzzle() {
   PageModel model;
-  model.Title = "Forty numbers of the week";
-  model.Width = 24;
-  model.Height = 14;
-  model.Squares.resize(24 * 14);
+  model.title = "Forty numbers of the week";
+  model.width = 24;
+  model.height = 14;
+  model.squares.resize(24 * 14);
   int number = 0;
   for (int k = 0; k < 20; ++k) {
     const int col = 1 + 4 * (k % 4), row = 1 + 2 * (k / 4);
     for (int i = 0; i < 3; ++i) model.At(col + i, row) = {true, static_cast<char>('0' + (k + i) % 10), 0};
-    model.At(col, row).ClueNo = ++number;
-    model.Across.push_back({number, FourLineClue(number), number});
+    model.At(col, row).clueNo = ++number;
+    model.across.push_back({number, FourLineClue(number), number});
   }
   for (int k = 0; k < 20; ++k) {
     const int col = 17 + 2 * (k % 4), row = 1 + 3 * (k / 4);
     for (int i = 0; i < 2; ++i) model.At(col, row + i) = {true, static_cast<char>('0' + (k + i) % 10), 0};
-    model.At(col, row).ClueNo = ++number;
-    model.Down.push_back({number, FourLineClue(number), number});
+    model.At(col, row).clueNo = ++number;
+    model.down.push_back({number, FourLineClue(number), number});
   }
   return model;
 }
@@ -49,7 +49,7 @@ void PdfOfTheLargestPuzzle(benchmark::State& state) {
       state.SkipWithError(pdf.message().c_str());
       return;
     }
-    benchmark::DoNotOptimize(pdf->Bytes.data());
+    benchmark::DoNotOptimize(pdf->bytes.data());
   }
 }
 

@@ -34,6 +34,9 @@ if [[ $what == test ]]; then
   need ansilove ansilove
   need python3-pil "/usr/lib/python3/dist-packages/PIL"
   need clang clang++
+  # the code's one layout and naming rule (make format, the style tests)
+  need clang-format clang-format
+  need clang-tidy run-clang-tidy
   # clang's fuzzer runtime, of whichever clang version the distribution has
   need libclang-rt-dev "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a"
 fi

@@ -12,10 +12,10 @@ namespace gw {
 namespace {
 
 struct Suggested {
-  std::string written;  // one line per clue written
+  std::string written;                 // one line per clue written
   std::vector<std::string> leftAlone;  // entries that have no suggestion
   std::vector<std::string> warnings;
-  Status done;  // or why nothing was written
+  Status done;           // or why nothing was written
   bool changed = false;  // whether the puzzle is to be written back
 };
 
@@ -40,7 +40,8 @@ Suggested LogicFor(Puzzle& puzzle, const CluesRequest& request) {
 
 }  // namespace
 
-const char* const CluesUsage = "usage: gridwise clues PUZZLE [--level N] [--logic easy|medium|hard] [--all] [--dry-run]\n";
+const char* const CluesUsage =
+    "usage: gridwise clues PUZZLE [--level N] [--logic easy|medium|hard] [--all] [--dry-run]\n";
 
 std::string CluesHelp() {
   return std::string(CluesUsage) +

@@ -66,9 +66,11 @@ namespace {
 // The length of the UTF-8 character that starts at text[at], or 0 where none does.
 std::size_t CharacterLength(const std::string& text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5                 ? 4
-                                                                           : 0;
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (std::size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
@@ -89,8 +91,8 @@ std::string Printable(const std::string& utf8) {
     const std::size_t length = CharacterLength(utf8, at);
     const auto byte = static_cast<unsigned char>(utf8[at]);
     // C0 controls, DEL, the C1 controls (U+0080 to U+009F) and bytes that are no UTF-8.
-    const bool control = length == 0 || byte < 0x20 || byte == 0x7F ||
-                         (byte == 0xC2 && static_cast<unsigned char>(utf8[at + 1]) < 0xA0);
+    const bool control =
+        length == 0 || byte < 0x20 || byte == 0x7F || (byte == 0xC2 && static_cast<unsigned char>(utf8[at + 1]) < 0xA0);
     if (!control) {
       shown.append(utf8, at, length);
       at += length;

@@ -25,12 +25,12 @@ int RunCaught(const char* name, CommandBody body, const Arguments& args);
 
 // A command of the table that dispatches the command line and writes the program's --help.
 struct CommandLineCommand {
-  const char* name;                   // the first argument, which runs it
-  const char* synopsis;               // its words in the usage line of a refused command line
-  const char* head;                   // its words at the left of its lines under "Commands:"
-  std::vector<std::string> usage;     // its lines under "Usage:", each after "gridwise " (a long one broken in it)
-  std::vector<std::string> summary;   // its lines under "Commands:", right of the heads
-  CommandBody run;                    // takes the arguments after the name
+  const char* name;                  // the first argument, which runs it
+  const char* synopsis;              // its words in the usage line of a refused command line
+  const char* head;                  // its words at the left of its lines under "Commands:"
+  std::vector<std::string> usage;    // its lines under "Usage:", each after "gridwise " (a long one broken in it)
+  std::vector<std::string> summary;  // its lines under "Commands:", right of the heads
+  CommandBody run;                   // takes the arguments after the name
 };
 
 const std::vector<CommandLineCommand>& CommandLineCommands();

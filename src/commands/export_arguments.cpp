@@ -29,13 +29,13 @@ struct Reading {
 // Takes one option into reading; or the problem, when it cannot.
 Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
   if (option.name == "--no-solution" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.Request.WithSolution = false;
+    reading.parsed.request.withSolution = false;
   } else if (option.name == "--full-grid" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.Request.WholeGrid = true;
+    reading.parsed.request.wholeGrid = true;
   } else if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.Request.Force = true;
+    reading.parsed.request.force = true;
   } else if ((option.name == "--help" || option.name == "-h") && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.Help = true;
+    reading.parsed.help = true;
   } else if (option.name == "--format" || option.name == "-f") {
     std::string value;
     if (!walk.ValueOf(option, value)) return Failure{option.name + " needs a format: " + FormatChoices()};
@@ -48,16 +48,16 @@ Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWal
 
 // The format from --format, else from the output's extension.
 Status SettleFormat(Reading& reading) {
-  ExportRequest& request = reading.parsed.Request;
-  if (!reading.format && request.Output == StandardOutputName)
+  ExportRequest& request = reading.parsed.request;
+  if (!reading.format && request.output == StandardOutputName)
     return Failure{"standard output (-) needs --format with " + FormatChoices()};
-  const ExportFormat* format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.Output);
+  const ExportFormat* format = reading.format ? FormatNamed(*reading.format) : FormatOfFileName(request.output);
   if (format != nullptr) {
-    request.Format = format;
+    request.format = format;
     return {};
   }
   if (reading.format) return Failure{"unknown format '" + *reading.format + "': choose " + FormatChoices()};
-  return Failure{"cannot tell the format of " + request.Output + ": name it " + Extensions(DottedExtension) +
+  return Failure{"cannot tell the format of " + request.output + ": name it " + Extensions(DottedExtension) +
                  ", or give --format"};
 }
 
@@ -69,10 +69,10 @@ Status TakeOperands(Reading& reading) {
                    : reading.operands.size() == 1 ? "missing OUTPUT"
                                                   : "unexpected argument " + reading.operands[2]};
   }
-  parsed.Request.PuzzleName = reading.operands[0];
-  parsed.Request.Output = reading.operands[1];
-  if (parsed.Request.PuzzleName.empty() || parsed.Request.Output.empty())
-    return Failure{parsed.Request.PuzzleName.empty() ? "PUZZLE is empty" : "OUTPUT is empty"};
+  parsed.request.puzzleName = reading.operands[0];
+  parsed.request.output = reading.operands[1];
+  if (parsed.request.puzzleName.empty() || parsed.request.output.empty())
+    return Failure{parsed.request.puzzleName.empty() ? "PUZZLE is empty" : "OUTPUT is empty"};
   return {};
 }
 
@@ -93,7 +93,9 @@ std::string ExportHelp() {
   return ExportUsage() + "Writes the saved PUZZLE as a " + nouns +
          " to OUTPUT (- is standard output),\n"
          "the blank puzzle with its clues and then the solution. The puzzle file is never changed.\n"
-         "  --format FORMAT  " + FormatChoices() + " (else told by the extension of OUTPUT)\n"
+         "  --format FORMAT  " +
+         FormatChoices() +
+         " (else told by the extension of OUTPUT)\n"
          "  --no-solution    the blank puzzle only\n"
          "  --full-grid      the whole grid, not only the rows and columns that hold the numbers\n"
          "  --force          writes a puzzle whose logic clues have no or several solutions, with a warning\n";
@@ -124,11 +126,11 @@ Outcome<ParsedExport> ParseExportArguments(const Arguments& args) {
     }
     // --help before a faulty option still asks for the help alone.
     if (const Status taken = TakeOption(*option, word, walk, reading); !taken.ok()) {
-      if (reading.parsed.Help) return reading.parsed;
+      if (reading.parsed.help) return reading.parsed;
       return Failure{taken.message()};
     }
   }
-  if (reading.parsed.Help) return reading.parsed;
+  if (reading.parsed.help) return reading.parsed;
   if (const Status taken = TakeOperands(reading); !taken.ok()) return Failure{taken.message()};
   if (const Status settled = SettleFormat(reading); !settled.ok()) return Failure{settled.message()};
   return reading.parsed;

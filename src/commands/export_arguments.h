@@ -13,21 +13,21 @@ namespace gw {
 inline constexpr const char* StandardOutputName = "-";
 
 struct ExportRequest {
-  std::string PuzzleName;  // as typed: found as Load finds it
-  std::string Output;  // a file, or "-" for standard output
-  const ExportFormat* Format = &ExportFormats().front();
-  bool WithSolution = true;
-  bool WholeGrid = false;  // --full-grid: every square, not only the columns and rows used
-  bool Force = false;      // --force: logic clues without one solution are exported, with a warning
+  std::string puzzleName;  // as typed: found as Load finds it
+  std::string output;      // a file, or "-" for standard output
+  const ExportFormat* format = &ExportFormats().front();
+  bool withSolution = true;
+  bool wholeGrid = false;  // --full-grid: every square, not only the columns and rows used
+  bool force = false;      // --force: logic clues without one solution are exported, with a warning
 };
 
 struct ParsedExport {
-  ExportRequest Request;
-  bool Help = false;  // --help: show the usage and do nothing else
+  ExportRequest request;
+  bool help = false;  // --help: show the usage and do nothing else
 };
 
-// PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where given, else OUTPUT's extension.
-// Or the usage error, for the user.
+// PUZZLE OUTPUT [--no-solution] [--format FORMAT], options anywhere, "--" ending them. The format is --format's where
+// given, else OUTPUT's extension. Or the usage error, for the user.
 Outcome<ParsedExport> ParseExportArguments(const Arguments& args);
 
 // The usage lines of a refused command line.

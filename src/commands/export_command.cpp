@@ -1,9 +1,9 @@
 // gridwise export: a saved puzzle written as PDF, ipuz, text or a web page, without a screen.
+#include "base/toolkit/cp437.h"
 #include "commands/command_line.h"
 #include "commands/commands.h"
 #include "commands/export_arguments.h"
 #include "commands/saved_puzzle.h"
-#include "base/toolkit/cp437.h"
 #include "engines/files/file_host.h"
 #include "engines/files/puzzle_store.h"
 #include "engines/logic/logic_report.h"
@@ -30,31 +30,32 @@ int WriteOutput(const std::string& output, const std::string& bytes) {
 int Export(const ExportRequest& request) {
   std::string path;
   Puzzle puzzle;
-  if (const Status read = ReadSavedPuzzle(request.PuzzleName, path, puzzle); !read.ok()) return Fail(read.message());
-  if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty()) return Fail(path + ": " + refusal);
+  if (const Status read = ReadSavedPuzzle(request.puzzleName, path, puzzle); !read.ok()) return Fail(read.message());
+  if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty())
+    return Fail(path + ": " + refusal);
   if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
-    if (!request.Force) return Fail(path + ": " + unproved + "; --force exports it all the same");
+    if (!request.force) return Fail(path + ": " + unproved + "; --force exports it all the same");
     Warn(path + ": " + unproved);
   }
-  if (request.Output != StandardOutputName && SameFile(path, request.Output))
-    return Fail(request.Output + " is the puzzle file itself: give the export another name");
+  if (request.output != StandardOutputName && SameFile(path, request.output))
+    return Fail(request.output + " is the puzzle file itself: give the export another name");
   // The export's own copy is ordered and numbered; the file keeps its order and numbers.
   PreparePrintOrder(puzzle);
   const Outcome<ExportResult> result =
-      RenderExport(BuildPageModel(puzzle), *request.Format, request.WithSolution, request.WholeGrid);
+      RenderExport(BuildPageModel(puzzle), *request.format, request.withSolution, request.wholeGrid);
   if (!result.ok())
-    return Fail("cannot make the " + std::string(request.Format->name) + " of " + path + ": " + result.message());
-  const int status = WriteOutput(request.Output, result->Bytes);
+    return Fail("cannot make the " + std::string(request.format->name) + " of " + path + ": " + result.message());
+  const int status = WriteOutput(request.output, result->bytes);
   if (status == 0)
-    for (const std::string& warning : result->Warnings) Warn(path + ": " + warning);
+    for (const std::string& warning : result->warnings) Warn(path + ": " + warning);
   return status;
 }
 
 int ExportCommand(const Arguments& args) {
   const Outcome<ParsedExport> parsed = ParseExportArguments(args);
   if (!parsed.ok()) return UsageError(parsed.message(), ExportUsage());
-  if (parsed->Help) return PrintHelp(ExportHelp());
-  return Export(parsed->Request);
+  if (parsed->help) return PrintHelp(ExportHelp());
+  return Export(parsed->request);
 }
 
 }  // namespace

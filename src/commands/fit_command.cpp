@@ -19,9 +19,11 @@ std::string FitHelp() {
          "saves it as F2 does.\n"
          "  --fit all     the search for a layout of every number, as F9 (the default)\n"
          "  --fit quick   Create's construction, as F8\n"
-         "  --size WxH    a new grid: " + GridSizeRange() + " (the puzzle's own unless given)\n"
-         "  --size auto   a " + LargestGridSize() + " search, then the grid cut to the squares used\n" +
-         EffortHelp(16);
+         "  --size WxH    a new grid: " +
+         GridSizeRange() +
+         " (the puzzle's own unless given)\n"
+         "  --size auto   a " +
+         LargestGridSize() + " search, then the grid cut to the squares used\n" + EffortHelp(16);
 }
 
 struct FitRequest {

@@ -47,7 +47,8 @@ LogicClueFill FillLogicClues(Puzzle& puzzle, LogicLevel level, bool all, int sug
   fill.summary = OutputLine(LogicSummary(puzzle, outcome.check));
   fill.lines += fill.summary;
   if (outcome.check.level != level)
-    fill.warnings.push_back(std::string("the clues reach ") + LevelName(outcome.check.level) + ", not " + LevelName(level));
+    fill.warnings.push_back(std::string("the clues reach ") + LevelName(outcome.check.level) + ", not " +
+                            LevelName(level));
   return fill;
 }
 

@@ -11,11 +11,11 @@
 namespace gw {
 
 struct LogicClueFill {
-  std::string lines;     // one output line per clue written, then the proof's line
-  std::string summary;   // the proof's line alone
+  std::string lines;                  // one output line per clue written, then the proof's line
+  std::string summary;                // the proof's line alone
   std::vector<std::string> warnings;  // told whether or not clues were written
-  Status done;           // or why nothing was written
-  bool wrote = false;    // whether some clue was written, and so the puzzle changed
+  Status done;                        // or why nothing was written
+  bool wrote = false;                 // whether some clue was written, and so the puzzle changed
 };
 
 // Gives the placed entries without a clue (all with all) clues of the level, proved to have one

@@ -38,7 +38,9 @@ Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWal
   if (option.name == "--size" || option.name == "--fit" || option.name == "--effort") {
     const bool given = walk.ValueOf(option, value);
     if (!given) value.clear();
-    const auto take = option.name == "--size" ? TakeSizeOption : option.name == "--fit" ? TakeFitOption : TakeEffortOption;
+    const auto take = option.name == "--size"  ? TakeSizeOption
+                      : option.name == "--fit" ? TakeFitOption
+                                               : TakeEffortOption;
     return take(value, request.layout);
   }
   if (option.name == "--logic") {

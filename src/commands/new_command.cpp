@@ -111,21 +111,27 @@ std::string NameRefusal(const std::string& typed) {
 }  // namespace
 
 const char* const NewUsage =
-    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--effort N] [--suggest-clues LEVEL] [--logic LEVEL] [--force] LIST\n";
+    "usage: gridwise new NAME --title TITLE [--size WxH|auto] [--fit all|quick] [--effort N] [--suggest-clues LEVEL] "
+    "[--logic LEVEL] [--force] LIST\n";
 
 std::string NewHelp() {
-  return std::string(NewUsage) +
-         "Builds NAME" + PuzzleExtension + " from LIST, a CSV list of answers and clues (- reads standard input).\n"
+  return std::string(NewUsage) + "Builds NAME" + PuzzleExtension +
+         " from LIST, a CSV list of answers and clues (- reads standard input).\n"
          "  --title TITLE          the puzzle's title\n"
-         "  --size WxH             the grid: " + GridSizeRange() + " (" + LargestGridSize() + " unless given)\n"
-         "  --size auto            a " + LargestGridSize() + " search, then the grid cut to the squares used\n"
+         "  --size WxH             the grid: " +
+         GridSizeRange() + " (" + LargestGridSize() +
+         " unless given)\n"
+         "  --size auto            a " +
+         LargestGridSize() +
+         " search, then the grid cut to the squares used\n"
          "  --fit all              the search for a layout of every number, as F9 (the default)\n"
          "  --fit quick            Create's construction, as F8\n" +
          EffortHelp(25) +
          "  --suggest-clues LEVEL  answers without a clue get their first suggestion (1, 2 or 3)\n"
          "  --logic LEVEL          placed answers without a clue get logic clues that give the\n"
          "                         puzzle one solution: easy, medium or hard\n"
-         "  --force                writes over an existing NAME" + PuzzleExtension + "\n";
+         "  --force                writes over an existing NAME" +
+         PuzzleExtension + "\n";
 }
 
 namespace {

@@ -20,7 +20,7 @@ struct NewRequest {
   std::string title;  // UTF-8, as typed
   std::string list;   // a path, or "-" for standard input
   LayoutChoice layout;
-  int suggestLevel = 0;  // 0: no suggested clues
+  int suggestLevel = 0;             // 0: no suggested clues
   std::optional<LogicLevel> logic;  // logic clues of this level for answers without a clue
   bool force = false;
 };

@@ -13,8 +13,8 @@ Status ChangeSavedPuzzle(const std::string& name, const SavedPuzzleChange& chang
   const std::string& path = found.value();
   bool writing = false;
   std::vector<std::string> cuts;
-  const Status fault =
-      RewritePuzzleAt(path, [&](Puzzle& puzzle) { return writing = change(puzzle, path); }, cuts);
+  const Status fault = RewritePuzzleAt(
+      path, [&](Puzzle& puzzle) { return writing = change(puzzle, path); }, cuts);
   // A cut text goes back into the file for good: never without a word.
   for (const std::string& cut : cuts) Warn(cut + (writing && fault.ok() ? ", and written back so" : ""));
   return fault;

@@ -62,6 +62,7 @@ CommandId AutoFit(Session& session) { return ConstructAndShow(session, Construct
 
 CommandId FitAll(Session& session) { return ConstructAndShow(session, Construction::FitAll).next; }
 
+// clang-format off
 constexpr HomeCommand Commands[] = {
     {CreateItem, 0, nullptr, "Create new cross#", false, nullptr, nullptr, CreatePuzzle},
     {EnterCluesItem, 0, nullptr, "Enter clues", false, nullptr, nullptr, EnterClues},
@@ -77,6 +78,7 @@ constexpr HomeCommand Commands[] = {
     {AutoFitCode, KeyF8, "F8", "Auto Fit", true, "fit again", WithoutEntries, AutoFit},
     {FitAllCode, KeyF9, "F9", "Fit all", false, "fit all", WithFewerThanTwo, FitAll},
 };
+// clang-format on
 
 }  // namespace
 

@@ -31,9 +31,9 @@ namespace {
 // The signals whose default ends the process and that can be caught. Each ends the program
 // at once, from its handler: the rescue file, the child that runs, the terminal, then the
 // signal's own end (status 128 + n).
-constexpr int FatalSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
-                                SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,  SIGPOLL, SIGPWR,
-                                SIGSTKFLT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
+constexpr int FatalSignals[] = {SIGHUP,    SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGXCPU,   SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,  SIGPOLL, SIGPWR,
+                                SIGSTKFLT, SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
 
 // Globals, as the signal handlers reach them. The terminal to give back; null while there is none.
 CursesTerminal* volatile endTerminal = nullptr;
@@ -105,7 +105,7 @@ void InstallSignals() {
 }
 
 // The signals sent to end a command (a crash is left to its default and the sanitizers).
-constexpr int CommandEndSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGALRM, SIGXCPU,
+constexpr int CommandEndSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGALRM,  SIGXCPU,
                                      SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGVTALRM, SIGPROF, SIGSTKFLT};
 
 void OnCommandEndSignal(int signal) {
@@ -184,7 +184,8 @@ int RunCommandLine(int argc, char** argv) {
 
 int ProgramMain(int argc, char** argv) {
   if (argc > 1) return RunCommandLine(argc, argv);
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return Fail("needs a terminal: start it in a terminal window");
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)
+    return Fail("needs a terminal: start it in a terminal window");
   return RunOnTerminal();
 }
 

@@ -31,7 +31,7 @@ void TellOfRescueFiles() {
 // True when the user confirms.
 bool AskToQuit(const Session& session) {
   const char* question = session.unsaved ? " Unsaved changes made! Do you still want to QUIT? "
-                                        : "   Are you really sure that you want to QUIT?   ";
+                                         : "   Are you really sure that you want to QUIT?   ";
   return AskYesNo(8, question) != 'N';
 }
 

@@ -12,6 +12,7 @@ struct HelpLine {
   const char* text;
 };
 
+// clang-format off
 constexpr HelpLine HelpLines[] = {
     {3, "You may chose options from the menu or the status bar at the bottom."},
     {5, "To chose from the status bar, just press the appropriate key,"},
@@ -27,6 +28,7 @@ constexpr HelpLine HelpLines[] = {
     {16, "selecting option 7."},
     {18, "Press any key to continue..."},
 };
+// clang-format on
 
 constexpr int HelpWidth = 73;
 

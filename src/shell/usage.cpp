@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/toolkit/version.h"
-#include "engines/pages/text_wrap.h"
 #include "commands/commands.h"
+#include "engines/pages/text_wrap.h"
 #include "shell/command_table.h"
 
 namespace gw {

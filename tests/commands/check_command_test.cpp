@@ -24,6 +24,7 @@ void SavePuzzle(const std::string& name, const std::map<std::string, std::string
 
 TEST(CheckCommandTest, OneLineAndTheStatusTellTheSolutions) {
   TempDirectory dir;
+  // clang-format off
   const struct {
     std::map<std::string, std::string> clues;
     int status;
@@ -36,6 +37,7 @@ TEST(CheckCommandTest, OneLineAndTheStatusTellTheSolutions) {
        "several solutions: 1 Down can be 100 or 144\n"},
       {{{"1 Across", "123"}, {"1 Down", "A cube; even"}}, 1, "no solution: 1 Down, \"A cube; even\", cannot hold\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SavePuzzle("CORNER.GWF", c.clues);
     const CommandOutcome run = RunGridwise({"check", "corner"});
@@ -58,6 +60,7 @@ TEST(CheckCommandTest, ExplainGivesTheStepsAPupilFollowsBeforeTheLine) {
 
 TEST(CheckCommandTest, UsageErrorsAndAMissingPuzzle) {
   TempDirectory dir;
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     int status;
@@ -68,6 +71,7 @@ TEST(CheckCommandTest, UsageErrorsAndAMissingPuzzle) {
       {{"check", "a", "--explain=yes"}, 2, "gridwise: unknown option --explain=yes\nusage: gridwise check PUZZLE [--explain]\n"},
       {{"check", "nothere"}, 1, "gridwise: puzzle nothere not found\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
     EXPECT_EQ(run.status, c.status) << c.err;
@@ -89,7 +93,8 @@ TEST(ExportLogicTest, CluesWithoutOneSolutionAreRefusedUnlessForced) {
   SavePuzzle("CORNER.GWF", {{"1 Across", "123"}, {"1 Down", "A square"}});
   const CommandOutcome refused = RunGridwise({"export", "corner", "corner.txt"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "gridwise: CORNER.GWF: several solutions: 1 Down can be 100 or 121; --force exports it all the same\n");
+  EXPECT_EQ(refused.err,
+            "gridwise: CORNER.GWF: several solutions: 1 Down can be 100 or 121; --force exports it all the same\n");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"CORNER.GWF"});
   const CommandOutcome forced = RunGridwise({"export", "corner", "corner.txt", "--force"});
   EXPECT_EQ(forced.status, 0);

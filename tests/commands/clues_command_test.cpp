@@ -30,6 +30,7 @@ TEST(CluesArgumentsTest, ATableOfCommandLines) {
     int level = 0;
     bool all = false, dryRun = false;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"music"}, true, "music"},
       {{"music", "--all"}, true, "music", 0, true},
@@ -48,6 +49,7 @@ TEST(CluesArgumentsTest, ATableOfCommandLines) {
       {{"music", "--force"}, false},
       {{"music", "-a"}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string joined;
     for (const std::string& arg : c.args) joined += "[" + arg + "]";
@@ -108,12 +110,12 @@ constexpr std::size_t ClueLine(int entry) { return 6 * static_cast<std::size_t>(
 
 class CluesCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { WriteBytes(dir_.Path() / "TEST.GWF", original_); }
+  void SetUp() override { WriteBytes(dir.Path() / "TEST.GWF", original); }
 
   // The file now, line by line, with the lines expected to change taken out and returned.
   std::vector<std::string> ChangedClueLines(std::vector<int> entries) {
-    const std::string now = ReadBytes(dir_.Path() / "TEST.GWF");
-    std::vector<std::string> before = Lines(original_), after = Lines(now);
+    const std::string now = ReadBytes(dir.Path() / "TEST.GWF");
+    std::vector<std::string> before = Lines(original), after = Lines(now);
     EXPECT_EQ(now.size() - now.find_last_of('\n'), 1u) << "the file still ends in CR LF";
     EXPECT_EQ(before.size(), after.size());
     std::vector<std::string> changed;
@@ -125,8 +127,8 @@ class CluesCommandTest : public ::testing::Test {
     return changed;
   }
 
-  TempDirectory dir_;
-  const std::string original_ = PuzzleFileText(TestPuzzle());
+  TempDirectory dir;
+  const std::string original = PuzzleFileText(TestPuzzle());
 };
 
 void ExpectClueFor(const std::string& entry, const std::string& clue) {
@@ -145,7 +147,7 @@ TEST_F(CluesCommandTest, PlacedEntriesWithoutAClueGetTheirFirstSuggestion) {
   const std::vector<std::string> written = ChangedClueLines({1});
   EXPECT_EQ(written.at(0), clue);
   ExpectClueFor("12345", written.at(0));
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"TEST.GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"TEST.GWF"});
 }
 
 TEST_F(CluesCommandTest, AllReplacesEveryPlacedClueAtTheLevelAsked) {
@@ -168,40 +170,40 @@ TEST_F(CluesCommandTest, DryRunPrintsTheCluesAndWritesNothing) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "12345  " + Cp437ToUtf8(SuggestClues("12345", 2).at(0)) + "\n57  " +
                          Cp437ToUtf8(SuggestClues("57", 2).at(0)) + "\n");
-  EXPECT_EQ(ReadBytes(dir_.Path() / "TEST.GWF"), original_);
+  EXPECT_EQ(ReadBytes(dir.Path() / "TEST.GWF"), original);
 }
 
 TEST_F(CluesCommandTest, APuzzleWithNothingToFillIsLeftAsItIs) {
   ASSERT_EQ(RunGridwise({"clues", "test"}).status, 0);
-  const std::string filled = ReadBytes(dir_.Path() / "TEST.GWF");
+  const std::string filled = ReadBytes(dir.Path() / "TEST.GWF");
   const CommandOutcome again = RunGridwise({"clues", "test"});
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, "");
-  EXPECT_EQ(ReadBytes(dir_.Path() / "TEST.GWF"), filled);
-  EXPECT_NE(filled, original_);
+  EXPECT_EQ(ReadBytes(dir.Path() / "TEST.GWF"), filled);
+  EXPECT_NE(filled, original);
 }
 
 // A damaged file is named as export names it, and kept as it is.
 TEST_F(CluesCommandTest, ADamagedFileIsNamedAndKept) {
   // A grid row cut short, as a reader sees a file being rewritten in place.
   const std::string rows = "0123  \r\n      \r\n";
-  ASSERT_TRUE(original_.ends_with(rows));
-  const std::string cut = original_.substr(0, original_.size() - rows.size()) + "01\r\n      \r\n";
-  WriteBytes(dir_.Path() / "CUT.GWF", cut);
+  ASSERT_TRUE(original.ends_with(rows));
+  const std::string cut = original.substr(0, original.size() - rows.size()) + "01\r\n      \r\n";
+  WriteBytes(dir.Path() / "CUT.GWF", cut);
   const CommandOutcome run = RunGridwise({"clues", "cut"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "gridwise: CUT.GWF: Damaged file: the grid disagrees with entry 3 (line 19)!\n");
-  EXPECT_EQ(ReadBytes(dir_.Path() / "CUT.GWF"), cut);
+  EXPECT_EQ(ReadBytes(dir.Path() / "CUT.GWF"), cut);
 }
 
 // Texts longer than the puzzle holds, from a file edited by hand: told on the line of the file,
 // and said to be written back cut.
 TEST_F(CluesCommandTest, TextsCutOnReadingAreToldAndSaidToBeWrittenBack) {
-  std::vector<std::string> lines = Lines(original_);
+  std::vector<std::string> lines = Lines(original);
   lines.at(5) = std::string(72, 't');
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
-  WriteBytes(dir_.Path() / "TEST.GWF", bytes);
+  WriteBytes(dir.Path() / "TEST.GWF", bytes);
   const std::string told = "gridwise: warning: TEST.GWF, line 6: the title cut to 38 characters";
   EXPECT_TRUE(RunGridwise({"export", "test", "-", "--format", "txt"}).err.starts_with(told + "\n"));
   const CommandOutcome dry = RunGridwise({"clues", "test", "--dry-run"});
@@ -210,23 +212,24 @@ TEST_F(CluesCommandTest, TextsCutOnReadingAreToldAndSaidToBeWrittenBack) {
   const CommandOutcome run = RunGridwise({"clues", "test"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.err.starts_with(told + ", and written back so\n")) << run.err;
-  EXPECT_EQ(Lines(ReadBytes(dir_.Path() / "TEST.GWF")).at(5), std::string(38, 't'));
+  EXPECT_EQ(Lines(ReadBytes(dir.Path() / "TEST.GWF")).at(5), std::string(38, 't'));
   // Written back cut, the file now holds its texts whole: nothing more to tell of them.
   const CommandOutcome again = RunGridwise({"clues", "test", "--dry-run"});
   EXPECT_EQ(again.err.find("cut to"), std::string::npos) << again.err;
 }
 
 TEST_F(CluesCommandTest, ALinkedPuzzleIsWrittenThroughItsLink) {
-  fs::rename(dir_.Path() / "TEST.GWF", dir_.Path() / "target.gwf");
-  fs::create_symlink("target.gwf", dir_.Path() / "LINKED.GWF");
+  fs::rename(dir.Path() / "TEST.GWF", dir.Path() / "target.gwf");
+  fs::create_symlink("target.gwf", dir.Path() / "LINKED.GWF");
   ASSERT_EQ(RunGridwise({"clues", "linked"}).status, 0);
-  EXPECT_TRUE(fs::is_symlink(dir_.Path() / "LINKED.GWF"));
-  EXPECT_NE(ReadBytes(dir_.Path() / "target.gwf"), original_);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "LINKED.GWF"));
+  EXPECT_NE(ReadBytes(dir.Path() / "target.gwf"), original);
 }
 
 TEST_F(CluesCommandTest, EveryErrorHasItsStatusAndOneLine) {
-  WriteBytes(dir_.Path() / "BROKEN.GWF", "6\r\n4\r\nfour\r\n");
-  fs::create_directory(dir_.Path() / "FOLDER.GWF");
+  WriteBytes(dir.Path() / "BROKEN.GWF", "6\r\n4\r\nfour\r\n");
+  fs::create_directory(dir.Path() / "FOLDER.GWF");
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     int status;
@@ -240,6 +243,7 @@ TEST_F(CluesCommandTest, EveryErrorHasItsStatusAndOneLine) {
       {{"clues", "folder"}, 1},
       {{"clues", "nowhere/test"}, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
     const std::string shown = c.args.size() > 1 ? c.args[1] : "";
@@ -252,8 +256,8 @@ TEST_F(CluesCommandTest, EveryErrorHasItsStatusAndOneLine) {
       EXPECT_NE(run.err.find("usage: gridwise clues PUZZLE"), std::string::npos);
     }
   }
-  EXPECT_EQ(ReadBytes(dir_.Path() / "TEST.GWF"), original_);
-  EXPECT_EQ(ReadBytes(dir_.Path() / "BROKEN.GWF"), "6\r\n4\r\nfour\r\n");
+  EXPECT_EQ(ReadBytes(dir.Path() / "TEST.GWF"), original);
+  EXPECT_EQ(ReadBytes(dir.Path() / "BROKEN.GWF"), "6\r\n4\r\nfour\r\n");
 }
 
 // A folder made immutable: even root cannot put a new file there.
@@ -273,16 +277,16 @@ class ImmutableFolder {
 };
 
 TEST_F(CluesCommandTest, APuzzleThatCannotBeWrittenIsAFailureAndStaysAsItWas) {
-  fs::create_directory(dir_.Path() / "locked");
-  WriteBytes(dir_.Path() / "locked" / "TEST.GWF", original_);
-  const ImmutableFolder locked(dir_.Path() / "locked");
+  fs::create_directory(dir.Path() / "locked");
+  WriteBytes(dir.Path() / "locked" / "TEST.GWF", original);
+  const ImmutableFolder locked(dir.Path() / "locked");
   if (!locked.Made()) GTEST_SKIP() << "chattr cannot lock a folder here";
   const CommandOutcome run = RunGridwise({"clues", "locked/TEST.GWF"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("gridwise: cannot write locked/TEST.GWF")) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-  EXPECT_EQ(ReadBytes(dir_.Path() / "locked" / "TEST.GWF"), original_);
+  EXPECT_EQ(ReadBytes(dir.Path() / "locked" / "TEST.GWF"), original);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 
 TEST(CommandMessagesTest, HelpPrintsTheCommandsUsageOnStandardOutput) {
   TempDirectory dir;
+  // clang-format off
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{"new", "--help"}, "usage: gridwise new NAME"},
       {{"new", "week", "-h", "--title", "T", "-"}, "usage: gridwise new NAME"},
@@ -24,6 +25,7 @@ TEST(CommandMessagesTest, HelpPrintsTheCommandsUsageOnStandardOutput) {
       {{"clues", "music", "-h"}, "usage: gridwise clues PUZZLE"},
       {{"export", "--help"}, "usage: gridwise export PUZZLE OUTPUT"},
   };
+  // clang-format on
   for (const auto& [args, usage] : cases) {
     const CommandOutcome run = RunGridwise(args);
     EXPECT_EQ(run.status, 0) << args.at(1) << run.err;
@@ -56,8 +58,7 @@ TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
   TempDirectory dir;
   for (const CommandLineCommand& row : CommandLineCommands()) {
     const std::string command = row.name;
-    const CommandOutcome run =
-        RunGridwise({command, "week", "out.txt"}, "", {"GRIDWISE_TEST_THROW=" + command});
+    const CommandOutcome run = RunGridwise({command, "week", "out.txt"}, "", {"GRIDWISE_TEST_THROW=" + command});
     EXPECT_EQ(run.status, 1) << command;
     EXPECT_EQ(run.err, "gridwise: internal error: thrown for a test\n") << command;
     EXPECT_EQ(run.out, "") << command;
@@ -73,6 +74,7 @@ TEST(CommandMessagesTest, FailuresUsageErrorsAndWarningsHaveOneFormEach) {
     std::string err;
     int status;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"failure", [] { return Fail("cannot read list.csv"); }, "gridwise: cannot read list.csv\n", 1},
       {"usage error", [] { return UsageError("missing OUTPUT", "usage: gridwise x\n"); },
@@ -81,6 +83,7 @@ TEST(CommandMessagesTest, FailuresUsageErrorsAndWarningsHaveOneFormEach) {
        "gridwise: warning: title cut to 38 characters\n", 0},
       {"escaped warning", [] { Warn("name \x1B[2J"); return 0; }, "gridwise: warning: name \\x1B[2J\n", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
     const int status = c.tell();
@@ -90,6 +93,7 @@ TEST(CommandMessagesTest, FailuresUsageErrorsAndWarningsHaveOneFormEach) {
 }
 
 TEST(CommandMessagesTest, ControlCharactersAreShownEscaped) {
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> cases{
       {"plain \xC3\xA9 text", "plain \xC3\xA9 text"},
       {"\x1B[31mred", "\\x1B[31mred"},
@@ -99,6 +103,7 @@ TEST(CommandMessagesTest, ControlCharactersAreShownEscaped) {
       {"lone \x9B byte", "lone \\x9B byte"},
       {"cut \xE2\x82", "cut \\xE2\\x82"},
   };
+  // clang-format on
   for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown) << shown;
   TempDirectory dir;
   const CommandOutcome run = RunGridwise({"clues", "\x1B]0;owned\x07"});

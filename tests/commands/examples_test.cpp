@@ -14,13 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamples = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
+const fs::path ExampleLists = fs::path(GRIDWISE_TEST_SOURCES) / ".." / "examples";
 
 TEST(ExamplesTest, EveryListIsAPuzzleWithEveryNumberPlaced) {
+  // clang-format off
   const std::map<std::string, int> answers{
       {"week.csv", 12}, {"times-tables.csv", 15}, {"history.csv", 17}, {"challenge-40.csv", 40}};
   int seen = 0;
-  for (const fs::directory_entry& file : fs::directory_iterator(kExamples)) {
+  for (const fs::directory_entry& file : fs::directory_iterator(ExampleLists)) {
     const std::string name = file.path().filename().string();
     if (file.path().extension() != ".csv") continue;
     ++seen;
@@ -32,6 +33,7 @@ TEST(ExamplesTest, EveryListIsAPuzzleWithEveryNumberPlaced) {
     EXPECT_EQ(made.out.rfind("Placed " + all + " of " + all + " numbers", 0), 0u) << name << ": " << made.out;
     EXPECT_TRUE(fs::exists("EXAMPLE.GWF")) << name;
   }
+  // clang-format on
   EXPECT_EQ(seen, static_cast<int>(answers.size()));
 }
 

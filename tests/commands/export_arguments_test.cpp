@@ -14,6 +14,7 @@ struct Case {
 };
 
 TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
+  // clang-format off
   const Case cases[] = {
       {{"music", "music.pdf"}, "music", "music.pdf", "pdf", true},
       {{"music", "Music.IPUZ"}, "music", "Music.IPUZ", "ipuz", true},
@@ -30,19 +31,21 @@ TEST(ExportArgumentsTest, SoundLinesGiveTheirRequest) {
       {{"lessons/week.1/music.gwf", "out.d/music.pdf"}, "lessons/week.1/music.gwf", "out.d/music.pdf", "pdf",
        true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(c.args);
     const std::string line = ::testing::PrintToString(c.args);
     ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.message();
-    EXPECT_FALSE(parsed->Help) << line;
-    EXPECT_EQ(parsed->Request.PuzzleName, c.puzzle) << line;
-    EXPECT_EQ(parsed->Request.Output, c.output) << line;
-    EXPECT_EQ(parsed->Request.Format->name, c.format) << line;
-    EXPECT_EQ(parsed->Request.WithSolution, c.withSolution) << line;
+    EXPECT_FALSE(parsed->help) << line;
+    EXPECT_EQ(parsed->request.puzzleName, c.puzzle) << line;
+    EXPECT_EQ(parsed->request.output, c.output) << line;
+    EXPECT_EQ(parsed->request.format->name, c.format) << line;
+    EXPECT_EQ(parsed->request.withSolution, c.withSolution) << line;
   }
 }
 
 TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
+  // clang-format off
   const std::pair<Arguments, std::string> cases[] = {
       {{}, "missing PUZZLE and OUTPUT"},
       {{"music"}, "missing OUTPUT"},
@@ -60,6 +63,7 @@ TEST(ExportArgumentsTest, UsageErrorsSayWhatIsWrong) {
       {{"", "a.pdf"}, "PUZZLE is empty"},
       {{"music", "", "--format", "pdf"}, "OUTPUT is empty"},
   };
+  // clang-format on
   for (const auto& [args, error] : cases) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(args);
     EXPECT_FALSE(parsed.ok()) << ::testing::PrintToString(args);
@@ -72,7 +76,7 @@ TEST(ExportArgumentsTest, HelpNeedsNothingElse) {
                                 Arguments{"--help", "--bogus"}, Arguments{"-h", "-", "--format"}}) {
     const Outcome<ParsedExport> parsed = ParseExportArguments(args);
     ASSERT_TRUE(parsed.ok()) << ::testing::PrintToString(args) << ": " << parsed.message();
-    EXPECT_TRUE(parsed->Help) << ::testing::PrintToString(args);
+    EXPECT_TRUE(parsed->help) << ::testing::PrintToString(args);
   }
 }
 

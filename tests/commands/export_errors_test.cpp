@@ -22,7 +22,7 @@ class ExportErrorsTest : public ExportFixture {
   ProgramRun Refused(const std::vector<std::string>& args) {
     const std::vector<std::string> before = Names();
     ProgramRun run = RunExport(args);
-    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(Names(), before);
     return run;
   }
@@ -46,11 +46,12 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
   Save("CHANGED.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[3][2] = '7'; }));
   Save("LOOSE.GWF", Changed(SumsState(), [](Puzzle& p) { p.Grid[4][1] = '4'; }));
   Save("DIGIT.GWF", Changed(SumsState(), [](Puzzle& p) { p.Entries[1] = Entry{"3", 0, 0, 'N', 0, "x"}; }));
-  WriteBytes(folder_.Path() / "HUGE.GWF", "");
-  fs::resize_file(folder_.Path() / "HUGE.GWF", std::uintmax_t{2} << 30);
-  WriteBytes(folder_.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
-  WriteBytes(folder_.Path() / "HOLLOW.GWF", "");
-  WriteBytes(folder_.Path() / "kept.txt", "an export made before");
+  WriteBytes(folder.Path() / "HUGE.GWF", "");
+  fs::resize_file(folder.Path() / "HUGE.GWF", std::uintmax_t{2} << 30);
+  WriteBytes(folder.Path() / "BROKEN.GWF", "5\r\nfive\r\n");
+  WriteBytes(folder.Path() / "HOLLOW.GWF", "");
+  WriteBytes(folder.Path() / "kept.txt", "an export made before");
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"missing", "gridwise: puzzle missing not found\n"},
       {"empty", "gridwise: EMPTY.GWF: No numbers have been entered yet!\n"},
@@ -66,11 +67,12 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
       {"digit", "gridwise: DIGIT.GWF: Damaged file: entry 1 (line 7) is not 2 to 24 digits!\n"},
       {"huge", "gridwise: HUGE.GWF: Damaged file: it is larger than 256 KB, too large for a puzzle file!\n"},
   };
+  // clang-format on
   for (const auto& [puzzle, message] : cases) {
     for (const char* output : {"out.pdf", "out.ipuz", "out.txt", "out.html", "kept.txt"}) {
       const ProgramRun run = Refused({puzzle, output});
-      EXPECT_EQ(run.Status, 1) << puzzle << " " << output;
-      EXPECT_EQ(run.Err, message) << output;
+      EXPECT_EQ(run.status, 1) << puzzle << " " << output;
+      EXPECT_EQ(run.err, message) << output;
     }
   }
   EXPECT_EQ(Read("kept.txt"), "an export made before");
@@ -79,15 +81,17 @@ TEST_F(ExportErrorsTest, PuzzlesThatCannotBeExportedAreToldWithPrintsMessages) {
 TEST_F(ExportErrorsTest, OutputsThatCannotBeWrittenLeaveNothingBehind) {
   const std::string puzzle = Save("SUMS.GWF", SumsState());
   ::mkdir("taken.txt", 0755);
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"missing/out.txt", "gridwise: cannot write missing/out.txt: No such file or directory\n"},
       {"SUMS.GWF/out.txt", "gridwise: cannot write SUMS.GWF/out.txt: Not a directory\n"},
       {"taken.txt", "gridwise: cannot write taken.txt: Is a directory\n"},
   };
+  // clang-format on
   for (const auto& [output, message] : cases) {
     const ProgramRun run = Refused({"sums", output});
-    EXPECT_EQ(run.Status, 1) << output;
-    EXPECT_EQ(run.Err, message);
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_EQ(run.err, message);
   }
   EXPECT_TRUE(std::filesystem::is_empty("taken.txt"));
   EXPECT_EQ(Read("SUMS.GWF"), puzzle);
@@ -98,8 +102,9 @@ TEST_F(ExportErrorsTest, ThePuzzleFileIsNeverTheOutput) {
   std::filesystem::create_symlink("SUMS.GWF", "link.txt");
   for (const char* output : {"SUMS.GWF", "./SUMS.GWF", "link.txt"}) {
     const ProgramRun run = Refused({"sums", output, "--format", "txt"});
-    EXPECT_EQ(run.Status, 1) << output;
-    EXPECT_EQ(run.Err, std::string("gridwise: ") + output + " is the puzzle file itself: give the export another name\n");
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_EQ(run.err,
+              std::string("gridwise: ") + output + " is the puzzle file itself: give the export another name\n");
   }
   EXPECT_EQ(Read("SUMS.GWF"), puzzle);
 }
@@ -107,11 +112,12 @@ TEST_F(ExportErrorsTest, ThePuzzleFileIsNeverTheOutput) {
 TEST_F(ExportErrorsTest, AFullStandardOutputIsAFailure) {
   Save("SUMS.GWF", SumsState());
   const ProgramRun run = RunExport({"sums", "-", "--format", "ipuz"}, "/dev/full");
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "gridwise: cannot write standard output: No space left on device\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: cannot write standard output: No space left on device\n");
 }
 
 TEST_F(ExportErrorsTest, UsageErrorsComeBeforeThePuzzleIsLookedFor) {
+  // clang-format off
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "missing PUZZLE and OUTPUT"},
       {{"missing"}, "missing OUTPUT"},
@@ -121,14 +127,15 @@ TEST_F(ExportErrorsTest, UsageErrorsComeBeforeThePuzzleIsLookedFor) {
       {{"missing", "-", "--format", "png"}, "unknown format 'png': choose pdf, ipuz, txt or html"},
       {{"missing", "a.pdf", "b.pdf"}, "unexpected argument b.pdf"},
   };
+  // clang-format on
   for (const auto& [args, problem] : cases) EXPECT_TRUE(IsUsageError(Refused(args), problem)) << problem;
 }
 
 TEST_F(ExportErrorsTest, HelpShowsTheUsageOnStandardOutput) {
   const ProgramRun run = RunExport({"--help"});
-  EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out.rfind("usage: gridwise export PUZZLE OUTPUT [--no-solution]", 0), 0u) << run.Out;
-  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: gridwise export PUZZLE OUTPUT [--no-solution]", 0), 0u) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

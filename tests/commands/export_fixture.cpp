@@ -36,11 +36,11 @@ ProgramRun RunExport(std::vector<std::string> args, const std::string& stdoutFil
 
 ::testing::AssertionResult IsUsageError(const ProgramRun& run, const std::string& problem) {
   const std::string first = "gridwise: " + problem + "\n";
-  if (run.Status != 2) return ::testing::AssertionFailure() << "status " << run.Status << ", stderr " << run.Err;
-  if (run.Err.rfind(first, 0) != 0) return ::testing::AssertionFailure() << "stderr " << run.Err;
-  if (run.Err.find("usage: gridwise export PUZZLE OUTPUT") == std::string::npos)
-    return ::testing::AssertionFailure() << "no usage in " << run.Err;
-  if (!run.Out.empty()) return ::testing::AssertionFailure() << "stdout " << run.Out;
+  if (run.status != 2) return ::testing::AssertionFailure() << "status " << run.status << ", stderr " << run.err;
+  if (run.err.rfind(first, 0) != 0) return ::testing::AssertionFailure() << "stderr " << run.err;
+  if (run.err.find("usage: gridwise export PUZZLE OUTPUT") == std::string::npos)
+    return ::testing::AssertionFailure() << "no usage in " << run.err;
+  if (!run.out.empty()) return ::testing::AssertionFailure() << "stdout " << run.out;
   return ::testing::AssertionSuccess();
 }
 

@@ -23,10 +23,10 @@ class ExportFixture : public ::testing::Test {
  protected:
   // Saves the puzzle in the folder under name, as Save writes it; returns the file's bytes.
   std::string Save(const std::string& name, const Puzzle& puzzle);
-  std::vector<std::string> Names() const { return folder_.Names(); }
-  std::string Read(const std::string& name) const { return ReadBytes(folder_.Path() / name); }
+  std::vector<std::string> Names() const { return folder.Names(); }
+  std::string Read(const std::string& name) const { return ReadBytes(folder.Path() / name); }
 
-  TempDirectory folder_;
+  TempDirectory folder;
 };
 
 // The usage error's first line and the usage after it.

@@ -29,7 +29,7 @@ std::string SystemUtf8(const std::string& cp437, const TempDir& dir) {
   return std::regex_replace(text, std::regex("\r\n"), "\n");
 }
 
-bool TextPagesBuilt() { return !BlankPuzzleText(BuildPageModel(SumsState())).Bytes.empty(); }
+bool TextPagesBuilt() { return !BlankPuzzleText(BuildPageModel(SumsState())).bytes.empty(); }
 
 class ExportPrintoutTest : public PrintTest {
  protected:
@@ -37,10 +37,10 @@ class ExportPrintoutTest : public PrintTest {
     PrintTest::SetUp();
     TakePuzzleFile(ClassroomPuzzle(), puzzle);
     ASSERT_EQ(WritePuzzleAt("CLASS.GWF", puzzle).message(), "");
-    saved_ = ReadBytes("CLASS.GWF");
+    saved = ReadBytes("CLASS.GWF");
   }
   void TearDown() override {
-    EXPECT_EQ(ReadBytes("CLASS.GWF"), saved_);
+    EXPECT_EQ(ReadBytes("CLASS.GWF"), saved);
     PrintTest::TearDown();
   }
   // The Print command's printout of the puzzle: the blank, the solution, or both.
@@ -52,16 +52,16 @@ class ExportPrintoutTest : public PrintTest {
     return printed.substr(1);
   }
 
-  TempDirectory folder_;
-  std::string saved_;
+  TempDirectory folder;
+  std::string saved;
 };
 
 TEST_F(ExportPrintoutTest, TextIsThePrintoutOfBlankAndSolutionInUtf8) {
   if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
   const ProgramRun run = RunExport({"class", "class.txt"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
+  ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = ReadBytes("class.txt");
-  EXPECT_EQ(text, SystemUtf8(Printout(true, true), dir_));
+  EXPECT_EQ(text, SystemUtf8(Printout(true, true), dir));
   EXPECT_NE(text.find("\u2592\u2592"), std::string::npos);
   EXPECT_EQ(text.find('\r'), std::string::npos);
 }
@@ -69,9 +69,9 @@ TEST_F(ExportPrintoutTest, TextIsThePrintoutOfBlankAndSolutionInUtf8) {
 TEST_F(ExportPrintoutTest, TextWithoutTheSolutionIsTheBlankPageAlone) {
   if (!TextPagesBuilt()) GTEST_SKIP() << "the text pages are not built yet";
   const ProgramRun run = RunExport({"class", "-", "--format", "txt", "--no-solution"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out, SystemUtf8(Printout(true, false), dir_));
-  EXPECT_EQ(run.Out.find("Solution for:"), std::string::npos);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, SystemUtf8(Printout(true, false), dir));
+  EXPECT_EQ(run.out.find("Solution for:"), std::string::npos);
 }
 
 class ExportWarningTest : public ExportFixture {};
@@ -82,13 +82,13 @@ TEST_F(ExportWarningTest, AClueCutInTheTextPrintoutIsToldButTheExportIsMade) {
   puzzle.Entries[2].Clue = "Count " + std::string(40, '1');
   Save("LONG.GWF", puzzle);
   const ProgramRun text = RunExport({"long", "long.txt"});
-  EXPECT_EQ(text.Status, 0);
-  EXPECT_EQ(text.Err, "gridwise: warning: LONG.GWF: Clue 1 Across contains a word which is too long!\n");
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "gridwise: warning: LONG.GWF: Clue 1 Across contains a word which is too long!\n");
   EXPECT_NE(Read("long.txt").find("Three more"), std::string::npos);
   // the other formats have room for the whole clue
   const ProgramRun ipuz = RunExport({"long", "long.ipuz"});
-  EXPECT_EQ(ipuz.Status, 0);
-  EXPECT_EQ(ipuz.Err, "");
+  EXPECT_EQ(ipuz.status, 0);
+  EXPECT_EQ(ipuz.err, "");
 }
 
 }  // namespace

@@ -65,31 +65,31 @@ json IpuzAsShown(const std::string& path) {
 }
 
 // The placeholder renderers say so; their formats are checked once they are built.
-bool NotBuilt(const ProgramRun& run) { return run.Err.find("not built yet") != std::string::npos; }
+bool NotBuilt(const ProgramRun& run) { return run.err.find("not built yet") != std::string::npos; }
 
 class ExportRoundTripTest : public ExportFixture {
  protected:
-  void SetUp() override { saved_ = Save("CLASS.GWF", puzzle_); }
+  void SetUp() override { saved = Save("CLASS.GWF", puzzle); }
   // Exports the classroom puzzle; the puzzle file must come out of it unchanged.
   ProgramRun ExportClass(std::vector<std::string> args) {
     args.insert(args.begin(), "class");
     ProgramRun run = RunExport(args);
-    EXPECT_EQ(Read("CLASS.GWF"), saved_);
+    EXPECT_EQ(Read("CLASS.GWF"), saved);
     return run;
   }
 
-  const Puzzle puzzle_ = ClassroomPuzzle();
-  std::string saved_;
+  const Puzzle puzzle = ClassroomPuzzle();
+  std::string saved;
 };
 
 TEST_F(ExportRoundTripTest, TheClassroomPuzzleHasEveryEntryPlacedInTableOrderWithoutNumbers) {
   // What the other tests rely on: a printout has something to order and number.
   std::set<Square> starts;
   for (int i = 1; i <= MaxEntries; ++i) {
-    ASSERT_TRUE(puzzle_.Entries[i].Placed()) << i;
-    EXPECT_EQ(puzzle_.Entries[i].ClueNo, 0);
+    ASSERT_TRUE(puzzle.Entries[i].Placed()) << i;
+    EXPECT_EQ(puzzle.Entries[i].ClueNo, 0);
   }
-  EXPECT_NE(StartNumbers(puzzle_).at({puzzle_.Entries[1].Col, puzzle_.Entries[1].Row}), 1);
+  EXPECT_NE(StartNumbers(puzzle).at({puzzle.Entries[1].Col, puzzle.Entries[1].Row}), 1);
 }
 
 // The columns and rows from the first to the last that hold a used square.
@@ -107,22 +107,22 @@ Box UsedBox(const Puzzle& puzzle) {
 
 TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClueOfTheUsedColumnsAndRows) {
   const ProgramRun run = ExportClass({"class.ipuz"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Err, "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
   const json doc = IpuzAsShown("class.ipuz");
   EXPECT_EQ(doc["version"], "http://ipuz.org/v2");
   EXPECT_EQ(doc["kind"], json::array({"http://ipuz.org/crossword#1"}));
   EXPECT_EQ(doc["title"], "Class 5 \u00E9 sums");
-  const Box box = UsedBox(puzzle_);
+  const Box box = UsedBox(puzzle);
   ASSERT_LT(box.right - box.left + 1, 24) << "the classroom puzzle leaves a column unused";
   EXPECT_EQ(doc["dimensions"], json({{"width", box.right - box.left + 1}, {"height", box.bottom - box.top + 1}}));
   EXPECT_EQ(doc["block"], "#");
   EXPECT_EQ(doc["empty"], 0);
 
-  const std::map<Square, int> numbers = StartNumbers(puzzle_);
+  const std::map<Square, int> numbers = StartNumbers(puzzle);
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
-      const char ch = puzzle_.Grid[x][y];
+      const char ch = puzzle.Grid[x][y];
       const json& cell = doc["puzzle"].at(y - box.top).at(x - box.left);
       const json& answer = doc["solution"].at(y - box.top).at(x - box.left);
       if (ch == ' ') {
@@ -138,7 +138,7 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClueOfTheUsedColumnsAnd
   json across = json::array(), down = json::array();
   std::multimap<int, json> byNumber[2];
   for (int i = 1; i <= MaxEntries; ++i) {
-    const Entry& entry = puzzle_.Entries[i];
+    const Entry& entry = puzzle.Entries[i];
     const int number = numbers.at({entry.Col, entry.Row});
     byNumber[entry.Dir == 'D'].insert({number, json::array({number, Cp437ToUtf8(entry.Clue)})});
   }
@@ -152,22 +152,24 @@ TEST_F(ExportRoundTripTest, IpuzHoldsEverySquareNumberAndClueOfTheUsedColumnsAnd
 }
 
 TEST_F(ExportRoundTripTest, FullGridKeepsEveryColumnAndRowAndTheWebPageItsPuzzleSquares) {
-  ASSERT_EQ(ExportClass({"whole.ipuz", "--full-grid"}).Status, 0);
+  ASSERT_EQ(ExportClass({"whole.ipuz", "--full-grid"}).status, 0);
   const json doc = json::parse(Read("whole.ipuz"));
   EXPECT_EQ(doc["dimensions"], json({{"width", 24}, {"height", 14}}));
   for (int y = 1; y <= MaxGridHeight; ++y)
     for (int x = 1; x <= MaxGridWidth; ++x)
-      EXPECT_EQ(doc["solution"].at(y - 1).at(x - 1), puzzle_.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle_.Grid[x][y]));
+      EXPECT_EQ(doc["solution"].at(y - 1).at(x - 1),
+                puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
   // The web page's data: the cut grid and where its first square lies in the puzzle.
-  ASSERT_EQ(ExportClass({"cut.html"}).Status, 0);
-  const Box box = UsedBox(puzzle_);
-  const std::string origin = "\"origin\":{\"col\":" + std::to_string(box.left) + ",\"row\":" + std::to_string(box.top) + "}";
+  ASSERT_EQ(ExportClass({"cut.html"}).status, 0);
+  const Box box = UsedBox(puzzle);
+  const std::string origin =
+      "\"origin\":{\"col\":" + std::to_string(box.left) + ",\"row\":" + std::to_string(box.top) + "}";
   EXPECT_NE(Read("cut.html").find(origin), std::string::npos) << origin;
 }
 
 TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswers) {
-  ASSERT_EQ(ExportClass({"whole.ipuz"}).Status, 0);
-  ASSERT_EQ(ExportClass({"blank.ipuz", "--no-solution"}).Status, 0);
+  ASSERT_EQ(ExportClass({"whole.ipuz"}).status, 0);
+  ASSERT_EQ(ExportClass({"blank.ipuz", "--no-solution"}).status, 0);
   json whole = json::parse(Read("whole.ipuz"));
   const json blank = json::parse(Read("blank.ipuz"));
   EXPECT_FALSE(blank.contains("solution"));
@@ -177,10 +179,10 @@ TEST_F(ExportRoundTripTest, IpuzWithoutTheSolutionIsTheSameDocumentLessItsAnswer
 
 TEST_F(ExportRoundTripTest, PdfIsTheBlankPuzzleAndTheSolutionPage) {
   const ProgramRun whole = ExportClass({"class.pdf"});
-  if (NotBuilt(whole)) GTEST_SKIP() << whole.Err;
-  ASSERT_EQ(whole.Status, 0) << whole.Err;
-  EXPECT_EQ(whole.Err, "");
-  ASSERT_EQ(ExportClass({"blank.pdf", "--no-solution"}).Status, 0);
+  if (NotBuilt(whole)) GTEST_SKIP() << whole.err;
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.err, "");
+  ASSERT_EQ(ExportClass({"blank.pdf", "--no-solution"}).status, 0);
   const int blankPages = PdfPages("blank.pdf");
   EXPECT_GE(blankPages, 1);
   EXPECT_EQ(PdfPages("class.pdf"), blankPages + 1);
@@ -191,8 +193,8 @@ TEST_F(ExportRoundTripTest, PdfIsTheBlankPuzzleAndTheSolutionPage) {
   EXPECT_EQ(PdfText("blank.pdf"), text.substr(0, PdfText("blank.pdf").size()));
 
   const ProgramRun piped = ExportClass({"-", "--format", "pdf", "--no-solution"});
-  ASSERT_EQ(piped.Status, 0) << piped.Err;
-  WriteBytes(folder_.Path() / "piped.pdf", piped.Out);
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  WriteBytes(folder.Path() / "piped.pdf", piped.out);
   EXPECT_EQ(PdfText("piped.pdf"), PdfText("blank.pdf"));
 }
 
@@ -205,7 +207,7 @@ TEST_F(ExportRoundTripTest, AnEntryThatIsNotPlacedIsLeftOutOfEveryFormat) {
   for (const char* output : {"spare.ipuz", "spare.txt", "spare.html", "spare.pdf"}) {
     const ProgramRun run = RunExport({"spare", output});
     if (NotBuilt(run)) continue;
-    ASSERT_EQ(run.Status, 0) << output << run.Err;
+    ASSERT_EQ(run.status, 0) << output << run.err;
     const std::string bytes = std::string(output) == "spare.pdf" ? PdfText(output) : Read(output);
     EXPECT_EQ(bytes.find("Ninety"), std::string::npos) << output;
   }
@@ -217,11 +219,11 @@ TEST_F(ExportRoundTripTest, AnEntryThatIsNotPlacedIsLeftOutOfEveryFormat) {
 TEST_F(ExportRoundTripTest, StandardOutputGetsTheBytesOfTheFile) {
   for (const char* format : {"ipuz", "txt", "html"}) {
     const std::string file = std::string("class.") + format;
-    ASSERT_EQ(ExportClass({file, "--no-solution"}).Status, 0) << format;
+    ASSERT_EQ(ExportClass({file, "--no-solution"}).status, 0) << format;
     const ProgramRun run = ExportClass({"-", "--format", format, "--no-solution"});
-    EXPECT_EQ(run.Status, 0) << format << run.Err;
-    EXPECT_EQ(run.Err, "") << format;
-    EXPECT_EQ(run.Out, Read(file)) << format;
+    EXPECT_EQ(run.status, 0) << format << run.err;
+    EXPECT_EQ(run.err, "") << format;
+    EXPECT_EQ(run.out, Read(file)) << format;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"CLASS.GWF", "class.html", "class.ipuz", "class.txt"}));
 }
@@ -229,22 +231,24 @@ TEST_F(ExportRoundTripTest, StandardOutputGetsTheBytesOfTheFile) {
 TEST_F(ExportRoundTripTest, ThePuzzleIsFoundAsLoadFindsIt) {
   ::mkdir("lessons", 0755);
   Save("lessons/Week2.gwf", SumsState());
+  // clang-format off
   const std::pair<std::string, bool> names[] = {
       {"class", true},  {"CLASS", true},      {"class.gwf", true},          {"Class.Gwf", true},
       {"./CLASS.GWF", true}, {"./class.gwf", false}, {"lessons/Week2.gwf", true}, {"lessons/week2", false},
       {"clas", false},
   };
+  // clang-format on
   for (const auto& [name, found] : names) {
     const ProgramRun run = RunExport({name, "out.ipuz"});
-    EXPECT_EQ(run.Status, found ? 0 : 1) << name << run.Err;
-    EXPECT_EQ(run.Err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
+    EXPECT_EQ(run.status, found ? 0 : 1) << name << run.err;
+    EXPECT_EQ(run.err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
   }
 }
 
 TEST_F(ExportRoundTripTest, AnAccentedNameIsFoundInAnyCase) {
   Save("CAF\u00C9.GWF", SumsState());
   const ProgramRun run = RunExport({"caf\u00E9", "caf\u00E9.ipuz"});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(json::parse(Read("caf\u00E9.ipuz"))["title"], "Sums");
 }
 
@@ -255,20 +259,25 @@ TEST_F(ExportRoundTripTest, ABareNameIsFoundOnlyWhereLoadWouldFindIt) {
   for (const std::string& file : {longest, tooLong, std::string("MY.LIST"), std::string("EURO\u20AC")})
     Save(file + ".GWF", SumsState());
   const std::pair<std::string, bool> names[] = {
-      {longest, true},        {tooLong, false},           {"my.list", false},        {"euro\u20AC", false},
-      {"./" + tooLong + ".GWF", true}, {"my.list.gwf", true}, {"./EURO\u20AC.GWF", true},
+      {longest, true},
+      {tooLong, false},
+      {"my.list", false},
+      {"euro\u20AC", false},
+      {"./" + tooLong + ".GWF", true},
+      {"my.list.gwf", true},
+      {"./EURO\u20AC.GWF", true},
   };
   for (const auto& [name, found] : names) {
     const ProgramRun run = RunExport({name, "out.ipuz"});
-    EXPECT_EQ(run.Status, found ? 0 : 1) << name << run.Err;
-    EXPECT_EQ(run.Err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
+    EXPECT_EQ(run.status, found ? 0 : 1) << name << run.err;
+    EXPECT_EQ(run.err, found ? "" : "gridwise: puzzle " + name + " not found\n") << name;
   }
 }
 
 TEST_F(ExportRoundTripTest, AnOldExportIsReplacedWholeWithItsModeKept) {
-  WriteBytes(folder_.Path() / "class.txt", std::string(100000, 'x'));
+  WriteBytes(folder.Path() / "class.txt", std::string(100000, 'x'));
   ::chmod("class.txt", 0600);
-  ASSERT_EQ(ExportClass({"class.txt", "--format", "ipuz"}).Status, 0);
+  ASSERT_EQ(ExportClass({"class.txt", "--format", "ipuz"}).status, 0);
   EXPECT_EQ(json::parse(Read("class.txt"))["title"], "Class 5 \u00E9 sums");
   struct stat st {};
   ASSERT_EQ(::stat("class.txt", &st), 0);

@@ -30,11 +30,13 @@ TEST(FirstSuggestionsTest, EachScopeWritesItsEntriesAndNamesThoseWithoutASuggest
     SuggestionScope scope;
     std::vector<int> written, without;
   };
+  // clang-format off
   const Case cases[] = {
       {"placed without a clue", SuggestionScope::PlacedWithoutClue, {1}, {4}},
       {"every placed", SuggestionScope::EveryPlaced, {1, 2}, {4}},
       {"any without a clue", SuggestionScope::AnyWithoutClue, {1, 3}, {4}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle puzzle = Mixed();
     const Puzzle before = puzzle;

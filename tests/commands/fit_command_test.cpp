@@ -26,10 +26,10 @@ class FitCommandTest : public ::testing::Test {
  protected:
   Puzzle Read(const std::string& name) {
     Puzzle puzzle;
-    EXPECT_EQ(ReadPuzzleAt((dir_.Path() / name).string(), puzzle).message(), "");
+    EXPECT_EQ(ReadPuzzleAt((dir.Path() / name).string(), puzzle).message(), "");
     return puzzle;
   }
-  TempDirectory dir_;
+  TempDirectory dir;
 };
 
 // Every clue given in the list is still with its answer.
@@ -46,7 +46,8 @@ void ExpectCluesWithAnswers(const Puzzle& puzzle) {
 
 TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "-"}, TeachersList).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place "
+            "left), 60 (no crossing place left)\n");
   const CommandOutcome run = RunGridwise({"fit", "week"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 12 of 12 numbers in a 24x14 grid.\n");
@@ -55,7 +56,8 @@ TEST_F(FitCommandTest, FitPlacesWhatCreatesConstructionLeftOut) {
   ExpectCluesWithAnswers(puzzle);
   // Quick again is Create's construction once more.
   EXPECT_EQ(RunGridwise({"fit", "week", "--fit", "quick"}).out,
-            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place left), 60 (no crossing place left)\n");
+            "Placed 9 of 12 numbers in a 24x14 grid.\nNot placed: 720 (no crossing place left), 21 (no crossing place "
+            "left), 60 (no crossing place left)\n");
 }
 
 TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
@@ -83,13 +85,15 @@ TEST_F(FitCommandTest, SizeAutoCutsTheGridToTheUsedSquaresAndRoundTrips) {
 }
 
 TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
-  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--size", "5x5", "--fit", "quick", "-"}, "123\n345\n").status, 0);
-  const std::string before = ReadBytes(dir_.Path() / "WEEK.GWF");
+  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--size", "5x5", "--fit", "quick", "-"}, "123\n345\n").status,
+            0);
+  const std::string before = ReadBytes(dir.Path() / "WEEK.GWF");
   struct Case {
     std::vector<std::string> args;
     int status;
     std::string error;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"fit", "nothing"}, 1, "gridwise: puzzle nothing not found\n"},
       {{"fit", "week", "--fit", "best"}, 2, "gridwise: --fit takes all or quick\n"},
@@ -100,20 +104,22 @@ TEST_F(FitCommandTest, FailuresLeaveTheFileAsItWas) {
       {{"fit", "week", "--effort", "0"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
       {{"fit", "week", "--effort", "many"}, 2, "gridwise: --effort takes a whole number from 1 to 100\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CommandOutcome run = RunGridwise(c.args);
     EXPECT_EQ(run.status, c.status) << c.args.back();
     EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadBytes(dir_.Path() / "WEEK.GWF"), before) << c.args.back();
+    EXPECT_EQ(ReadBytes(dir.Path() / "WEEK.GWF"), before) << c.args.back();
   }
-  ASSERT_EQ(RunGridwise({"new", "long", "--title", "W", "--size", "6x6", "--fit", "quick", "-"},
-                        "123456\n654321\n").status, 0);
-  const std::string longBefore = ReadBytes(dir_.Path() / "LONG.GWF");
+  ASSERT_EQ(
+      RunGridwise({"new", "long", "--title", "W", "--size", "6x6", "--fit", "quick", "-"}, "123456\n654321\n").status,
+      0);
+  const std::string longBefore = ReadBytes(dir.Path() / "LONG.GWF");
   const CommandOutcome tooSmall = RunGridwise({"fit", "long", "--size", "3x3"});
   EXPECT_EQ(tooSmall.status, 1);
   EXPECT_EQ(tooSmall.err, "gridwise: no answer is short enough to lie across or down a grid of 3x3\n");
-  EXPECT_EQ(ReadBytes(dir_.Path() / "LONG.GWF"), longBefore);
+  EXPECT_EQ(ReadBytes(dir.Path() / "LONG.GWF"), longBefore);
 }
 
 TEST_F(FitCommandTest, EffortAsksForMoreWork) {
@@ -130,31 +136,33 @@ TEST_F(FitCommandTest, EffortAsksForMoreWork) {
 // frame on each side.
 double SquareWidth(const std::string& pdf, int columns) {
   const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 100));
-  EXPECT_TRUE(frame.Found) << pdf;
-  return (frame.Right - frame.Left) / (columns + 2.0 / 3);
+  EXPECT_TRUE(frame.found) << pdf;
+  return (frame.right - frame.left) / (columns + 2.0 / 3);
 }
 
 TEST_F(FitCommandTest, ExportsOfACutGridReadBack) {
-  ASSERT_EQ(RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList)
-                .status,
-            0);
+  ASSERT_EQ(
+      RunGridwise({"new", "week", "--title", "W", "--fit", "quick", "--suggest-clues", "1", "-"}, TeachersList).status,
+      0);
   const Puzzle puzzle = Read("WEEK.GWF");
   int left = MaxGridWidth, top = MaxGridHeight, right = 0, bottom = 0;
   for (int y = 1; y <= puzzle.GridHeight; ++y)
     for (int x = 1; x <= puzzle.GridWidth; ++x)
-      if (puzzle.Grid[x][y] != ' ') left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      if (puzzle.Grid[x][y] != ' ')
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   for (const char* output : {"cut.ipuz", "cut.pdf", "cut.html"})
     ASSERT_EQ(RunGridwise({"export", "week", output}).status, 0) << output;
   ASSERT_EQ(RunGridwise({"export", "week", "whole.pdf", "--full-grid"}).status, 0);
-  const nlohmann::json doc = nlohmann::json::parse(ReadBytes(dir_.Path() / "cut.ipuz"));
+  const nlohmann::json doc = nlohmann::json::parse(ReadBytes(dir.Path() / "cut.ipuz"));
   EXPECT_EQ(doc["dimensions"]["width"], right - left + 1);
   EXPECT_EQ(doc["dimensions"]["height"], bottom - top + 1);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
-      EXPECT_EQ(doc["solution"].at(y - top).at(x - left), puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
-  EXPECT_GT(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1),
-            1.3 * SquareWidth((dir_.Path() / "whole.pdf").string(), MaxGridWidth));
-  EXPECT_LE(SquareWidth((dir_.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);
+      EXPECT_EQ(doc["solution"].at(y - top).at(x - left),
+                puzzle.Grid[x][y] == ' ' ? "#" : std::string(1, puzzle.Grid[x][y]));
+  EXPECT_GT(SquareWidth((dir.Path() / "cut.pdf").string(), right - left + 1),
+            1.3 * SquareWidth((dir.Path() / "whole.pdf").string(), MaxGridWidth));
+  EXPECT_LE(SquareWidth((dir.Path() / "cut.pdf").string(), right - left + 1), 15 * 72 / 25.4 + 1);
 }
 
 // On a terminal a long fit shows its progress on one line: each figure once, going up, and the
@@ -164,18 +172,18 @@ TEST_F(FitCommandTest, TheProgressLineChangesOnlyWithItsFigure) {
   for (long i = 1; i <= 40; ++i) list += std::to_string(1000003 * i * i % 987654321).substr(0, 3 + i % 7) + "\n";
   WriteBytes("forty.csv", list);
   RunOptions onATerminal;
-  onATerminal.Wrapper = {"sh", "-c", "exec script -qec \"$0 $*\" /dev/null"};
+  onATerminal.wrapper = {"sh", "-c", "exec script -qec \"$0 $*\" /dev/null"};
   const ProgramRun run = RunProgram({"new", "big", "--title", "T", "forty.csv"}, onATerminal);
-  ASSERT_EQ(run.Status, 0) << run.Out;
+  ASSERT_EQ(run.status, 0) << run.out;
   const std::string clear = "\r" + std::string(22, ' ') + "\r";
-  const std::size_t cleared = run.Out.find(clear);
-  ASSERT_NE(cleared, std::string::npos) << run.Out;
-  EXPECT_EQ(run.Out.substr(cleared + clear.size()).rfind("Placed ", 0), 0u) << run.Out;
+  const std::size_t cleared = run.out.find(clear);
+  ASSERT_NE(cleared, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(cleared + clear.size()).rfind("Placed ", 0), 0u) << run.out;
   std::vector<int> figures;
-  const std::string shown = run.Out.substr(0, cleared);
+  const std::string shown = run.out.substr(0, cleared);
   for (std::size_t at = shown.find("\rFitting... "); at != std::string::npos; at = shown.find("\rFitting... ", at + 1))
     figures.push_back(std::stoi(shown.substr(at + 12, 3)));
-  ASSERT_FALSE(figures.empty()) << "the fit ended within a second: " << run.Out;
+  ASSERT_FALSE(figures.empty()) << "the fit ended within a second: " << run.out;
   EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end()));
   EXPECT_EQ(std::adjacent_find(figures.begin(), figures.end()), figures.end()) << "a figure written twice";
 }
@@ -192,12 +200,14 @@ TEST_F(FitCommandTest, HelpNamesTheOptions) {
     EXPECT_EQ(run.out.rfind("usage: gridwise " + std::string(command), 0), 0u) << command;
   }
   // Every option of every command is explained on a line of its own.
+  // clang-format off
   const std::vector<std::pair<const char*, std::vector<const char*>>> options = {
       {"clues", {"--level N", "--all", "--dry-run"}},
       {"export", {"--format FORMAT", "--no-solution", "--full-grid"}},
       {"new", {"--title TITLE", "--size WxH", "--fit all", "--suggest-clues LEVEL", "--force"}},
       {"fit", {"--fit all", "--fit quick", "--size WxH", "--size auto"}},
   };
+  // clang-format on
   for (const auto& [command, names] : options) {
     const CommandOutcome run = RunGridwise({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;

@@ -45,7 +45,8 @@ TEST(LogicCluesCommandTest, NewAndCluesWriteCluesWithOneSolutionThatCheckProves)
   EXPECT_EQ(checked.status, 0);
   EXPECT_EQ(checked.out, clued.out.substr(clued.out.rfind('\n', clued.out.size() - 2) + 1));
 
-  const CommandOutcome direct = RunGridwise({"new", "easy", "--title", "Easy", "--size", "10x8", "--logic", "easy", "list.csv"});
+  const CommandOutcome direct =
+      RunGridwise({"new", "easy", "--title", "Easy", "--size", "10x8", "--logic", "easy", "list.csv"});
   ASSERT_EQ(direct.status, 0) << direct.err;
   EXPECT_NE(direct.out.find("one solution, easy"), std::string::npos) << direct.out;
   EXPECT_EQ(BruteSolutions(Saved("EASY.GWF")).size(), 1u);
@@ -53,9 +54,9 @@ TEST(LogicCluesCommandTest, NewAndCluesWriteCluesWithOneSolutionThatCheckProves)
 
 TEST(LogicCluesCommandTest, ALevelThatIsNoneOfTheThreeIsAUsageError) {
   TempDirectory dir;
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"clues", "week", "--logic", "tricky"}, {"clues", "week", "--logic"},
-        {"new", "week", "--title", "W", "--logic", "Easy", "list.csv"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"clues", "week", "--logic", "tricky"},
+                                               {"clues", "week", "--logic"},
+                                               {"new", "week", "--title", "W", "--logic", "Easy", "list.csv"}}) {
     const CommandOutcome run = RunGridwise(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "gridwise: --logic takes easy, medium or hard");

@@ -30,6 +30,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
     bool force = false;
     int effort = 1;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {{"week1", "--title", "Week 1", "list.csv"}, true, "week1", "Week 1", "list.csv"},
       {{"--title=", "week1", "-"}, true, "week1", "", "-"},
@@ -63,6 +64,7 @@ TEST(NewArgumentsTest, ATableOfCommandLines) {
       {{"w", "l", "--title", "T", "--effort", "2.5"}, false},
       {{"w", "l", "--title", "T", "--effort"}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string joined;
     for (const std::string& arg : c.args) joined += "[" + arg + "]";
@@ -94,8 +96,8 @@ std::vector<std::string> Lines(const std::string& bytes) {
 
 class NewCommandTest : public ::testing::Test {
  protected:
-  std::string Saved(const std::string& name) { return ReadBytes(dir_.Path() / name); }
-  TempDirectory dir_;
+  std::string Saved(const std::string& name) { return ReadBytes(dir.Path() / name); }
+  TempDirectory dir;
 };
 
 // The grid of the every-entry-placed example: 21 from (1, 3), 1235 down through its 1, ...
@@ -103,18 +105,21 @@ const std::vector<std::string> EightByEight{"        ", "    1   ", "21  87  ", 
                                             " 3534   ", " 5      ", "        ", "        "};
 
 TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
-  WriteBytes(dir_.Path() / "list.csv", "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
-                                       "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
-  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
+  WriteBytes(dir.Path() / "list.csv",
+             "Answer,Clue\r\n21,Twenty-one\r\n87\r\n1235,\"Count up, nearly\"\r\n"
+             "3534,\"He said \"\"six\"\"\"\r\n1884,Caf\xC3\xA9\r\n");
+  const CommandOutcome run =
+      RunGridwise({"new", "week1", "--title", "Week 1", "--size", "8x8", "--fit", "quick", "list.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Placed 5 of 5 numbers in a 8x8 grid.\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"WEEK1.GWF", "list.csv"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"WEEK1.GWF", "list.csv"}));
   const std::vector<std::string> lines = Lines(Saved("WEEK1.GWF"));
   ASSERT_EQ(lines.size(), 6u + 30u + 8u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
             (std::vector<std::string>{"8", "8", "5", "2", "WEEK1.TT", "Week 1"}));
   // Sorted longest first, stably, each clue with its answer.
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> entries{
       {"1235", "Count up, nearly"}, {"3534", "He said \"six\""}, {"1884", "Caf\x82"}, {"21", "Twenty-one"}, {"87", ""}};
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -122,6 +127,7 @@ TEST_F(NewCommandTest, AListBecomesThePuzzleCreateWouldBuild) {
     EXPECT_EQ(lines[6 + 6 * i + 4], "0");
     EXPECT_EQ(lines[6 + 6 * i + 5], entries[i].second);
   }
+  // clang-format on
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.end()), EightByEight);
 }
 
@@ -148,6 +154,7 @@ TEST_F(NewCommandTest, NumbersNotPlacedAreNamed) {
 // One answer is placed, by either fit: Create's construction lays it across at the start of row
 // 3; the fit of all, which prefers the narrowest grid, down in the middle.
 TEST_F(NewCommandTest, OneAnswerIsPlaced) {
+  // clang-format off
   const struct {
     const char* fit;
     std::vector<std::string> place;  // column, row, direction
@@ -162,6 +169,7 @@ TEST_F(NewCommandTest, OneAnswerIsPlaced) {
     const std::vector<std::string> lines = Lines(Saved("ONE.GWF"));
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected) << c.fit;
   }
+  // clang-format on
 }
 
 TEST_F(NewCommandTest, SuggestedCluesForAnswersWithoutOne) {
@@ -184,8 +192,9 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
   const std::string title(40, 't'), digits(30, '9');
   const CommandOutcome run = RunGridwise({"new", "cut", "--title", title, "-"}, "12\n" + digits + "\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 2: " + digits + " cut to its first 24 digits\n"
-                     "gridwise: warning: title cut to 38 characters\n");
+  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 2: " + digits +
+                         " cut to its first 24 digits\n"
+                         "gridwise: warning: title cut to 38 characters\n");
   const std::vector<std::string> lines = Lines(Saved("CUT.GWF"));
   EXPECT_EQ(lines[5], std::string(38, 't'));
   EXPECT_EQ(lines[6], std::string(24, '9'));
@@ -195,26 +204,29 @@ TEST_F(NewCommandTest, LongTextsAreCutWithAWarningLineEach) {
 // be written otherwise for the puzzle file is told on a line of its own, and the file holds
 // the maths unchanged in meaning.
 TEST_F(NewCommandTest, CluesAndTitlesWrittenToFitTheCodePageAreEachToldInAWarning) {
-  WriteBytes(dir_.Path() / "maths.csv", "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
-                                        "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
+  WriteBytes(dir.Path() / "maths.csv",
+             "Answer,Clue\n27,3³\n127,2⁷ − 1\n11,¾ of 12 + 2\n1728,12 × 12 × 12\n81,9²\n"
+             "64,“Four cubed” is 4³\n99,Ninety-nine 😀 × 1\n");
   const CommandOutcome run = RunGridwise({"new", "powers", "--title", "Cubes³", "maths.csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Placed ", 0), 0u) << run.out;
-  EXPECT_EQ(run.err,
-            "gridwise: warning: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
-            "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
-            "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
-            "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
-            "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
-            "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
-            "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
-            "gridwise: warning: title changed: superscript 3 written as ^3\n");
+  EXPECT_EQ(
+      run.err,
+      "gridwise: warning: maths.csv, line 8: 1 character of the clue left out: code page 437 has no form for them\n"
+      "gridwise: warning: maths.csv, line 2: clue changed: superscript 3 written as ^3\n"
+      "gridwise: warning: maths.csv, line 3: clue changed: superscript 7 written as ^7, minus sign as -\n"
+      "gridwise: warning: maths.csv, line 4: clue changed: fraction 3/4 written as 3/4\n"
+      "gridwise: warning: maths.csv, line 5: clue changed: multiplication sign written as x\n"
+      "gridwise: warning: maths.csv, line 7: clue changed: curly quote written as \", superscript 3 as ^3\n"
+      "gridwise: warning: maths.csv, line 8: clue changed: multiplication sign written as x\n"
+      "gridwise: warning: title changed: superscript 3 written as ^3\n");
   const std::vector<std::string> lines = Lines(Saved("POWERS.GWF"));
   EXPECT_EQ(lines.at(5), "Cubes^3");
   std::map<std::string, std::string> clues;
   for (std::size_t at = 6; at + 5 < lines.size() && lines[at].find_first_not_of("0123456789") == std::string::npos;
        at += 6)
     clues[lines[at]] = lines[at + 5];
+  // clang-format off
   const std::map<std::string, std::string> expected{
       {"27", "3^3"},          {"127", "2^7 - 1"},  {"11", "3/4 of 12 + 2"},      {"1728", "12 x 12 x 12"},
       {"81", "9\xFD"},        {"64", "\"Four cubed\" is 4^3"}, {"99", "Ninety-nine  x 1"}};
@@ -228,26 +240,30 @@ TEST_F(NewCommandTest, EachWarningLineSaysItIsAWarning) {
   struct Case {
     std::string title, list, told;
   };
+  // clang-format on
   const std::vector<Case> cases{
       {"Sums \xF0\x9F\x98\x80", "12\n", "characters of the title left out: code page 437 has no form for them"},
       {std::string(39, 'm'), "12\n", "title cut to 38 characters"},
-      {"T", "12,Half \xF0\x9F\x98\x80\n", "standard input, line 1: 1 character of the clue left out: code page 437 has no form for them"},
+      {"T", "12,Half \xF0\x9F\x98\x80\n",
+       "standard input, line 1: 1 character of the clue left out: code page 437 has no form for them"},
       {"T", "12," + std::string(97, 'c') + "\n", "standard input, line 1: clue cut to 96 characters"},
   };
   for (const Case& c : cases) {
     const CommandOutcome run = RunGridwise({"new", "warned", "--title", c.title, "--force", "-"}, c.list);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "gridwise: warning: " + c.told + "\n") << c.told;
-    EXPECT_TRUE(fs::exists(dir_.Path() / "WARNED.GWF")) << c.told;
+    EXPECT_TRUE(fs::exists(dir.Path() / "WARNED.GWF")) << c.told;
   }
 }
 
 TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
-  const CommandOutcome run =
-      RunGridwise({"new", "half", "--title", "T", "-"}, "3534,Half of 7,068\n1\xC2\xA0" "235,One more than 1 234\n");
+  const CommandOutcome run = RunGridwise({"new", "half", "--title", "T", "-"},
+                                         "3534,Half of 7,068\n1\xC2\xA0"
+                                         "235,One more than 1 234\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "gridwise: warning: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
-                     "line; put a clue that holds a comma in quotes\n");
+  EXPECT_EQ(run.err,
+            "gridwise: warning: standard input, line 1: more cells than answer and clue: the clue is the rest of the "
+            "line; put a clue that holds a comma in quotes\n");
   const std::vector<std::string> lines = Lines(Saved("HALF.GWF"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Half of 7,068"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1235"), lines.end());
@@ -256,16 +272,15 @@ TEST_F(NewCommandTest, AHandTypedListLosesNothing) {
 TEST_F(NewCommandTest, ANameIsMadeAsSaveMakesIt) {
   // Upper case for a to z only; the accented letter in code page 437 in the file, in the
   // locale's encoding on disk.
-  const CommandOutcome run =
-      RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
+  const CommandOutcome run = RunGridwise({"new", "m\xC3\xBCsik", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"M\xC3\xBCSIK.GWF"});
   EXPECT_EQ(Lines(Saved("M\xC3\xBCSIK.GWF")).at(4), "M\x81SIK.TT");
   // A locale whose names have no form for it.
   const CommandOutcome refused = RunGridwise({"new", "w\xC3\xBC", "--title", "x", "-"}, "12\n34\n", {"LC_ALL=C"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "gridwise: no puzzle file can be named w\xC3\xBC here\n");
-  EXPECT_EQ(dir_.Names().size(), 1u);
+  EXPECT_EQ(dir.Names().size(), 1u);
 }
 
 // A name that MakeFileName would cut loses its extension and shares one file with other long
@@ -274,19 +289,19 @@ TEST_F(NewCommandTest, ANameTooLongToKeepItsExtensionIsRefused) {
   const std::string longest(75, 'a');
   const CommandOutcome kept = RunGridwise({"new", longest, "--title", "x", "-"}, "12\n34\n");
   EXPECT_EQ(kept.status, 0) << kept.err;
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
   for (const std::string& name : {longest + "b", longest + "bc", std::string(200, 'c')}) {
     const CommandOutcome refused = RunGridwise({"new", name, "--force", "--title", "x", "-"}, "56\n78\n");
     EXPECT_EQ(refused.status, 1) << name;
     EXPECT_EQ(refused.err, "gridwise: NAME is longer than 75 characters; its file would lose its .GWF: " + name + "\n");
   }
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{std::string(75, 'A') + ".GWF"});
   const CommandOutcome found = RunGridwise({"clues", longest, "--dry-run"});
   EXPECT_EQ(found.status, 0) << found.err;
 }
 
 TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
-  WriteBytes(dir_.Path() / "WEEK1.GWF", "old bytes");
+  WriteBytes(dir.Path() / "WEEK1.GWF", "old bytes");
   const CommandOutcome refused = RunGridwise({"new", "week1", "--title", "T", "-"}, "12\n34\n");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
@@ -295,15 +310,16 @@ TEST_F(NewCommandTest, AnExistingFileIsReplacedOnlyWithForce) {
   const CommandOutcome forced = RunGridwise({"new", "Week1", "--force", "--title", "T", "-"}, "12\n34\n");
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_EQ(Lines(Saved("WEEK1.GWF")).at(4), "WEEK1.TT");
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"WEEK1.GWF"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"WEEK1.GWF"});
 }
 
 TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
   std::string fortyOne;
   for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
-  WriteBytes(dir_.Path() / "bad.csv", "12\n34,x\n56a,y\n");
-  fs::create_directory(dir_.Path() / "folder.csv");
-  ASSERT_EQ(::mkfifo((dir_.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
+  WriteBytes(dir.Path() / "bad.csv", "12\n34,x\n56a,y\n");
+  fs::create_directory(dir.Path() / "folder.csv");
+  ASSERT_EQ(::mkfifo((dir.Path() / "fifo.csv").c_str(), 0644), 0);  // nobody writes it: must not be waited for
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     std::string input;
@@ -331,6 +347,7 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
       {{"--suggest-clues", "0", "-"}, "12\n34\n", 2, "gridwise: --suggest-clues takes 1, 2 or 3"},
       {{"-", "more"}, "12\n34\n", 2, "gridwise: one NAME and one LIST only"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<std::string> args{"new", "week", "--title", "T"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -343,20 +360,23 @@ TEST_F(NewCommandTest, EveryErrorHasItsStatusItsLineAndLeavesNoFile) {
     if (c.status == 2) {
       EXPECT_NE(run.err.find("\nusage: gridwise new NAME --title TITLE"), std::string::npos) << run.err;
     }
-    EXPECT_FALSE(fs::exists(dir_.Path() / "WEEK.GWF")) << c.error;
+    EXPECT_FALSE(fs::exists(dir.Path() / "WEEK.GWF")) << c.error;
   }
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"new"}, {"new", "week", "-"}, {"new", "we.ek", "--title", "T", "-"}, {"new", "week", "--title", "T", "-", "--x"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"new"},
+                                             {"new", "week", "-"},
+                                             {"new", "we.ek", "--title", "T", "-"},
+                                             {"new", "week", "--title", "T", "-", "--x"}}) {
     const CommandOutcome run = RunGridwise(args, "12\n34\n");
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
   }
-  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"bad.csv", "fifo.csv", "folder.csv"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"bad.csv", "fifo.csv", "folder.csv"}));
 }
 
 TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {
-  fs::create_directory(dir_.Path() / "locked");
-  fs::current_path(dir_.Path() / "locked");
+  fs::create_directory(dir.Path() / "locked");
+  fs::current_path(dir.Path() / "locked");
   const bool locked = std::system("chattr +i . 2>/dev/null") == 0;
   if (locked) {
     const CommandOutcome run = RunGridwise({"new", "week", "--title", "T", "-"}, "12\n34\n");
@@ -364,9 +384,9 @@ TEST_F(NewCommandTest, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("gridwise: cannot write WEEK.GWF")) << run.err;
-    EXPECT_TRUE(fs::is_empty(dir_.Path() / "locked"));
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "locked"));
   }
-  fs::current_path(dir_.Path());
+  fs::current_path(dir.Path());
   if (!locked) GTEST_SKIP() << "chattr cannot lock a folder here";
 }
 

@@ -10,7 +10,7 @@ CommandOutcome RunGridwise(const std::vector<std::string>& args, const std::stri
   std::vector<std::string> environment = {"GRIDWISE_CLUE_LEVEL"};
   environment.insert(environment.end(), env.begin(), env.end());
   const ProgramRun run = RunProgram(args, {input, "", environment});
-  return {run.Status, run.Out, run.Err};
+  return {run.status, run.out, run.err};
 }
 
 }  // namespace gw::test

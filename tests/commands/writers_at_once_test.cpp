@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/export_fixture.h"
@@ -67,9 +67,9 @@ TEST_F(WritersAtOnceTest, AUsersFilesBesideTheOutputAreKept) {
   for (const char* name : {"notes.txt.tmp-backup", "notes.txt.tmp-abc123", ".notes.txt.gw-backup"})
     WriteBytes(name, "mine");
   const ProgramRun run = RunExport({"sums", "notes.txt"});
-  EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(Names(), (std::vector<std::string>{".notes.txt.gw-backup", "SUMS.GWF", "notes.txt",
-                                               "notes.txt.tmp-abc123", "notes.txt.tmp-backup"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Names(), (std::vector<std::string>{".notes.txt.gw-backup", "SUMS.GWF", "notes.txt", "notes.txt.tmp-abc123",
+                                               "notes.txt.tmp-backup"}));
   EXPECT_EQ(Read("notes.txt.tmp-backup"), "mine");
 }
 
@@ -81,7 +81,7 @@ TEST_F(WritersAtOnceTest, AUsersFilesBesideThePuzzleAreKept) {
     fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(48));
   }
   const ProgramRun run = RunProgram({"clues", "sums", "--all"}, {"", "", {"LC_ALL=C.UTF-8"}});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Names(), (std::vector<std::string>{".SUMS.GWF.gw-Ab3dE9", ".SUMS.GWF.gw-backup", "SUMS.GWF"}));
   EXPECT_EQ(Read(".SUMS.GWF.gw-backup"), "mine");
 }
@@ -90,7 +90,7 @@ TEST_F(WritersAtOnceTest, AnOutputOfTheLongestNameIsWritten) {
   Save("SUMS.GWF", SumsState());
   const std::string longest = std::string(251, 'o') + ".txt";
   const ProgramRun run = RunExport({"sums", longest});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Names(), (std::vector<std::string>{"SUMS.GWF", longest}));
 }
 
@@ -105,8 +105,8 @@ TEST_F(WritersAtOnceTest, CluesNeverReplacesASaveMadeSinceItRead) {
     fs::rename("copy", "SUMS.GWF");
     replaced = Read("SUMS.GWF");
   });
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "gridwise: SUMS.GWF changed since it was read: nothing written; run the command again\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: SUMS.GWF changed since it was read: nothing written; run the command again\n");
   EXPECT_EQ(Read("SUMS.GWF"), replaced);
   EXPECT_EQ(Names(), (std::vector<std::string>{"SUMS.GWF"}));
 }
@@ -114,16 +114,17 @@ TEST_F(WritersAtOnceTest, CluesNeverReplacesASaveMadeSinceItRead) {
 // Every writer of the puzzle takes its lock: one that finds it held past its wait writes nothing.
 TEST_F(WritersAtOnceTest, AWriterThatFindsThePuzzleBeingChangedWritesNothing) {
   Save("SUMS.GWF", SumsState());
+  // clang-format off
   const std::vector<std::vector<std::string>> others = {
       {"fit", "sums", "--size", "10x10"}, {"clues", "sums", "--all"}, {"new", "sums", "--force", "--title", "O", "-"}};
   const ProgramRun run = CluesHeldWhile([&] {
     for (const std::vector<std::string>& other : others) {
       const ProgramRun refused = RunProgram(other, {"12\n23\n", "", {"LC_ALL=C.UTF-8"}});
-      EXPECT_EQ(refused.Status, 1) << other[0];
-      EXPECT_EQ(refused.Err, "gridwise: SUMS.GWF is being changed by another gridwise: try again\n") << other[0];
+      EXPECT_EQ(refused.status, 1) << other[0];
+      EXPECT_EQ(refused.err, "gridwise: SUMS.GWF is being changed by another gridwise: try again\n") << other[0];
     }
   });
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.status, 0) << run.err;
   const Puzzle written = PuzzleIn("SUMS.GWF");
   EXPECT_EQ(written.GridWidth, 5);
   EXPECT_NE(written.Entries[1].Clue.str(), "Three more");
@@ -144,8 +145,8 @@ TEST_F(WritersAtOnceTest, TwoWritersAtOnceBothKeepTheirChange) {
   ASSERT_TRUE(AppearsSoon([] { return AnyNameStartsWith(".SUMS.GWF.gw-"); }));
   const ProgramRun clues = RunProgram({"clues", "sums", "--all"}, {"", "", {"LC_ALL=C.UTF-8", "GRIDWISE_CLUE_LEVEL"}});
   const ProgramRun fitted = fit.get();
-  EXPECT_EQ(fitted.Status, 0) << fitted.Err;
-  EXPECT_EQ(clues.Status, 0) << clues.Err;
+  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_EQ(clues.status, 0) << clues.err;
   const Puzzle written = PuzzleIn("SUMS.GWF");
   EXPECT_EQ(written.GridWidth, 10);
   for (int i = 1; i <= 2; ++i) EXPECT_NE(written.Entries[i].Clue.str(), SumsState().Entries[i].Clue.str()) << i;
@@ -164,8 +165,8 @@ TEST_F(WritersAtOnceTest, OfTwoNewPuzzlesOfOneNameOnlyOneIsMade) {
     std::string refusal;
     for (auto& run : runs) {
       const ProgramRun done = run.get();
-      statuses.push_back(done.Status);
-      if (done.Status != 0) refusal = done.Err;
+      statuses.push_back(done.status);
+      if (done.status != 0) refusal = done.err;
     }
     std::sort(statuses.begin(), statuses.end());
     EXPECT_EQ(statuses, (std::vector<int>{0, 1})) << "round " << round;
@@ -173,14 +174,15 @@ TEST_F(WritersAtOnceTest, OfTwoNewPuzzlesOfOneNameOnlyOneIsMade) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Q.GWF"}));
     fs::remove("Q.GWF");
   }
+  // clang-format on
 }
 
 // A file made by another program after new looked is never replaced without --force.
 TEST_F(WritersAtOnceTest, NewNeverReplacesAFileMadeWhileItWorked) {
-  const ProgramRun run = HeldWhile({"new", "q", "--title", "T", "-"}, [](int) { WriteBytes("Q.GWF", "mine"); },
-                                   "12\n23\n");
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "gridwise: Q.GWF exists already; --force writes over it\n");
+  const ProgramRun run = HeldWhile(
+      {"new", "q", "--title", "T", "-"}, [](int) { WriteBytes("Q.GWF", "mine"); }, "12\n23\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "gridwise: Q.GWF exists already; --force writes over it\n");
   EXPECT_EQ(Read("Q.GWF"), "mine");
   EXPECT_EQ(Names(), (std::vector<std::string>{"Q.GWF"}));
 }
@@ -194,7 +196,7 @@ TEST_F(WritersAtOnceTest, ACommandEndedByASignalLeavesNothingOfItsOwn) {
       ::kill(pid, signal);
       AppearsSoon([] { return !AnyNameStartsWith(".SUMS.GWF."); });
     });
-    EXPECT_EQ(run.Signal, signal) << run.Err;
+    EXPECT_EQ(run.signal, signal) << run.err;
     EXPECT_EQ(Names(), (std::vector<std::string>{"SUMS.GWF"})) << signal;
     EXPECT_EQ(Read("SUMS.GWF"), saved);
   }
@@ -203,7 +205,7 @@ TEST_F(WritersAtOnceTest, ACommandEndedByASignalLeavesNothingOfItsOwn) {
 TEST_F(WritersAtOnceTest, CluesHeldWritesWhenNothingChangedMeanwhile) {
   const std::string saved = Save("SUMS.GWF", SumsState());
   const ProgramRun run = CluesHeldWhile([] {});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(Read("SUMS.GWF"), saved);
   EXPECT_EQ(Names(), (std::vector<std::string>{"SUMS.GWF"}));
 }
@@ -211,13 +213,14 @@ TEST_F(WritersAtOnceTest, CluesHeldWritesWhenNothingChangedMeanwhile) {
 TEST_F(WritersAtOnceTest, ExportsToOneOutputAtOnceAllSucceed) {
   Save("SUMS.GWF", SumsState());
   std::vector<std::future<ProgramRun>> runs;
-  for (int i = 0; i < 16; ++i) runs.push_back(std::async(std::launch::async, [] { return RunExport({"sums", "out.txt"}); }));
+  for (int i = 0; i < 16; ++i)
+    runs.push_back(std::async(std::launch::async, [] { return RunExport({"sums", "out.txt"}); }));
   for (auto& run : runs) {
     const ProgramRun done = run.get();
-    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(done.status, 0) << done.err;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"SUMS.GWF", "out.txt"}));
-  EXPECT_EQ(Read("out.txt"), RunExport({"sums", "-", "--format", "txt"}).Out);
+  EXPECT_EQ(Read("out.txt"), RunExport({"sums", "-", "--format", "txt"}).out);
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ namespace {
 
 // A new user's road: ten numbers on a 12 by 8 grid, then F4, F8 and item 6 twice.
 TEST_F(ConstructionCommandsTest, CreateThenShowAutoFitAndRefitTwice) {
-  const std::vector<std::string> numbers = {"4711", "31415", "2718", "16180", "1414",
-                                            "17320", "9876", "123", "5432", "8642"};
+  const std::vector<std::string> numbers = {"4711",  "31415", "2718", "16180", "1414",
+                                            "17320", "9876",  "123",  "5432",  "8642"};
   KeyScript keys = Line("Road") + Line("12") + Line("8");
   for (const std::string& n : numbers) keys += Line(n);
   Keys(keys + Return + Return);  // the end of the list, the display

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
-#include "screens/session/menu_item.h"
 #include "screens/console/keys.h"
 #include "screens/construction/construction.h"
+#include "screens/session/menu_item.h"
 #include "support/puzzle_grid.h"
 #include "support/screen_test.h"
 
@@ -17,7 +17,7 @@ namespace {
 class ConstructAndShowTest : public test::ScreenTest {};
 
 TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule) {
-  constexpr CommandId Untouched = HelpCode;  // the menu as the command had it: no construction leads there
+  constexpr CommandId untouched = HelpCode;  // the menu as the command had it: no construction leads there
   struct Case {
     const char* name;
     Construction kind;
@@ -27,16 +27,16 @@ TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule)
     CommandId menuChoice;
     const char* first;  // the first entry afterwards: sorted or as typed; nullptr, not checked
   } cases[] = {
-      {"Create", Construction::Create, true, Return, true, true, Untouched, "1235"},
+      {"Create", Construction::Create, true, Return, true, true, untouched, "1235"},
       {"Create, nothing fits", Construction::Create, false, Return, false, true, EditEntriesItem, "56789"},
-      {"Edit entries", Construction::EditedEntries, true, Return, true, false, Untouched, "1235"},
+      {"Edit entries", Construction::EditedEntries, true, Return, true, false, untouched, "1235"},
       {"Edit entries, nothing fits", Construction::EditedEntries, false, Return, false, false, EditEntriesItem,
        "56789"},
       {"Auto Fit", Construction::AutoFit, true, Return, true, false, PrintItem, "21"},
       {"Auto Fit, nothing fits", Construction::AutoFit, false, Return + Return, true, false, PrintItem, "1234"},
       {"Auto Fit, then F9 at the display", Construction::AutoFit, true, Ext(KeyF9) + Return, true, true, RefitItem,
        nullptr},
-      {"Refit", Construction::Refit, true, Return, true, true, Untouched, "21"},
+      {"Refit", Construction::Refit, true, Return, true, true, untouched, "21"},
       {"Refit, nothing fits", Construction::Refit, false, Return, false, false, EditEntriesItem, "1234"},
       {"F9", Construction::FitAll, true, Return, true, true, RefitItem, nullptr},
       {"F9, nothing fits", Construction::FitAll, false, Return, true, true, RefitItem, nullptr},
@@ -52,7 +52,7 @@ TEST_F(ConstructAndShowTest, EachConstructionShowsMarksAndLeadsTheMenuByItsRule)
       test::SetGrid(puzzle, 3, 3);
       test::SetEntries(puzzle, {"1234", "56789"});
     }
-    session.menu.choice = Untouched;
+    session.menu.choice = untouched;
     ScriptedTerminal terminal(c.keys);
     UseTerminal(&terminal);
     const LaidOut laid = ConstructAndShow(session, c.kind, 1, 2);

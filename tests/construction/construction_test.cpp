@@ -73,8 +73,8 @@ TEST_F(ConstructionTest, PlacesEveryEntryAtTheFifthTrial) {
   EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 5), (std::vector<int>{3, 3, 3, 2, 5}));
   EXPECT_NE(ConstructPuzzle(session), FitResult::NothingFits);
   EXPECT_EQ(Dots(), ".....") << Dump();
-  EXPECT_EQ(GridRows(puzzle), (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........",
-                              "........"}));
+  EXPECT_EQ(GridRows(puzzle),
+            (Rows{"........", "....1...", "21..87..", ".2..8...", ".3534...", ".5......", "........", "........"}));
   EXPECT_EQ(Placement(puzzle, 5), "A 1 3");
   EXPECT_EQ(Placement(puzzle, 1), "D 2 3");
   EXPECT_EQ(Placement(puzzle, 2), "A 2 5");
@@ -242,6 +242,7 @@ struct FitCase {
   const char* placement;  // "N" when the entry is not added
 };
 
+// clang-format off
 const FitCase FitCases[] = {
     {"an entry as long as the grid is high, down first", 5, 5, {"..7.."}, "71234", false, "D 3 1"},
     {"the same entry across first: its down range stops a row short", 5, 5, {"..7.."}, "71234", true, "N"},
@@ -258,6 +259,7 @@ const FitCase FitCases[] = {
     {"across first does not", 5, 4, {".....", "...6."}, "678", true, "N"},
     {"an entry with a blank crosses a blank square", 5, 3, {"....."}, "1 2", true, "A 1 1"},
 };
+// clang-format on
 
 TEST_F(ConstructionTest, FitsByFirstAcceptedSquareInScanOrder) {
   for (const FitCase& c : FitCases) {

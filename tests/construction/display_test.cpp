@@ -76,6 +76,7 @@ struct SummaryCase {
   const char* row24;
 };
 
+// clang-format off
 const SummaryCase SummaryCases[] = {
     {20, 20, "    All the numbers have been placed. Press any key to continue."},
     {20, 12, " 12 numbers have been placed, out of 20. Press any key to continue."},
@@ -86,6 +87,7 @@ const SummaryCase SummaryCases[] = {
     {20, 0, " No numbers fit the grid. Press any key to continue."},
     {0, 0, "    All the numbers have been placed. Press any key to continue."},
 };
+// clang-format on
 
 TEST_F(DisplayTest, SummaryLineTakesTheFormOfThePlacedCount) {
   for (const SummaryCase& c : SummaryCases) {
@@ -119,8 +121,7 @@ TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
   test::SetGrid(puzzle, 3, 3);
   test::SetEntries(puzzle, {"123456789012345678901234", "55"});
   Show();
-  EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234",
-                            "55"}));
+  EXPECT_EQ(Panel(), (Texts{"Grid size:", "3 by 3", "", "Unused numbers:", "", "123456789012345678901", "234", "55"}));
 
   Entries(20, 0);
   Show();
@@ -136,6 +137,7 @@ TEST_F(DisplayTest, LongEntriesWrapAndManyScrollThePanel) {
 // F9 is named where it may place more: entries left out of a layout that was not the fit of
 // all's own, and at least two entries for it to lay out.
 TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
+  // clang-format off
   const struct {
     const char* name;
     int count, placed;
@@ -150,6 +152,7 @@ TEST_F(DisplayTest, F9IsNamedWhereItMayPlaceMore) {
       {"only entries too long for any layout left out", 4, 2, false, false},
       {"only entries that share no digit with another left out", 4, 2, false, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = test::StartSession();

@@ -122,6 +122,7 @@ TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
     std::vector<std::pair<std::string, std::string>> entries;  // text, "A col row" or "D col row"
     const char* fault;
   };
+  // clang-format off
   const Case cases[] = {
       {"a fit", {{"00214", "A 1 3"}, {"345", "D 5 2"}}, ""},
       {"00 on 00214", {{"00214", "A 1 3"}, {"00", "A 1 3"}, {"345", "D 5 2"}}, "00 lies on an entry of its own direction"},
@@ -130,6 +131,7 @@ TEST(FitAllCheck, RefusesLayoutsThatBreakTheRules) {
       {"crossing on another digit", {{"123", "A 1 1"}, {"56", "D 2 1"}}, "56 disagrees at a crossing"},
       {"past the edge", {{"123456789", "A 1 1"}}, "123456789 leaves the grid"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle p;
     p.GridWidth = 8;
@@ -183,7 +185,7 @@ TEST(FitAllProperty, LegalNeverBehindTheConstructionAndTheSameEveryTime) {
 }
 
 // The teacher's list that Create's construction leaves three short of.
-const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "21",  "144",
+const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",   "21",  "144",
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
 TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
@@ -195,18 +197,18 @@ TEST(FitAll, PlacesTheTeachersListWholeInSquaresOfFifteenMillimetresAndNarrow) {
     FitAllOptions options;
     options.paper = paper;
     FitAll(fitted, options);
-    EXPECT_EQ(Illegal(fitted), "") << paper.Name;
+    EXPECT_EQ(Illegal(fitted), "") << paper.name;
     const LayoutScore score = ScoreLayout(fitted, paper);
-    EXPECT_EQ(score.placed, 12) << paper.Name;
-    EXPECT_EQ(score.square, LargestSquare) << paper.Name;
+    EXPECT_EQ(score.placed, 12) << paper.name;
+    EXPECT_EQ(score.square, LargestSquare) << paper.name;
     // 7 columns by 8 rows is the narrowest at 15 mm (six columns need ten rows, which print
     // smaller); the fit of all before this order took 9 by 8.
-    EXPECT_EQ(score.columns, 7) << paper.Name;
-    EXPECT_EQ(score.area, 56) << paper.Name;
+    EXPECT_EQ(score.columns, 7) << paper.name;
+    EXPECT_EQ(score.area, 56) << paper.name;
     // In the middle of the grid, where the screen shows it.
     const UsedBox box = FindUsedBox(fitted);
-    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.Name;
-    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.Name;
+    EXPECT_EQ(box.left - 1, (MaxGridWidth - box.Width()) / 2) << paper.name;
+    EXPECT_EQ(box.top - 1, (MaxGridHeight - box.Height()) / 2) << paper.name;
   }
 }
 
@@ -216,6 +218,7 @@ TEST(LayoutScore, RanksMostPlacedThenLargestSquareThenFewestColumnsThenMostCross
     const char* what;
     LayoutScore better, worse;
   };
+  // clang-format off
   const Case cases[] = {
       {"placed over square", {12, 20, 24, 11, 336}, {11, 42, 5, 11, 25}},
       {"square over columns", {12, 30, 16, 11, 224}, {12, 29, 12, 11, 168}},
@@ -223,6 +226,7 @@ TEST(LayoutScore, RanksMostPlacedThenLargestSquareThenFewestColumnsThenMostCross
       {"crossings over box", {12, 30, 15, 12, 210}, {12, 30, 15, 11, 150}},
       {"box last", {12, 30, 15, 12, 150}, {12, 30, 15, 12, 210}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_TRUE(c.better.BetterThan(c.worse)) << c.what;
     EXPECT_FALSE(c.worse.BetterThan(c.better)) << c.what;
@@ -258,9 +262,13 @@ class EveryLayout {
   };
   struct Box {
     int left = 99, top = 99, right = 0, bottom = 0;
-    void Take(int x, int y) { left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y); }
+    void Take(int x, int y) {
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
   };
-  static bool Held(const State& s, int x, int y) { return s.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' '; }
+  static bool Held(const State& s, int x, int y) {
+    return s.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' ';
+  }
   int Length(int e) const { return static_cast<int>(p_.Entries[e].Text.size()); }
   Box BoxOf(const State& s) const {
     Box box;
@@ -274,8 +282,9 @@ class EveryLayout {
     Box box = BoxOf(s);
     box.Take(x, y);
     box.Take(x + (across ? Length(e) - 1 : 0), y + (across ? 0 : Length(e) - 1));
-    return box.left >= 1 && box.top >= 1 && box.right < static_cast<int>(Side) - 1 && box.bottom < static_cast<int>(Side) - 1 &&
-           box.right - box.left < p_.GridWidth && box.bottom - box.top < p_.GridHeight;
+    return box.left >= 1 && box.top >= 1 && box.right < static_cast<int>(Side) - 1 &&
+           box.bottom < static_cast<int>(Side) - 1 && box.right - box.left < p_.GridWidth &&
+           box.bottom - box.top < p_.GridHeight;
   }
   // The rules: the squares before and after blank; every square blank with blank squares
   // beside it, or holding the entry's character; no two neighbouring squares already held; at
@@ -288,7 +297,10 @@ class EveryLayout {
     for (int k = 0; k < n; ++k) {
       const int cx = x + ax * k, cy = y + ay * k;
       const bool held = Held(s, cx, cy);
-      if (held && (s.rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != t[static_cast<std::size_t>(k)] || before)) return false;
+      if (held &&
+          (s.rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != t[static_cast<std::size_t>(k)] ||
+           before))
+        return false;
       if (!held && (Held(s, cx + ay, cy + ax) || Held(s, cx - ay, cy - ax))) return false;
       crosses |= held;
       before = held;
@@ -298,7 +310,8 @@ class EveryLayout {
   void Add(State& s, int e, int x, int y, bool across) const {
     const std::string& t = p_.Entries[e].Text;
     for (int k = 0; k < Length(e); ++k)
-      s.rows[static_cast<std::size_t>(y + (across ? 0 : k))][static_cast<std::size_t>(x + (across ? k : 0))] = t[static_cast<std::size_t>(k)];
+      s.rows[static_cast<std::size_t>(y + (across ? 0 : k))][static_cast<std::size_t>(x + (across ? k : 0))] =
+          t[static_cast<std::size_t>(k)];
     s.at[static_cast<std::size_t>(e)] = {x, y, across ? 1 : 2};
   }
   void Visit(const State& s) {
@@ -308,13 +321,16 @@ class EveryLayout {
     int placed = 0, crossings = 0;
     for (int e = 1; e <= p_.EntryCount; ++e) {
       const auto [x, y, dir] = s.at[static_cast<std::size_t>(e)];
-      key += dir == 0 ? "-," : std::to_string(x - box.left) + ":" + std::to_string(y - box.top) + ":" + std::to_string(dir) + ",";
+      key += dir == 0
+                 ? "-,"
+                 : std::to_string(x - box.left) + ":" + std::to_string(y - box.top) + ":" + std::to_string(dir) + ",";
       if (dir == 0) continue;
       ++placed;
       for (int k = 0; k < Length(e); ++k) crossings += ++cover[{x + (dir == 1 ? k : 0), y + (dir == 1 ? 0 : k)}] == 2;
     }
     if (!seen_.insert(key).second) return;
-    const LayoutScore score = LayoutScore::Of(placed, box.right - box.left + 1, box.bottom - box.top + 1, crossings, paper_);
+    const LayoutScore score =
+        LayoutScore::Of(placed, box.right - box.left + 1, box.bottom - box.top + 1, crossings, paper_);
     if (score.BetterThan(best)) best = score;
     for (int e = 1; e <= p_.EntryCount; ++e) {
       if (s.at[static_cast<std::size_t>(e)][2] != 0) continue;
@@ -342,6 +358,7 @@ TEST(FitAll, OnSmallListsReachesTheBestOfEveryLayout) {
     std::vector<std::string> texts;
     int width, height;
   };
+  // clang-format off
   const Case cases[] = {
       {{"1235", "3534", "1884", "87", "21"}, 8, 8},
       {{"144", "1066", "365", "60", "4096", "12"}, 9, 7},
@@ -349,6 +366,7 @@ TEST(FitAll, OnSmallListsReachesTheBestOfEveryLayout) {
       {{"60504", "69549", "85", "31"}, 5, 6},  // 31 can never be placed
       {{"11", "11", "11", "11"}, 3, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle fitted = Created(c.texts, c.width, c.height);
     const LayoutScore best = EveryLayout(fitted, card).best;
@@ -382,6 +400,7 @@ TEST(FitAll, EdgeLists) {
     std::vector<std::string> texts;
     int width, height, placed;
   };
+  // clang-format off
   const Case cases[] = {
       {{}, 5, 5, 0},
       {{"123"}, 5, 5, 1},
@@ -389,6 +408,7 @@ TEST(FitAll, EdgeLists) {
       {{"1234567", "12"}, 5, 5, 0},     // nothing fits the grid but 12, with nothing to cross
       {{"11", "11", "11", "11"}, 3, 3, 4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Puzzle puzzle = Created(c.texts, c.width, c.height);
     FitAll(puzzle);

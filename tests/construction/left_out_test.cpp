@@ -20,6 +20,7 @@ struct LeftOutCase {
 };
 
 TEST(LeftOutTest, EachReasonWhereItIsPlain) {
+  // clang-format off
   const LeftOutCase cases[] = {
       {"longer than both sides", 6, 4, {"123"}, "1234567", LeftOutReason::LongerThanGrid},
       {"longer than the width only fits down", 4, 6, {"1234"}, "12345", LeftOutReason::NoCrossingPlace},
@@ -31,6 +32,7 @@ TEST(LeftOutTest, EachReasonWhereItIsPlain) {
       {"no digit in common", 6, 4, {"123", "456"}, "7890", LeftOutReason::NoSharedDigit},
       {"a digit of the second placed", 6, 4, {"123", "456"}, "7860", LeftOutReason::NoCrossingPlace},
   };
+  // clang-format on
   for (const LeftOutCase& c : cases) {
     Puzzle puzzle;
     test::SetGrid(puzzle, c.width, c.height);

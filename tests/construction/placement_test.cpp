@@ -33,6 +33,7 @@ struct PlacementCase {
   bool accepted;
 };
 
+// clang-format off
 const PlacementCase PlacementCases[] = {
     {"57 down beside nothing", &Crossed, "57", 1, 5, 3, false, true},
     {"48 down, its 8 beside the 5 of 935", &Crossed, "48", 1, 4, 3, false, false},
@@ -59,6 +60,7 @@ const PlacementCase PlacementCases[] = {
     {"00214 across over the 00 across", &Shared, "00214", 5, 5, 3, true, false},
     {"90 down with its 0 on the 00 across", &Shared, "90", 2, 2, 3, false, true},
 };
+// clang-format on
 
 class PlacementTest : public ::testing::Test {
  protected:
@@ -109,8 +111,8 @@ TEST_F(PlacementTest, PlaceEntryWritesTheTextAndRecordsItsFirstSquare) {
   SetGrid(puzzle, 8, 6);
   PlaceEntry(puzzle, 2, 3, 5, 4, false);
   EXPECT_EQ(test::Placement(puzzle, 2), "D 5 2");
-  EXPECT_EQ(GridRows(puzzle), (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...",
-                                                  "....5..."}));
+  EXPECT_EQ(GridRows(puzzle),
+            (std::vector<std::string>{"........", "....1...", "....2...", "....3...", "....4...", "....5..."}));
 }
 
 }  // namespace

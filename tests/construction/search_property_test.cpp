@@ -83,9 +83,9 @@ void RandomPuzzle(Puzzle& puzzle, std::uint32_t seed, bool narrow = false) {
 class SearchPropertyTest : public test::ScreenTest {};
 
 TEST_F(SearchPropertyTest, GivesThePlainScansGridForEveryPuzzle) {
-  constexpr std::uint32_t Puzzles = 150;
+  constexpr std::uint32_t puzzles = 150;
   int complete = 0, partial = 0, failed = 0;
-  for (std::uint32_t seed = 1; seed <= Puzzles; ++seed) {
+  for (std::uint32_t seed = 1; seed <= puzzles; ++seed) {
     RandomPuzzle(puzzle, seed);
     const bool plainFailed = !plain::Construct(puzzle);
     const Outcome expected = Take(puzzle, plainFailed);

@@ -49,8 +49,8 @@ struct SizeCase {
 };
 
 TEST_F(CreateTest, AcrossReplies) {
-  const SizeCase cases[] = {{"25", 7}, {"2", 7},    {"0", 7},   {"-5", 7}, {"abc", 7}, {"12 ", 7},
-                            {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3}, {"24", 24}, {"quitting", 7}};
+  const SizeCase cases[] = {{"25", 7},    {"2", 7}, {"0", 7},    {"-5", 7}, {"abc", 7}, {"12 ", 7},
+                            {"  12", 12}, {"", 24}, {"+12", 12}, {"3", 3},  {"24", 24}, {"quitting", 7}};
   for (const SizeCase& c : cases) {
     session = test::StartSession();
     // Title, the reply, then 7 for whichever prompt comes next; 7 as an entry is refused.
@@ -104,6 +104,7 @@ struct EntryCase {
 TEST_F(CreateTest, EntryReplies) {
   const std::string thirty = "123456789012345678901234567890";
   const std::string longest = thirty.substr(0, 24), tooLong = thirty.substr(0, 25);
+  // clang-format off
   const EntryCase cases[] = {
       {"123", {"123", "45"}},
       {"1 2.3", {"123", "45"}},
@@ -117,6 +118,7 @@ TEST_F(CreateTest, EntryReplies) {
       {longest.c_str(), {longest, "45"}},
       {tooLong.c_str(), {"45"}},
   };
+  // clang-format on
   for (const EntryCase& c : cases) {
     session = test::StartSession();
     Keys(Lines({"T", "9", "9", c.reply, "45", ""}));

@@ -44,9 +44,8 @@ TEST_F(EditCluesTest, ATitleOrClueWrittenToFitTheCodePageIsToldInAMessageBox) {
   EXPECT_TRUE(RunOutOfKeys(EditCluesAndTitle));
   EXPECT_EQ(puzzle.Title, "Powers ^23");
   EXPECT_EQ(MessageShown(message), message);
-  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
-                      White, Red));
-
+  EXPECT_TRUE(
+      Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11, White, Red));
 
   // The screen is run again from its start for each part, as the keys run out in each.
   const std::string clueMessage = " Clue 3 changed: fraction 3/4 written as 3/4 ";
@@ -115,6 +114,7 @@ TEST_F(EditCluesTest, ScreenOfTheNumberPrompt) {
 // Replies are judged on their first two characters; the status line tells what was chosen.
 TEST_F(EditCluesTest, NumberRepliesAcceptedAndRefused) {
   const std::string none(32, ' ');
+  // clang-format off
   const struct {
     std::string reply, status;
   } cases[] = {
@@ -133,6 +133,7 @@ TEST_F(EditCluesTest, NumberRepliesAcceptedAndRefused) {
       {"t", " Enter the new title:  "},
       {"T", " Enter the new title:  "},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();
@@ -205,6 +206,7 @@ TEST_F(EditCluesTest, ReturnKeepsTheClueButCountsAsAChange) {
 
 TEST_F(EditCluesTest, NewCluesAreCapitalisedAndCut) {
   const std::string longReply = "a" + std::string(119, 'b');
+  // clang-format off
   const struct {
     std::string reply, stored;
   } cases[] = {
@@ -215,6 +217,7 @@ TEST_F(EditCluesTest, NewCluesAreCapitalisedAndCut) {
       {"\x82t\x82", "\x82t\x82"},  // only a to z are capitalised
       {longReply, "A" + std::string(95, 'b')},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();
@@ -252,6 +255,7 @@ TEST_F(EditCluesTest, ScreenOfTheTitleEdit) {
 
 TEST_F(EditCluesTest, NewTitles) {
   const std::string longReply = "z" + std::string(60, 'y');
+  // clang-format off
   const struct {
     std::string reply, stored;
   } cases[] = {
@@ -260,6 +264,7 @@ TEST_F(EditCluesTest, NewTitles) {
       {"", "Sums"},
       {longReply, "Z" + std::string(37, 'y')},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();

@@ -101,6 +101,7 @@ TEST_F(EditEntriesTest, ZeroAtOnceLeavesThePuzzleUntouched) {
 }
 
 TEST_F(EditEntriesTest, NumberRepliesAcceptedAndRefused) {
+  // clang-format off
   const struct {
     std::string reply;
     const char* prompt;  // what replaces the number prompt, or nothing when refused
@@ -116,6 +117,7 @@ TEST_F(EditEntriesTest, NumberRepliesAcceptedAndRefused) {
       {" g", nullptr},
       {"gg", nullptr},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();
@@ -160,6 +162,7 @@ TEST_F(EditEntriesTest, LettersAreToldAndTheEntryShownAgainInTheScrollingBox) {
 // Each reply to the prompt of entry 2 of 3 (or of the spare slot, 4), looked at back at the number prompt.
 TEST_F(EditEntriesTest, EntryReplies) {
   const std::string digits30 = "123456789012345678901234567890";
+  // clang-format off
   const struct {
     int k;
     std::string reply;
@@ -175,6 +178,7 @@ TEST_F(EditEntriesTest, EntryReplies) {
       {4, "", 3, ""},
       {4, "..", 3, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();
@@ -192,6 +196,7 @@ TEST_F(EditEntriesTest, EntryReplies) {
 
 TEST_F(EditEntriesTest, RefusedEntryRepliesAreToldAndAskedAgain) {
   const std::string digits = "1234567890123456789012345";
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"12a", " Digits only"}, {"abc", " Digits only"}, {"-5", " Digits only"}, {"1,000", " Digits only"},
       {"x.", " Digits only"},
@@ -199,6 +204,7 @@ TEST_F(EditEntriesTest, RefusedEntryRepliesAreToldAndAskedAgain) {
       {"7", " An answer needs 2 to 24 digits"}, {" 7. ", " An answer needs 2 to 24 digits"},
       {digits, " An answer needs 2 to 24 digits"},
   };
+  // clang-format on
   for (const int k : {1, 4}) {
     for (const auto& [reply, reason] : cases) {
       ResetConsole();
@@ -340,6 +346,7 @@ TEST_F(EditEntriesTest, GridSizeRefusesAllButAValidSize) {
 }
 
 TEST_F(EditEntriesTest, GridSizeReplies) {
+  // clang-format off
   const struct {
     bool across;
     std::string reply;
@@ -350,6 +357,7 @@ TEST_F(EditEntriesTest, GridSizeReplies) {
       {true, "+8", 8},   {false, "15", 0}, {false, "2", 0},  {false, "", 0},   {false, "14", 14},
       {false, "3", 3},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     session = StartSession();

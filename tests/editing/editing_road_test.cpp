@@ -36,7 +36,9 @@ TEST_F(EditingRoadTest, CluesThenFixesThenEntries) {
   for (int i = 1; i <= 3; ++i) texts.insert(puzzle.Entries[i].Text);
   EXPECT_EQ(texts, (std::set<std::string>{"1002", "1003", "5555"}));
   for (int i = 1; i <= 3; ++i) {
-    const std::string clue = puzzle.Entries[i].Text == "1002" ? "Fixed" : puzzle.Entries[i].Text == "1003" ? "third" : "";
+    const std::string clue = puzzle.Entries[i].Text == "1002"   ? "Fixed"
+                             : puzzle.Entries[i].Text == "1003" ? "third"
+                                                                : "";
     EXPECT_EQ(puzzle.Entries[i].Clue, clue) << puzzle.Entries[i].Text.str();
   }
   EXPECT_EQ(puzzle.GridWidth, 10);

@@ -34,8 +34,8 @@ TEST_F(EnterCluesTest, AClueWrittenToFitTheCodePageIsToldInAMessageBox) {
   Keys(TypeUnicode("3³ − 3") + Return);
   EXPECT_TRUE(RunOutOfKeys(EnterClues));
   EXPECT_EQ(MessageShown(message), message);
-  EXPECT_TRUE(Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11,
-                      White, Red));
+  EXPECT_TRUE(
+      Colours(MessageColumn(message), MessageColumn(message) + static_cast<int>(message.size()) - 1, 11, White, Red));
   EXPECT_EQ(Text(MessageColumn(message) + static_cast<int>(message.size() + 4) / 2 - 10, 13, 14), "Hit any key...");
 }
 
@@ -193,6 +193,7 @@ TEST_F(EnterCluesTest, NotFinishedThenGoesOnToTheEnd) {
 
 TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {
   const std::string longReply(120, 'x');
+  // clang-format off
   const struct {
     std::string reply, stored;
   } cases[] = {
@@ -201,6 +202,7 @@ TEST_F(EnterCluesTest, RepliesAreStoredAsTypedUpToTheClueLength) {
       {"  Padded  ", "  Padded  "},
       {longReply, longReply.substr(0, 96)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     session = StartSession();
     SetEntries(puzzle, {"1234"});
@@ -221,6 +223,7 @@ TEST_F(EnterCluesTest, AFullClueEndsUnderTheBars) {
 }
 
 TEST_F(EnterCluesTest, ReplyColumnFollowsTheEntryLengthAndNumber) {
+  // clang-format off
   const struct {
     int count, k;
     std::string text;
@@ -234,6 +237,7 @@ TEST_F(EnterCluesTest, ReplyColumnFollowsTheEntryLengthAndNumber) {
       {10, 9, "12", 22},
       {10, 10, "12", 23},
   };
+  // clang-format on
   for (const auto& c : cases) {
     session = StartSession();
     ResetConsole();

@@ -34,6 +34,7 @@ class EntryListTest : public EditingTest {
 };
 
 TEST_F(EntryListTest, ColumnsSplitTheEntriesAndEndWithTheSpareSlot) {
+  // clang-format off
   const struct {
     int count, leftLast, rightLast;
   } cases[] = {{1, 1, 2}, {2, 2, 3}, {10, 6, 11}, {11, 6, 12}, {39, 20, 40}, {40, 21, 40}};
@@ -52,6 +53,7 @@ TEST_F(EntryListTest, ColumnsSplitTheEntriesAndEndWithTheSpareSlot) {
     }
     EXPECT_EQ(Dump().find("(Available)") != std::string::npos, c.count < 40) << c.count;
   }
+  // clang-format on
 }
 
 TEST_F(EntryListTest, TenEntriesColoursAndColumns) {

@@ -32,7 +32,7 @@ class LogicProofTest : public GoldenTest<EditingTest> {
     GoldenTest::SetUp();
     puzzle = LogicPuzzle(Corner, {});
   }
-  ScopedEnv level_{"GRIDWISE_CLUE_LEVEL", std::nullopt};
+  ScopedEnv level{"GRIDWISE_CLUE_LEVEL", std::nullopt};
 };
 
 TEST_F(LogicProofTest, EnterCluesEndsWithTheProofOfTheLogicClues) {

@@ -48,9 +48,9 @@ TEST_F(IpuzTest, WithoutTheSolutionNoAnswerIsLeft) {
 
 TEST_F(IpuzTest, TextIsUtf8AndMarkupStaysText) {
   SumsPuzzle(puzzle);
-  puzzle.Title = "Caf\x82 \x9C";           // code page 437 e acute, pound sign
+  puzzle.Title = "Caf\x82 \x9C";                              // code page 437 e acute, pound sign
   puzzle.Entries[2].Clue = "</script><b>5</b> & \"6\" \xAB";  // one half
-  puzzle.Grid[3][3] = '\xFD';              // superscript two
+  puzzle.Grid[3][3] = '\xFD';                                 // superscript two
   const json doc = ReadBack(true);
   EXPECT_EQ(doc["title"], "Café £");
   EXPECT_EQ(doc["clues"]["Across"][0][1], "&lt;/script&gt;&lt;b&gt;5&lt;/b&gt; &amp; \"6\" ½");
@@ -63,6 +63,7 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
     const char* typed;
     const char* written;
   };
+  // clang-format off
   const Case cases[] = {
       {"3 < 5 & 4", "3 &lt; 5 &amp; 4"},
       {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
@@ -70,6 +71,7 @@ TEST_F(IpuzTest, TitleAndCluesAreHtmlText) {
       {"\"6\" isn't 5 > 4", "\"6\" isn't 5 &gt; 4"},                 // quotes stay
       {"Count up", "Count up"},
   };
+  // clang-format on
   SumsPuzzle(puzzle);
   for (const Case& c : cases) {
     puzzle.Title = c.typed;

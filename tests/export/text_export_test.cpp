@@ -11,6 +11,7 @@ namespace gw {
 namespace {
 
 TEST(TextExportTest, PrinterBytesBecomeUtf8LinesWithTheirFormFeeds) {
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},
       {"Sums\r\n", "Sums\n"},
@@ -21,19 +22,24 @@ TEST(TextExportTest, PrinterBytesBecomeUtf8LinesWithTheirFormFeeds) {
       // a line end split from its CR is no line end; the CR is printed as it stands
       {"a\rb\r\n", "a\u266Ab\n"},
   };
+  // clang-format on
   for (const auto& [printout, text] : cases) EXPECT_EQ(PrintoutAsUtf8(printout), text) << printout;
 }
 
 TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
+  // clang-format off
   const std::pair<std::string, const char*> cases[] = {
       {"music.pdf", "pdf"},   {"MUSIC.PDF", "pdf"},     {"a/b.Ipuz", "ipuz"},   {"music.txt", "txt"},
       {"music.HTML", "html"}, {"music.tar.txt", "txt"}, {"music.htm", nullptr}, {"music", nullptr},
       {"music.", nullptr},    {"week.1/music", nullptr}, {"pdf", nullptr},      {"", nullptr},
   };
+  // clang-format on
   for (const auto& [name, format] : cases) {
     const ExportFormat* found = FormatOfFileName(name);
-    if (format == nullptr) EXPECT_EQ(found, nullptr) << name;
-    else EXPECT_TRUE(found != nullptr && std::string(found->name) == format) << name;
+    if (format == nullptr)
+      EXPECT_EQ(found, nullptr) << name;
+    else
+      EXPECT_TRUE(found != nullptr && std::string(found->name) == format) << name;
   }
   for (const ExportFormat& format : ExportFormats()) {
     EXPECT_EQ(FormatNamed(format.name), &format) << format.name;
@@ -47,16 +53,16 @@ TEST(TextExportTest, FormatsAreNamedByTheirExtensionInAnyCase) {
 // The layout's problems become warning lines as they are, with no blank of a message box.
 TEST(TextExportTest, AFullClueListIsWarnedOfWithoutTheBlanksOfItsBox) {
   PageModel model;
-  model.Title = "Lists";
-  model.Width = model.Height = 3;
-  model.Squares.resize(9);
+  model.title = "Lists";
+  model.width = model.height = 3;
+  model.squares.resize(9);
   std::string fourLines;  // a word of 19 letters fills a line
   for (int line = 1; line <= 4; ++line) fourLines += std::string(19, 'w') + " ";
   fourLines += "end";
-  for (int entry = 1; entry <= 40; ++entry) model.Across.push_back(PageClue{entry, fourLines, entry});
+  for (int entry = 1; entry <= 40; ++entry) model.across.push_back(PageClue{entry, fourLines, entry});
   const Outcome<ExportResult> result = RenderExport(model, *FormatNamed("txt"), false, true);
   ASSERT_TRUE(result.ok()) << result.message();
-  EXPECT_EQ(result->Warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
+  EXPECT_EQ(result->warnings, std::vector<std::string>{"The clue list is full: the clues that follow are left out!"});
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_F(ReplaceFileTest, ASymbolicLinkIsFollowedAndStays) {
 // Files named as the program's temporaries, however old, may be the user's own or those of a
 // save still running: a save takes none of them away, and leaves nothing of its own.
 TEST_F(ReplaceFileTest, NoFileBesideIsTakenAway) {
-  const std::vector<std::string> others = {".MUSIC.GWF.gw-short", ".MUSIC.GWF.gw-Ab3dE9x", ".MUSIC.GWF.gw-ab!de9",
+  const std::vector<std::string> others = {".MUSIC.GWF.gw-short",  ".MUSIC.GWF.gw-Ab3dE9x", ".MUSIC.GWF.gw-ab!de9",
                                            ".OTHER.GWF.gw-Ab3dE9", ".music.gwf.gw-Ab3dE9",  "MUSIC.GWF.tmp-backup",
-                                           "MUSIC.GWF.gw-Ab3dE9",  ".MUSIC.GWF.gw-young1", ".MUSIC.GWF.gw-Ab3dE9",
+                                           "MUSIC.GWF.gw-Ab3dE9",  ".MUSIC.GWF.gw-young1",  ".MUSIC.GWF.gw-Ab3dE9",
                                            ".MUSIC.GWF.gw-backup"};
   for (const std::string& name : others) {
     WriteBytes(name, "keep");

@@ -73,6 +73,7 @@ void LoadedSums(Session& session) {
 
 TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
   const KeyScript spare = Type("x");  // for the puzzle display, which waits for a key
+  // clang-format off
   const LoadCase cases[] = {
       {"quit", {}, EmptyPuzzle, Line("quit"), 0, "", false, LoadItem, nullptr},
       {"Quit", {}, EmptyPuzzle, Line("Quit"), 0, "", false, LoadItem, nullptr},
@@ -132,6 +133,7 @@ TEST_F(FilesTest, LoadEndsAsItsRepliesSay) {
       {"loaded, Y", {{"MUSIC.GWF", SumsFile()}}, LoadedSums, Type("y") + Line("MUSIC") + spare,
        2, "SUMS.TT", false, PrintItem, nullptr},
   };
+  // clang-format on
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDirectory fresh;
@@ -223,6 +225,7 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
   static const std::string longest = std::string(MaxBaseName, 'L'), longestFile = longest + ".GWF",
                            longestName = longest + ".TT", tooLong = std::string(MaxBaseName + 1, 'L') + ".TT";
   const KeyScript saved = Type("x");  // for the key that the saved message waits for
+  // clang-format off
   const SaveCase cases[] = {
       {"no entries", {}, NoEntries, Type("x"), "", false, CreateItem, {}, " No numbers have been entered yet! "},
       {"no changes", {}, LoadedSums, Type("x"), "SUMS.TT", false, CreateItem, {}, " No changes have been made! "},
@@ -245,6 +248,7 @@ TEST_F(FilesTest, SaveEndsAsItsRepliesSay) {
        Return + Line("QUIT"), "", true, PrintItem, {}, "File names must be no more than 75 characters"},
       {"a name with a folder refused", {}, UnsavedSums, Line("nodir/x") + Line("QUIT"), "", true, PrintItem, {}, nullptr},
   };
+  // clang-format on
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDirectory fresh;

@@ -94,6 +94,7 @@ struct AcceptedCase {
 std::string Repeat(char ch, std::size_t n) { return std::string(n, ch); }
 
 TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
+  // clang-format off
   const AcceptedCase cases[] = {
       {"LF alone", JoinLines(SumsLines(), "\n"),
        [](const Puzzle& r) { EXPECT_EQ(r.Entries[2].Clue, "Three more"); }},
@@ -169,6 +170,7 @@ TEST(PuzzleFileReader, AcceptsWhatTheFormatAllows) {
        }},
       {"a CR inside a title kept", SumsWith(6, "a\rb"), [](const Puzzle& r) { EXPECT_EQ(r.Title, "a\rb"); }},
   };
+  // clang-format on
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.name);
     Puzzle record = Reset();
@@ -195,6 +197,7 @@ std::string Binary() {
 }
 
 TEST(PuzzleFileReader, RefusesDamagedFiles) {
+  // clang-format off
   const DamagedCase cases[] = {
       {"empty file", "", "Damaged file: the file is empty!"},
       {"word for a number", SumsWith(1, "five"), "Damaged file: line 1 holds no number!"},
@@ -252,6 +255,7 @@ TEST(PuzzleFileReader, RefusesDamagedFiles) {
          return t;
        }(), "Damaged file: line 1 holds no number!"},
   };
+  // clang-format on
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
     Puzzle record = Reset();

@@ -82,9 +82,9 @@ TEST(RescueFile, TakesTheFirstFreeNameAndReadsBackAsThePuzzle) {
 
 struct FallbackCase {
   const char* name;
-  const char* home;    // under the test's folder; nullptr: HOME unset
-  const char* tmpdir;  // under the test's folder
-  const char* written; // where the file goes, under the test's folder; nullptr: nowhere
+  const char* home;     // under the test's folder; nullptr: HOME unset
+  const char* tmpdir;   // under the test's folder
+  const char* written;  // where the file goes, under the test's folder; nullptr: nowhere
 };
 void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 

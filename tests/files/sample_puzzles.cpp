@@ -57,7 +57,8 @@ void MakeFullPuzzle(Session& session) {
       for (int y = 1; y <= MaxGridHeight; ++y) text.push_back(puzzle.Grid[e.Col][y]);
     } else {
       e = Entry{"", 0, 0, 'N', 0, ""};
-      for (std::size_t k = 0; k < 2 + i % (MaxEntryText - 1); ++k) text.push_back(static_cast<char>('0' + (i + k) % 10));
+      for (std::size_t k = 0; k < 2 + i % (MaxEntryText - 1); ++k)
+        text.push_back(static_cast<char>('0' + (i + k) % 10));
     }
     e.Text = text;
     e.ClueNo = static_cast<std::uint8_t>(i == MaxEntries ? 255 : e.Placed() ? i : 0);

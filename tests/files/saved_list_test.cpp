@@ -56,8 +56,8 @@ TEST(SavedPuzzlesTest, PuzzleFilesWithEntriesNewestFirstTheRestLeftOut) {
   fs::create_directory("DIR.GWF");
   // A huge file is read no further than its start: only the header counts.
   WriteAged("HUGE.GWF", SumsTitled("Huge") + std::string(1 << 20, 'x'), 3);
-  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"NEW New one", "week Week", "HUGE Huge", "OLD Old one",
-                                                      "SAME Same age"}));
+  EXPECT_EQ(ListedNames(),
+            (std::vector<std::string>{"NEW New one", "week Week", "HUGE Huge", "OLD Old one", "SAME Same age"}));
   const std::vector<SavedPuzzle> saved = SavedPuzzles();
   EXPECT_EQ(saved[1].path, "week.gwf");
 }
@@ -142,7 +142,8 @@ TEST_F(LoadListTest, AFolderWithoutPuzzlesSaysSoOnReturnAlone) {
 }
 
 TEST_F(LoadListTest, ALongListScrollsAndSaysWhereTheChoiceIs) {
-  for (int i = 1; i <= 20; ++i) WriteAged("P" + std::to_string(i) + ".GWF", SumsTitled("Puzzle " + std::to_string(i)), 10 + i);
+  for (int i = 1; i <= 20; ++i)
+    WriteAged("P" + std::to_string(i) + ".GWF", SumsTitled("Puzzle " + std::to_string(i)), 10 + i);
   EXPECT_TRUE(RunOutOfKeys([&] { RunLoad(Return + Ext(KeyEnd)); }));
   // 23 puzzles in 13 rows: the last is on the last row, chosen.
   EXPECT_EQ(Text(2, 22, 21), " P20      Puzzle 20  ");

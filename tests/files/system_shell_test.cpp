@@ -61,7 +61,7 @@ TEST_F(SystemShellTest, ReturnAloneStartsTheInterpreterBelowTheExamples) {
   ScopedEnv comspec("COMSPEC", Recorder());
   Keys(Return);
   RunShell();
-  EXPECT_EQ(ReadBytes("args.txt"), "\n");  // no arguments: its own prompt
+  EXPECT_EQ(ReadBytes("args.txt"), "\n");               // no arguments: its own prompt
   EXPECT_TRUE(Terminal().NormalScreenWaits().empty());  // its output was read there already
   EXPECT_EQ(TrimRight(Row(11)), "Example commands:");
   EXPECT_EQ(Row(13), " to list the files in this directory type: ls            <ENTER> (or <RETURN>)  ");

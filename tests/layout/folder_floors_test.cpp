@@ -89,6 +89,7 @@ bool Quiet(const SourceLayout& layout, const std::string& path) {
 // A header that shows: the console and its terminals by any path, curses, or a header of src/
 // outside the quiet parts.
 bool Shows(const SourceLayout& layout, const std::string& include) {
+  // clang-format off
   static const std::set<std::string> screenHeaders = {
       "console.h", "boxes.h", "keys.h", "terminal.h", "curses_terminal.h", "key_decoder.h", "terminal_mapping.h",
       "scripted_terminal.h"};
@@ -106,6 +107,7 @@ std::vector<std::string> EngineFaults(const fs::path& root, const SourceLayout& 
     for (const std::string& include : file.includes)
       if (Shows(layout, include)) faults.push_back(file.path + " shows: includes " + include.substr(1));
   }
+  // clang-format on
   return faults;
 }
 
@@ -193,8 +195,7 @@ TEST_F(FolderFloorsTest, FindsEnginesThatIncludeTheConsoleTheirScreensOrCurses) 
                             .screens = {"toolkit/console", "engines/files/dialog"}};
   Plant("toolkit/console.cpp", "#include \"toolkit/console.h\"\n#include <curses.h>\n");
   Plant("toolkit/text.cpp", "#include \"toolkit/text.h\"\n#include \"toolkit/console.h\"\n");
-  Plant("engines/files/store.cpp",
-        "#include <termios.h>\n#include <ncursesw/curses.h>\n#include \"toolkit/text.h\"\n");
+  Plant("engines/files/store.cpp", "#include <termios.h>\n#include <ncursesw/curses.h>\n#include \"toolkit/text.h\"\n");
   Plant("engines/files/page.cpp", "// #include \"toolkit/console.h\" is no include\n#include \"boxes.h\"\n");
   Plant("engines/files/dialog.cpp", "#include \"toolkit/console.h\"\n#include \"engines/files/dialog.h\"\n");
   Plant("engines/files/port.cpp", "#include \"engines/files/dialog.h\"\n#include <term.h>\n");

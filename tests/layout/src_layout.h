@@ -21,6 +21,7 @@ struct SourceLayout {
 };
 
 inline const SourceLayout& ProgramLayout() {
+  // clang-format off
   static const SourceLayout layout{
       .floors = {{"base/toolkit", 0}, {"base/puzzle", 0},
                  {"engines/construction", 1}, {"engines/interpreter", 1}, {"engines/suggestions", 2}, {"engines/files", 3},
@@ -32,6 +33,7 @@ inline const SourceLayout& ProgramLayout() {
       .quiet = {"base/", "engines/", "commands/"},
       .screens = {},
   };
+  // clang-format on
   return layout;
 }
 

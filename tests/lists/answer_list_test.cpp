@@ -27,6 +27,7 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
     std::string csv;
     Pairs expected;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"LF line ends, a clue and none", "123,Count up\n345\n", {{"123", "Count up"}, {"345", ""}}},
       {"CR LF line ends", "123,Count up\r\n345,Three more\r\n", {{"123", "Count up"}, {"345", "Three more"}}},
@@ -51,6 +52,7 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
       {"accented clues in code page 437", "12,Caf\xC3\xA9 \xC3\xBC\n", {{"12", "Caf\x82 \x81"}}},
       {"blanks of a quoted clue kept", "12,\"  two  \"\n", {{"12", "  two  "}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Outcome<AnswerList> list = ReadAnswerList(c.csv);
     ASSERT_TRUE(list.ok()) << c.what << ": " << list.message();
@@ -62,11 +64,13 @@ TEST(AnswerListTest, ListsAsSpreadsheetsWriteThem) {
 // A comma in a clue without quotes, as a list typed by hand has it: the clue keeps the rest of
 // its line, and the line is named.
 TEST(AnswerListTest, MoreCellsThanAnswerAndClueStayInTheClue) {
+  // clang-format off
   const std::vector<std::pair<std::string, Pairs>> cases{
       {"22,Half of 44\n3534,Half of 7,068\n", {{"22", "Half of 44"}, {"3534", "Half of 7,068"}}},
       {"12,a,\"b,c\",d,,\n34,x\n", {{"12", "a,b,c,d"}, {"34", "x"}}},
       {"12;a;b\n34;x\n", {{"12", "a;b"}, {"34", "x"}}},
   };
+  // clang-format on
   for (const auto& [csv, expected] : cases) {
     const Outcome<AnswerList> list = ReadAnswerList(csv);
     ASSERT_TRUE(list.ok()) << csv << ": " << list.message();
@@ -88,6 +92,7 @@ TEST(AnswerListTest, EachRecordKnowsItsLine) {
 TEST(AnswerListTest, RefusalsNameTheirLineAndText) {
   std::string fortyOne;
   for (int i = 0; i < 41; ++i) fortyOne += std::to_string(10 + i) + "\n";
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> cases{
       {"12,a\n12a,b\n", "line 2: \"12a\" is not a number: only digits, blanks and full stops"},
       {"12\n7,seven\n", "line 2: \"7\" has one digit; an answer needs two or more"},
@@ -100,6 +105,7 @@ TEST(AnswerListTest, RefusalsNameTheirLineAndText) {
       {"12,a\n34,b\"c\n", "line 2: a field is badly quoted"},
       {"12,\"a\"b\n", "line 1: a field is badly quoted"},
   };
+  // clang-format on
   for (const auto& [csv, error] : cases) {
     const Outcome<AnswerList> list = ReadAnswerList(csv);
     EXPECT_FALSE(list.ok()) << csv;
@@ -115,10 +121,10 @@ TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
   ASSERT_TRUE(list.ok()) << list.message();
   EXPECT_EQ(AnswersAndClues(*list), (Pairs{{digits30.substr(0, 24), std::string(96, 'c')}, {"12", " smile"}}));
   EXPECT_EQ(list->warnings, (std::vector<std::string>{
-                               "line 1: " + digits30 + " cut to its first 24 digits",
-                               "line 1: clue cut to 96 characters",
-                               "line 2: 1 character of the clue left out: code page 437 has no form for them",
-                           }));
+                                "line 1: " + digits30 + " cut to its first 24 digits",
+                                "line 1: clue cut to 96 characters",
+                                "line 2: 1 character of the clue left out: code page 437 has no form for them",
+                            }));
 }
 
 // Spreadsheets on Windows save CSV in their own code page, or as UTF-16 "Unicode Text", unless
@@ -126,6 +132,7 @@ TEST(AnswerListTest, LongTextsAreCutWithAWarning) {
 TEST(AnswerListTest, AListThatIsNotUtf8IsRefusedNamingItsLine) {
   const std::string notUtf8 = "the list is not UTF-8 text (save it as CSV UTF-8)";
   const std::string utf16 = "the list is UTF-16 text (a spreadsheet's \"Unicode Text\"): save it as CSV UTF-8";
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> cases{
       {"12,Caf\xE9 \xE0 la carte\n34,ok\n", "line 1: " + notUtf8},
       {"12,a\n12\xE9" "4,b\n", "line 2: " + notUtf8},  // 12é4 in Windows-1252 is no 124
@@ -135,6 +142,7 @@ TEST(AnswerListTest, AListThatIsNotUtf8IsRefusedNamingItsLine) {
       {"\xFF\xFE" + std::string("1\0" "2\0", 4), utf16},
       {std::string("1\0" "2\0" ",\0" "a\0", 8), utf16},
   };
+  // clang-format on
   for (const auto& [csv, error] : cases) {
     const Outcome<AnswerList> list = ReadAnswerList(csv);
     EXPECT_FALSE(list.ok()) << csv;
@@ -143,6 +151,7 @@ TEST(AnswerListTest, AListThatIsNotUtf8IsRefusedNamingItsLine) {
 }
 
 TEST(AnswerListTest, TheSeparatorIsJudgedByTheAnswersItLeaves) {
+  // clang-format off
   const std::vector<std::pair<std::string, Pairs>> cases{
       {"1234,See 3;4;5\n56,x\n", {{"1234", "See 3;4;5"}, {"56", "x"}}},
       {"1234;3,5 more\n56;x\n", {{"1234", "3,5 more"}, {"56", "x"}}},
@@ -150,6 +159,7 @@ TEST(AnswerListTest, TheSeparatorIsJudgedByTheAnswersItLeaves) {
       {"\"12\";\"a,b,c\"\n", {{"12", "a,b,c"}}},
       {"12\n34\n", {{"12", ""}, {"34", ""}}},
   };
+  // clang-format on
   for (const auto& [csv, expected] : cases) {
     const Outcome<AnswerList> list = ReadAnswerList(csv);
     ASSERT_TRUE(list.ok()) << csv << ": " << list.message();
@@ -178,7 +188,8 @@ TEST(AnswerListTest, AHugeCellIsCutAndQuotedShort) {
   ASSERT_TRUE(answer.ok()) << answer.message();
   EXPECT_EQ(answer->warnings.at(0), "line 1: " + std::string(40, '7') + "... cut to its first 24 digits");
   const Outcome<AnswerList> bad = ReadAnswerList(huge + "x,y\n");
-  EXPECT_EQ(bad.message(), "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
+  EXPECT_EQ(bad.message(),
+            "line 1: \"" + std::string(40, '7') + "...\" is not a number: only digits, blanks and full stops");
 }
 
 TEST(AnswerListTest, AnEmptyListHasNoAnswersAndNoError) {

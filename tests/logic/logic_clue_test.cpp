@@ -15,6 +15,7 @@ struct RoundTrip {
   std::vector<ClueReference> refs;
 };
 
+// clang-format off
 const RoundTrip RoundTrips[] = {
     {"A square", LogicForm::Square, 0, {}},
     {"A cube", LogicForm::Cube, 0, {}},
@@ -42,6 +43,7 @@ const RoundTrip RoundTrips[] = {
     {"Less than 2 Down", LogicForm::LessThan, 0, {{2, 'D'}}},
     {"More than 10 Across", LogicForm::MoreThan, 0, {{10, 'A'}}},
 };
+// clang-format on
 
 TEST(LogicClueText, EveryFormReadsAndIsWrittenBackTheSame) {
   for (const RoundTrip& trip : RoundTrips) {
@@ -65,12 +67,14 @@ TEST(LogicClueText, PartsJoinedBySemicolonAllCountAndTheLaterOnesGoSmall) {
 }
 
 TEST(LogicClueText, OtherTextsAreNoLogicClue) {
+  // clang-format off
   const char* const others[] = {
       "",  "721 + 514", "Half of 24", "A square ", " A square", "A  square", "A Square", "A square;",
       "A square;even", "A square ; even", "A square; ", "A multiple of 07", "A multiple of", "A multiple of x",
       "3 across reversed", "0 Across reversed", "100 Across reversed", "3 Across", "3 Across + ", "Across reversed",
       "3 Across / 2", "3 Across * 2", "A power of 1234567890123456789012345", "Less than 3", "An even number",
   };
+  // clang-format on
   for (const char* text : others) EXPECT_FALSE(ParseLogicClue(text)) << '"' << text << '"';
 }
 
@@ -81,6 +85,7 @@ struct Judged {
   bool holds;
 };
 
+// clang-format off
 const Judged Judgements[] = {
     {"A square", "144", {}, true},         {"A square", "145", {}, false},
     {"A cube", "343", {}, true},           {"A cube", "344", {}, false},
@@ -110,6 +115,7 @@ const Judged Judgements[] = {
     {"More than 1 Across", "124", {"123"}, true}, {"More than 1 Across", "99", {"123"}, false},
     {"A square; odd", "49", {}, true},     {"A square; odd", "64", {}, false},
 };
+// clang-format on
 
 TEST(LogicClueMeaning, EachFormHoldsExactlyForTheAnswersItDescribes) {
   for (const Judged& j : Judgements) {

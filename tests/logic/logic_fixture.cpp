@@ -9,7 +9,8 @@ namespace gw::test {
 namespace {
 
 bool Filled(const std::vector<std::string>& rows, int x, int y) {
-  return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size()) && rows[y][x] != '.';
+  return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size()) &&
+         rows[y][x] != '.';
 }
 
 // The numbers as a setter writes them: the start squares of the placed entries row by row,
@@ -23,8 +24,7 @@ std::map<std::string, int> Numbering(const Puzzle& puzzle) {
   std::map<std::string, int> named;
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     const Entry& e = puzzle.Entries[i];
-    if (e.Placed())
-      named[std::to_string(starts[{e.Row, e.Col}]) + (e.Dir == 'A' ? " Across" : " Down")] = i;
+    if (e.Placed()) named[std::to_string(starts[{e.Row, e.Col}]) + (e.Dir == 'A' ? " Across" : " Down")] = i;
   }
   return named;
 }

@@ -27,7 +27,8 @@ Puzzle SeededPuzzle(std::uint32_t seed) {
   puzzle.EntryCount = 6;
   for (int i = 1; i <= puzzle.EntryCount; ++i) {
     std::string text(2 + random() % 2, '0');
-    for (std::size_t k = 0; k < text.size(); ++k) text[k] = static_cast<char>((k == 0 ? '1' : '0') + random() % (k == 0 ? 9 : 10));
+    for (std::size_t k = 0; k < text.size(); ++k)
+      text[k] = static_cast<char>((k == 0 ? '1' : '0') + random() % (k == 0 ? 9 : 10));
     puzzle.Entries[i].Text = text;
   }
   SortEntries(puzzle);
@@ -37,7 +38,8 @@ Puzzle SeededPuzzle(std::uint32_t seed) {
 
 std::vector<std::string> StoredAnswers(const Puzzle& puzzle) {
   std::vector<std::string> answers;
-  for (int i = 1; i <= puzzle.EntryCount; ++i) answers.push_back(puzzle.Entries[i].Placed() ? puzzle.Entries[i].Text.str() : "");
+  for (int i = 1; i <= puzzle.EntryCount; ++i)
+    answers.push_back(puzzle.Entries[i].Placed() ? puzzle.Entries[i].Text.str() : "");
   return answers;
 }
 

@@ -31,6 +31,7 @@ struct Case {
   int startingPoints;
 };
 
+// clang-format off
 const Case Cases[] = {
     {"an answer from the digit a starting point gives", Corner,
      {{"1 Across", "100 + 23"}, {"1 Down", "A cube"}}, LogicVerdict::One, LogicLevel::Easy, 1},
@@ -55,6 +56,7 @@ const Case Cases[] = {
     {"a reference to no entry", Corner, {{"1 Across", "123"}, {"1 Down", "9 Down reversed"}}, LogicVerdict::None,
      LogicLevel::Easy, 1},
 };
+// clang-format on
 
 TEST(LogicSolver, SmallPuzzlesHaveTheSolutionsBruteForceFinds) {
   for (const Case& c : Cases) {
@@ -91,6 +93,7 @@ TEST(LogicSolver, SeveralSolutionsShowTwoAndTheEntriesWhereTheyDiffer) {
 }
 
 TEST(LogicSolver, NoSolutionNamesTheClueThatCannotHold) {
+  // clang-format off
   const struct {
     const char* clue;
     const char* why;
@@ -98,6 +101,7 @@ TEST(LogicSolver, NoSolutionNamesTheClueThatCannotHold) {
       {"A cube; even", "1 Down, \"A cube; even\", cannot hold"},
       {"9 Down reversed", "1 Down, \"9 Down reversed\", there is no 9 Down"},
   };
+  // clang-format on
   for (const auto& c : clashes) {
     const Puzzle puzzle = LogicPuzzle(Corner, {{"1 Across", "123"}, {"1 Down", c.clue}});
     const LogicCheck check = CheckLogic(puzzle);
@@ -119,8 +123,8 @@ TEST(LogicSolver, StepsFollowTheAnswersInTheOrderTheyAreFound) {
 }
 
 TEST(LogicSolver, TheEndOfTheBudgetIsToldAndNeverTakenForASolution) {
-  const Puzzle puzzle = LogicPuzzle(Block, {{"1 Across", "A square"}, {"1 Down", "A prime"},
-                                             {"2 Down", "A square"}, {"3 Across", "A square"}});
+  const Puzzle puzzle = LogicPuzzle(
+      Block, {{"1 Across", "A square"}, {"1 Down", "A prime"}, {"2 Down", "A square"}, {"3 Across", "A square"}});
   LogicOptions small;
   small.budget = 10;
   EXPECT_EQ(CheckLogic(puzzle, small).verdict, LogicVerdict::GaveUp);
@@ -138,13 +142,13 @@ TEST(LogicSolver, TheEndOfTheBudgetIsToldAndNeverTakenForASolution) {
 // Random clues on small shapes, some true of the stored answers and some not: the solver and
 // brute force agree on none, one or several, and on the one solution.
 LogicPart RandomPart(std::mt19937& random) {
-  static const LogicForm own[] = {LogicForm::Square,     LogicForm::Cube,   LogicForm::Prime,
+  static const LogicForm own[] = {LogicForm::Square,     LogicForm::Cube,       LogicForm::Prime,
                                   LogicForm::Triangular, LogicForm::Palindrome, LogicForm::Even,
                                   LogicForm::Odd,        LogicForm::MultipleOf, LogicForm::DigitSum};
-  static const LogicForm related[] = {LogicForm::Reversed,     LogicForm::Plus,          LogicForm::Minus,
-                                      LogicForm::SumOf,        LogicForm::DifferenceOf,  LogicForm::MultipleOfEntry,
+  static const LogicForm related[] = {LogicForm::Reversed,      LogicForm::Plus,         LogicForm::Minus,
+                                      LogicForm::SumOf,         LogicForm::DifferenceOf, LogicForm::MultipleOfEntry,
                                       LogicForm::FactorOfEntry, LogicForm::Rearranged,   LogicForm::LessThan,
-                                      LogicForm::MoreThan,     LogicForm::Times};
+                                      LogicForm::MoreThan,      LogicForm::Times};
   if (random() % 2 == 0) return {own[random() % std::size(own)], Whole{2 + random() % 12}, {}};
   return {related[random() % std::size(related)], Whole{1 + random() % 9}, {}};
 }

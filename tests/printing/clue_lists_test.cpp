@@ -50,20 +50,19 @@ TEST_P(PrintOrderTest, SortsByStartSquareAndNumbersDistinctSquares) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintOrderTest,
-    ::testing::Values(
-        OrderCase{"DownBeforeAcross", {{"345", 3, 1, 'D'}, {"123", 1, 1, 'A'}}, {"123", "345"}, {1, 2}},
-        OrderCase{"SharedStartSquare",
-                  {{"77", 4, 3, 'A'}, {"456", 1, 1, 'D'}, {"4567", 1, 1, 'A'}, {"59", 3, 1, 'D'}},
-                  {"456", "4567", "59", "77"},
-                  {1, 1, 2, 3}},
-        OrderCase{"UnplacedToTheFront",
-                  {{"12", 2, 1, 'A'}, {"999", 0, 0, 'N'}, {"31", 1, 1, 'D'}, {"888", 0, 0, 'N'}},
-                  {"999", "888", "31", "12"},
-                  {0, 0, 1, 2}},
-        OrderCase{"RowBeforeColumn",
-                  {{"11", 5, 1, 'D'}, {"22", 1, 2, 'A'}, {"33", 2, 1, 'D'}, {"44", 1, 4, 'A'}},
-                  {"33", "11", "22", "44"},
-                  {1, 2, 3, 4}}),
+    ::testing::Values(OrderCase{"DownBeforeAcross", {{"345", 3, 1, 'D'}, {"123", 1, 1, 'A'}}, {"123", "345"}, {1, 2}},
+                      OrderCase{"SharedStartSquare",
+                                {{"77", 4, 3, 'A'}, {"456", 1, 1, 'D'}, {"4567", 1, 1, 'A'}, {"59", 3, 1, 'D'}},
+                                {"456", "4567", "59", "77"},
+                                {1, 1, 2, 3}},
+                      OrderCase{"UnplacedToTheFront",
+                                {{"12", 2, 1, 'A'}, {"999", 0, 0, 'N'}, {"31", 1, 1, 'D'}, {"888", 0, 0, 'N'}},
+                                {"999", "888", "31", "12"},
+                                {0, 0, 1, 2}},
+                      OrderCase{"RowBeforeColumn",
+                                {{"11", 5, 1, 'D'}, {"22", 1, 2, 'A'}, {"33", 2, 1, 'D'}, {"44", 1, 4, 'A'}},
+                                {"33", "11", "22", "44"},
+                                {1, 2, 3, 4}}),
     test::ByName);
 
 TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
@@ -81,8 +80,7 @@ TEST(PrintOrderTest, LeavesTheNumberOfAnUnplacedEntryAlone) {
 // Entry i's clue laid out as the Print command lays it, its problem shown in a message box.
 void AddEntryClue(const Puzzle& puzzle, int i, ClueColumn& column) {
   const Entry& entry = puzzle.Entries[i];
-  if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column))
-    ShowLayoutProblem(*problem);
+  if (const auto problem = AddClue(PageClue{entry.ClueNo, entry.Clue.str(), i}, column)) ShowLayoutProblem(*problem);
 }
 
 std::string Letters(int n, char ch = 'x') { return std::string(n, ch); }
@@ -111,16 +109,16 @@ TEST_P(AddClueTest, LaysTheClueOutOnItsLines) {
   puzzle.Entries[1].ClueNo = static_cast<std::uint8_t>(c.clueNo);
   ClueColumn column;
   ClearClueColumn(column);
-  column.Count = 2;  // the clue goes after two lines already there
+  column.count = 2;  // the clue goes after two lines already there
   Keys(Return);
   AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), c.tooLong ? 0u : 1u);
   if (c.tooLong) {
     EXPECT_NE(Dump().find(ClueTooLongMessage), std::string::npos) << Dump();
   }
-  ASSERT_EQ(column.Count, 2 + static_cast<int>(c.lines.size()));
-  for (std::size_t l = 0; l < c.lines.size(); ++l) EXPECT_EQ(column.Lines[3 + l], Wide(c.lines[l])) << "line " << l + 1;
-  EXPECT_EQ(column.Lines[3 + c.lines.size()], Wide(""));
+  ASSERT_EQ(column.count, 2 + static_cast<int>(c.lines.size()));
+  for (std::size_t l = 0; l < c.lines.size(); ++l) EXPECT_EQ(column.lines[3 + l], Wide(c.lines[l])) << "line " << l + 1;
+  EXPECT_EQ(column.lines[3 + c.lines.size()], Wide(""));
 }
 
 const std::string Word19 = Letters(19, 'w') + " ";
@@ -134,14 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
         ClueCase{"ThirtyOneWithoutBlank", 1, Letters(31), {"1.  " + Letters(31)}, false},
         ClueCase{"ThirtyTwoWithoutBlank", 1, Letters(32), {"1."}, true},
         ClueCase{"BlankAt28Of40", 2, WithBlanks(40, {28}), {"2.  " + Letters(27) + " ", "    " + Letters(12)}, false},
-        ClueCase{"BlankAt31", 2, WithBlanks(50, {10, 31}),
-                 {"2.  " + WithBlanks(31, {10, 31}), "    " + Letters(19)}, false},
-        ClueCase{"BlankOnlyAtTheStartOfTheNextLine", 4, "abc " + Letters(40),
-                 {"4.  abc ", ""}, true},
-        ClueCase{"FullSecondLine", 5, WithBlanks(31 + 32 + 5, {31, 63}),
-                 {"5.  " + WithBlanks(31, {31}), "    " + WithBlanks(32, {32}), "    " + Letters(5)}, false},
-        ClueCase{"FifthLineCutWithoutMessage", 9, Word19 + Word19 + Word19 + Word19 + Letters(16, 'z'),
-                 {"9.  " + Word19, "    " + Word19, "    " + Word19, "    " + Word19}, false}),
+        ClueCase{
+            "BlankAt31", 2, WithBlanks(50, {10, 31}), {"2.  " + WithBlanks(31, {10, 31}), "    " + Letters(19)}, false},
+        ClueCase{"BlankOnlyAtTheStartOfTheNextLine", 4, "abc " + Letters(40), {"4.  abc ", ""}, true},
+        ClueCase{"FullSecondLine",
+                 5,
+                 WithBlanks(31 + 32 + 5, {31, 63}),
+                 {"5.  " + WithBlanks(31, {31}), "    " + WithBlanks(32, {32}), "    " + Letters(5)},
+                 false},
+        ClueCase{"FifthLineCutWithoutMessage",
+                 9,
+                 Word19 + Word19 + Word19 + Word19 + Letters(16, 'z'),
+                 {"9.  " + Word19, "    " + Word19, "    " + Word19, "    " + Word19},
+                 false}),
     test::ByName);
 
 class ClueColumnTest : public ScreenTest {};
@@ -160,9 +163,9 @@ TEST_F(ClueColumnTest, FortyFourLineCluesStopAtTheRoomOfTheColumnWithOneMessage)
   // the message with a blank each side in its box
   EXPECT_NE(Dump().find("\xBA The clue list is full: the clues that follow are left out!  \xBA"), std::string::npos)
       << Dump();
-  EXPECT_EQ(column.Count, ClueLines);
-  EXPECT_EQ(column.Lines[117], Wide("30. " + Word19));
-  EXPECT_EQ(column.Lines[120], Wide("    " + Word19 + Letters(10)));
+  EXPECT_EQ(column.count, ClueLines);
+  EXPECT_EQ(column.lines[117], Wide("30. " + Word19));
+  EXPECT_EQ(column.lines[120], Wide("    " + Word19 + Letters(10)));
 }
 
 TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
@@ -170,21 +173,21 @@ TEST_F(ClueColumnTest, AClueIsCutAtTheLastLine) {
   puzzle.Entries[1].ClueNo = 40;
   ClueColumn column;
   ClearClueColumn(column);
-  column.Count = ClueLines - 1;
+  column.count = ClueLines - 1;
   Keys(Return);
   AddEntryClue(puzzle, 1, column);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(column.Count, ClueLines);
-  EXPECT_EQ(column.Lines[ClueLines], Wide("40. " + Word19));
+  EXPECT_EQ(column.count, ClueLines);
+  EXPECT_EQ(column.lines[ClueLines], Wide("40. " + Word19));
 }
 
 TEST(ClearClueColumnTest, BlanksEveryLineAndKeepsTheCount) {
   ClueColumn column;
-  column.Count = 5;
-  column.Lines[120] = "junk";
+  column.count = 5;
+  column.lines[120] = "junk";
   ClearClueColumn(column);
-  EXPECT_EQ(column.Count, 5);
-  for (int l = 1; l <= ClueLines; ++l) EXPECT_EQ(column.Lines[l], std::string(ClueWidth, ' '));
+  EXPECT_EQ(column.count, 5);
+  for (int l = 1; l <= ClueLines; ++l) EXPECT_EQ(column.lines[l], std::string(ClueWidth, ' '));
 }
 
 }  // namespace

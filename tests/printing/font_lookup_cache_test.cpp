@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 class FontLookupCacheTest : public ::testing::Test {
  public:
   void SetUp() override {
-    fs::create_directories(dir_.Path() / "etc" / "conf.d");
+    fs::create_directories(dir.Path() / "etc" / "conf.d");
     WriteBytes(Config(), "<fontconfig/>\n");
   }
-  fs::path Home() const { return dir_.Path() / "home"; }
-  std::string Config() const { return (dir_.Path() / "etc" / "fonts.conf").string(); }
-  std::string ConfDir() const { return (dir_.Path() / "etc" / "conf.d").string(); }
+  fs::path Home() const { return dir.Path() / "home"; }
+  std::string Config() const { return (dir.Path() / "etc" / "fonts.conf").string(); }
+  std::string ConfDir() const { return (dir.Path() / "etc" / "conf.d").string(); }
   std::string CacheFile() const { return FontLookupCacheFile(); }
   // Dates what is there an hour back, so that a change within the clock's tick still shows.
   void Settle() const {
@@ -31,14 +31,16 @@ class FontLookupCacheTest : public ::testing::Test {
     for (const fs::path& path : {fs::path(Config()), fs::path(ConfDir()), Home() / ".config", Home()})
       if (fs::exists(path)) fs::last_write_time(path, past);
   }
-  void Remember() { RememberFontLookup(CacheFile(), {"DejaVu Sans:file=/r.ttf", "DejaVu Sans:file=/b.ttf"}, {Config(), ConfDir()}); }
+  void Remember() {
+    RememberFontLookup(CacheFile(), {"DejaVu Sans:file=/r.ttf", "DejaVu Sans:file=/b.ttf"}, {Config(), ConfDir()});
+  }
   bool Recalled() const { return RecallFontLookup(CacheFile()).has_value(); }
 
-  TempDirectory dir_;
-  const ScopedEnv home_{"HOME", (dir_.Path() / "home").string()};
-  const ScopedEnv config_{"XDG_CONFIG_HOME", std::nullopt};
-  const ScopedEnv cache_{"XDG_CACHE_HOME", std::nullopt};
-  const ScopedEnv fontconfig_{"FONTCONFIG_FILE", std::nullopt};
+  TempDirectory dir;
+  const ScopedEnv home{"HOME", (dir.Path() / "home").string()};
+  const ScopedEnv config{"XDG_CONFIG_HOME", std::nullopt};
+  const ScopedEnv cache{"XDG_CACHE_HOME", std::nullopt};
+  const ScopedEnv fontconfig{"FONTCONFIG_FILE", std::nullopt};
 };
 
 TEST_F(FontLookupCacheTest, KeepsTheLookupInTheUsersCacheFolder) {
@@ -47,11 +49,11 @@ TEST_F(FontLookupCacheTest, KeepsTheLookupInTheUsersCacheFolder) {
   Remember();
   const std::optional<FontLookup> kept = RecallFontLookup(CacheFile());
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(kept->Regular, "DejaVu Sans:file=/r.ttf");
-  EXPECT_EQ(kept->Bold, "DejaVu Sans:file=/b.ttf");
-  const ScopedEnv cache("XDG_CACHE_HOME", (dir_.Path() / "cache").string());
-  fs::create_directories(dir_.Path() / "cache");
-  EXPECT_EQ(CacheFile(), (dir_.Path() / "cache" / "gridwise" / "font-lookup").string());
+  EXPECT_EQ(kept->regular, "DejaVu Sans:file=/r.ttf");
+  EXPECT_EQ(kept->bold, "DejaVu Sans:file=/b.ttf");
+  const ScopedEnv cache("XDG_CACHE_HOME", (dir.Path() / "cache").string());
+  fs::create_directories(dir.Path() / "cache");
+  EXPECT_EQ(CacheFile(), (dir.Path() / "cache" / "gridwise" / "font-lookup").string());
 }
 
 TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
@@ -59,6 +61,7 @@ TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
     const char* what;
     void (*make)(const FontLookupCacheTest&);
   };
+  // clang-format off
   const Change changes[] = {
       {"a configuration file written", [](const FontLookupCacheTest& t) { WriteBytes(t.Config(), "<fontconfig></fontconfig>\n"); }},
       {"a file put in a configuration folder",
@@ -71,6 +74,7 @@ TEST_F(FontLookupCacheTest, AnyChangeToWhatWasReadMakesTheLookupAfresh) {
       {"a configuration file removed", [](const FontLookupCacheTest& t) { fs::remove(t.Config()); }},
       {"the environment changed", [](const FontLookupCacheTest&) { ::setenv("FONTCONFIG_FILE", "/elsewhere.conf", 1); }},
   };
+  // clang-format on
   for (const Change& change : changes) {
     fs::create_directories(Home() / ".config");
     Settle();
@@ -115,7 +119,7 @@ TEST_F(FontLookupCacheTest, ACacheFileLargerThanALookupIsNoLookup) {
 
 TEST_F(FontLookupCacheTest, WithoutAHomeNothingIsKept) {
   EXPECT_EQ(CacheFile(), "") << "a home that is not there";
-  const ScopedEnv missingCache("XDG_CACHE_HOME", (dir_.Path() / "no-cache").string());
+  const ScopedEnv missingCache("XDG_CACHE_HOME", (dir.Path() / "no-cache").string());
   EXPECT_EQ(CacheFile(), "") << "a cache folder that is not there";
   const ScopedEnv noCache("XDG_CACHE_HOME", std::nullopt);
   const ScopedEnv noHome("HOME", std::nullopt);

@@ -20,31 +20,31 @@ namespace fs = std::filesystem;
 // The word of page whose box has its centre in the box, if any.
 std::optional<PdfWord> WordAt(const std::vector<PdfWord>& words, int page, double x0, double y0, double x1, double y1) {
   for (const PdfWord& w : words) {
-    const double cx = (w.XMin + w.XMax) / 2, cy = (w.YMin + w.YMax) / 2;
-    if (w.Page == page && cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1) return w;
+    const double cx = (w.xMin + w.xMax) / 2, cy = (w.yMin + w.yMax) / 2;
+    if (w.page == page && cx >= x0 && cx <= x1 && cy >= y0 && cy <= y1) return w;
   }
   return std::nullopt;
 }
 
 // The grid as it was drawn: the shaded frame found in the pixels, and the square size from it.
 struct DrawnGrid {
-  FoundBox Frame;
-  double Square = 0;
-  double Left(int x) const { return Frame.Left + Square / 3 + (x - 1) * Square; }
-  double Top(int y) const { return Frame.Top + Square / 3 + (y - 1) * Square; }
+  FoundBox frame;
+  double square = 0;
+  double Left(int x) const { return frame.left + square / 3 + (x - 1) * square; }
+  double Top(int y) const { return frame.top + square / 3 + (y - 1) * square; }
 };
 
 DrawnGrid FindGrid(const PdfImage& image, const PageModel& model) {
   DrawnGrid grid;
-  grid.Frame = ShadedFrame(image);
-  grid.Square = (grid.Frame.Right - grid.Frame.Left) / (model.Width + 2.0 / 3);
+  grid.frame = ShadedFrame(image);
+  grid.square = (grid.frame.right - grid.frame.left) / (model.width + 2.0 / 3);
   return grid;
 }
 
 // The words of the clue lists, side by side: the left column's and the right column's, over the
 // blank puzzle's pages, without the clue numbers, the headings and what is above the lists.
 struct ListWords {
-  std::string Left, Right;
+  std::string left, right;
 };
 
 // The words of the lists: below the grid on page one, below the headings on the pages after it.
@@ -53,14 +53,15 @@ ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double lis
   const std::vector<PdfWord> words = ReadPdfWords(pdf);
   std::map<int, double> headings;
   for (const PdfWord& w : words)
-    if (w.Page > 1 && (w.Text == "Across" || w.Text == "Down") && (!headings.contains(w.Page) || w.YMin < headings[w.Page]))
-      headings[w.Page] = w.YMin;
+    if (w.page > 1 && (w.text == "Across" || w.text == "Down") &&
+        (!headings.contains(w.page) || w.yMin < headings[w.page]))
+      headings[w.page] = w.yMin;
   ListWords lists;
   for (const PdfWord& w : words) {
-    const double top = w.Page == 1 ? listTop : headings.contains(w.Page) ? headings[w.Page] : 0;
-    if (w.Page > pages || w.YMin < top) continue;
-    if (std::regex_match(w.Text, number) || w.Text == "Across" || w.Text == "Down") continue;
-    (w.XMin < pageWidth / 2 ? lists.Left : lists.Right) += w.Text + " ";
+    const double top = w.page == 1 ? listTop : headings.contains(w.page) ? headings[w.page] : 0;
+    if (w.page > pages || w.yMin < top) continue;
+    if (std::regex_match(w.text, number) || w.text == "Across" || w.text == "Down") continue;
+    (w.xMin < pageWidth / 2 ? lists.left : lists.right) += w.text + " ";
   }
   return lists;
 }
@@ -69,16 +70,16 @@ ListWords ReadLists(const fs::path& pdf, int pages, double pageWidth, double lis
 
 void ExpectSquaresDrawn(const fs::path& pdf, int page, const PageModel& model) {
   const PdfImage image = RenderPdfPage(pdf, page, 100);
-  ASSERT_GT(image.Width, 0);
+  ASSERT_GT(image.width, 0);
   const DrawnGrid grid = FindGrid(image, model);
-  ASSERT_TRUE(grid.Frame.Found);
-  EXPECT_NEAR(grid.Frame.Bottom - grid.Frame.Top, (model.Height + 2.0 / 3) * grid.Square, 2) << "square squares";
-  for (int y = 1; y <= model.Height; ++y) {
-    for (int x = 1; x <= model.Width; ++x) {
-      const double cx = grid.Left(x) + grid.Square / 2, cy = grid.Top(y) + grid.Square / 2;
+  ASSERT_TRUE(grid.frame.found);
+  EXPECT_NEAR(grid.frame.bottom - grid.frame.top, (model.height + 2.0 / 3) * grid.square, 2) << "square squares";
+  for (int y = 1; y <= model.height; ++y) {
+    for (int x = 1; x <= model.width; ++x) {
+      const double cx = grid.Left(x) + grid.square / 2, cy = grid.Top(y) + grid.square / 2;
       // A little left of the centre and above it, clear of a solution character.
-      const int pixel = image.AtPoint(cx - grid.Square * 0.4, cy - grid.Square * 0.05);
-      if (model.At(x, y).Used) {
+      const int pixel = image.AtPoint(cx - grid.square * 0.4, cy - grid.square * 0.05);
+      if (model.At(x, y).used) {
         EXPECT_GE(pixel, 250) << "used square " << x << "," << y << " on page " << page;
       } else {
         EXPECT_NEAR(pixel, 184, 8) << "unused square " << x << "," << y << " on page " << page;
@@ -90,12 +91,12 @@ void ExpectSquaresDrawn(const fs::path& pdf, int page, const PageModel& model) {
 void ExpectNumbersAtStartSquares(const fs::path& pdf, int page, const PageModel& model) {
   const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, page, 100), model);
   const std::vector<PdfWord> words = ReadPdfWords(pdf);
-  for (int y = 1; y <= model.Height; ++y) {
-    for (int x = 1; x <= model.Width; ++x) {
-      const double left = grid.Left(x), top = grid.Top(y), half = grid.Square / 2;
+  for (int y = 1; y <= model.height; ++y) {
+    for (int x = 1; x <= model.width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), half = grid.square / 2;
       const std::optional<PdfWord> corner = WordAt(words, page, left, top, left + half, top + half);
-      const int number = model.At(x, y).ClueNo;
-      EXPECT_EQ(corner ? corner->Text : "", number == 0 ? "" : std::to_string(number)) << x << "," << y;
+      const int number = model.At(x, y).clueNo;
+      EXPECT_EQ(corner ? corner->text : "", number == 0 ? "" : std::to_string(number)) << x << "," << y;
     }
   }
 }
@@ -103,13 +104,13 @@ void ExpectNumbersAtStartSquares(const fs::path& pdf, int page, const PageModel&
 void ExpectCharactersInSquares(const fs::path& pdf, int page, const PageModel& model) {
   const DrawnGrid grid = FindGrid(RenderPdfPage(pdf, page, 100), model);
   const std::vector<PdfWord> words = ReadPdfWords(pdf);
-  for (int y = 1; y <= model.Height; ++y) {
-    for (int x = 1; x <= model.Width; ++x) {
-      const double left = grid.Left(x), top = grid.Top(y), s = grid.Square;
+  for (int y = 1; y <= model.height; ++y) {
+    for (int x = 1; x <= model.width; ++x) {
+      const double left = grid.Left(x), top = grid.Top(y), s = grid.square;
       const std::optional<PdfWord> middle =
           WordAt(words, page, left + s / 4, top + s / 4, left + s * 3 / 4, top + s * 3 / 4);
       const PageSquare& square = model.At(x, y);
-      EXPECT_EQ(middle ? middle->Text : "", square.Used ? Cp437ToUtf8(std::string(1, square.Character)) : "")
+      EXPECT_EQ(middle ? middle->text : "", square.used ? Cp437ToUtf8(std::string(1, square.character)) : "")
           << x << "," << y;
     }
   }
@@ -118,12 +119,12 @@ void ExpectCharactersInSquares(const fs::path& pdf, int page, const PageModel& m
 void ExpectFortyCluesInTheirColumns(const fs::path& pdf, int listPages) {
   const PdfInfo info = ReadPdfInfo(pdf);
   const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
-  const ListWords lists = ReadLists(pdf, listPages, info.Width, frame.Bottom);
+  const ListWords lists = ReadLists(pdf, listPages, info.width, frame.bottom);
   std::string across, down;
   for (int k = 1; k <= 20; ++k) across += FortyClue('A', k) + " ";
   for (int k = 1; k <= 20; ++k) down += FortyClue('D', k) + " ";
-  EXPECT_EQ(lists.Left, across);
-  EXPECT_EQ(lists.Right, down);
+  EXPECT_EQ(lists.left, across);
+  EXPECT_EQ(lists.right, down);
 }
 
 }  // namespace gw::test

@@ -20,6 +20,7 @@ constexpr double LetterWidth = 612, LetterHeight = 792;
 const PdfFonts Fonts{EvenMetrics(0.55), EvenMetrics(0.6)};
 
 // A4, Letter, and the narrow A5 and A6, on which the header's fields need a line of their own.
+// clang-format off
 const std::pair<double, double> Papers[] = {
     {A4Width, A4Height}, {LetterWidth, LetterHeight}, {419.528, 595.276}, {297.638, 419.528}};
 
@@ -30,6 +31,7 @@ struct GridCase {
   double maxHeight;
   double square;  // expected
 };
+// clang-format on
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaceGridTest : public ::testing::TestWithParam<GridCase> {};
@@ -37,23 +39,23 @@ class PlaceGridTest : public ::testing::TestWithParam<GridCase> {};
 TEST_P(PlaceGridTest, SquaresAsLargeAsTheRoomAllowsUpToTwelveMillimetres) {
   const GridCase& c = GetParam();
   const GridPlace at = PlaceGrid(c.width, c.height, c.pageWidth, 100, c.maxHeight);
-  EXPECT_NEAR(at.Square, c.square, 0.01);
-  EXPECT_NEAR(at.Frame, at.Square / 3, 1e-9);
-  EXPECT_NEAR(at.Left + c.width * at.Square / 2, c.pageWidth / 2, 1e-9) << "centred across the page";
-  EXPECT_NEAR(at.Top, 100 + at.Frame, 1e-9);
-  EXPECT_GE(at.Left - at.Frame, PageMargin - 1e-9);
-  EXPECT_LE(at.Top + c.height * at.Square + at.Frame, 100 + c.maxHeight + 1e-9);
+  EXPECT_NEAR(at.square, c.square, 0.01);
+  EXPECT_NEAR(at.frame, at.square / 3, 1e-9);
+  EXPECT_NEAR(at.left + c.width * at.square / 2, c.pageWidth / 2, 1e-9) << "centred across the page";
+  EXPECT_NEAR(at.top, 100 + at.frame, 1e-9);
+  EXPECT_GE(at.left - at.frame, PageMargin - 1e-9);
+  EXPECT_LE(at.top + c.height * at.square + at.frame, 100 + c.maxHeight + 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceGridTest,
-    ::testing::Values(
-        // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
-        GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500, 510.236 / (24 + 2.0 / 3)},
-        GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
-        GridCase{"SmallGridStopsAtFifteenMillimetres", 5, 3, A4Width, 500, LargestSquare},
-        GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceGridTest,
+                         ::testing::Values(
+                             // The content of A4 is 595.276 - 2 x 42.52 = 510.24 points across.
+                             GridCase{"LargestGridOnA4IsBoundByTheWidth", 24, 14, A4Width, 500,
+                                      510.236 / (24 + 2.0 / 3)},
+                             GridCase{"LargestGridOnLetter", 24, 14, LetterWidth, 500, (612 - 85.039) / (24 + 2.0 / 3)},
+                             GridCase{"SmallGridStopsAtFifteenMillimetres", 5, 3, A4Width, 500, LargestSquare},
+                             GridCase{"TallGridIsBoundByTheHeight", 3, 14, A4Width, 300, 300 / (14 + 2.0 / 3)}),
+                         test::ByName);
 
 // The square that the fit of a layout reckons with is the one the page draws on A4 and Letter,
 // wherever the clues leave the grid its room: one rule for both.
@@ -62,18 +64,18 @@ TEST(PrintedSquareTest, IsTheSquareTheBlankPageAndTheSolutionDrawOnA4AndLetter) 
     for (const auto& [across, down] : {std::pair{5, 3}, std::pair{24, 14}, std::pair{3, 14}, std::pair{12, 8}}) {
       SCOPED_TRACE(std::to_string(width) + " " + std::to_string(across) + "x" + std::to_string(down));
       PageModel model;
-      model.Title = "Sums";
-      model.Width = across;
-      model.Height = down;
-      model.Squares.assign(static_cast<std::size_t>(across * down), PageSquare{true, '1', 0});
-      model.Across.push_back({1, "Count up", 1});
+      model.title = "Sums";
+      model.width = across;
+      model.height = down;
+      model.squares.assign(static_cast<std::size_t>(across * down), PageSquare{true, '1', 0});
+      model.across.push_back({1, "Count up", 1});
       const std::vector<PdfPage> pages = LayOutPages(model, width, height, Fonts, true, true);
       const double square = PrintedSquare(across, down, PaperSize{"", width, height});
       EXPECT_LE(square, LargestSquare);
       for (const PdfPage& page : pages) {
-        for (const PdfFill& fill : page.Fills) {
-          if (fill.Grey == 1) {
-            EXPECT_NEAR(fill.Rect.W, square, 1e-9);
+        for (const PdfFill& fill : page.fills) {
+          if (fill.grey == 1) {
+            EXPECT_NEAR(fill.rect.w, square, 1e-9);
           }
         }
       }
@@ -82,23 +84,23 @@ TEST(PrintedSquareTest, IsTheSquareTheBlankPageAndTheSolutionDrawOnA4AndLetter) 
 }
 
 bool Within(const PdfText& text, const PdfRect& rect, const FontMetrics& metrics) {
-  return text.X >= rect.X && text.X + metrics.Width(text.Text, text.Size) <= rect.X + rect.W && text.Y > rect.Y &&
-         text.Y <= rect.Y + rect.H;
+  return text.x >= rect.x && text.x + metrics.Width(text.text, text.size) <= rect.x + rect.w && text.y > rect.y &&
+         text.y <= rect.y + rect.h;
 }
 
 // Every text of the page that stands in the rect.
 std::vector<std::string> TextsIn(const PdfPage& page, const PdfRect& rect) {
   std::vector<std::string> texts;
-  for (const PdfText& text : page.Texts)
-    if (Within(text, rect, text.Bold ? Fonts.Bold : Fonts.Regular)) texts.push_back(text.Text);
+  for (const PdfText& text : page.texts)
+    if (Within(text, rect, text.bold ? Fonts.bold : Fonts.regular)) texts.push_back(text.text);
   return texts;
 }
 
 // The used squares of page one, found among the white fills.
 std::vector<PdfRect> WhiteSquares(const PdfPage& page) {
   std::vector<PdfRect> squares;
-  for (const PdfFill& fill : page.Fills)
-    if (fill.Grey == 1) squares.push_back(fill.Rect);
+  for (const PdfFill& fill : page.fills)
+    if (fill.grey == 1) squares.push_back(fill.rect);
   return squares;
 }
 
@@ -113,20 +115,20 @@ TEST_F(PdfLayoutTest, TheBlankPageHasTheHeaderTheShadedGridItsNumbersAndBothList
   ASSERT_EQ(pages.size(), 1u);
   const PdfPage& page = pages[0];
   // The grey frame first, then the five used squares in white, each outlined.
-  ASSERT_EQ(page.Fills.size(), 6u);
-  EXPECT_EQ(page.Fills[0].Grey, ShadeGrey);
+  ASSERT_EQ(page.fills.size(), 6u);
+  EXPECT_EQ(page.fills[0].grey, ShadeGrey);
   const std::vector<PdfRect> squares = WhiteSquares(page);
   ASSERT_EQ(squares.size(), 5u);
-  EXPECT_EQ(page.Outlines.size(), 6u);
-  EXPECT_NEAR(squares[0].W, LargestSquare, 1e-9);
+  EXPECT_EQ(page.outlines.size(), 6u);
+  EXPECT_NEAR(squares[0].w, LargestSquare, 1e-9);
   // 123 across from (1, 1) numbered 1, 345 down from (3, 1) numbered 2: squares 1 and 3 of row one.
   EXPECT_EQ(TextsIn(page, squares[0]), std::vector<std::string>{"1"});
   EXPECT_EQ(TextsIn(page, squares[1]), std::vector<std::string>{});
   EXPECT_EQ(TextsIn(page, squares[2]), std::vector<std::string>{"2"});
   // Two writing lines, one after each label.
-  EXPECT_EQ(page.Rules.size(), 2u);
+  EXPECT_EQ(page.rules.size(), 2u);
   std::vector<std::string> texts;
-  for (const PdfText& text : page.Texts) texts.push_back(text.Text);
+  for (const PdfText& text : page.texts) texts.push_back(text.text);
   for (const char* expected : {"Sums", "Name:", "Form:", "Across", "Down", "1.", "Count up", "2.", "Three more"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
@@ -140,15 +142,15 @@ TEST_F(PdfLayoutTest, TheSolutionPageCentresEachCharacterInItsSquareAndKeepsTheN
   // Row one 1 2 3, then 4 and 5 below the 3.
   const std::vector<std::vector<std::string>> expected = {{"1", "1"}, {"2"}, {"2", "3"}, {"4"}, {"5"}};
   for (std::size_t k = 0; k < squares.size(); ++k) EXPECT_EQ(TextsIn(pages[0], squares[k]), expected[k]) << k;
-  for (const PdfText& text : pages[0].Texts) {
-    if (text.Text.size() != 1 || text.Size < squares[0].W / 2) continue;  // the corner numbers are smaller
+  for (const PdfText& text : pages[0].texts) {
+    if (text.text.size() != 1 || text.size < squares[0].w / 2) continue;  // the corner numbers are smaller
     const PdfRect* square = nullptr;
     for (const PdfRect& s : squares)
-      if (Within(text, s, Fonts.Regular)) square = &s;
-    ASSERT_NE(square, nullptr) << text.Text;
-    EXPECT_NEAR(text.X + Fonts.Regular.Width(text.Text, text.Size) / 2, square->X + square->W / 2, 1e-9);
+      if (Within(text, s, Fonts.regular)) square = &s;
+    ASSERT_NE(square, nullptr) << text.text;
+    EXPECT_NEAR(text.x + Fonts.regular.Width(text.text, text.size) / 2, square->x + square->w / 2, 1e-9);
   }
-  EXPECT_EQ(pages[0].Texts[0].Text, "Solution for: Sums");
+  EXPECT_EQ(pages[0].texts[0].text, "Solution for: Sums");
 }
 
 // The clue texts of the pages in one column, in order: below the lists' headings, x from left to right.
@@ -156,10 +158,10 @@ std::string ColumnText(const std::vector<PdfPage>& pages, double left, double ri
   std::string text;
   for (const PdfPage& page : pages) {
     double top = 1e9;
-    for (const PdfText& t : page.Texts)
-      if (t.Text == "Across" || t.Text == "Down") top = std::min(top, t.Y);
-    for (const PdfText& t : page.Texts)
-      if (t.X >= left && t.X < right && t.Y > top && !t.Bold) text += t.Text + " ";
+    for (const PdfText& t : page.texts)
+      if (t.text == "Across" || t.text == "Down") top = std::min(top, t.y);
+    for (const PdfText& t : page.texts)
+      if (t.x >= left && t.x < right && t.y > top && !t.bold) text += t.text + " ";
   }
   return text;
 }
@@ -171,11 +173,11 @@ TEST_F(PdfLayoutTest, FortyLongCluesHaveNoClueLeftOutAndNothingOffThePage) {
     const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, true);
     EXPECT_EQ(pages.size() == 2, width > 500) << width;
     for (const PdfPage& page : pages) {
-      for (const PdfText& text : page.Texts) {
-        const double right = text.X + (text.Bold ? Fonts.Bold : Fonts.Regular).Width(text.Text, text.Size);
-        EXPECT_GE(text.X, PageMargin - 1e-9) << text.Text;
-        EXPECT_LE(right, width - PageMargin + 1e-9) << text.Text;
-        EXPECT_LE(text.Y, height - PageMargin + 1e-9) << text.Text;
+      for (const PdfText& text : page.texts) {
+        const double right = text.x + (text.bold ? Fonts.bold : Fonts.regular).Width(text.text, text.size);
+        EXPECT_GE(text.x, PageMargin - 1e-9) << text.text;
+        EXPECT_LE(right, width - PageMargin + 1e-9) << text.text;
+        EXPECT_LE(text.y, height - PageMargin + 1e-9) << text.text;
       }
     }
     const std::vector<PdfPage> lists(pages.begin(), pages.end() - 1);
@@ -198,21 +200,21 @@ TEST_F(PdfLayoutTest, ContinuedListsStandUnderTheTitleAndTheirHeadingsOnTheNextP
   const std::vector<PdfPage> pages = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, false);
   ASSERT_GE(pages.size(), 2u);
   std::vector<std::string> headings;
-  for (const PdfText& text : pages[1].Texts)
-    if (text.Bold && text.Size > 10) headings.push_back(text.Text);
+  for (const PdfText& text : pages[1].texts)
+    if (text.bold && text.size > 10) headings.push_back(text.text);
   EXPECT_EQ(headings, (std::vector<std::string>{"Forty (continued)", "Across", "Down"}));
-  EXPECT_EQ(pages[1].Rules.size(), 2u) << "the lines for the name and the form";
+  EXPECT_EQ(pages[1].rules.size(), 2u) << "the lines for the name and the form";
   EXPECT_TRUE(WhiteSquares(pages[1]).empty()) << "the grid is on the first page only";
 }
 
 // The box of a text: from its left to its advance, from a size above the baseline to the baseline.
 PdfRect Box(const PdfText& text) {
-  const FontMetrics& metrics = text.Bold ? Fonts.Bold : Fonts.Regular;
-  return {text.X, text.Y - text.Size, metrics.Width(text.Text, text.Size), text.Size};
+  const FontMetrics& metrics = text.bold ? Fonts.bold : Fonts.regular;
+  return {text.x, text.y - text.size, metrics.Width(text.text, text.size), text.size};
 }
 
 bool Overlap(const PdfRect& a, const PdfRect& b) {
-  return a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
@@ -223,16 +225,16 @@ TEST_F(PdfLayoutTest, ALongTitleShrinksOrWrapsAndNeverRunsIntoTheNameField) {
       puzzle.Title = title;
       const PdfPage page = LayOutPages(PrintedModel(puzzle), width, height, Fonts, true, false)[0];
       std::vector<PdfRect> fields;
-      for (const PdfText& text : page.Texts)
-        if (text.Text == "Name:" || text.Text == "Form:") fields.push_back(Box(text));
-      for (const PdfRule& rule : page.Rules) fields.push_back({rule.X1, rule.Y1 - 1, rule.X2 - rule.X1, 1});
+      for (const PdfText& text : page.texts)
+        if (text.text == "Name:" || text.text == "Form:") fields.push_back(Box(text));
+      for (const PdfRule& rule : page.rules) fields.push_back({rule.x1, rule.y1 - 1, rule.x2 - rule.x1, 1});
       ASSERT_EQ(fields.size(), 4u);
       std::string shown;
-      for (const PdfText& text : page.Texts) {
-        if (!text.Bold || text.Y > fields[0].Y + 2 * LargestSquare || text.Text == "Across") continue;
-        shown += text.Text;
-        EXPECT_GE(text.Size, 10);
-        for (const PdfRect& field : fields) EXPECT_FALSE(Overlap(Box(text), field)) << text.Text;
+      for (const PdfText& text : page.texts) {
+        if (!text.bold || text.y > fields[0].y + 2 * LargestSquare || text.text == "Across") continue;
+        shown += text.text;
+        EXPECT_GE(text.size, 10);
+        for (const PdfRect& field : fields) EXPECT_FALSE(Overlap(Box(text), field)) << text.text;
       }
       std::string expected = title;
       std::erase(expected, ' ');

@@ -32,10 +32,10 @@ class PdfPagesTest : public ::testing::Test {
   fs::path Render(const PdfOptions& options, const std::string& name = "out.pdf") {
     const Outcome<PdfResult> pdf = RenderPdf(PrintedModel(puzzle), options);
     EXPECT_TRUE(pdf.ok()) << pdf.message();
-    return Saved(dir_.Path(name), pdf.ok() ? pdf->Bytes : "");
+    return Saved(dir.Path(name), pdf.ok() ? pdf->bytes : "");
   }
 
-  TempDir dir_;
+  TempDir dir;
 };
 
 struct PaperCase {
@@ -51,12 +51,12 @@ TEST_P(PdfPaperTest, TheBlankPageAndTheSolutionOnThePaperWithTitleAndCreator) {
   SumsPuzzle(puzzle);
   puzzle.Title = Cp437("Café ½ of π²");
   const PdfInfo info = ReadPdfInfo(Render({GetParam().paper, true, true}));
-  EXPECT_EQ(info.Pages, 2);
-  EXPECT_NEAR(info.Width, GetParam().paper.Width, 0.01);
-  EXPECT_NEAR(info.Height, GetParam().paper.Height, 0.01);
-  EXPECT_EQ(info.Title, "Café ½ of π²");
-  EXPECT_EQ(info.Creator, "Gridwise " GRIDWISE_VERSION);
-  EXPECT_NE(CommandOutput("pdfinfo '" + dir_.Path("out.pdf") + "'").find(GetParam().shownAs), std::string::npos);
+  EXPECT_EQ(info.pages, 2);
+  EXPECT_NEAR(info.width, GetParam().paper.width, 0.01);
+  EXPECT_NEAR(info.height, GetParam().paper.height, 0.01);
+  EXPECT_EQ(info.title, "Café ½ of π²");
+  EXPECT_EQ(info.creator, "Gridwise " GRIDWISE_VERSION);
+  EXPECT_NE(CommandOutput("pdfinfo '" + dir.Path("out.pdf") + "'").find(GetParam().shownAs), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest,
 
 TEST_F(PdfPagesTest, OnlyTheChosenPrintoutsArePages) {
   SumsPuzzle(puzzle);
-  EXPECT_EQ(ReadPdfInfo(Render({A4, true, false})).Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(Render({A4, true, false})).pages, 1);
   const fs::path solution = Render({A4, false, true});
-  EXPECT_EQ(ReadPdfInfo(solution).Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(solution).pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords(solution), 1).substr(0, 18), "Solution for: Sums");
   const Outcome<PdfResult> none = RenderPdf(PrintedModel(puzzle), {A4, false, false});
   EXPECT_FALSE(none.ok());
@@ -78,8 +78,8 @@ TEST_F(PdfPagesTest, APuzzleWithoutSquaresOrCluesStillGivesItsPages) {
   for (const PageModel& model : {PageModel{}, PageModel{"", 3, 3, std::vector<PageSquare>(9), {}, {}}}) {
     const Outcome<PdfResult> pdf = RenderPdf(model, {A4, true, true});
     ASSERT_TRUE(pdf.ok()) << pdf.message();
-    EXPECT_EQ(ReadPdfInfo(Saved(dir_.Path("empty.pdf"), pdf->Bytes)).Pages, 2);
-    EXPECT_EQ(pdf->Pages, 2);
+    EXPECT_EQ(ReadPdfInfo(Saved(dir.Path("empty.pdf"), pdf->bytes)).pages, 2);
+    EXPECT_EQ(pdf->pages, 2);
   }
 }
 
@@ -137,15 +137,15 @@ TEST_F(PdfPagesTest, TheSolutionShowsEachCharacterInItsSquare) {
 TEST_F(PdfPagesTest, FortyLongestCluesFitThePupilsSheetOnOnePageOfA4AndOfLetter) {
   FortyEntryPuzzle(puzzle);
   for (const PaperSize& paper : {A4, Letter}) {
-    SCOPED_TRACE(paper.Name);
-    const fs::path pdf = Render({paper, true, true}, paper.Name + ".pdf");
-    ASSERT_EQ(ReadPdfInfo(pdf).Pages, 2) << "the pupils' sheet and the answers";
+    SCOPED_TRACE(paper.name);
+    const fs::path pdf = Render({paper, true, true}, paper.name + ".pdf");
+    ASSERT_EQ(ReadPdfInfo(pdf).pages, 2) << "the pupils' sheet and the answers";
     ExpectFortyCluesInTheirColumns(pdf, 1);
     const PageModel model = PrintedModel(puzzle);
     ExpectSquaresDrawn(pdf, 1, model);
     const FoundBox frame = ShadedFrame(RenderPdfPage(pdf, 1, 72));
     // A square of a squared exercise book at the least.
-    EXPECT_GE((frame.Right - frame.Left) / (model.Width + 2.0 / 3), 5 * 72 / 25.4 - 0.5) << "points a square";
+    EXPECT_GE((frame.right - frame.left) / (model.width + 2.0 / 3), 5 * 72 / 25.4 - 0.5) << "points a square";
     EXPECT_EQ(PageText(ReadPdfWords(pdf), 2).substr(0, 19), "Solution for: Forty");
   }
 }
@@ -154,7 +154,7 @@ TEST_F(PdfPagesTest, FortyLongestCluesFitThePupilsSheetOnOnePageOfA4AndOfLetter)
 TEST_F(PdfPagesTest, ListsThatNeedASecondPageRunOnUnderTheTitleAndTheNameField) {
   FortyEntryPuzzle(puzzle);
   const fs::path pdf = Render({{"a5", 419.528, 595.276}, true, false});
-  const int pages = ReadPdfInfo(pdf).Pages;
+  const int pages = ReadPdfInfo(pdf).pages;
   ASSERT_GE(pages, 2);
   ExpectFortyCluesInTheirColumns(pdf, pages);
   for (int page = 2; page <= pages; ++page) {
@@ -166,8 +166,8 @@ TEST_F(PdfPagesTest, ListsThatNeedASecondPageRunOnUnderTheTitleAndTheNameField) 
 
 struct SystemPaperCase {
   const char* name;
-  const char* papersize;   // nullptr: unset
-  const char* fileHolds;   // the paper file's text, nullptr: no such file
+  const char* papersize;  // nullptr: unset
+  const char* fileHolds;  // the paper file's text, nullptr: no such file
   const char* paper;
   double width, height;
 };
@@ -183,9 +183,9 @@ TEST_P(SystemPaperTest, IsPapersizeThenThePaperFileThenA4) {
   const ScopedEnv papersize("PAPERSIZE", c.papersize ? std::optional<std::string>(c.papersize) : std::nullopt);
   const ScopedEnv paperconf("PAPERCONF", file);
   const PaperSize paper = SystemPaper();
-  EXPECT_EQ(paper.Name, c.paper);
-  EXPECT_NEAR(paper.Width, c.width, 0.01);
-  EXPECT_NEAR(paper.Height, c.height, 0.01);
+  EXPECT_EQ(paper.name, c.paper);
+  EXPECT_NEAR(paper.width, c.width, 0.01);
+  EXPECT_NEAR(paper.height, c.height, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,8 +204,8 @@ TEST(PdfFontsTest, AFontconfigWithoutDejaVuSansHasNoFonts) {
   const LoadedFonts* fonts = DejaVuFonts();
   ASSERT_NE(fonts, nullptr);
   // Real widths: an M is wider than an i, and bold wider than regular.
-  EXPECT_GT(fonts->Metrics.Regular.Width("M", 10), 2 * fonts->Metrics.Regular.Width("i", 10));
-  EXPECT_GT(fonts->Metrics.Bold.Width("Across", 10), fonts->Metrics.Regular.Width("Across", 10));
+  EXPECT_GT(fonts->metrics.regular.Width("M", 10), 2 * fonts->metrics.regular.Width("i", 10));
+  EXPECT_GT(fonts->metrics.bold.Width("Across", 10), fonts->metrics.regular.Width("Across", 10));
 }
 
 }  // namespace

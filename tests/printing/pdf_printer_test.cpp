@@ -38,7 +38,7 @@ class PdfPrinterTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    fs::create_directory(folder_);
+    fs::create_directory(folder);
   }
 
   // One Print command of the Sums puzzle through the printer of setting, with these keys.
@@ -51,7 +51,7 @@ class PdfPrinterTest : public PrintTest {
     session.menu.choice = PrintPuzzle(session);
   }
 
-  std::vector<std::string> Names() const { return SortedNames(folder_); }
+  std::vector<std::string> Names() const { return SortedNames(folder); }
 
   // No child of the test is left unwaited for.
   static void ExpectNoZombie() {
@@ -60,29 +60,29 @@ class PdfPrinterTest : public PrintTest {
     EXPECT_EQ(errno, ECHILD);
   }
 
-  const fs::path folder_ = dir_.Path("class");
-  const std::string pdf_ = (folder_ / "class.pdf").string();
+  const fs::path folder = dir.Path("class");
+  const std::string pdf = (folder / "class.pdf").string();
 };
 
 TEST_F(PdfPrinterTest, EachPrintCommandThatPrintedWritesTheFileAnewWithItsPages) {
-  PrintSums(pdf_, Type("yy"));
+  PrintSums(pdf, Type("yy"));
   EXPECT_EQ(KeysLeft(), 0u) << "no message";
   EXPECT_EQ(session.menu.choice, PrintItem);
-  EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 2);
-  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2).substr(0, 18), "Solution for: Sums");
+  EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
+  EXPECT_EQ(PageText(ReadPdfWords(pdf), 2).substr(0, 18), "Solution for: Sums");
 
-  PrintSums(pdf_, Type("ny"));
-  EXPECT_EQ(ReadPdfInfo(pdf_).Pages, 1);
-  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 1).substr(0, 18), "Solution for: Sums");
+  PrintSums(pdf, Type("ny"));
+  EXPECT_EQ(ReadPdfInfo(pdf).pages, 1);
+  EXPECT_EQ(PageText(ReadPdfWords(pdf), 1).substr(0, 18), "Solution for: Sums");
 
-  const std::string before = ReadFile(pdf_);
-  PrintSums(pdf_, Type("nn"));
-  EXPECT_EQ(ReadFile(pdf_), before) << "a Print that printed nothing writes nothing";
+  const std::string before = ReadFile(pdf);
+  PrintSums(pdf, Type("nn"));
+  EXPECT_EQ(ReadFile(pdf), before) << "a Print that printed nothing writes nothing";
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
 
 TEST_F(PdfPrinterTest, NothingIsWrittenWhenThePrintCommandIsRefused) {
-  PrintSums(pdf_, Type("nn"));
+  PrintSums(pdf, Type("nn"));
   EXPECT_TRUE(Names().empty()) << "no empty PDF";
   session = StartSession();
   SumsPuzzle(puzzle);
@@ -100,11 +100,11 @@ struct SettingCase {
 };
 
 TEST_F(PdfPrinterTest, APathEndingInPdfOrACommandAfterPdfBarIsTypeset) {
-  const SettingCase cases[] = {{"x.pdf", true},        {"X.PDF", true},  {"pdf|cat > y", true}, {"PDF|lp", true},
-                               {"x.prn", false},       {"|cat", false},  {"x.pdf.prn", false},  {"pdfcat", false}};
+  const SettingCase cases[] = {{"x.pdf", true},  {"X.PDF", true}, {"pdf|cat > y", true}, {"PDF|lp", true},
+                               {"x.prn", false}, {"|cat", false}, {"x.pdf.prn", false},  {"pdfcat", false}};
   for (const SettingCase& c : cases) {
     const bool command = std::string(c.setting).find('|') != std::string::npos;
-    const std::string setting = command ? c.setting : (folder_ / c.setting).string();
+    const std::string setting = command ? c.setting : (folder / c.setting).string();
     EXPECT_EQ(MakePrinter(setting)->Typesets(), c.typesets) << c.setting;
   }
 }
@@ -118,7 +118,7 @@ TEST_F(PdfPrinterTest, TheBlankPuzzleOrdersAndNumbersTheEntriesAsTheTextPrintout
   session.menu.choice = PrintPuzzle(session);
   const auto byText = puzzle.Entries;
 
-  PrintSums(pdf_, Type("yn"));
+  PrintSums(pdf, Type("yn"));
   EXPECT_EQ(puzzle.Entries, byText);
   EXPECT_EQ(puzzle.Entries[1].Text, "123");
   EXPECT_EQ(puzzle.Entries[2].ClueNo, 2);
@@ -129,71 +129,71 @@ TEST_F(PdfPrinterTest, TheSolutionAloneChangesNothingYetShowsTheNumbers) {
   session = StartSession();
   SumsPuzzle(puzzle);
   const auto before = puzzle.Entries;
-  PrintSums(pdf_, Type("ny"));
+  PrintSums(pdf, Type("ny"));
   EXPECT_EQ(puzzle.Entries, before);
-  const std::vector<PdfWord> words = ReadPdfWords(pdf_);
+  const std::vector<PdfWord> words = ReadPdfWords(pdf);
   // Solution for: Sums, then the numbers 1 and 2 among the characters.
   EXPECT_EQ(PageText(words, 1), "Solution for: Sums 1 1 2 2 3 4 5");
 }
 
 TEST_F(PdfPrinterTest, TheSolutionAfterTheBlankPuzzleIsTheSolutionAlone) {
   // Both printouts of one Print show one model: the blank's ordering changes nothing after it.
-  PrintSums(pdf_, Type("ny"));
-  const std::string alone = PageText(ReadPdfWords(pdf_), 1);
-  PrintSums(pdf_, Type("yy"));
-  EXPECT_EQ(PageText(ReadPdfWords(pdf_), 2), alone);
+  PrintSums(pdf, Type("ny"));
+  const std::string alone = PageText(ReadPdfWords(pdf), 1);
+  PrintSums(pdf, Type("yy"));
+  EXPECT_EQ(PageText(ReadPdfWords(pdf), 2), alone);
 }
 
 TEST_F(PdfPrinterTest, AMissingFolderFailsThePrinterTestWithAMessageOfItsOwn) {
-  PrintSums((folder_ / "missing" / "class.pdf").string(), Return);
+  PrintSums((folder / "missing" / "class.pdf").string(), Return);
   EXPECT_TRUE(ShowedMessage(" The folder of the PDF file is missing or may not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u) << "no question follows";
   EXPECT_EQ(session.menu.choice, PrintItem);
-  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+  EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
 TEST_F(PdfPrinterTest, AFolderThatMayNotBeWrittenFailsThePrinterTest) {
-  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  fs::permissions(folder_, ReadOnly);
+  fs::permissions(dir.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder, ReadOnly);
   EXPECT_TRUE(HoldsForAUser([&] {
-    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf);
     return !printer->Test() &&
-           printer->TestFailure().Text == "The folder of the PDF file is missing or may not be written!";
+           printer->TestFailure().text == "The folder of the PDF file is missing or may not be written!";
   }));
-  fs::permissions(folder_, fs::perms::owner_all);
+  fs::permissions(folder, fs::perms::owner_all);
   EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(PdfPrinterTest, AFileThatMayNotBeWrittenIsLeftAsItWas) {
-  fs::permissions(dir_.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  fs::permissions(folder_, fs::perms::all);
-  WriteBytes(pdf_, "the old printout");
-  fs::permissions(pdf_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.Path(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::all);
+  WriteBytes(pdf, "the old printout");
+  fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   SumsPuzzle(puzzle);
   const PageModel model = PrintedModel(puzzle);
   EXPECT_TRUE(HoldsForAUser([&] {
-    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf_);
+    const std::unique_ptr<PrinterPort> printer = MakePrinter(pdf);
     if (!printer->Test()) return false;
     printer->TakePrintout(model, Printout::Blank);
     QuietWatch watch;
     const PrinterMessage failure = printer->EndJob(true, watch);
-    return failure.Text == "The PDF file may not be written!" && failure.Bare;
+    return failure.text == "The PDF file may not be written!" && failure.bare;
   }));
-  EXPECT_EQ(ReadFile(pdf_), "the old printout");
+  EXPECT_EQ(ReadFile(pdf), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
 
 TEST_F(PdfPrinterTest, AFolderOfThatNameIsToldAndNothingIsLeftBehind) {
-  fs::create_directory(pdf_);
-  PrintSums(pdf_, Type("yy") + Return);
+  fs::create_directory(pdf);
+  PrintSums(pdf, Type("yy") + Return);
   EXPECT_TRUE(ShowedMessage(" A folder has the name of the PDF file: it could not be written! ")) << Dump();
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
-  EXPECT_TRUE(fs::is_empty(pdf_));
+  EXPECT_TRUE(fs::is_empty(pdf));
 }
 
 // A limit on the size of written files, so that a write fails as on a full disk.
@@ -213,27 +213,27 @@ class FileSizeLimit {
 };
 
 TEST_F(PdfPrinterTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
-  WriteBytes(pdf_, "the old printout");
+  WriteBytes(pdf, "the old printout");
   {
     const FileSizeLimit limit(1000);
-    PrintSums(pdf_, Type("yy") + Return);
+    PrintSums(pdf, Type("yy") + Return);
   }
   EXPECT_TRUE(ShowedMessage(" The PDF file could not be written! ")) << Dump();
   EXPECT_EQ(session.menu.choice, PrintItem);
-  EXPECT_EQ(ReadFile(pdf_), "the old printout");
+  EXPECT_EQ(ReadFile(pdf), "the old printout");
   EXPECT_EQ(Names(), std::vector<std::string>{"class.pdf"});
 }
 
 TEST_F(PdfPrinterTest, ACommandIsFedThePdfOnceForEachPrintCommandThatPrinted) {
-  const fs::path piped = folder_ / "piped.pdf";
-  const fs::path jobs = folder_ / "jobs";
+  const fs::path piped = folder / "piped.pdf";
+  const fs::path jobs = folder / "jobs";
   const std::string setting = "pdf|cat > '" + piped.string() + "'; echo job >> '" + jobs.string() + "'";
   PrintSums(setting, Type("yy"));
   EXPECT_EQ(ReadFile(piped).substr(0, 5), "%PDF-");
-  EXPECT_EQ(ReadPdfInfo(piped).Pages, 2);
+  EXPECT_EQ(ReadPdfInfo(piped).pages, 2);
   PrintSums(setting, Type("nn"));
   PrintSums(setting, Type("yn"));
-  EXPECT_EQ(ReadPdfInfo(piped).Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(piped).pages, 1);
   EXPECT_EQ(ReadFile(jobs), "job\njob\n");
   ExpectNoZombie();
 }
@@ -257,7 +257,7 @@ TEST_P(PdfCommandFailureTest, IsToldAfterThePrintCommandWithThePdfKeptAndTheProg
   EXPECT_TRUE(Showed("\xBA " + c.message + (c.whole ? " " : ""))) << Dump();
   const fs::path kept = here.Path() / "Sums.pdf";
   EXPECT_TRUE(Showed("\xBA Kept: " + ShownPath(kept.string(), ReportRoom - 15) + ", 2 pages ")) << Dump();
-  EXPECT_EQ(ReadPdfInfo(kept).Pages, 2);
+  EXPECT_EQ(ReadPdfInfo(kept).pages, 2);
   EXPECT_EQ(here.Names(), std::vector<std::string>{"Sums.pdf"});
   EXPECT_EQ(session.menu.choice, PrintItem);
   ExpectNoZombie();
@@ -267,9 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PdfCommandFailureTest,
     ::testing::Values(
         PdfCommandFailure{"ExitStatus", "pdf|cat > /dev/null; exit 3", "The print command failed with exit status 3!"},
-        PdfCommandFailure{"ItsOwnWords", "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
+        PdfCommandFailure{"ItsOwnWords",
+                          "pdf|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
                           "Print command failed: lp: The printer or class does not exist."},
-        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command", "Print command failed: /bin/sh: ", false},
+        PdfCommandFailure{"CannotStart", "pdf|gridwise-no-such-print-command",
+                          "Print command failed: /bin/sh: ", false},
         PdfCommandFailure{"ReadsNothing", "pdf|exec 0<&-; sleep 0.1",
                           "The print command stopped reading before the end of the printout!"},
         PdfCommandFailure{"StopsReadingEarly", "pdf|head -c 100 > /dev/null",

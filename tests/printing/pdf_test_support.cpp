@@ -9,7 +9,7 @@ namespace gw::test {
 
 FontMetrics EvenMetrics(double advance) {
   FontMetrics metrics;
-  metrics.Advance.fill(advance);
+  metrics.advance.fill(advance);
   return metrics;
 }
 

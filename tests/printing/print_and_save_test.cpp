@@ -17,7 +17,7 @@ class PrintAndSaveTest : public PrintTest {
     SumsPuzzle(puzzle);  // typed as 345, 123: no numbers yet
     session.unsaved = true;
   }
-  TempDirectory files_;
+  TempDirectory files;
 };
 
 TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbers) {
@@ -25,7 +25,7 @@ TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbe
   session.menu.choice = PrintPuzzle(session);
   Keys(Line("sums") + Return);  // the name, and a key for the word of where it went
   session.menu.choice = SavePuzzle(session);
-  EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), JoinLines(SumsLines()));
+  EXPECT_EQ(ReadBytes(files.Path() / "SUMS.GWF"), JoinLines(SumsLines()));
 
   Keys(Type("y") + Line("sums") + Return);
   RunOutOfKeys([this] { session.menu.choice = LoadPuzzle(session); });
@@ -39,14 +39,14 @@ TEST_F(PrintAndSaveTest, APrintedPuzzleIsSavedAndLoadedInItsNewOrderWithItsNumbe
 TEST_F(PrintAndSaveTest, PrintingAfterASaveLeavesNothingToSaveAndTheFileAsItWas) {
   Keys(Line("sums") + Return);  // the name, and a key for the word of where it went
   session.menu.choice = SavePuzzle(session);
-  const std::string saved = ReadBytes(files_.Path() / "SUMS.GWF");
+  const std::string saved = ReadBytes(files.Path() / "SUMS.GWF");
   Keys(Type("yn"));
   session.menu.choice = PrintPuzzle(session);
   EXPECT_FALSE(session.unsaved);
   Keys(Return);
   session.menu.choice = SavePuzzle(session);
   EXPECT_TRUE(ShowedMessage(" No changes have been made! "));
-  EXPECT_EQ(ReadBytes(files_.Path() / "SUMS.GWF"), saved);
+  EXPECT_EQ(ReadBytes(files.Path() / "SUMS.GWF"), saved);
   EXPECT_NE(saved.find("345\r\n3\r\n1\r\nD\r\n0\r\n"), std::string::npos);  // as typed, unnumbered
 }
 

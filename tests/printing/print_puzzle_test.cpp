@@ -25,25 +25,22 @@ std::string PrinterLines(const std::string& utf8) {
   return out;
 }
 
-const std::string SumsBlankPage =
-    "Sums" + Blanks(36) + "Name:                   Form:" + Blanks(11) + "\r\n" +
-    " \r\n" +
-    PrinterLines(
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n"
-        "▒1─┐┌─┐2─┐▒▒▒▒▒▒▒ \n"
-        "▒│ ││ ││ │▒▒▒▒▒▒▒ \n"
-        "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n") +
-    " \r\n" +
-    "Across Clues:" + Blanks(27) + "Down Clues:\r\n" +
-    "1.  Count up" + Blanks(24) + "    " + "2.  Three more" + Blanks(22) + "\r\n" +
-    "\f\r\n";
+const std::string SumsBlankPage = "Sums" + Blanks(36) + "Name:                   Form:" + Blanks(11) + "\r\n" +
+                                  " \r\n" +
+                                  PrinterLines(
+                                      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n"
+                                      "▒1─┐┌─┐2─┐▒▒▒▒▒▒▒ \n"
+                                      "▒│ ││ ││ │▒▒▒▒▒▒▒ \n"
+                                      "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ \n"
+                                      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ \n") +
+                                  " \r\n" + "Across Clues:" + Blanks(27) + "Down Clues:\r\n" + "1.  Count up" +
+                                  Blanks(24) + "    " + "2.  Three more" + Blanks(22) + "\r\n" + "\f\r\n";
 
 const std::string SumsSolutionPage =
     "Solution for: Sums\r\n"
@@ -169,35 +166,36 @@ const std::string Digits24 = "123456789012345678901234";
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, PrintEndingTest,
-    ::testing::Values(
-        Ending{"NoEntries", [](Puzzle&) {}, Return, CreateItem, " No numbers have been entered yet! ", ""},
-        Ending{"OneEntry", [](Puzzle& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); }, Return, EditEntriesItem,
-               " Only one number has been entered so far! ", ""},
-        Ending{"PlacedEntryWithoutClue",
-               [](Puzzle& puzzle) {
-                 SumsPuzzle(puzzle);
-                 puzzle.Entries[1].Clue = "";
-               },
-               Return, EditCluesItem, " 345 does not have a clue. ", ""},
-        // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
-        Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
-               [](Puzzle& puzzle) {
-                 puzzle.GridWidth = 24;
-                 PutEntry(puzzle, 1, Digits24, 1, 1, 'A');
-                 PutEntry(puzzle, 2, "12", 1, 1, 'D', "Down");
-               },
-               Return, EditCluesItem, " " + Digits24 + " does not have ", ""},
-        Ending{"UnplacedEntryNeedsNoClue",
-               [](Puzzle& puzzle) {
-                 SumsPuzzle(puzzle);
-                 PutEntry(puzzle, 3, "999", 0, 0, 'N');
-               },
-               Type("nn"), PrintItem, "", ""},
-        // A file keeps the test blank until a page follows it.
-        Ending{"NoToBoth", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), PrintItem, "", ""},
-        Ending{"SolutionOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), PrintItem, "",
-               " " + SumsSolutionPage},
-        Ending{"BlankOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), PrintItem, "", " " + SumsBlankPage}),
+    ::testing::Values(Ending{"NoEntries", [](Puzzle&) {}, Return, CreateItem, " No numbers have been entered yet! ",
+                             ""},
+                      Ending{"OneEntry", [](Puzzle& puzzle) { PutEntry(puzzle, 1, "123", 1, 1, 'A', "Count up"); },
+                             Return, EditEntriesItem, " Only one number has been entered so far! ", ""},
+                      Ending{"PlacedEntryWithoutClue",
+                             [](Puzzle& puzzle) {
+                               SumsPuzzle(puzzle);
+                               puzzle.Entries[1].Clue = "";
+                             },
+                             Return, EditCluesItem, " 345 does not have a clue. ", ""},
+                      // A blank, the 24 digits and the first 15 characters of " does not have a clue. ".
+                      Ending{"TwentyFourDigitsWithoutClueGiveFortyCharacters",
+                             [](Puzzle& puzzle) {
+                               puzzle.GridWidth = 24;
+                               PutEntry(puzzle, 1, Digits24, 1, 1, 'A');
+                               PutEntry(puzzle, 2, "12", 1, 1, 'D', "Down");
+                             },
+                             Return, EditCluesItem, " " + Digits24 + " does not have ", ""},
+                      Ending{"UnplacedEntryNeedsNoClue",
+                             [](Puzzle& puzzle) {
+                               SumsPuzzle(puzzle);
+                               PutEntry(puzzle, 3, "999", 0, 0, 'N');
+                             },
+                             Type("nn"), PrintItem, "", ""},
+                      // A file keeps the test blank until a page follows it.
+                      Ending{"NoToBoth", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("NN"), PrintItem, "", ""},
+                      Ending{"SolutionOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("nY"), PrintItem, "",
+                             " " + SumsSolutionPage},
+                      Ending{"BlankOnly", [](Puzzle& puzzle) { SumsPuzzle(puzzle); }, Type("yn"), PrintItem, "",
+                             " " + SumsBlankPage}),
     test::ByName);
 
 // A printer that answers the test and then fails, as one switched off in the middle of a page.
@@ -259,9 +257,13 @@ TEST(GridPictureTest, TheLargestGridGivesSeventyFourByFortyFourWithTwoDigitNumbe
   EXPECT_EQ(picture[0], std::string(74, '\xB1'));
   EXPECT_EQ(picture[43], std::string(74, '\xB1'));
   // Number 7, across from (1, 7): only the corner.
-  EXPECT_EQ(picture[19].substr(0, 5), "\xB1" "7\xC4\xBF\xDA");
+  EXPECT_EQ(picture[19].substr(0, 5),
+            "\xB1"
+            "7\xC4\xBF\xDA");
   // Number 12, across from (22, 12): the corner and the middle of the top edge.
-  EXPECT_EQ(picture[34].substr(63, 11), "\xB1" "12\xBF\xDA\xC4\xBF\xDA\xC4\xBF\xB1");
+  EXPECT_EQ(picture[34].substr(63, 11),
+            "\xB1"
+            "12\xBF\xDA\xC4\xBF\xDA\xC4\xBF\xB1");
   EXPECT_EQ(picture[35].substr(63, 11), "\xB1\xB3 \xB3\xB3 \xB3\xB3 \xB3\xB1");
   EXPECT_EQ(picture[42].substr(0, 4), "\xB1\xB1\xB1\xB1");  // row 14 is empty
 

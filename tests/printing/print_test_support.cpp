@@ -42,7 +42,8 @@ std::string Cp437(const std::string& utf8) {
     for (int k = 1; k < length; ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
     i += length;
     unsigned char byte = static_cast<unsigned char>(ch);
-    if (ch >= 0x80 && !UnicodeToCp437(ch, byte)) ADD_FAILURE() << "no code page 437 byte for U+" << std::hex << static_cast<unsigned>(ch);
+    if (ch >= 0x80 && !UnicodeToCp437(ch, byte))
+      ADD_FAILURE() << "no code page 437 byte for U+" << std::hex << static_cast<unsigned>(ch);
     bytes += static_cast<char>(byte);
   }
   return bytes;

@@ -44,13 +44,13 @@ class PrintTest : public ScreenTest {
   void TearDown() override;
   // Everything printed to the file printer so far.
   std::string Printed() const { return ReadFile(PrinterFile()); }
-  std::string PrinterFile() const { return dir_.Path("printout.prn"); }
+  std::string PrinterFile() const { return dir.Path("printout.prn"); }
   // Whether a screen shown while waiting for a key held text.
   bool Showed(const std::string& text);
   // Whether a message box with exactly this message was shown.
   bool ShowedMessage(const std::string& message) { return Showed("\xBA" + message + " \xBA"); }
 
-  TempDir dir_;
+  TempDir dir;
 };
 
 }  // namespace gw::test

@@ -14,10 +14,10 @@ const PaperSize Letter{"letter", 612, 792};
 // A grid of columns by rows, every square used, as the page model of a cut grid holds it.
 PageModel FullGrid(int columns, int rows) {
   PageModel model;
-  model.Title = "Week 1";
-  model.Width = columns;
-  model.Height = rows;
-  model.Squares.assign(static_cast<std::size_t>(columns * rows), PageSquare{true, '7', 0});
+  model.title = "Week 1";
+  model.width = columns;
+  model.height = rows;
+  model.squares.assign(static_cast<std::size_t>(columns * rows), PageSquare{true, '7', 0});
   return model;
 }
 
@@ -28,12 +28,12 @@ TEST(PrintedSquare, IsTheSquareOfTheBlankPageOnA4AndLetter) {
   for (const PaperSize& paper : {A4Paper, Letter}) {
     for (const auto& [columns, rows] : shapes) {
       const std::vector<PdfPage> pages =
-          LayOutPages(FullGrid(columns, rows), paper.Width, paper.Height, fonts->Metrics, true, false);
+          LayOutPages(FullGrid(columns, rows), paper.width, paper.height, fonts->metrics, true, false);
       ASSERT_FALSE(pages.empty());
       // The shaded frame comes first, then the squares.
-      ASSERT_GE(pages[0].Fills.size(), 2u);
-      EXPECT_NEAR(pages[0].Fills[1].Rect.W, PrintedSquare(columns, rows, paper), 1e-9)
-          << paper.Name << " " << columns << "x" << rows;
+      ASSERT_GE(pages[0].fills.size(), 2u);
+      EXPECT_NEAR(pages[0].fills[1].rect.w, PrintedSquare(columns, rows, paper), 1e-9)
+          << paper.name << " " << columns << "x" << rows;
     }
   }
 }
@@ -47,12 +47,12 @@ TEST(PrintedSquare, FifteenMillimetresUpToElevenColumns) {
     bool largest;
   };
   const Case cases[] = {
-      {A4Paper, 11, 9, true},  {A4Paper, 12, 9, false}, {A4Paper, 11, 10, false}, {A4Paper, 3, 3, true},
-      {Letter, 11, 8, true},   {Letter, 11, 9, false},  {Letter, 12, 8, false},
+      {A4Paper, 11, 9, true}, {A4Paper, 12, 9, false}, {A4Paper, 11, 10, false}, {A4Paper, 3, 3, true},
+      {Letter, 11, 8, true},  {Letter, 11, 9, false},  {Letter, 12, 8, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PrintedSquare(c.columns, c.rows, c.paper) == LargestSquare, c.largest)
-        << c.paper.Name << " " << c.columns << "x" << c.rows;
+        << c.paper.name << " " << c.columns << "x" << c.rows;
   EXPECT_NEAR(PrintedSquare(24, 14, A4Paper), (595.276 - 2 * PageMargin) / (24 + 2 * FrameShare), 1e-9);
   EXPECT_LT(PrintedSquare(16, 14, A4Paper), PrintedSquare(16, 13, A4Paper)) << "16x14 is bound by the height";
 }

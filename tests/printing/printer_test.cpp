@@ -46,15 +46,15 @@ class PrinterTest : public PrintTest {
     session.menu.choice = PrintPuzzle(session);
   }
   std::string SumsPrintout() {
-    UsePrinter(MakePathPrinter(dir_.Path("reference.prn"), true));
+    UsePrinter(MakePathPrinter(dir.Path("reference.prn"), true));
     PrintSums(Type("yy"));
-    return ReadFile(dir_.Path("reference.prn"));
+    return ReadFile(dir.Path("reference.prn"));
   }
 };
 
 TEST_F(PrinterTest, AFileIsCreatedAtStartUpAndEveryPrintoutIsAppended) {
   const std::string expected = SumsPrintout();
-  const std::string file = dir_.Path("sums.prn");
+  const std::string file = dir.Path("sums.prn");
   const PrinterSetting setting(file);
   EXPECT_TRUE(std::filesystem::exists(file));
   PrintSums(Type("yy"));
@@ -63,7 +63,7 @@ TEST_F(PrinterTest, AFileIsCreatedAtStartUpAndEveryPrintoutIsAppended) {
 }
 
 TEST_F(PrinterTest, AnExistingFileKeepsWhatItHeld) {
-  const std::string file = dir_.Path("old.prn");
+  const std::string file = dir.Path("old.prn");
   { std::ofstream(file) << "earlier\r\n"; }
   const PrinterSetting setting(file);
   PrintSums(Type("nn"));
@@ -73,13 +73,13 @@ TEST_F(PrinterTest, AnExistingFileKeepsWhatItHeld) {
 }
 
 TEST_F(PrinterTest, AFileThatCannotBeOpenedIsTriedAgainAtTheNextPrinterTest) {
-  const std::string file = dir_.Path("later/sums.prn");
+  const std::string file = dir.Path("later/sums.prn");
   const PrinterSetting setting(file);
   PrintSums(Return);
   EXPECT_TRUE(ShowedMessage(NoPrinterMessage));
   EXPECT_EQ(session.menu.choice, PrintItem);
   EXPECT_EQ(KeysLeft(), 0u);
-  std::filesystem::create_directory(dir_.Path("later"));
+  std::filesystem::create_directory(dir.Path("later"));
   PrintSums(Type("nn"));
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(ReadFile(file), "");
@@ -108,7 +108,7 @@ TEST_F(PrinterTest, AMissingDeviceIsNoPrinterAndNeverMadeIntoAFile) {
 // Where that port is missing and CUPS too (no lpstat on PATH), PDF files are offered instead.
 TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
   if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
-  const ScopedEnv path("PATH", dir_.Path("no-programs"));
+  const ScopedEnv path("PATH", dir.Path("no-programs"));
   for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
     const PrinterSetting setting(value);
     PrintSums(Type("n"));
@@ -122,13 +122,13 @@ TEST_F(PrinterTest, WithoutASettingTheFirstParallelPortIsUsed) {
 
 TEST_F(PrinterTest, ACommandGetsEveryByteOfThePrintCommand) {
   const std::string expected = SumsPrintout();
-  const PrinterSetting setting("|cat > " + dir_.Path("piped.prn"));
+  const PrinterSetting setting("|cat > " + dir.Path("piped.prn"));
   PrintSums(Type("yy"));
-  EXPECT_EQ(ReadFile(dir_.Path("piped.prn")), expected);
+  EXPECT_EQ(ReadFile(dir.Path("piped.prn")), expected);
 }
 
 TEST_F(PrinterTest, ACommandRunsOnceForEachPrintCommandThatPrintedAPage) {
-  const PrinterSetting setting("|cat >> " + dir_.Path("out.prn") + "; echo job >> " + dir_.Path("jobs"));
+  const PrinterSetting setting("|cat >> " + dir.Path("out.prn") + "; echo job >> " + dir.Path("jobs"));
   PrintSums(Type("yy"));
   PrintSums(Type("nn"));  // printed no page: no job
   PrintSums(Type("ny"));
@@ -139,8 +139,8 @@ TEST_F(PrinterTest, ACommandRunsOnceForEachPrintCommandThatPrintedAPage) {
   Keys(Return);
   session.menu.choice = PrintPuzzle(session);  // stopped by the missing clue: no job
   EXPECT_EQ(session.menu.choice, EditCluesItem);
-  EXPECT_EQ(ReadFile(dir_.Path("jobs")), "job\njob\n");
-  const std::string out = ReadFile(dir_.Path("out.prn"));
+  EXPECT_EQ(ReadFile(dir.Path("jobs")), "job\njob\n");
+  const std::string out = ReadFile(dir.Path("out.prn"));
   EXPECT_EQ(out.substr(0, 5), " Sums");
   EXPECT_NE(out.find("\f\r\n Solution for: Sums"), std::string::npos);
 }
@@ -217,15 +217,14 @@ class StubWatch : public JobWatch {
 
 class PrintCommandTest : public ::testing::Test {
  protected:
-  TempDir dir_;
-  int ChildPid() { return std::atoi(ReadFile(dir_.Path("child.pid")).c_str()); }
+  TempDir dir;
+  int ChildPid() { return std::atoi(ReadFile(dir.Path("child.pid")).c_str()); }
 };
 
 TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
   StubWatch watch(2);
   const auto start = std::chrono::steady_clock::now();
-  const Status said =
-      RunPrintCommand("sleep 30 & echo $! > " + dir_.Path("child.pid") + "; wait", "page", watch);
+  const Status said = RunPrintCommand("sleep 30 & echo $! > " + dir.Path("child.pid") + "; wait", "page", watch);
   EXPECT_EQ(said.message(), "The print command has been ended with Esc!");
   EXPECT_EQ(watch.started, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -235,8 +234,8 @@ TEST_F(PrintCommandTest, EscEndsTheCommandAndWhatItStarted) {
 
 TEST_F(PrintCommandTest, ACommandThatRunsTooLongIsEnded) {
   StubWatch watch;
-  const Status said = RunPrintCommand("trap '' TERM; echo $$ > " + dir_.Path("child.pid") + "; sleep 30", "page",
-                                      watch, false, std::chrono::milliseconds(1000));
+  const Status said = RunPrintCommand("trap '' TERM; echo $$ > " + dir.Path("child.pid") + "; sleep 30", "page", watch,
+                                      false, std::chrono::milliseconds(1000));
   EXPECT_EQ(said.message(), "The print command was still running after 1 s and has been ended!");
   ASSERT_GT(ChildPid(), 0);
   EXPECT_TRUE(ProcessGone(ChildPid())) << "killed when it does not hear the termination";
@@ -254,8 +253,8 @@ TEST_F(PrintCommandTest, EveryByteOfALargeBinaryJobArrives) {
   std::string job;
   for (int i = 0; i < 300000; ++i) job.push_back(static_cast<char>(i * 7 % 256));
   StubWatch watch;
-  EXPECT_EQ(RunPrintCommand("cat > " + dir_.Path("job.pdf"), job, watch).message(), "");
-  EXPECT_EQ(ReadFile(dir_.Path("job.pdf")), job);
+  EXPECT_EQ(RunPrintCommand("cat > " + dir.Path("job.pdf"), job, watch).message(), "");
+  EXPECT_EQ(ReadFile(dir.Path("job.pdf")), job);
 }
 
 // A serial printer is a terminal device; a pty stands in for it.
@@ -281,56 +280,56 @@ TEST(TerminalDevicePrinterTest, GetsEachLineEndAsPrinted) {
 // A FIFO stands for a device: its reader is the printer.
 class FifoPrinterTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0); }
-  TempDir dir_;
-  std::string path_ = dir_.Path("printer.fifo");
-  const std::string page_ = std::string(20000, 'p');
+  void SetUp() override { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+  TempDir dir;
+  std::string path = dir.Path("printer.fifo");
+  const std::string page = std::string(20000, 'p');
 };
 
 TEST_F(FifoPrinterTest, WithoutAReaderTheTestFailsAtOnce) {
-  auto printer = MakePathPrinter(path_, true);
+  auto printer = MakePathPrinter(path, true);
   EXPECT_FALSE(printer->Test());
 }
 
 TEST_F(FifoPrinterTest, ABusyPrinterIsWaitedForAndGetsEveryByte) {
-  const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   fcntl(reader, F_SETPIPE_SZ, 4096);
-  auto printer = MakePathPrinter(path_, true, std::chrono::milliseconds(2000));
+  auto printer = MakePathPrinter(path, true, std::chrono::milliseconds(2000));
   ASSERT_TRUE(printer->Test());
   std::string received;
   std::thread slowPrinter([&] {
     char buffer[1000];
-    while (received.size() < page_.size() + 1) {
+    while (received.size() < page.size() + 1) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       const ssize_t n = read(reader, buffer, sizeof buffer);
       if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
     }
   });
-  EXPECT_TRUE(printer->Write(page_));
+  EXPECT_TRUE(printer->Write(page));
   slowPrinter.join();
-  EXPECT_EQ(received, " " + page_);
+  EXPECT_EQ(received, " " + page);
   close(reader);
 }
 
 TEST_F(FifoPrinterTest, APrinterThatStopsTakingBytesFailsTheWriteAndIsOpenedAgainLater) {
-  int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   fcntl(reader, F_SETPIPE_SZ, 4096);
-  auto printer = MakePathPrinter(path_, true, std::chrono::milliseconds(200));
+  auto printer = MakePathPrinter(path, true, std::chrono::milliseconds(200));
   ASSERT_TRUE(printer->Test());
-  EXPECT_FALSE(printer->Write(page_));
+  EXPECT_FALSE(printer->Write(page));
   close(reader);
   EXPECT_FALSE(printer->Test());  // nobody reads now
-  reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   EXPECT_TRUE(printer->Test());
   close(reader);
 }
 
 TEST_F(FifoPrinterTest, AReaderThatGoesAwayFailsTheWriteWithoutEndingTheProgram) {
-  const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-  auto printer = MakePathPrinter(path_, true);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  auto printer = MakePathPrinter(path, true);
   ASSERT_TRUE(printer->Test());
   close(reader);
-  EXPECT_FALSE(printer->Write(page_));
+  EXPECT_FALSE(printer->Write(page));
 }
 
 }  // namespace

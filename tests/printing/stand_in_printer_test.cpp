@@ -44,7 +44,7 @@ class StandInPrinterTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    fs::create_directory(bin_);
+    fs::create_directory(bin);
     FakeProgram("lpstat", "echo 'lpstat: Scheduler is not running.' >&2; exit 1\n");
     UsePrinter(std::make_unique<NeverReadyPort>(), true);
     SumsPuzzle(puzzle);
@@ -53,7 +53,7 @@ class StandInPrinterTest : public PrintTest {
   // A program on PATH, found before the system's: CUPS without a scheduler until a test makes
   // an lpstat of its own.
   void FakeProgram(const std::string& name, const std::string& script) const {
-    const fs::path path = bin_ / name;
+    const fs::path path = bin / name;
     std::ofstream(path) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << script;
     fs::permissions(path, fs::perms::owner_all);
   }
@@ -73,16 +73,16 @@ class StandInPrinterTest : public PrintTest {
   }
   static std::string Written(const std::string& name, int pages) { return FileLine("Written: ", name, pages); }
 
-  const TempDirectory here_;  // the puzzle's folder, entered
-  const fs::path bin_ = here_.Path() / ".bin";
-  const ScopedEnv path_{"PATH", bin_.string() + ":/usr/bin:/bin"};
+  const TempDirectory here;  // the puzzle's folder, entered
+  const fs::path bin = here.Path() / ".bin";
+  const ScopedEnv path{"PATH", bin.string() + ":/usr/bin:/bin"};
 };
 
 TEST_F(StandInPrinterTest, WithNoPrinterAtAllThePupilsSheetAndTheAnswersAreTwoPdfFilesHere) {
   Print(Type("yyy") + Return);
   EXPECT_TRUE(Showed(Offer));
-  EXPECT_EQ(here_.Names(), (std::vector<std::string>{".bin", "Sums-answers.pdf", "Sums-pupils.pdf"}));
-  EXPECT_EQ(ReadPdfInfo("Sums-pupils.pdf").Pages, 1);
+  EXPECT_EQ(here.Names(), (std::vector<std::string>{".bin", "Sums-answers.pdf", "Sums-pupils.pdf"}));
+  EXPECT_EQ(ReadPdfInfo("Sums-pupils.pdf").pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords("Sums-pupils.pdf"), 1).substr(0, 4), "Sums");
   EXPECT_EQ(PageText(ReadPdfWords("Sums-answers.pdf"), 1).substr(0, 18), "Solution for: Sums");
   EXPECT_TRUE(Reported(Written("Sums-pupils.pdf", 1))) << Dump();
@@ -95,7 +95,7 @@ TEST_F(StandInPrinterTest, WithNoPrinterAtAllThePupilsSheetAndTheAnswersAreTwoPd
 
 TEST_F(StandInPrinterTest, NoToTheOfferWritesNothingAndTheMenuStaysOnPrint) {
   Print(Type("n"));
-  EXPECT_EQ(here_.Names(), std::vector<std::string>{".bin"});
+  EXPECT_EQ(here.Names(), std::vector<std::string>{".bin"});
   EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
@@ -125,16 +125,17 @@ TEST_P(ReplaceTest, AnEarlierPrintoutIsReplacedOnlyWhenTheTeacherSaysSo) {
   WriteBytes("Sums-pupils.pdf", "earlier");
   Print(Type("yyn") + Type(c.answer) + Return);
   EXPECT_TRUE(Showed(" Sums-pupils.pdf is there already. Replace it? "));
-  EXPECT_EQ(here_.Names(), c.names);
+  EXPECT_EQ(here.Names(), c.names);
   EXPECT_EQ(ReadBytes("Sums-pupils.pdf") == "earlier", c.oldKept);
-  EXPECT_EQ(ReadPdfInfo(c.written).Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(c.written).pages, 1);
   EXPECT_TRUE(Reported(Written(c.written, 1))) << Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceTest,
     ::testing::Values(ReplaceCase{"Yes", "y", {".bin", "Sums-pupils.pdf"}, "Sums-pupils.pdf", false},
-                      ReplaceCase{"No", "n", {".bin", "Sums-pupils-2.pdf", "Sums-pupils.pdf"}, "Sums-pupils-2.pdf", true}),
+                      ReplaceCase{
+                          "No", "n", {".bin", "Sums-pupils-2.pdf", "Sums-pupils.pdf"}, "Sums-pupils-2.pdf", true}),
     test::ByName);
 
 TEST_F(StandInPrinterTest, APrinterThatCupsListsGetsEachPrintoutThroughLp) {
@@ -143,7 +144,7 @@ TEST_F(StandInPrinterTest, APrinterThatCupsListsGetsEachPrintoutThroughLp) {
   // The default printer first, then the others, then the files; Down to office.
   Print(Down + Return + Type("yy") + Return);
   EXPECT_EQ(ReadBytes("lp.args"), "-d office -t Sums-pupils\n-d office -t Sums-answers\n");
-  EXPECT_EQ(ReadPdfInfo("lp-4-1.pdf").Pages, 1);
+  EXPECT_EQ(ReadPdfInfo("lp-4-1.pdf").pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords("lp-4-2.pdf"), 1).substr(0, 18), "Solution for: Sums");
   EXPECT_TRUE(Reported("Sent to office: Sums-pupils, 1 page")) << Dump();
   EXPECT_TRUE(Reported("Sent to office: Sums-answers, 1 page")) << Dump();
@@ -163,14 +164,14 @@ TEST_F(StandInPrinterTest, SaveAsPdfIsTheLastChoiceOfTheList) {
   FakeProgram("lp", RecordingLp);
   Print(Up + Return + Type("ny") + Return);
   EXPECT_FALSE(fs::exists("lp.args"));
-  EXPECT_EQ(ReadPdfInfo("Sums-answers.pdf").Pages, 1);
+  EXPECT_EQ(ReadPdfInfo("Sums-answers.pdf").pages, 1);
 }
 
 TEST_F(StandInPrinterTest, EscOnTheListPrintsNothing) {
   FakeProgram("lpstat", TwoPrinters);
   FakeProgram("lp", RecordingLp);
   Print(Escape);
-  EXPECT_EQ(here_.Names(), std::vector<std::string>{".bin"});
+  EXPECT_EQ(here.Names(), std::vector<std::string>{".bin"});
   EXPECT_EQ(session.menu.choice, PrintItem);
 }
 
@@ -183,8 +184,8 @@ TEST_F(StandInPrinterTest, LpFailingKeepsThePdfsAndSaysWhereTheyAre) {
   EXPECT_TRUE(Reported("Print command failed: lp: Unable to connect to printer.")) << Dump();
   EXPECT_TRUE(Reported(FileLine("Kept: ", "Sums-pupils.pdf", 1))) << Dump();
   EXPECT_TRUE(Reported(FileLine("Kept: ", "Sums-answers.pdf", 1))) << Dump();
-  EXPECT_EQ(ReadPdfInfo("Sums-pupils.pdf").Pages, 1);
-  EXPECT_EQ(ReadPdfInfo("Sums-answers.pdf").Pages, 1);
+  EXPECT_EQ(ReadPdfInfo("Sums-pupils.pdf").pages, 1);
+  EXPECT_EQ(ReadPdfInfo("Sums-answers.pdf").pages, 1);
 }
 
 // A printer chosen by GRIDWISE_PRINTER is the one for scripts: never replaced, never a list.
@@ -261,18 +262,18 @@ TEST_P(PrintoutBaseTest, NamesTheFiles) {
   puzzle.FileName = c.fileName;
   puzzle.Title = Cp437(c.title);
   const PrintoutFiles files = FilesOfPuzzle(puzzle);
-  EXPECT_EQ(files.Base, c.base);
-  EXPECT_EQ(files.Folder, fs::current_path().string());
+  EXPECT_EQ(files.base, c.base);
+  EXPECT_EQ(files.folder, fs::current_path().string());
   EXPECT_EQ(PrintoutPath(files, PupilsPart), (fs::current_path() / (std::string(c.base) + "-pupils.pdf")).string());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintoutBaseTest,
-    ::testing::Values(BaseCase{"SavedPuzzle", "WEEK.TT", "Numbers of the week", "WEEK"},
-                      BaseCase{"TitleOfAnUnsavedOne", "", "Week 3: sums & times!", "Week-3-sums-times"},
-                      BaseCase{"SlashesAndDotsGo", "", "../etc/passwd", "etc-passwd"},
-                      BaseCase{"NothingToNameItBy", "", " ?! ", "puzzle"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PrintoutBaseTest,
+                         ::testing::Values(BaseCase{"SavedPuzzle", "WEEK.TT", "Numbers of the week", "WEEK"},
+                                           BaseCase{"TitleOfAnUnsavedOne", "", "Week 3: sums & times!",
+                                                    "Week-3-sums-times"},
+                                           BaseCase{"SlashesAndDotsGo", "", "../etc/passwd", "etc-passwd"},
+                                           BaseCase{"NothingToNameItBy", "", " ?! ", "puzzle"}),
+                         test::ByName);
 
 struct ShownPathCase {
   const char* name;
@@ -290,14 +291,14 @@ TEST_P(ShownPathTest, KeepsTheFirstFolderAndTheName) {
   EXPECT_LE(std::string(c.shown).size(), c.room);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownPathTest,
-    ::testing::Values(ShownPathCase{"FitsWhole", "/home/ann/WEEK.pdf", 30, "/home/ann/WEEK.pdf"},
-                      ShownPathCase{"MiddleFoldersGo", "/home/ann/school/year-7/WEEK-pupils.pdf", 30,
-                                    "/home/.../WEEK-pupils.pdf"},
-                      ShownPathCase{"ALongNameKeepsItsEnd", "/home/ann/a-very-long-name-indeed-pupils.pdf", 20,
-                                    "...indeed-pupils.pdf"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, ShownPathTest,
+                         ::testing::Values(ShownPathCase{"FitsWhole", "/home/ann/WEEK.pdf", 30, "/home/ann/WEEK.pdf"},
+                                           ShownPathCase{"MiddleFoldersGo", "/home/ann/school/year-7/WEEK-pupils.pdf",
+                                                         30, "/home/.../WEEK-pupils.pdf"},
+                                           ShownPathCase{"ALongNameKeepsItsEnd",
+                                                         "/home/ann/a-very-long-name-indeed-pupils.pdf", 20,
+                                                         "...indeed-pupils.pdf"}),
+                         test::ByName);
 
 }  // namespace
 }  // namespace gw::test

@@ -26,17 +26,16 @@ TEST_P(WrapTextTest, BreaksAtBlanksWithinTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTextTest,
-    ::testing::Values(WrapCase{"FitsOnOneLine", "Count up", 10, {"Count up"}},
-                      WrapCase{"ExactlyTheWidth", "abcde fghij", 11, {"abcde fghij"}},
-                      WrapCase{"OneOver", "abcde fghijk", 11, {"abcde", "fghijk"}},
-                      WrapCase{"SeveralLines", "one two three four five six", 9, {"one two", "three", "four five", "six"}},
-                      WrapCase{"RunsOfBlanksCountAsOne", "  one   two  ", 20, {"one two"}},
-                      WrapCase{"AWordWiderThanTheLineIsBroken", "ab abcdefghijklmnopq cd", 8,
-                               {"ab", "abcdefgh", "ijklmnop", "q cd"}},
-                      WrapCase{"AWordOfExactlyTheWidthIsWhole", "abcdefgh", 8, {"abcdefgh"}},
-                      WrapCase{"ALineNarrowerThanACharacterStillTakesOne", "abc", 0.5, {"a", "b", "c"}},
-                      WrapCase{"EmptyIsOneEmptyLine", "", 10, {""}},
-                      WrapCase{"BlanksOnlyIsOneEmptyLine", "   ", 10, {""}}),
+    ::testing::Values(
+        WrapCase{"FitsOnOneLine", "Count up", 10, {"Count up"}},
+        WrapCase{"ExactlyTheWidth", "abcde fghij", 11, {"abcde fghij"}},
+        WrapCase{"OneOver", "abcde fghijk", 11, {"abcde", "fghijk"}},
+        WrapCase{"SeveralLines", "one two three four five six", 9, {"one two", "three", "four five", "six"}},
+        WrapCase{"RunsOfBlanksCountAsOne", "  one   two  ", 20, {"one two"}},
+        WrapCase{"AWordWiderThanTheLineIsBroken", "ab abcdefghijklmnopq cd", 8, {"ab", "abcdefgh", "ijklmnop", "q cd"}},
+        WrapCase{"AWordOfExactlyTheWidthIsWhole", "abcdefgh", 8, {"abcdefgh"}},
+        WrapCase{"ALineNarrowerThanACharacterStillTakesOne", "abc", 0.5, {"a", "b", "c"}},
+        WrapCase{"EmptyIsOneEmptyLine", "", 10, {""}}, WrapCase{"BlanksOnlyIsOneEmptyLine", "   ", 10, {""}}),
     test::ByName);
 
 TEST(WrapText, MeasuresWithTheGivenWidthsNotTheCharacterCount) {

@@ -23,7 +23,7 @@ Outcome RunGridwise(const std::string& args) {
   std::vector<std::string> argv;
   for (std::string word; words >> word;) argv.push_back(word);
   const test::ProgramRun run = test::RunProgram(argv);
-  return {run.Status, run.Out, run.Err};
+  return {run.status, run.out, run.err};
 }
 
 TEST(HostTest, HelpAndVersionPrintAShortTextAndSucceed) {

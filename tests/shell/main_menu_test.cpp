@@ -43,7 +43,8 @@ TEST_F(MainMenuTest, KeysMoveTheHighlightOrChooseACommand) {
       {"F6", RefitItem, Fn(6), true, FilesCode, RefitItem, false},
       {"F8", RefitItem, Fn(8), true, AutoFitCode, RefitItem, false},
       {"F9", RefitItem, Fn(9), true, FitAllCode, RefitItem, false},
-      {"other function keys", EnterCluesItem, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, EnterCluesItem, EnterCluesItem, false},
+      {"other function keys", EnterCluesItem, Fn(3) + Fn(5) + Fn(7) + Fn(10) + Fn(12), false, EnterCluesItem,
+       EnterCluesItem, false},
       {"Esc", EditEntriesItem, Escape, true, EditEntriesItem, EditEntriesItem, true},
       {"a byte whose number is a command's code", RefitItem, Type("\x94"), false, SaveCode, RefitItem, false},
       {"an extended code whose number is a command's code", RefitItem, Ext(0x94), true, SaveCode, RefitItem, false},
@@ -79,9 +80,9 @@ TEST_F(MainMenuTest, UpAndDownOnACommandsCodeCountOnFromIt) {
     KeyCommand start;
     MenuItem up, down;
   } cases[] = {
-      {SaveCode, EditCluesItem, LoadItem},       {ShowCode, EditEntriesItem, RefitItem},
-      {FilesCode, LoadItem, PrintItem},          {AutoFitCode, RefitItem, CreateItem},
-      {HelpCode, PrintItem, CreateItem},         {FitAllCode, PrintItem, EnterCluesItem},
+      {SaveCode, EditCluesItem, LoadItem}, {ShowCode, EditEntriesItem, RefitItem},
+      {FilesCode, LoadItem, PrintItem},    {AutoFitCode, RefitItem, CreateItem},
+      {HelpCode, PrintItem, CreateItem},   {FitAllCode, PrintItem, EnterCluesItem},
   };
   for (const Case& c : cases) {
     for (const auto& [key, item] : {std::pair{Up, c.up}, std::pair{Down, c.down}}) {
@@ -123,8 +124,7 @@ TEST_F(MainMenuTest, HomeScreenCellByCell) {
     const int y = 6 + 2 * ItemNumber(item);
     const std::string text = LabelOf(*CommandOf(item));
     EXPECT_EQ(Row(y), pad + "\xBA   " + std::to_string(ItemNumber(item)) + "    \xB3  " + text +
-                          std::string(31 - text.size(), ' ') +
-                          "\xBA" + tail)
+                          std::string(31 - text.size(), ' ') + "\xBA" + tail)
         << item;
     if (item == EditCluesItem) {
       EXPECT_TRUE(Colours(22, 24, y, White, Cyan));

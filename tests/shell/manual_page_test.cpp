@@ -23,8 +23,10 @@ std::string AsItReads(const std::string& arguments) {
   std::string joined;
   bool quoted = false;
   for (const char c : arguments) {
-    if (c == '"') quoted = !quoted;
-    else if (c != ' ' || quoted) joined += c;
+    if (c == '"')
+      quoted = !quoted;
+    else if (c != ' ' || quoted)
+      joined += c;
   }
   return joined;
 }
@@ -53,6 +55,7 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
   const std::string help = HelpText();
+  // clang-format off
   const std::regex named[] = {
       std::regex(R"((--[a-z][a-z-]*))"),                 // options
       std::regex(R"(\b(F[0-9]+)\b)"),                    // keys
@@ -60,6 +63,7 @@ TEST(ManualPageTest, NamesEverythingTheHelpTextNames) {
       std::regex(R"(, ([A-Z][A-Z_]+)  )"),               // a second one beside it
       std::regex(R"(\n  ([A-Z][A-Z0-9]*\.GWF))"),        // files
   };
+  // clang-format on
   for (const std::regex& pattern : named)
     for (const std::string& name : Matches(help, pattern))
       EXPECT_NE(page.find(name), std::string::npos) << name << " is in --help but not in the manual page";
@@ -125,14 +129,15 @@ TEST(ManualPageTest, KeysNamesEveryHomeCommandByItsKeyAndLabel) {
 
 TEST(ManualPageTest, HasTheSectionsOfAManualPage) {
   const std::string page = ManualPage();
-  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS",
-                              "ENVIRONMENT", "FILES"})
+  for (const char* section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "COMMANDS", "EXIT STATUS", "ENVIRONMENT", "FILES"})
     EXPECT_NE(page.find(std::string("\n.SH ") + section + "\n"), std::string::npos) << section;
 }
 
 TEST(ManualPageTest, HeadsItsPageWithTheProgramsVersion) {
   const std::string page = ManualPage();
-  EXPECT_EQ(page.substr(0, page.find('\n')), R"(.TH GRIDWISE 1 "December 2026" "Gridwise )" GRIDWISE_VERSION R"(" "User Commands")");
+  EXPECT_EQ(page.substr(0, page.find('\n')),
+            R"(.TH GRIDWISE 1 "December 2026" "Gridwise )" GRIDWISE_VERSION R"(" "User Commands")");
   EXPECT_EQ(page.find("@"), std::string::npos) << "a name left unconfigured";
 }
 

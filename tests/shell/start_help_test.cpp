@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "base/toolkit/version.h"
 #include "base/toolkit/utilities.h"
+#include "base/toolkit/version.h"
 #include "screens/console/boxes.h"
 #include "shell/program.h"
 #include "support/screen_test.h"
@@ -45,8 +45,12 @@ TEST_F(StartHelpTest, ColourChoiceAtStartUp) {
     KeyPress key;
     int text, back, mode;
   } cases[] = {
-      {Type("b").keys[0], White, Black, 1}, {Type("B").keys[0], White, Black, 1}, {Fn(8), White, Black, 1},
-      {Return, LightGrey, Blue, 2},         {Escape, LightGrey, Blue, 2},         {Type("c").keys[0], LightGrey, Blue, 2},
+      {Type("b").keys[0], White, Black, 1},
+      {Type("B").keys[0], White, Black, 1},
+      {Fn(8), White, Black, 1},
+      {Return, LightGrey, Blue, 2},
+      {Escape, LightGrey, Blue, 2},
+      {Type("c").keys[0], LightGrey, Blue, 2},
       {Fn(1), LightGrey, Blue, 2},
   };
   for (const Case& c : cases) {
@@ -96,8 +100,7 @@ TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
     EXPECT_EQ(Text(4, 4, 73), CentreText("Gridwise Crossnumber Constructor - HELP!", 73));
     EXPECT_TRUE(Colours(4, 76, 4, LightGreen, bg));
     EXPECT_EQ(Text(4, 6, 73), CentreText("You may chose options from the menu or the status bar at the bottom.", 73));
-    EXPECT_EQ(Text(4, 13, 73),
-              " The highlighted option can be selected by pressing <RETURN> or <ENTER>. ");
+    EXPECT_EQ(Text(4, 13, 73), " The highlighted option can be selected by pressing <RETURN> or <ENTER>. ");
     EXPECT_EQ(Text(4, 15, 73), CentreText("To start select option 1, \"Create\"  by pressing \"1\" and <RETURN>.", 73));
     EXPECT_EQ(Text(4, 21, 73), CentreText("Press any key to continue...", 73));
     EXPECT_EQ(Text(4, 7, 73), std::string(73, ' '));
@@ -107,6 +110,7 @@ TEST_F(StartHelpTest, HelpPageInTheChosenColours) {
 }
 
 TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
+  // clang-format off
   const std::map<int, std::string> lines = {  // window row, line
       {1, "Gridwise Crossnumber Constructor - HELP!"},
       {3, "You may chose options from the menu or the status bar at the bottom."},
@@ -123,6 +127,7 @@ TEST_F(StartHelpTest, EachHelpLineOnItsRowAndTheOthersEmpty) {
       {16, "selecting option 7."},
       {18, "Press any key to continue..."},
   };
+  // clang-format on
   Keys(Return);
   HelpScreen(session.palette);
   for (int row = 1; row <= 19; ++row) {

@@ -17,11 +17,21 @@ namespace gw::test {
 namespace {
 
 const std::set<std::string> LevelOneForms{"A + B", "A - B"};
-const std::set<std::string> LevelTwoForms{"A + B", "A - B", "A x B", "A \xF6 B", "half of A", "double A",
-                                          "A x B + C", "A x B - C"};
-const std::set<std::string> LevelThreeForms{"A + B", "A - B", "A x B", "A \xF6 B", "half of A", "double A",
-                                            "A x B + C", "A x B - C", "A squared", "A cubed",
-                                            "A to the power B", "A% of B", "the square root of A",
+const std::set<std::string> LevelTwoForms{"A + B",     "A - B",    "A x B",     "A \xF6 B",
+                                          "half of A", "double A", "A x B + C", "A x B - C"};
+const std::set<std::string> LevelThreeForms{"A + B",
+                                            "A - B",
+                                            "A x B",
+                                            "A \xF6 B",
+                                            "half of A",
+                                            "double A",
+                                            "A x B + C",
+                                            "A x B - C",
+                                            "A squared",
+                                            "A cubed",
+                                            "A to the power B",
+                                            "A% of B",
+                                            "the square root of A",
                                             "(A + B) x C"};
 const std::set<std::string>& FormsOfLevel(int level) {
   return level == 1 ? LevelOneForms : level == 2 ? LevelTwoForms : LevelThreeForms;
@@ -52,10 +62,26 @@ std::vector<std::string> GeneratedEntries(int count, std::uint64_t state) {
 // Primes, squares, cubes, powers of two, entries of 24 digits, repeated digits, every two-digit
 // number and a spread of others: a few hundred in all.
 std::vector<std::string> TableOfEntries() {
-  std::vector<std::string> entries{"11", "13", "97", "101", "7919", "65537", "1000003", "2147483647",
-                                   "999999000001", "2305843009213693951", "100000000000000000000000",
-                                   "999999999999999999999999", "123456789012345678901234",
-                                   "340282366920938463463374", "10", "12", "16", "64", "1024", "729"};
+  std::vector<std::string> entries{"11",
+                                   "13",
+                                   "97",
+                                   "101",
+                                   "7919",
+                                   "65537",
+                                   "1000003",
+                                   "2147483647",
+                                   "999999000001",
+                                   "2305843009213693951",
+                                   "100000000000000000000000",
+                                   "999999999999999999999999",
+                                   "123456789012345678901234",
+                                   "340282366920938463463374",
+                                   "10",
+                                   "12",
+                                   "16",
+                                   "64",
+                                   "1024",
+                                   "729"};
   for (int n = 10; n <= 99; ++n) entries.push_back(std::to_string(n));
   for (int r = 4; r <= 40; ++r) entries.push_back(Power(r, 2));
   for (int r = 3; r <= 30; ++r) entries.push_back(Power(r, 3));
@@ -108,6 +134,7 @@ TEST(ClueSuggestionsTest, AFormIsOfferedOnlyWhereItFits) {
     std::string entry;
     std::set<std::string> offered, withheld;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"64", {"A squared", "A cubed", "A to the power B", "A x B", "double A"}, {}},
       {"49", {"A squared"}, {"A cubed", "A to the power B", "double A"}},
@@ -120,6 +147,7 @@ TEST(ClueSuggestionsTest, AFormIsOfferedOnlyWhereItFits) {
       // The square of an entry beyond 19 digits would not fit a clue a class can read.
       {"123456789012345678901234", {"A x B", "half of A"}, {"the square root of A"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::set<std::string> forms = FormsFor(c.entry);
     for (const std::string& form : c.offered) EXPECT_TRUE(forms.contains(form)) << c.entry << ": " << form;
@@ -187,6 +215,7 @@ TEST(ClueSuggestionsTest, APuzzleOfFortyEntriesGetsVariedFirstSuggestions) {
 }
 
 TEST(ClueSuggestionsTest, TheLevelComesFromTheEnvironmentAndIsTwoOtherwise) {
+  // clang-format off
   const struct {
     const char* value;
     int level;
@@ -195,6 +224,7 @@ TEST(ClueSuggestionsTest, TheLevelComesFromTheEnvironmentAndIsTwoOtherwise) {
     const ScopedEnv level("GRIDWISE_CLUE_LEVEL", c.value ? std::optional<std::string>(c.value) : std::nullopt);
     EXPECT_EQ(ClueLevelFromEnvironment(), c.level) << (c.value ? c.value : "unset");
   }
+  // clang-format on
 }
 
 }  // namespace

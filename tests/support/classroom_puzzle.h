@@ -12,25 +12,24 @@
 
 namespace gw::test {
 
+// clang-format off
 inline constexpr std::array<const char*, MaxEntries> ClassroomEntries = {
     "9790",  "39",     "20",    "133",    "39584",  "652",   "8205",  "94454", "91",    "87983",
     "65",    "888080", "108",   "05469",  "5162",   "167",   "400769", "72247", "104",  "9029",
     "115",   "06",     "292245", "55",    "19526",  "154",   "644507", "0615", "90589", "1418",
     "335169", "357",   "71866", "73372",  "874",    "906460", "79",    "43",    "9432",  "97530",
 };
+// clang-format on
 
 // The clue of the entry at i (from 1) of ClassroomEntries, code page 437.
 inline std::string ClassroomClue(int i) {
   switch (i) {
-    case 1:
-      return "Caf\x82 bill in pence";  // an accent beyond ASCII
-    case 2:
-      return "<b>5</b> & \"6\"";  // text that must never turn into markup
-    case 3:
-      return "The number of pupils in the whole school when every class is full, less the teachers";
+    case 1: return "Caf\x82 bill in pence";  // an accent beyond ASCII
+    case 2: return "<b>5</b> & \"6\"";       // text that must never turn into markup
+    case 3: return "The number of pupils in the whole school when every class is full, less the teachers";
     default:
-      return "Clue " + std::to_string(i) + ": a number of " + std::to_string(std::string(ClassroomEntries[i - 1]).size()) +
-             " digits";
+      return "Clue " + std::to_string(i) + ": a number of " +
+             std::to_string(std::string(ClassroomEntries[i - 1]).size()) + " digits";
   }
 }
 

@@ -49,6 +49,7 @@ std::vector<std::string> Utf8Characters(const std::string& row) {
   return chars;
 }
 
+// clang-format off
 const char* const ColourNames[] = {
     "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
     "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
@@ -63,6 +64,7 @@ int ColourNumber(const std::string& name) {
     if (name == ColourNames[colour]) return colour;
   return -1;
 }
+// clang-format on
 
 // A legend line of a golden file, "g = light green on blue", as its paint.
 std::optional<Paint> LegendLine(const std::string& line) {
@@ -191,11 +193,12 @@ class Report {
     out << "the screen differs from the golden in " << differences_.size() << " cells\n";
     ListDifferences(out);
     out << "\ncharacters, golden | screen (> marks a row that differs, ^ its columns):\n";
-    SideBySide(out, [&](int y, int x) { return expected_.chars[y][x]; },
-               [&](int y, int x) { return screen_[y][x].ch; });
+    SideBySide(
+        out, [&](int y, int x) { return expected_.chars[y][x]; }, [&](int y, int x) { return screen_[y][x].ch; });
     out << "\ncolours, golden | screen:\n";
-    SideBySide(out, [&](int y, int x) { return std::string(1, expected_.letters[y][x]); },
-               [&](int y, int x) { return std::string(1, LetterOf(screen_[y][x], legend_)); });
+    SideBySide(
+        out, [&](int y, int x) { return std::string(1, expected_.letters[y][x]); },
+        [&](int y, int x) { return std::string(1, LetterOf(screen_[y][x], legend_)); });
     WriteLegend(out);
     WriteAsGolden(out, screen_, legend_, &expected_);
     return out.str();
@@ -294,8 +297,10 @@ std::optional<Golden> ReadFile(const GoldenFile& file, std::string& fault) {
   std::string line;
   int rows = 0;
   for (; std::getline(in, line); ++rows) {
-    if (rows < 2 * Height) (rows < Height ? golden.text : golden.colours) += line + "\n";
-    else if (const auto wrong = AddLegendLine(golden, line, rows + 1); wrong && fault.empty()) fault = *wrong;
+    if (rows < 2 * Height)
+      (rows < Height ? golden.text : golden.colours) += line + "\n";
+    else if (const auto wrong = AddLegendLine(golden, line, rows + 1); wrong && fault.empty())
+      fault = *wrong;
   }
   if (rows == 0) golden.text.clear();  // an empty file: a golden not yet written
   return golden;
@@ -346,8 +351,8 @@ SeenScreen Seen(const ScreenCells& cells) {
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x) {
       const Cell& cell = cells[y * Width + x];
-      screen[y][x] = SeenCell{Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch))), cell.attr & 0x0F,
-                              (cell.attr >> 4) & 0x07};
+      screen[y][x] =
+          SeenCell{Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch))), cell.attr & 0x0F, (cell.attr >> 4) & 0x07};
     }
   return screen;
 }
@@ -398,8 +403,10 @@ int DifferingCells(const SeenScreen& screen, const GoldenFile& file) {
                                                 : ::testing::AssertionFailure() << fault;
   if (result) return result;
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
-  if (!golden) failure << "there is no golden file " << PathOf(file).string() << " yet\n";
-  else failure << "the golden file " << PathOf(file).string() << ":\n";
+  if (!golden)
+    failure << "there is no golden file " << PathOf(file).string() << " yet\n";
+  else
+    failure << "the golden file " << PathOf(file).string() << ":\n";
   return failure << result.message() << "\nGRIDWISE_UPDATE_GOLDENS=1 writes the file from the screen\n";
 }
 

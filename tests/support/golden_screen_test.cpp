@@ -106,8 +106,8 @@ TEST_F(GoldenScreenTest, AnEmptyGoldenShowsTheScreenToStartOneFrom) {
 // Golden files in a folder of their own; an absolute folder stands for itself.
 class GoldenFileTest : public GoldenScreenTest {
  protected:
-  GoldenFile File(const Legend& legend = Small) const { return {dir_.Path().string(), "small", legend}; }
-  std::filesystem::path PathOf() const { return dir_.Path() / "goldens" / "small.screen"; }
+  GoldenFile File(const Legend& legend = Small) const { return {dir.Path().string(), "small", legend}; }
+  std::filesystem::path PathOf() const { return dir.Path() / "goldens" / "small.screen"; }
   void Put(const std::string& text) const {
     std::filesystem::create_directories(PathOf().parent_path());
     std::ofstream(PathOf(), std::ios::binary) << text;
@@ -117,8 +117,8 @@ class GoldenFileTest : public GoldenScreenTest {
     text << std::ifstream(PathOf(), std::ios::binary).rdbuf();
     return text.str();
   }
-  TempDirectory dir_;
-  const ScopedEnv compare_{"GRIDWISE_UPDATE_GOLDENS", std::nullopt};  // whatever the run was started with
+  TempDirectory dir;
+  const ScopedEnv compare{"GRIDWISE_UPDATE_GOLDENS", std::nullopt};  // whatever the run was started with
 };
 
 TEST_F(GoldenFileTest, TheFileHoldsTheRowsThenTheColourMap) {

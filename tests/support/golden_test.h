@@ -15,6 +15,7 @@
 namespace gw::test {
 
 // The letters of the colour screens; a blank takes the first letter of its background.
+// clang-format off
 inline const Legend ColourLegend = {
     {'.', LightGrey, Blue},  {'g', LightGreen, Blue},   {'Y', Yellow, Blue},       {'m', LightMagenta, Blue},
     {'C', LightCyan, Blue},  {'h', White, Cyan},        {'k', White, Magenta},     {'l', Yellow, Magenta},
@@ -51,5 +52,6 @@ class GoldenTest : public Fixture {
     return LoopWaitsOn(Return + keys, golden);
   }
 };
+// clang-format on
 
 }  // namespace gw::test

@@ -22,8 +22,6 @@ void HeadlessTest::SetUp() {
   ResetConsole();
 }
 
-void HeadlessTest::TearDown() {
-  EXPECT_TRUE(ConsoleUntouched());
-}
+void HeadlessTest::TearDown() { EXPECT_TRUE(ConsoleUntouched()); }
 
 }  // namespace gw::test

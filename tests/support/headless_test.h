@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace gw::test {
 
 class HeadlessTest : public ::testing::Test {

@@ -11,17 +11,17 @@ namespace gw::test {
 std::string CommandOutput(const std::string& command);
 
 struct PdfInfo {
-  int Pages = 0;
-  double Width = 0, Height = 0;  // of the first page, in points
-  std::string Title, Creator;
+  int pages = 0;
+  double width = 0, height = 0;  // of the first page, in points
+  std::string title, creator;
 };
 PdfInfo ReadPdfInfo(const std::filesystem::path& pdf);
 
 // A word of the text layer with its box, in points from the page's top-left corner.
 struct PdfWord {
-  int Page = 0;  // from 1
-  double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
-  std::string Text;  // UTF-8
+  int page = 0;  // from 1
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;  // UTF-8
 };
 std::vector<PdfWord> ReadPdfWords(const std::filesystem::path& pdf);
 // The words of one page joined by blanks, in the order of the text layer.
@@ -29,10 +29,10 @@ std::string PageText(const std::vector<PdfWord>& words, int page);
 
 // One page rendered in grey levels.
 struct PdfImage {
-  int Width = 0, Height = 0;
-  double Dpi = 0;
-  std::vector<unsigned char> Grey;  // row by row, 0 black to 255 white
-  int At(int x, int y) const { return Grey[static_cast<std::size_t>(y) * Width + x]; }
+  int width = 0, height = 0;
+  double dpi = 0;
+  std::vector<unsigned char> grey;  // row by row, 0 black to 255 white
+  int At(int x, int y) const { return grey[static_cast<std::size_t>(y) * width + x]; }
   // The pixel of a point given in points.
   int AtPoint(double x, double y) const;
   // The darkest pixel of a box given in points.
@@ -43,8 +43,8 @@ PdfImage RenderPdfPage(const std::filesystem::path& pdf, int page, double dpi);
 // The box of the shaded frame around the grid, in points: found as the longest runs of the
 // shading grey, so that it does not depend on the layout code.
 struct FoundBox {
-  double Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool Found = false;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool found = false;
 };
 FoundBox ShadedFrame(const PdfImage& image);
 

@@ -14,9 +14,7 @@
 namespace gw::plain {
 
 inline int Length(const Puzzle& puzzle, int e) { return static_cast<int>(puzzle.Entries[e].Text.size()); }
-inline char Char(const Puzzle& puzzle, int e, int p) {
-  return puzzle.Entries[e].Text[static_cast<std::size_t>(p - 1)];
-}
+inline char Char(const Puzzle& puzzle, int e, int p) { return puzzle.Entries[e].Text[static_cast<std::size_t>(p - 1)]; }
 
 inline bool AcrossScan(Puzzle& puzzle, int e, int p) {
   const int tail = Length(puzzle, e) - p;
@@ -57,8 +55,7 @@ inline bool FitDownFirst(Puzzle& puzzle, int e) {
 
 inline int PlacedCount(const Puzzle& puzzle) {
   int count = 0;
-  for (int i = 1; i <= puzzle.EntryCount; ++i)
-    count += puzzle.Entries[i].Dir == 'A' || puzzle.Entries[i].Dir == 'D';
+  for (int i = 1; i <= puzzle.EntryCount; ++i) count += puzzle.Entries[i].Dir == 'A' || puzzle.Entries[i].Dir == 'D';
   return count;
 }
 

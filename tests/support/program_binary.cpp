@@ -4,8 +4,6 @@
 
 namespace {
 
-const bool programNamed = [] {
-  return ::setenv("GRIDWISE_BINARY", GRIDWISE_BUILT_BINARY, 0) == 0;
-}();
+const bool ProgramNamed = [] { return ::setenv("GRIDWISE_BINARY", GRIDWISE_BUILT_BINARY, 0) == 0; }();
 
 }  // namespace

@@ -10,8 +10,7 @@ void SetGrid(Puzzle& puzzle, int width, int height, const std::vector<std::strin
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
   for (std::size_t y = 0; y < rows.size(); ++y)
-    for (std::size_t x = 0; x < rows[y].size(); ++x)
-      puzzle.Grid[x + 1][y + 1] = rows[y][x] == '.' ? ' ' : rows[y][x];
+    for (std::size_t x = 0; x < rows[y].size(); ++x) puzzle.Grid[x + 1][y + 1] = rows[y][x] == '.' ? ' ' : rows[y][x];
 }
 
 std::vector<std::string> GridRows(const Puzzle& puzzle) {
@@ -49,8 +48,8 @@ std::string Quoted(const std::string& text) {
     if (byte >= 0x20 && byte != 0x7F) {
       quoted += Cp437ToUtf8(std::string(1, c));
     } else {
-      constexpr char Hex[] = "0123456789ABCDEF";
-      quoted += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
+      constexpr char hex[] = "0123456789ABCDEF";
+      quoted += std::string("\\x") + hex[byte >> 4] + hex[byte & 0xF];
     }
   }
   return quoted + "\"";
@@ -60,8 +59,8 @@ std::string Quoted(const std::string& text) {
 
 void PrintTo(const Puzzle& puzzle, std::ostream* out) {
   *out << "{title " << Quoted(puzzle.Title) << ", file " << Quoted(puzzle.FileName) << ", screen "
-       << int{puzzle.ScreenMode} << ", " << puzzle.GridWidth << "x" << puzzle.GridHeight << ", "
-       << puzzle.EntryCount << " entries";
+       << int{puzzle.ScreenMode} << ", " << puzzle.GridWidth << "x" << puzzle.GridHeight << ", " << puzzle.EntryCount
+       << " entries";
   for (int i = 0; i <= MaxEntries; ++i) {
     const Entry& e = puzzle.Entries[i];
     if (e == Entry{}) continue;

@@ -36,9 +36,9 @@ int InputFile(const std::string& input) {
 [[noreturn]] void StartChild(const std::vector<std::string>& args, const RunOptions& options, int input, int out,
                              int err) {
   const int output =
-      options.StdoutFile.empty() ? out : ::open(options.StdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      options.stdoutFile.empty() ? out : ::open(options.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (output < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
-  for (const std::string& setting : options.Environment) {
+  for (const std::string& setting : options.environment) {
     const auto equals = setting.find('=');
     if (equals == std::string::npos) {
       ::unsetenv(setting.c_str());
@@ -48,7 +48,7 @@ int InputFile(const std::string& input) {
   }
   const char* binary = std::getenv("GRIDWISE_BINARY");
   std::vector<char*> argv;
-  for (const std::string& word : options.Wrapper) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& word : options.wrapper) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(binary));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -60,10 +60,11 @@ int InputFile(const std::string& input) {
 bool Collect(int out, int err, ProgramRun& run) {
   const auto deadline = std::chrono::steady_clock::now() + Limit;
   pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
-  std::string* sinks[2] = {&run.Out, &run.Err};
+  std::string* sinks[2] = {&run.out, &run.err};
   int open = 2;
   while (open > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (::poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
     for (int k = 0; k < 2; ++k) {
@@ -85,7 +86,7 @@ bool Collect(int out, int err, ProgramRun& run) {
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options) {
   if (std::getenv("GRIDWISE_BINARY") == nullptr) throw std::runtime_error("GRIDWISE_BINARY is not set");
-  const int input = InputFile(options.Input);
+  const int input = InputFile(options.input);
   int out[2], err[2];
   if (input < 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot set up the program's input and outputs");
@@ -103,8 +104,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  run.Status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Signal = ended && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = ended && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
 }
 

@@ -9,17 +9,17 @@
 namespace gw::test {
 
 struct ProgramRun {
-  int Status = -1;  // the exit status; -1 when it ended by a signal or was killed
-  int Signal = 0;   // the signal that ended it, if one did
-  std::string Out;  // standard output, bytes as written
-  std::string Err;
+  int status = -1;  // the exit status; -1 when it ended by a signal or was killed
+  int signal = 0;   // the signal that ended it, if one did
+  std::string out;  // standard output, bytes as written
+  std::string err;
 };
 
 struct RunOptions {
-  std::string Input;                     // the bytes of standard input
-  std::string StdoutFile;                // where standard output goes, instead of being collected
-  std::vector<std::string> Environment;  // over the test's: NAME=value sets, NAME alone unsets
-  std::vector<std::string> Wrapper = {};  // a program and its arguments that run gridwise, as strace does
+  std::string input;                      // the bytes of standard input
+  std::string stdoutFile;                 // where standard output goes, instead of being collected
+  std::vector<std::string> environment;   // over the test's: NAME=value sets, NAME alone unsets
+  std::vector<std::string> wrapper = {};  // a program and its arguments that run gridwise, as strace does
 };
 
 // Runs GRIDWISE_BINARY with these arguments, each as it is.

@@ -45,7 +45,8 @@ std::string ScreenTest::Text(int x, int y, int length) {
   for (int x = x1; x <= x2; ++x) {
     if (Fg(x, y) != fg || Bg(x, y) != bg)
       return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is " << Fg(x, y) << " on " << Bg(x, y)
-                                           << ", not " << fg << " on " << bg << "\n" << Dump();
+                                           << ", not " << fg << " on " << bg << "\n"
+                                           << Dump();
   }
   return ::testing::AssertionSuccess();
 }

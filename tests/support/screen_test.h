@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/puzzle/puzzle.h"
-#include "screens/session/session.h"
 #include "screens/console/console.h"
+#include "screens/session/session.h"
 #include "support/scripted_terminal.h"
 
 namespace gw::test {

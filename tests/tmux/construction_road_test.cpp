@@ -35,8 +35,8 @@ std::string Squares(const std::string& cells) {
 // The display's rows 1 to 24: heading, grid, side panel, why numbers were left out (from row
 // 19) and summary line.
 std::vector<std::string> Display(const std::string& title, const std::vector<std::string>& grid,
-                                 const std::vector<std::string>& panel, int summaryColumn,
-                                 const std::string& summary, const std::vector<std::string>& reasons = {}) {
+                                 const std::vector<std::string>& panel, int summaryColumn, const std::string& summary,
+                                 const std::vector<std::string>& reasons = {}) {
   std::vector<std::string> rows(24, std::string(80, ' '));
   for (std::size_t i = 0; i < reasons.size(); ++i) rows[18 + i] = Line({{2, reasons[i]}});
   rows[1] = Line({{10, "Your Crossword: " + title}});
@@ -98,6 +98,7 @@ TEST_F(ConstructionRoadTest, CreateTenNumbersWatchTheDotsAndReadTheDisplay) {
   // 25, 0 and abc are refused without a word: the prompt is written again below.
   for (const char* refused : {"25", "0", "abc"}) Reply(s, refused);
   ASSERT_TRUE(s.WaitForRow(16, AcrossPrompt));
+  // clang-format off
   const std::vector<std::string> sizes = {
       TitlePrompt, "Maths week", "", "Input the grid size:", "<RETURN> only for maximum size, type QUIT to abandon",
       "", AcrossPrompt, "25", AcrossPrompt, "0", AcrossPrompt, "abc", AcrossPrompt};
@@ -304,6 +305,7 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
       Line({{23, "╚" + Repeat("═", 34) + "╝"}}),
       Line({}),
   };
+  // clang-format on
   ExpectRows(rows);
   EXPECT_EQ(s.ColourAt(2, 27), (CellColours{LightGreen, Blue}));
   EXPECT_EQ(s.ColourAt(5, 12), (CellColours{LightGrey, Blue}));
@@ -319,8 +321,8 @@ TEST_F(ConstructionRoadTest, NumbersTooLongForTheGridStopAtTheFirstDot) {
   s.Type("x");
   ASSERT_TRUE(s.WaitForRow(24, "No numbers fit the grid"));
   ExpectRows(Display("Too long", std::vector<std::string>(14, "..."),
-                     {"Grid size:", "3 by 14", "", "Unused numbers:", "", "1234", "5678"}, 2,
-                     "No numbers fit the grid", {"1234, 5678: no crossing place left"}));
+                     {"Grid size:", "3 by 14", "", "Unused numbers:", "", "1234", "5678"}, 2, "No numbers fit the grid",
+                     {"1234, 5678: no crossing place left"}));
   // Create's construction lays nothing across; the fit of all may lay them down.
   EXPECT_EQ(s.Row(25), Line({{2, "F9 may place more"}}));
   ASSERT_TRUE(BackToMenuOn(PrintItem));

@@ -42,7 +42,8 @@ void Refused(TmuxSession& s, int row, int col, const std::string& reply) {
   s.Type(reply);
   ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, row, col, col + reply.size() - 1) == reply; }));
   s.Press({"Enter"});
-  ASSERT_TRUE(s.WaitUntil([&] { return Columns(s, row, col, col + reply.size() - 1) == std::string(reply.size(), ' '); }));
+  ASSERT_TRUE(
+      s.WaitUntil([&] { return Columns(s, row, col, col + reply.size() - 1) == std::string(reply.size(), ' '); }));
 }
 
 // Clues for every entry through item 2, leaving the menu on item 7.

@@ -99,7 +99,7 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
     TmuxOptions options = InFolder();
     if (moment == Moment::Shell || moment == Moment::ShellJob) {
       // An interactive shell that does not hear a termination.
-      const fs::path shell = dir_ / "deaf-shell";
+      const fs::path shell = dir / "deaf-shell";
       WriteBytes(shell, "#!/bin/sh\ntrap '' TERM\necho $$ > child.pid\nexec /bin/sh -i\n");
       fs::permissions(shell, fs::perms::owner_all);
       options.WithEnv("COMSPEC", shell.string()).WithEnv("PS1", "deaf$ ").WithEnv("ENV", "");
@@ -132,7 +132,7 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
           // A job in the foreground, in a process group of its own.
           s.Type("sh -c 'echo $$ > job.pid; exec sleep 31'");
           s.Press({"Enter"});
-          EXPECT_TRUE(s.WaitUntil([&] { return !ReadBytes(dir_ / "job.pid").empty(); }));
+          EXPECT_TRUE(s.WaitUntil([&] { return !ReadBytes(dir / "job.pid").empty(); }));
         }
         break;
       case Moment::Printing:
@@ -150,7 +150,7 @@ class EndingRoadTest : public RescueRoadTest, public ::testing::WithParamInterfa
 
 TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
   const auto [moment, signal] = GetParam();
-  if (moment == Moment::Construction) WriteBytes(dir_ / "RESCUE.GWF", FortyEntries());
+  if (moment == Moment::Construction) WriteBytes(dir / "RESCUE.GWF", FortyEntries());
   TmuxSession s(Options(moment));
   ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
   std::unique_ptr<Throttle> throttle = Reach(s, moment);
@@ -166,18 +166,18 @@ TEST_P(EndingRoadTest, KeepsThePuzzleAndGivesTheTerminalBack) {
   EXPECT_FALSE(s.AlternateScreen());
   EXPECT_TRUE(s.WaitFor("gridwise: the unsaved puzzle was written to RESCUE1.GWF", std::chrono::seconds(1)));
   if (moment == Moment::Construction) {
-    EXPECT_TRUE(SamePuzzle(dir_ / "RESCUE1.GWF", dir_ / "RESCUE.GWF"));
+    EXPECT_TRUE(SamePuzzle(dir / "RESCUE1.GWF", dir / "RESCUE.GWF"));
   } else {
-    EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF"), SumsRescue);
+    EXPECT_EQ(ReadBytes(dir / "RESCUE1.GWF"), SumsRescue);
   }
   for (const char* file : {"child.pid", "job.pid"}) {
-    if (!fs::exists(dir_ / file)) continue;
-    const int child = std::atoi(ReadBytes(dir_ / file).c_str());
+    if (!fs::exists(dir / file)) continue;
+    const int child = std::atoi(ReadBytes(dir / file).c_str());
     ASSERT_GT(child, 0);
     EXPECT_TRUE(ProcessGone(child)) << "the child of " << file << " outlived the program";
   }
   if (moment == Moment::Shell || moment == Moment::Printing) {
-    EXPECT_TRUE(fs::exists(dir_ / "child.pid"));
+    EXPECT_TRUE(fs::exists(dir / "child.pid"));
   }
 }
 
@@ -198,7 +198,7 @@ class FitEndingRoadTest : public RescueRoadTest, public ::testing::WithParamInte
 
 TEST_P(FitEndingRoadTest, TheRescueKeepsTheLayout) {
   const std::string laidOut = FortyLaidOut();
-  WriteBytes(dir_ / "RESCUE.GWF", laidOut);
+  WriteBytes(dir / "RESCUE.GWF", laidOut);
   TmuxSession s(InFolder());
   ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
   auto throttle = std::make_unique<Throttle>(s.ProgramPid());
@@ -209,7 +209,7 @@ TEST_P(FitEndingRoadTest, TheRescueKeepsTheLayout) {
   const std::optional<int> status = s.WaitForExit(std::chrono::seconds(5));
   ASSERT_TRUE(status.has_value()) << s.Screen();
   EXPECT_EQ(*status, 128 + SIGHUP);
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF"), laidOut);
+  EXPECT_EQ(ReadBytes(dir / "RESCUE1.GWF"), laidOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FitEndingRoadTest, ::testing::Values("F8", "F9"),
@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, FitEndingRoadTest, ::testing::Values("F8", "F9"),
 
 std::vector<EndCase> Cases() {
   std::vector<EndCase> cases;
-  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,
-                     SIGTRAP, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN + 3})
+  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP,
+                     SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN + 3})
     cases.push_back({Moment::Menu, signal});
   for (int signal : {SIGHUP, SIGQUIT, SIGUSR1}) cases.push_back({Moment::Dialog, signal});
   for (int signal : {SIGHUP, SIGTERM, SIGSEGV}) cases.push_back({Moment::Construction, signal});

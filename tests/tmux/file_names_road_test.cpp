@@ -23,9 +23,9 @@ class FileNamesRoadTest : public TmuxTest {
   void SetUp() override {
     TmuxTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = std::make_unique<TempDirectory>();
+    dir = std::make_unique<TempDirectory>();
   }
-  fs::path Dir() const { return dir_->Path(); }
+  fs::path Dir() const { return dir->Path(); }
   TmuxOptions InDir() const { return TmuxOptions().InDirectory(Dir().string()); }
 
   // A two-entry puzzle made and left unsaved, at the menu.
@@ -42,7 +42,7 @@ class FileNamesRoadTest : public TmuxTest {
     s.Type("Y");
   }
 
-  std::unique_ptr<TempDirectory> dir_;
+  std::unique_ptr<TempDirectory> dir;
 };
 
 TEST_F(FileNamesRoadTest, AnAccentedNameIsTheShellsOwnAndLoadsInEitherCase) {
@@ -53,7 +53,7 @@ TEST_F(FileNamesRoadTest, AnAccentedNameIsTheShellsOwnAndLoadsInEitherCase) {
   Reply(s, "Résumé");
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "RéSUMé.GWF"));
   // Save upper-cases the letters a to z only; the accented ones stay as typed.
-  EXPECT_EQ(dir_->Names(), std::vector<std::string>{"RéSUMé.GWF"});
+  EXPECT_EQ(dir->Names(), std::vector<std::string>{"RéSUMé.GWF"});
   fs::rename(Dir() / "RéSUMé.GWF", Dir() / "RÉSUMÉ.GWF");
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
@@ -68,17 +68,17 @@ TEST_F(FileNamesRoadTest, AFileTheUserMayNotWriteIsNotReplaced) {
   // The folder may be written by anyone, the file only by its owner, root.
   fs::permissions(Dir(), fs::perms::all);
   WriteBytes(Dir() / "MUSIC.GWF", "old");
-  fs::permissions(Dir() / "MUSIC.GWF", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                           fs::perms::others_read);
+  fs::permissions(Dir() / "MUSIC.GWF",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   const char* binary = std::getenv("GRIDWISE_BINARY");
   ASSERT_NE(binary, nullptr);
-  TmuxSession s(InDir().Running("/usr/bin/setpriv").WithArgs(
-      {"--reuid=65534", "--regid=65534", "--clear-groups", binary}));
+  TmuxSession s(
+      InDir().Running("/usr/bin/setpriv").WithArgs({"--reuid=65534", "--regid=65534", "--clear-groups", binary}));
   ASSERT_NO_FATAL_FAILURE(MakePuzzle(s));
   ASSERT_NO_FATAL_FAILURE(SaveOver(s, "music"));
   ASSERT_TRUE(s.WaitFor(SaveError));
   EXPECT_EQ(ReadBytes(Dir() / "MUSIC.GWF"), "old");
-  EXPECT_EQ(dir_->Names(), std::vector<std::string>{"MUSIC.GWF"});
+  EXPECT_EQ(dir->Names(), std::vector<std::string>{"MUSIC.GWF"});
 }
 
 TEST_F(FileNamesRoadTest, ASymbolicLinkIsFollowedAndStays) {

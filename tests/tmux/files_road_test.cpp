@@ -3,8 +3,8 @@
 // a hangup; and F6 with a command, with EXIT, interactively and with a missing interpreter.
 #include <unistd.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -44,17 +44,16 @@ class FilesRoadTest : public TmuxTest {
     TmuxTest::SetUp();
     if (IsSkipped()) return;
     static int made = 0;
-    dir_ = fs::temp_directory_path() /
-           ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir = fs::temp_directory_path() / ("gw-files-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
   }
   void TearDown() override {
     std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    fs::remove_all(dir, ignored);
   }
 
-  TmuxOptions InDir() const { return TmuxOptions().InDirectory(dir_.string()); }
+  TmuxOptions InDir() const { return TmuxOptions().InDirectory(dir.string()); }
 
   // Item 1 from the home screen: the music puzzle built, shown and left behind.
   static void CreateMusic(TmuxSession& s) {
@@ -71,8 +70,8 @@ class FilesRoadTest : public TmuxTest {
   static void PastTheRescueNotice(TmuxSession& s, const std::string& newest) {
     ASSERT_TRUE(s.WaitFor("Hit a key..."));
     s.Press({"x"});
-    const std::string notice =
-        " Rescued work found: " + newest + " is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! ";
+    const std::string notice = " Rescued work found: " + newest + " is the newest. Load it with item " +
+                               std::to_string(ItemNumber(LoadItem)) + "! ";
     ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, notice));
     ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   }
@@ -128,7 +127,7 @@ class FilesRoadTest : public TmuxTest {
     EXPECT_EQ(s.CharAt(9, 2), "╔");
   }
 
-  fs::path dir_;
+  fs::path dir;
 };
 
 TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
@@ -155,11 +154,11 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
     EXPECT_EQ(s.Row(6), Line({{2, "Saved as MUSIC.GWF. Press any key to continue."}}));
     EXPECT_EQ(s.Row(7), std::string(80, ' '));
     EXPECT_EQ(s.ColourAt(6, 2), (CellColours{LightGrey, Blue}));
-    EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+    EXPECT_EQ(NameSet(dir), (std::set<std::string>{"MUSIC.GWF"}));
     s.Press({"Down"});  // any key, a cursor key too
     ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
     EXPECT_TRUE(MenuOn(s, PrintItem));
-    EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+    EXPECT_EQ(ReadBytes(dir / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
     // Saved: the plain quit question, and the program ends.
     s.Press({"Escape"});
     ASSERT_TRUE(s.WaitFor("Are you really sure that you want to QUIT?"));
@@ -184,7 +183,7 @@ TEST_F(FilesRoadTest, SavedAsMusicQuitAndLoadedAgainInANewRun) {
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
   EXPECT_TRUE(MenuOn(s, CreateItem));
-  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+  EXPECT_EQ(ReadBytes(dir / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 }
 
 TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
@@ -205,7 +204,7 @@ TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
   s.Type("house");
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "HOUSE.GWF"));
-  EXPECT_NE(ReadBytes(dir_ / "HOUSE.GWF").find("\r\nRoom \x7F 7\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir / "HOUSE.GWF").find("\r\nRoom \x7F 7\r\n"), std::string::npos);
   // Loaded again, the clue shows the sign where Edit clues shows the old clue.
   s.Press({"5", "Enter"});
   ASSERT_TRUE(s.WaitFor("You have a crossword loaded!"));
@@ -225,7 +224,7 @@ TEST_F(FilesRoadTest, TheHouseSignTypedIsStoredAsByte127AndShownAgain) {
 }
 
 TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
-  std::ofstream(dir_ / "MUSIC.GWF", std::ios::binary) << MusicFile("MUSIC.TT");
+  std::ofstream(dir / "MUSIC.GWF", std::ios::binary) << MusicFile("MUSIC.TT");
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   const std::string prompt = Line({{2, "Input the filename, type QUIT to abandon: "}});
@@ -292,16 +291,18 @@ TEST_F(FilesRoadTest, LoadRefusesDottedAndEmptyNamesAndEndsAsItsRepliesSay) {
 // arrows and Return take the one wanted.
 TEST_F(FilesRoadTest, AForgottenNameIsChosenFromTheSavedPuzzles) {
   const auto now = fs::file_time_type::clock::now();
+  // clang-format off
   const std::pair<const char*, const char*> files[] = {
       {"MONDAY.GWF", " Monday sums"}, {"TUESDAY.GWF", " Tuesday sums"}, {"FRIDAY.GWF", " Friday sums"}};
   int age = 3;
   for (const auto& [name, title] : files) {
     std::string bytes = MusicFile("MUSIC.TT");
     bytes.replace(bytes.find(" Music"), std::string_view(" Music \x82 quiz ").size(), title);
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    fs::last_write_time(dir_ / name, now - std::chrono::hours(age--));
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    fs::last_write_time(dir / name, now - std::chrono::hours(age--));
   }
-  std::ofstream(dir_ / "NOTES.TXT") << "not a puzzle";
+  // clang-format on
+  std::ofstream(dir / "NOTES.TXT") << "not a puzzle";
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   ASSERT_NO_FATAL_FAILURE(Load(s, "week"));
@@ -360,7 +361,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Type("music");
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
-  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+  EXPECT_EQ(ReadBytes(dir / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
   EXPECT_TRUE(MenuOn(s, CreateItem));
@@ -378,7 +379,7 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   s.Press({"Enter"});
   ASSERT_TRUE(s.WaitForRow(8, ItemText(CreateItem)));
   EXPECT_TRUE(MenuOn(s, PrintItem));
-  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+  EXPECT_EQ(ReadBytes(dir / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 
   // Still unsaved and now without a name; 'Y' replaces the file.
   s.Press({"F2"});
@@ -388,10 +389,10 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
   s.Press({"Y"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
-  const std::string saved = ReadBytes(dir_ / "MUSIC.GWF");
+  const std::string saved = ReadBytes(dir / "MUSIC.GWF");
   EXPECT_NE(saved, MusicFile("MUSIC.TT"));
   EXPECT_EQ(saved.substr(0, 20), "5\r\n3\r\n2\r\n2\r\nMUSIC.TT");
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"MUSIC.GWF"}));
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"MUSIC.GWF"}));
 
   // Return alone with the name and 'Y': saved under it again.
   ASSERT_NO_FATAL_FAILURE(Refit(s));
@@ -401,13 +402,13 @@ TEST_F(FilesRoadTest, SaveDialogueRefusalsOverwriteQuestionAndMessages) {
   ASSERT_NO_FATAL_FAILURE(ExpectOverwriteQuestion(s));
   s.Press({"Y"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
-  EXPECT_NE(ReadBytes(dir_ / "MUSIC.GWF"), saved);
+  EXPECT_NE(ReadBytes(dir / "MUSIC.GWF"), saved);
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, " No changes have been made! "));
 }
 
 TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
-  fs::create_directory(dir_ / "FAIL.GWF");  // stands where the file must go
+  fs::create_directory(dir / "FAIL.GWF");  // stands where the file must go
   TmuxSession s(InDir());
   ASSERT_NO_FATAL_FAILURE(ToHomeScreen(s));
   ASSERT_NO_FATAL_FAILURE(CreateMusic(s));
@@ -419,16 +420,16 @@ TEST_F(FilesRoadTest, AFailedSaveIsToldAndTheNextF2AsksAgain) {
   s.Press({"Y"});
   ASSERT_NO_FATAL_FAILURE(ExpectMessage(s, "An error has occurred whilst saving! Is your disc full?"));
   EXPECT_TRUE(MenuOn(s, PrintItem));
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"FAIL.GWF"}));
-  EXPECT_TRUE(fs::is_directory(dir_ / "FAIL.GWF"));
-  EXPECT_TRUE(fs::is_empty(dir_ / "FAIL.GWF"));
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"FAIL.GWF"}));
+  EXPECT_TRUE(fs::is_directory(dir / "FAIL.GWF"));
+  EXPECT_TRUE(fs::is_empty(dir / "FAIL.GWF"));
   // The changes are still unsaved: the dialogue again, with the name that was tried.
   s.Press({"F2"});
   ASSERT_NO_FATAL_FAILURE(ExpectNamedSavePrompts(s, "FAIL"));
   s.Type("music");
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "MUSIC.GWF"));
-  EXPECT_EQ(ReadBytes(dir_ / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
+  EXPECT_EQ(ReadBytes(dir / "MUSIC.GWF"), MusicFile("MUSIC.TT"));
 }
 
 TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
@@ -439,8 +440,8 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF"}));
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"RESCUE.GWF"}));
+  EXPECT_EQ(ReadBytes(dir / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
   {
     TmuxSession s(InDir());
     ASSERT_NO_FATAL_FAILURE(PastTheRescueNotice(s, "RESCUE.GWF"));
@@ -454,9 +455,9 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF"}));
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF").substr(0, 21), "5\r\n3\r\n2\r\n2\r\nRESCUE.TT");
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF"}));
+  EXPECT_EQ(ReadBytes(dir / "RESCUE.GWF"), MusicFile("RESCUE.TT"));
+  EXPECT_EQ(ReadBytes(dir / "RESCUE1.GWF").substr(0, 21), "5\r\n3\r\n2\r\n2\r\nRESCUE.TT");
   {
     // A loaded rescue file is still to be saved: hung up at once, it is rescued again.
     TmuxSession s(InDir());
@@ -468,8 +469,8 @@ TEST_F(FilesRoadTest, HangupWithChangesLeavesARescueFileThatLoads) {
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   }
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF"}));
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE2.GWF"), ReadBytes(dir_ / "RESCUE1.GWF"));
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"RESCUE.GWF", "RESCUE1.GWF", "RESCUE2.GWF"}));
+  EXPECT_EQ(ReadBytes(dir / "RESCUE2.GWF"), ReadBytes(dir / "RESCUE1.GWF"));
 }
 
 class FilesCommandTest : public FilesRoadTest {
@@ -517,7 +518,7 @@ TEST_F(FilesCommandTest, ACommandRunsAndTheMenuComesBackOnItem5) {
   EXPECT_EQ(s.ColourAt(20, 1), CellColours{});
   s.Press({"F2"});  // taken whole: nothing of it reaches the menu
   ASSERT_NO_FATAL_FAILURE(ExpectHomeOnItem5(s, home));
-  EXPECT_EQ(ReadBytes(dir_ / "made.txt"), "made");
+  EXPECT_EQ(ReadBytes(dir / "made.txt"), "made");
 }
 
 TEST_F(FilesCommandTest, ReturnAloneGivesTheInterpreterBelowTheExamples) {

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",  "21",  "144",
+const std::vector<std::string> TeachersList = {"1235", "3534", "1884", "87",   "21",  "144",
                                                "365",  "60",   "1066", "4096", "720", "12"};
 
 class FitAllRoadTest : public TmuxTest {};

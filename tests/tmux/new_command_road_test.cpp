@@ -28,8 +28,9 @@ std::string WithoutScreenMode(std::string bytes) {
 }
 
 TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile) {
-  const Listed list{{"4 096", "Two to the power twelve"}, {"17", "A prime, \"seventeen\""}, {"123456", "Caf\xC3\xA9 counting"},
-                    {"77", "Double 38.5"},             {"6.5.4.3", "Counting down"},        {"90210", "Somewhere, 90210"}};
+  const Listed list{{"4 096", "Two to the power twelve"}, {"17", "A prime, \"seventeen\""},
+                    {"123456", "Caf\xC3\xA9 counting"},   {"77", "Double 38.5"},
+                    {"6.5.4.3", "Counting down"},         {"90210", "Somewhere, 90210"}};
   std::string csv = "\xEF\xBB\xBFNumber;Clue\r\n";
   for (const auto& [answer, clue] : list) {
     std::string quoted;
@@ -45,7 +46,8 @@ TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile
   // Enter clues asks in the order of the sorted entries: longest first, equal lengths as listed.
   Listed sorted = list;
   const auto digits = [](const std::string& answer) { return std::count_if(answer.begin(), answer.end(), ::isdigit); };
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) { return digits(a.first) > digits(b.first); });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const auto& a, const auto& b) { return digits(a.first) > digits(b.first); });
   Choose(s, EnterCluesItem);
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     std::string entry;
@@ -62,7 +64,8 @@ TEST_F(NewCommandRoadTest, TheSameListThroughCreateAndThroughNewGivesTheSameFile
 
   TempDirectory dir;
   WriteBytes(dir.Path() / "week1.csv", csv);
-  const CommandOutcome run = RunGridwise({"new", "week1", "--title", "Week 1", "--size", "10x8", "--fit", "quick", "week1.csv"});
+  const CommandOutcome run =
+      RunGridwise({"new", "week1", "--title", "Week 1", "--size", "10x8", "--fit", "quick", "week1.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out.starts_with("Placed ")) << run.out;

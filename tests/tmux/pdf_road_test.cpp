@@ -39,11 +39,11 @@ TEST_F(PdfRoadTest, PrintWritesTheFileAnewOnTheSystemsPaper) {
   EXPECT_FALSE(fs::exists(pdf)) << "nothing is written before a page is printed";
   CreateWithClues(s);
   Print(s, "Y", "Y");
-  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages == 2; })) << ReadPdfInfo(pdf).Pages;
+  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).pages == 2; })) << ReadPdfInfo(pdf).pages;
   const PdfInfo info = ReadPdfInfo(pdf);
-  EXPECT_NEAR(info.Width, 612, 0.01);
-  EXPECT_NEAR(info.Height, 792, 0.01);
-  EXPECT_EQ(info.Title, "Café Sums");
+  EXPECT_NEAR(info.width, 612, 0.01);
+  EXPECT_NEAR(info.height, 792, 0.01);
+  EXPECT_EQ(info.title, "Café Sums");
   const std::vector<PdfWord> words = ReadPdfWords(pdf);
   const std::string blank = PageText(words, 1);
   EXPECT_EQ(blank.substr(0, 9 + 1), "Café Sums") << blank;
@@ -52,7 +52,7 @@ TEST_F(PdfRoadTest, PrintWritesTheFileAnewOnTheSystemsPaper) {
   EXPECT_EQ(PageText(words, 2).substr(0, 23 + 1), "Solution for: Café Sums");
 
   Print(s, "N", "Y");
-  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages == 1; }));
+  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).pages == 1; }));
   EXPECT_EQ(SortedNames(s.WorkDir()), std::vector<std::string>{"class.pdf"});
 }
 
@@ -65,9 +65,9 @@ TEST_F(PdfRoadTest, APdfCommandGetsThePdfOnA4WhenNothingSaysOtherwise) {
   ToHomeMenu(s);
   CreateWithClues(s);
   Print(s, "Y", "Y");
-  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages == 2; }));
-  EXPECT_NEAR(ReadPdfInfo(pdf).Width, 595.276, 0.01);
-  EXPECT_NEAR(ReadPdfInfo(pdf).Height, 841.89, 0.01);
+  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).pages == 2; }));
+  EXPECT_NEAR(ReadPdfInfo(pdf).width, 595.276, 0.01);
+  EXPECT_NEAR(ReadPdfInfo(pdf).height, 841.89, 0.01);
 }
 
 // The longest pupils' sheet there is, forty answers with clues of 96 characters, printed as a
@@ -89,8 +89,8 @@ TEST_P(FortyRoadTest, ThePupilsSheetIsOnePageWithEveryClueAndEverySquare) {
   ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   Print(s, "Y", "Y");
   const fs::path pdf = fs::path(s.WorkDir()) / "forty.pdf";
-  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).Pages > 0; }));
-  ASSERT_EQ(ReadPdfInfo(pdf).Pages, 2);
+  ASSERT_TRUE(s.WaitUntil([&] { return ReadPdfInfo(pdf).pages > 0; }));
+  ASSERT_EQ(ReadPdfInfo(pdf).pages, 2);
   ExpectFortyCluesInTheirColumns(pdf, 1);
   // The pages drawn from the puzzle as the program ordered and numbered it, cut to its used
   // columns and rows.
@@ -147,7 +147,7 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
   for (const std::string& name : SortedNames(s.WorkDir())) {
     EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     if (c.kept != nullptr && name == c.kept) {
-      EXPECT_EQ(ReadPdfInfo(fs::path(s.WorkDir()) / name).Pages, 2);
+      EXPECT_EQ(ReadPdfInfo(fs::path(s.WorkDir()) / name).pages, 2);
       continue;
     }
     EXPECT_FALSE(name.ends_with(".pdf") && fs::is_regular_file(fs::path(s.WorkDir()) / name)) << name;
@@ -159,22 +159,22 @@ TEST_P(PdfFailureRoadTest, IsToldAndTheProgramGoesOnWithTheMenuOnPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PdfFailureRoadTest,
-    ::testing::Values(
-        FailureCase{"MissingFolder", "nowhere/class.pdf",
-                    " The folder of the PDF file is missing or may not be written! ", true},
-        FailureCase{"AFolderOfThatName", "class.pdf",
-                    " A folder has the name of the PDF file: it could not be written! ", false,
-                    Obstacle::AFolderNamedClassPdf},
-        FailureCase{"CommandFails",
-                    "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
-                    "Print command failed: lp: Error - no default destination available.", false,
-                    Obstacle::None, "Café-Sums.pdf"},
-        FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
-                    "The print command stopped reading before the end of the printout!", false, Obstacle::None,
-                    "Café-Sums.pdf"},
-        FailureCase{"FontMissing", "class.pdf",
-                    " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
-                    Obstacle::NoFonts}),
+    ::testing::Values(FailureCase{"MissingFolder", "nowhere/class.pdf",
+                                  " The folder of the PDF file is missing or may not be written! ", true},
+                      FailureCase{"AFolderOfThatName", "class.pdf",
+                                  " A folder has the name of the PDF file: it could not be written! ", false,
+                                  Obstacle::AFolderNamedClassPdf},
+                      FailureCase{
+                          "CommandFails",
+                          "pdf|cat > /dev/null; echo 'lp: Error - no default destination available.' >&2; exit 1",
+                          "Print command failed: lp: Error - no default destination available.", false, Obstacle::None,
+                          "Café-Sums.pdf"},
+                      FailureCase{"CommandStopsReading", "pdf|head -c 10 > /dev/null",
+                                  "The print command stopped reading before the end of the printout!", false,
+                                  Obstacle::None, "Café-Sums.pdf"},
+                      FailureCase{"FontMissing", "class.pdf",
+                                  " The font DejaVu Sans is missing- install the package fonts-dejavu-core! ", false,
+                                  Obstacle::NoFonts}),
     test::ByName);
 
 }  // namespace

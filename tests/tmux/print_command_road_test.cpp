@@ -48,7 +48,7 @@ TEST_F(PrintCommandRoadTest, AHangingCommandIsShownAndEscEndsIt) {
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor("The print command has been ended with Esc!"));
   EXPECT_EQ(s.ColourAt(12, 40), (CellColours{White, Red}));
-  const int child = std::atoi(ReadBytes(dir_ / "child.pid").c_str());
+  const int child = std::atoi(ReadBytes(dir / "child.pid").c_str());
   ASSERT_GT(child, 0);
   EXPECT_TRUE(ProcessGone(child));
   s.Type("x");

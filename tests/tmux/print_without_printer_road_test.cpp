@@ -88,9 +88,7 @@ class PrintWithoutPrinterRoadTest : public TmuxTest {
 };
 
 // A machine with a printer set up is not the machine this road is about.
-bool PrinterSetUp() {
-  return access("/dev/lp0", F_OK) == 0 || std::system("lpstat -e 2>/dev/null | grep -q .") == 0;
-}
+bool PrinterSetUp() { return access("/dev/lp0", F_OK) == 0 || std::system("lpstat -e 2>/dev/null | grep -q .") == 0; }
 
 TEST_F(PrintWithoutPrinterRoadTest, ThePupilsSheetAndTheAnswersAreWrittenBesideThePuzzleWhereTheScreenSays) {
   if (PrinterSetUp()) GTEST_SKIP() << "this machine has a printer set up";
@@ -98,9 +96,10 @@ TEST_F(PrintWithoutPrinterRoadTest, ThePupilsSheetAndTheAnswersAreWrittenBesideT
   ASSERT_NO_FATAL_FAILURE(LoadWeek(s));
   const fs::path work = fs::canonical(s.WorkDir());
   const std::vector<std::string> paths = PrintToFiles(s, "Y", "Y");
-  ASSERT_EQ(paths, (std::vector<std::string>{(work / "WEEK-pupils.pdf").string(), (work / "WEEK-answers.pdf").string()}));
-  EXPECT_EQ(ReadPdfInfo(paths[0]).Pages, 1);
-  EXPECT_EQ(ReadPdfInfo(paths[1]).Pages, 1);
+  ASSERT_EQ(paths,
+            (std::vector<std::string>{(work / "WEEK-pupils.pdf").string(), (work / "WEEK-answers.pdf").string()}));
+  EXPECT_EQ(ReadPdfInfo(paths[0]).pages, 1);
+  EXPECT_EQ(ReadPdfInfo(paths[1]).pages, 1);
   Puzzle puzzle = StartSession().puzzle;
   SumsPuzzle(puzzle);
   const PageModel model = CutToUsedSquares(PrintedModel(puzzle));
@@ -112,7 +111,7 @@ TEST_F(PrintWithoutPrinterRoadTest, ThePupilsSheetAndTheAnswersAreWrittenBesideT
   const std::string earlier = ReadBytes(paths[0]);
   EXPECT_EQ(PrintToFiles(s, "Y", "N", "N"), std::vector<std::string>{(work / "WEEK-pupils-2.pdf").string()});
   EXPECT_EQ(ReadBytes(paths[0]), earlier);
-  EXPECT_EQ(ReadPdfInfo(work / "WEEK-pupils-2.pdf").Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(work / "WEEK-pupils-2.pdf").pages, 1);
   EXPECT_EQ(SortedNames(work),
             (std::vector<std::string>{"WEEK-answers.pdf", "WEEK-pupils-2.pdf", "WEEK-pupils.pdf", "WEEK.GWF"}));
 }
@@ -130,7 +129,7 @@ TEST_F(PrintWithoutPrinterRoadTest, NoToTheOfferLeavesTheFolderAsItWas) {
 class CupsRoadTest : public PrintWithoutPrinterRoadTest {
  protected:
   CupsRoadTest() {
-    fs::create_directory(bin_.Path("bin"));
+    fs::create_directory(bin.Path("bin"));
     Fake("lpstat",
          "case \"$1\" in\n"
          "  -e) printf 'office\\nlibrary\\n' ;;\n"
@@ -139,14 +138,12 @@ class CupsRoadTest : public PrintWithoutPrinterRoadTest {
   }
 
   void Fake(const std::string& name, const std::string& script) const {
-    const fs::path path = fs::path(bin_.Path("bin")) / name;
+    const fs::path path = fs::path(bin.Path("bin")) / name;
     std::ofstream(path) << "#!/bin/sh\n" << script;
     fs::permissions(path, fs::perms::owner_all);
   }
 
-  TmuxOptions WithCups() const {
-    return Unconfigured({"PATH=" + bin_.Path("bin") + ":" + std::getenv("PATH")});
-  }
+  TmuxOptions WithCups() const { return Unconfigured({"PATH=" + bin.Path("bin") + ":" + std::getenv("PATH")}); }
 
   // Item 7 to the printer list, the default printer first and highlighted.
   static void ToPrinterList(TmuxSession& s) {
@@ -159,7 +156,7 @@ class CupsRoadTest : public PrintWithoutPrinterRoadTest {
     EXPECT_NE(rows[9].find("Save as PDF"), std::string::npos) << s.Screen();
   }
 
-  TempDir bin_;
+  TempDir bin;
 };
 
 TEST_F(CupsRoadTest, ThePrinterChosenFromTheListGetsThePdfThroughLp) {
@@ -177,7 +174,7 @@ TEST_F(CupsRoadTest, ThePrinterChosenFromTheListGetsThePdfThroughLp) {
   ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   const fs::path work = s.WorkDir();
   EXPECT_EQ(ReadBytes(work / "lp.args"), "-d office -t WEEK-pupils\n");
-  EXPECT_EQ(ReadPdfInfo(work / "lp.pdf").Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(work / "lp.pdf").pages, 1);
   EXPECT_EQ(SortedNames(work), (std::vector<std::string>{"WEEK.GWF", "lp.args", "lp.pdf"}));
 }
 
@@ -194,7 +191,7 @@ TEST_F(CupsRoadTest, LpFailingKeepsThePdfAndTheScreenSaysWhere) {
   const fs::path kept = fs::canonical(s.WorkDir()) / "WEEK-answers.pdf";
   EXPECT_EQ(ReportedPaths(s, "Kept"), std::vector<std::string>{kept.string()});
   ExpectMessage(s, "Print command failed: lp: Unable to connect to printer.", PrintItem);
-  EXPECT_EQ(ReadPdfInfo(kept).Pages, 1);
+  EXPECT_EQ(ReadPdfInfo(kept).pages, 1);
   EXPECT_EQ(PageText(ReadPdfWords(kept), 1).substr(0, 18), "Solution for: Sums");
 }
 
@@ -202,7 +199,7 @@ TEST_F(CupsRoadTest, LpFailingKeepsThePdfAndTheScreenSaysWhere) {
 TEST_F(CupsRoadTest, GridwisePrinterSetShowsNoList) {
   TmuxSession s(TmuxOptions()
                     .Running("/usr/bin/env")
-                    .WithArgs({"GRIDWISE_PRINTER=p.prn", "PATH=" + bin_.Path("bin") + ":" + std::getenv("PATH"),
+                    .WithArgs({"GRIDWISE_PRINTER=p.prn", "PATH=" + bin.Path("bin") + ":" + std::getenv("PATH"),
                                std::getenv("GRIDWISE_BINARY")}));
   ASSERT_NO_FATAL_FAILURE(LoadWeek(s));
   Print(s, "N", "Y");

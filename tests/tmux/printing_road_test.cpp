@@ -52,27 +52,28 @@ std::string Utf8Printout(const fs::path& path) {
 const std::vector<std::string> SumsEntries = {"123", "345"};
 const std::vector<std::string> SumsClues = {"Count up", "Three more"};
 
-const std::string SumsSolution = Lines({"Solution for: Sums", " ", "    1         ", "    2         ",
-                                        "    3 4 5     "}) + "\f\r\n";
+const std::string SumsSolution =
+    Lines({"Solution for: Sums", " ", "    1         ", "    2         ", "    3 4 5     "}) + "\f\r\n";
 
 const std::string SumsBlank = Lines({
-    TitleLine("Sums"),
-    " ",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒1─┐▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒│ │▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒└─┘▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒┌─┐▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒│ │▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒└─┘▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    "▒2─┐┌─┐┌─┐▒▒▒▒▒▒▒ ",
-    "▒│ ││ ││ │▒▒▒▒▒▒▒ ",
-    "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ ",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-    " ",
-    "Across Clues:" + Blanks(27) + "Down Clues:",
-    ClueLine("2.  Three more", "1.  Count up"),
-}) + "\f\r\n";
+                                  TitleLine("Sums"),
+                                  " ",
+                                  "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒1─┐▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒│ │▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒└─┘▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒┌─┐▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒│ │▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒└─┘▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  "▒2─┐┌─┐┌─┐▒▒▒▒▒▒▒ ",
+                                  "▒│ ││ ││ │▒▒▒▒▒▒▒ ",
+                                  "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ ",
+                                  "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+                                  " ",
+                                  "Across Clues:" + Blanks(27) + "Down Clues:",
+                                  ClueLine("2.  Three more", "1.  Count up"),
+                              }) +
+                              "\f\r\n";
 
 // The test blank, then the chosen pages.
 const std::string SumsPrintout = " " + SumsBlank + SumsSolution;
@@ -137,25 +138,27 @@ TEST_F(PrintingRoadTest, TheLoadedSumsExamplePrintsItsPictureCluesAndSolution) {
   s.Type("x");
   ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   Print(s, "Y", "Y");
-  const std::string expected = " " + Lines({
-      TitleLine("Sums"),
-      " ",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-      "▒1─┐┌─┐2─┐▒▒▒▒▒▒▒ ",
-      "▒│ ││ ││ │▒▒▒▒▒▒▒ ",
-      "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ ",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
-      " ",
-      "Across Clues:                           Down Clues:",
-      "1.  Count up                            2.  Three more                      ",
-  }) + "\f\r\n" + Lines({"Solution for: Sums", " ", "    1 2 3     ", "        4     ", "        5     "}) +
-      "\f\r\n";
+  const std::string expected =
+      " " +
+      Lines({
+          TitleLine("Sums"),
+          " ",
+          "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+          "▒1─┐┌─┐2─┐▒▒▒▒▒▒▒ ",
+          "▒│ ││ ││ │▒▒▒▒▒▒▒ ",
+          "▒└─┘└─┘└─┘▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒┌─┐▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒│ │▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒└─┘▒▒▒▒▒▒▒ ",
+          "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ",
+          " ",
+          "Across Clues:                           Down Clues:",
+          "1.  Count up                            2.  Three more                      ",
+      }) +
+      "\f\r\n" + Lines({"Solution for: Sums", " ", "    1 2 3     ", "        4     ", "        5     "}) + "\f\r\n";
   EXPECT_EQ(Utf8Printout(fs::path(s.WorkDir()) / "sums.prn"), expected);
 }
 
@@ -245,11 +248,12 @@ TEST_F(PrintingRoadTest, ALongClueWrapsAndASaveAfterPrintingKeepsTheNewOrderAndN
   Print(s, "Y", "N");
   const std::string printout = Utf8Printout(fs::path(s.WorkDir()) / "p.prn");
   const std::string clues = Lines({
-      "Across Clues:" + Blanks(27) + "Down Clues:",
-      ClueLine("2.  Count up from one to five,", "1.  Eight eights"),
-      ClueLine("    counting every number on the", ""),
-      ClueLine("    way without a gap", ""),
-  }) + "\f\r\n";
+                                "Across Clues:" + Blanks(27) + "Down Clues:",
+                                ClueLine("2.  Count up from one to five,", "1.  Eight eights"),
+                                ClueLine("    counting every number on the", ""),
+                                ClueLine("    way without a gap", ""),
+                            }) +
+                            "\f\r\n";
   ASSERT_GE(printout.size(), clues.size());
   EXPECT_EQ(printout.substr(printout.size() - clues.size()), clues);
   EXPECT_NE(printout.find(Lines({"▒▒▒▒▒▒▒▒▒▒1─┐▒▒▒▒ "})), std::string::npos) << printout;

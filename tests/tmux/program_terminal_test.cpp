@@ -57,15 +57,14 @@ TEST_P(ColourChoiceTest, KeyChoosesTheColoursOfTheRun) {
   TmuxSession s;
   ToHomeScreen(s, GetParam().key);
   EXPECT_EQ(s.ColourAt(7, 19), (CellColours{GetParam().text, GetParam().back})) << s.Screen();  // frame corner
-  EXPECT_EQ(s.ColourAt(8, 31), (CellColours{GetParam().text, GetParam().back}));            // item text
-  EXPECT_EQ(s.ColourAt(3, 30), (CellColours{LightGreen, GetParam().back}));                 // title
+  EXPECT_EQ(s.ColourAt(8, 31), (CellColours{GetParam().text, GetParam().back}));                // item text
+  EXPECT_EQ(s.ColourAt(3, 30), (CellColours{LightGreen, GetParam().back}));                     // title
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ColourChoiceTest,
                          ::testing::Values(ColourCase{"b", White, Black}, ColourCase{"B", White, Black},
                                            ColourCase{"F8", White, Black}, ColourCase{"x", LightGrey, Blue},
-                                           ColourCase{"Enter", LightGrey, Blue},
-                                           ColourCase{"Escape", LightGrey, Blue}),
+                                           ColourCase{"Enter", LightGrey, Blue}, ColourCase{"Escape", LightGrey, Blue}),
                          [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(ProgramTerminalTest, HomeScreenHasTitleMenuAndStatusBar) {
@@ -207,9 +206,9 @@ TEST_F(ProgramTerminalTest, TerminalWithoutColoursShowsBackgroundsReversed) {
   TmuxSession s(TmuxOptions().WithTerm("vt100"));
   ToHomeScreen(s, "b");
   EXPECT_NE(s.Row(3).find(Title), std::string::npos);
-  EXPECT_TRUE(s.ReverseAt(8, 23));   // the highlighted tag, on cyan
-  EXPECT_FALSE(s.ReverseAt(10, 23)); // the others, on black
-  EXPECT_TRUE(s.ReverseAt(25, 2));   // the status bar, on magenta
+  EXPECT_TRUE(s.ReverseAt(8, 23));    // the highlighted tag, on cyan
+  EXPECT_FALSE(s.ReverseAt(10, 23));  // the others, on black
+  EXPECT_TRUE(s.ReverseAt(25, 2));    // the status bar, on magenta
 }
 
 TEST_F(ProgramTerminalTest, WithoutColoursAndBoldTheColourChoiceIsShownInMonochrome) {

@@ -73,20 +73,20 @@ void PrintTo(Unwritable::Kind kind, std::ostream* os) { *os << KindName(kind); }
 class UnwritableFolderTest : public RescueRoadTest, public ::testing::WithParamInterface<Unwritable::Kind> {};
 
 TEST_P(UnwritableFolderTest, TheRescueGoesToTheHomeFolderAndSaysSo) {
-  const fs::path folder = dir_ / "work";
+  const fs::path folder = dir / "work";
   const Unwritable unwritable(folder, GetParam());
   if (!unwritable.Ready()) GTEST_SKIP() << "no folder here refuses new files to this user";
-  fs::create_directories(dir_ / "home");
+  fs::create_directories(dir / "home");
   {
     TmuxSession s(InFolder().InDirectory(folder.string()));
     ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
     s.Signal(SIGHUP);
     EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
-    const std::string said = "gridwise: the unsaved puzzle was written to " + (dir_ / "home" / "RESCUE.GWF").string();
+    const std::string said = "gridwise: the unsaved puzzle was written to " + (dir / "home" / "RESCUE.GWF").string();
     EXPECT_TRUE(s.WaitUntil([&] { return Unwrapped(s).find(said) != std::string::npos; })) << said;
     EXPECT_EQ(s.TerminalModes(), s.TerminalModesAtStart());
   }
-  EXPECT_EQ(ReadBytes(dir_ / "home" / "RESCUE.GWF"), SumsRescue);
+  EXPECT_EQ(ReadBytes(dir / "home" / "RESCUE.GWF"), SumsRescue);
   EXPECT_EQ(NameSet(folder).count("RESCUE1.GWF"), 0u);
 }
 
@@ -104,11 +104,11 @@ TEST_F(RescueTest, F2AfterLoadingARescueFileSavesItUnderItsOwnName) {
   ASSERT_TRUE(s.WaitForRow(4, "Current file name: SUMS"));
   s.Press({"Enter"});
   ASSERT_NO_FATAL_FAILURE(PastSavedMessage(s, "SUMS.GWF"));
-  EXPECT_EQ(ReadBytes(dir_ / "SUMS.GWF"), SumsRescue);
+  EXPECT_EQ(ReadBytes(dir / "SUMS.GWF"), SumsRescue);
   // Saved now: a hangup has nothing more to keep.
   s.Signal(SIGHUP);
   EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"RESCUE.GWF", "SUMS.GWF"}));
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"RESCUE.GWF", "SUMS.GWF"}));
 }
 
 // A save past the file-size limit fails as a full disc does: the old file whole, no
@@ -116,13 +116,14 @@ TEST_F(RescueTest, F2AfterLoadingARescueFileSavesItUnderItsOwnName) {
 TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
   const std::string big = [] {
     std::string file = "24\r\n14\r\n2\r\n2\r\nBIG.TT\r\nBig\r\n";
-    for (const char* entry : {"123", "345"}) file += std::string(entry) + "\r\n0\r\n0\r\nN\r\n0\r\n" + std::string(90, 'c') + "\r\n";
+    for (const char* entry : {"123", "345"})
+      file += std::string(entry) + "\r\n0\r\n0\r\nN\r\n0\r\n" + std::string(90, 'c') + "\r\n";
     for (int y = 1; y <= 14; ++y) file += std::string(24, ' ') + "\r\n";
     return file;
   }();
   ASSERT_GT(big.size(), 512u);
-  WriteBytes(dir_ / "RESCUE.GWF", big);
-  WriteBytes(dir_ / "BIG.GWF", "the old file\r\n");
+  WriteBytes(dir / "RESCUE.GWF", big);
+  WriteBytes(dir / "BIG.GWF", "the old file\r\n");
   const char* binary = std::getenv("GRIDWISE_BINARY");
   ASSERT_NE(binary, nullptr);
   TmuxSession s(InFolder().Running("/bin/sh").WithArgs({"-c", "ulimit -f 1; exec \"$0\"", binary}));
@@ -137,8 +138,8 @@ TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
     s.Type("x");
     ASSERT_TRUE(WaitForMenuOn(s, PrintItem));
   }
-  EXPECT_EQ(ReadBytes(dir_ / "BIG.GWF"), "the old file\r\n");
-  EXPECT_EQ(NameSet(dir_), (std::set<std::string>{"BIG.GWF", "RESCUE.GWF"}));
+  EXPECT_EQ(ReadBytes(dir / "BIG.GWF"), "the old file\r\n");
+  EXPECT_EQ(NameSet(dir), (std::set<std::string>{"BIG.GWF", "RESCUE.GWF"}));
   s.Press({"Escape"});
   ASSERT_TRUE(s.WaitFor(" Unsaved changes made! Do you still want to QUIT? "));
 }
@@ -146,10 +147,10 @@ TEST_F(RescueTest, ASaveBeyondTheFileSizeLimitIsAFailedSave) {
 // A closed window hangs the terminal up first and sends the hangup signal a moment later: the
 // signal waits until the rescue file, slowed down here by many names already taken, is whole.
 TEST_F(RescueTest, AClosedWindowKeepsThePuzzleWhileTheRescueTakesAMoment) {
-  constexpr int Taken = 3000;
-  const auto older = fs::last_write_time(dir_ / "RESCUE.GWF") - std::chrono::hours(1);
-  for (int n = 1; n <= Taken; ++n) {
-    const fs::path taken = dir_ / ("RESCUE" + std::to_string(n) + ".GWF");
+  constexpr int taken = 3000;
+  const auto older = fs::last_write_time(dir / "RESCUE.GWF") - std::chrono::hours(1);
+  for (int n = 1; n <= taken; ++n) {
+    const fs::path taken = dir / ("RESCUE" + std::to_string(n) + ".GWF");
     WriteBytes(taken, "");
     fs::last_write_time(taken, older);  // RESCUE.GWF stays the newest
   }
@@ -157,7 +158,7 @@ TEST_F(RescueTest, AClosedWindowKeepsThePuzzleWhileTheRescueTakesAMoment) {
     TmuxSession s(InFolder());
     ASSERT_NO_FATAL_FAILURE(LoadRescue(s));
   }  // the window closes: the session waits for the program's end
-  EXPECT_EQ(ReadBytes(dir_ / ("RESCUE" + std::to_string(Taken + 1) + ".GWF")), SumsRescue);
+  EXPECT_EQ(ReadBytes(dir / ("RESCUE" + std::to_string(taken + 1) + ".GWF")), SumsRescue);
 }
 
 TEST_F(RescueTest, CtrlQInTheTooSmallNoticeEndsAsAHangup) {
@@ -171,7 +172,7 @@ TEST_F(RescueTest, CtrlQInTheTooSmallNoticeEndsAsAHangup) {
   s.Press({"C-q"});
   EXPECT_EQ(s.WaitForExit(), 128 + SIGHUP);
   EXPECT_EQ(WithoutSize(s.TerminalModes()), WithoutSize(s.TerminalModesAtStart()));
-  EXPECT_EQ(ReadBytes(dir_ / "RESCUE1.GWF"), SumsRescue);
+  EXPECT_EQ(ReadBytes(dir / "RESCUE1.GWF"), SumsRescue);
 }
 
 }  // namespace

@@ -24,28 +24,29 @@ void RescueRoadTest::SetUp() {
   TmuxTest::SetUp();
   if (IsSkipped()) return;
   static int made = 0;
-  dir_ = fs::temp_directory_path() / ("gw-rescue-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  WriteBytes(dir_ / "RESCUE.GWF", SumsRescue);
+  dir = fs::temp_directory_path() / ("gw-rescue-road-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  WriteBytes(dir / "RESCUE.GWF", SumsRescue);
 }
 
 void RescueRoadTest::TearDown() {
   std::error_code ignored;
-  fs::remove_all(dir_, ignored);
+  fs::remove_all(dir, ignored);
 }
 
 TmuxOptions RescueRoadTest::InFolder() const {
   return TmuxOptions()
-      .InDirectory(dir_.string())
-      .WithEnv("HOME", (dir_ / "home").string())
+      .InDirectory(dir.string())
+      .WithEnv("HOME", (dir / "home").string())
       .WithEnv("ASAN_OPTIONS", "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0");
 }
 
 void RescueRoadTest::LoadRescue(TmuxSession& s, const std::string& name) {
   ASSERT_TRUE(s.WaitFor("Hit a key..."));
   s.Type("x");
-  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " + std::to_string(ItemNumber(LoadItem)) + "! "));
+  ASSERT_TRUE(s.WaitFor(" Rescued work found: RESCUE.GWF is the newest. Load it with item " +
+                        std::to_string(ItemNumber(LoadItem)) + "! "));
   s.Type("x");
   ASSERT_TRUE(WaitForMenuOn(s, CreateItem));
   Choose(s, LoadItem);
@@ -67,8 +68,8 @@ std::string Essence(const fs::path& path) {
   for (int i = 1; i <= record.EntryCount; ++i)
     entries.emplace_back(record.Entries[i].Text.str(), record.Entries[i].Clue.str());
   std::sort(entries.begin(), entries.end());
-  std::string text = record.Title.str() + " " + std::to_string(record.GridWidth) + "x" +
-                     std::to_string(record.GridHeight);
+  std::string text =
+      record.Title.str() + " " + std::to_string(record.GridWidth) + "x" + std::to_string(record.GridHeight);
   for (const auto& [entry, clue] : entries) text += "; " + entry + " " + clue;
   return text;
 }

@@ -23,7 +23,7 @@ class RescueRoadTest : public TmuxTest {
   // is shown, and the menu opens on item 7 with the puzzle unsaved.
   static void LoadRescue(TmuxSession& s, const std::string& name = "RESCUE");
 
-  std::filesystem::path dir_;
+  std::filesystem::path dir;
 };
 
 // The file a rescue wrote holds the same puzzle as the one loaded: title, grid size and each

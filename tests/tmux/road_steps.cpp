@@ -28,7 +28,9 @@ testing::AssertionResult ShowsGolden(TmuxSession& s, const GoldenFile& golden) {
 
 std::string ItemText(MenuItem item) { return LabelOf(*CommandOf(item)); }
 
-bool MenuHighlights(TmuxSession& s, MenuItem item) { return s.ColourAt(6 + 2 * ItemNumber(item), 23) == CellColours{White, Cyan}; }
+bool MenuHighlights(TmuxSession& s, MenuItem item) {
+  return s.ColourAt(6 + 2 * ItemNumber(item), 23) == CellColours{White, Cyan};
+}
 
 testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
   return s.WaitUntil([&] { return MenuHighlights(s, item); });
@@ -37,7 +39,8 @@ testing::AssertionResult MenuOn(TmuxSession& s, MenuItem item) {
 testing::AssertionResult WaitForMenuOn(TmuxSession& s, MenuItem item) {
   if (testing::AssertionResult shown = s.WaitForRow(8, ItemText(CreateItem)); !shown) return shown;
   if (testing::AssertionResult shown = s.WaitForRow(20, ItemText(PrintItem)); !shown) return shown;
-  if (!MenuOn(s, item)) return testing::AssertionFailure() << "the menu should open on item " << item << ":\n" << s.Screen();
+  if (!MenuOn(s, item))
+    return testing::AssertionFailure() << "the menu should open on item " << item << ":\n" << s.Screen();
   return testing::AssertionSuccess();
 }
 

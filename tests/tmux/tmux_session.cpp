@@ -116,17 +116,28 @@ void Pen::Apply(const std::string& params) {
   }
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int c = codes[i];
-    if (c == 0) *this = Pen{.lineDrawing = lineDrawing};
-    else if (c == 1) bold = true;
-    else if (c == 22) bold = false;
-    else if (c == 7) reverse = true;
-    else if (c == 27) reverse = false;
-    else if (c >= 30 && c <= 37) fg = PcColour(c - 30);
-    else if (c == 39) fg = -1;
-    else if (c >= 40 && c <= 47) bg = PcColour(c - 40);
-    else if (c == 49) bg = -1;
-    else if (c >= 90 && c <= 97) fg = PcColour(c - 90 + 8);
-    else if (c >= 100 && c <= 107) bg = PcColour(c - 100 + 8);
+    if (c == 0)
+      *this = Pen{.lineDrawing = lineDrawing};
+    else if (c == 1)
+      bold = true;
+    else if (c == 22)
+      bold = false;
+    else if (c == 7)
+      reverse = true;
+    else if (c == 27)
+      reverse = false;
+    else if (c >= 30 && c <= 37)
+      fg = PcColour(c - 30);
+    else if (c == 39)
+      fg = -1;
+    else if (c >= 40 && c <= 47)
+      bg = PcColour(c - 40);
+    else if (c == 49)
+      bg = -1;
+    else if (c >= 90 && c <= 97)
+      fg = PcColour(c - 90 + 8);
+    else if (c >= 100 && c <= 107)
+      bg = PcColour(c - 100 + 8);
     else if ((c == 38 || c == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
       const int n = codes[i + 2];
       (c == 38 ? fg : bg) = n < 16 ? PcColour(n) : n;
@@ -201,19 +212,32 @@ TmuxSession::TmuxSession(TmuxOptions options) {
   std::map<std::string, std::string> env = {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"HOME", home}};
   for (const auto& [name, value] : options.env) env[name] = value;
 
-  std::vector<std::string> args = {"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-s", "gw",
-                                   "-x", std::to_string(options.width), "-y", std::to_string(options.height),
-                                   "-c", workDir_};
+  std::vector<std::string> args = {"tmux",
+                                   "-S",
+                                   socket_,
+                                   "-f",
+                                   config,
+                                   "new-session",
+                                   "-d",
+                                   "-s",
+                                   "gw",
+                                   "-x",
+                                   std::to_string(options.width),
+                                   "-y",
+                                   std::to_string(options.height),
+                                   "-c",
+                                   workDir_};
   for (const auto& [name, value] : env) {
     args.push_back("-e");
     args.push_back(name + "=" + value);
   }
   // The shell stays behind the program to note how it ended and the modes it left, and
   // then keeps the pane alive: a dead pane's notice would scroll the last screen up.
-  args.insert(args.end(), {"--", "/bin/sh", "-c",
-                           "status=$1; shift; stty -a > \"$status.stty0\" 2>&1; \"$@\"; code=$?; stty -a > \"$status.stty\" 2>&1; "
-                           "echo $code > \"$status.tmp\"; mv \"$status.tmp\" \"$status\"; exec sleep 600",
-                           "sh", statusFile_, binary});
+  args.insert(args.end(),
+              {"--", "/bin/sh", "-c",
+               "status=$1; shift; stty -a > \"$status.stty0\" 2>&1; \"$@\"; code=$?; stty -a > \"$status.stty\" 2>&1; "
+               "echo $code > \"$status.tmp\"; mv \"$status.tmp\" \"$status\"; exec sleep 600",
+               "sh", statusFile_, binary});
   args.insert(args.end(), options.args.begin(), options.args.end());
   const Result started = Run(args);
   if (started.status != 0) throw std::runtime_error("tmux new-session failed");
@@ -284,7 +308,7 @@ std::vector<std::vector<TmuxSession::Cell>> TmuxSession::Capture() {
       if (end < text.size() && text[end] == 'm') pen.Apply(text.substr(i + 2, end - i - 2));
       i = end + 1;
     } else if (c == 0x1B) {
-      i += 3;  // a character set choice, ESC ( B
+      i += 3;                             // a character set choice, ESC ( B
     } else if (c == 0x0E || c == 0x0F) {  // shift out to the line-drawing set and back
       pen.lineDrawing = c == 0x0E;
       ++i;
@@ -321,7 +345,6 @@ std::string TmuxSession::Screen() {
   for (const std::string& row : Rows()) screen += row + "\n";
   return screen;
 }
-
 
 SeenScreen TmuxSession::Cells() {
   SeenScreen screen;
@@ -421,9 +444,7 @@ bool TmuxSession::CursorShown() {
 
 namespace gw::test {
 
-void TmuxSession::RecordOutput() {
-  Tmux({"pipe-pane", "-t", "gw", "cat >> '" + tempDir_ + "/output'"});
-}
+void TmuxSession::RecordOutput() { Tmux({"pipe-pane", "-t", "gw", "cat >> '" + tempDir_ + "/output'"}); }
 
 std::string TmuxSession::RecordedOutput() { return ReadWholeFile(tempDir_ + "/output"); }
 

@@ -42,12 +42,31 @@ struct TmuxOptions {
   int width = 80, height = 25;
 
   // For one-line set-up: TmuxSession s(TmuxOptions().WithTerm("screen"));
-  TmuxOptions& Running(std::string path) { program = std::move(path); return *this; }
-  TmuxOptions& InDirectory(std::string dir) { workDir = std::move(dir); return *this; }
-  TmuxOptions& WithEnv(const std::string& name, std::string value) { env[name] = std::move(value); return *this; }
-  TmuxOptions& WithArgs(std::vector<std::string> arguments) { args = std::move(arguments); return *this; }
-  TmuxOptions& WithTerm(std::string type) { term = std::move(type); return *this; }
-  TmuxOptions& WithSize(int w, int h) { width = w; height = h; return *this; }
+  TmuxOptions& Running(std::string path) {
+    program = std::move(path);
+    return *this;
+  }
+  TmuxOptions& InDirectory(std::string dir) {
+    workDir = std::move(dir);
+    return *this;
+  }
+  TmuxOptions& WithEnv(const std::string& name, std::string value) {
+    env[name] = std::move(value);
+    return *this;
+  }
+  TmuxOptions& WithArgs(std::vector<std::string> arguments) {
+    args = std::move(arguments);
+    return *this;
+  }
+  TmuxOptions& WithTerm(std::string type) {
+    term = std::move(type);
+    return *this;
+  }
+  TmuxOptions& WithSize(int w, int h) {
+    width = w;
+    height = h;
+    return *this;
+  }
 };
 
 // The colours of one cell as PC colour numbers (0 black, 1 blue, ... 15 white);
@@ -81,8 +100,10 @@ class TmuxSession {
   // Polls the screen until it contains text (anywhere, or on one row from 1); the failure
   // message shows the screen.
   testing::AssertionResult WaitFor(const std::string& text, std::chrono::milliseconds timeout = DefaultTimeout);
-  testing::AssertionResult WaitForRow(int row, const std::string& text, std::chrono::milliseconds timeout = DefaultTimeout);
-  testing::AssertionResult WaitUntil(const std::function<bool()>& check, std::chrono::milliseconds timeout = DefaultTimeout);
+  testing::AssertionResult WaitForRow(int row, const std::string& text,
+                                      std::chrono::milliseconds timeout = DefaultTimeout);
+  testing::AssertionResult WaitUntil(const std::function<bool()>& check,
+                                     std::chrono::milliseconds timeout = DefaultTimeout);
   testing::AssertionResult WaitForGone(const std::string& text, std::chrono::milliseconds timeout = DefaultTimeout);
 
   // The screen now, as rows of text (UTF-8, trailing blanks kept), rows and columns from 1.

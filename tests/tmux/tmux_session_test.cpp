@@ -15,7 +15,8 @@ namespace {
 
 TEST(TmuxSessionTest, RunsTheProgramWhereAndHowItIsAsked) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gw-harness-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gw-harness-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
     TmuxSession s(TmuxOptions()
@@ -40,14 +41,18 @@ TEST(TmuxSessionTest, RunsTheProgramWhereAndHowItIsAsked) {
 // and what it writes goes to its own folder, never to the tester's home.
 TEST(TmuxSessionTest, TheProgramEndsBeforeTheSessionIsGone) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gw-harness-end-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gw-harness-end-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const char* testerHome = std::getenv("HOME");
   {
-    TmuxSession s(TmuxOptions()
-                      .Running("/bin/sh")
-                      .WithArgs({"-c", "echo \"[$HOME]\"; trap 'sleep 0.5; echo kept > ended; exit 1' HUP; while :; do sleep 0.1; done"})
-                      .InDirectory(dir.string()));
+    TmuxSession s(
+        TmuxOptions()
+            .Running("/bin/sh")
+            .WithArgs(
+                {"-c",
+                 "echo \"[$HOME]\"; trap 'sleep 0.5; echo kept > ended; exit 1' HUP; while :; do sleep 0.1; done"})
+            .InDirectory(dir.string()));
     ASSERT_TRUE(s.WaitForRow(1, "[/"));
     EXPECT_EQ(s.Row(1).find("[" + std::string(testerHome != nullptr ? testerHome : "") + "]"), std::string::npos);
   }

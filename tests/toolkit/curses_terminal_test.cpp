@@ -17,24 +17,25 @@ class CursesTerminalTest : public ::testing::Test {
     const char* program = std::getenv("GRIDWISE_BINARY");
     ASSERT_NE(program, nullptr) << "GRIDWISE_BINARY is not set";
     const std::string probe = (std::filesystem::path(program).parent_path() / "terminal_probe").string();
-    session_ = std::make_unique<TmuxSession>(TmuxOptions().Running(probe));
-    ASSERT_TRUE(session_->WaitFor("n=0 last=none"));
+    session = std::make_unique<TmuxSession>(TmuxOptions().Running(probe));
+    ASSERT_TRUE(session->WaitFor("n=0 last=none"));
   }
   // Sends one key and waits for the probe to show what it read.
   testing::AssertionResult Gives(const std::string& key, const std::string& code) {
     const bool character = key.size() == 1 || static_cast<unsigned char>(key[0]) >= 0x80;
     if (character) {
-      session_->Type(key);
+      session->Type(key);
     } else {
-      session_->Press({key});  // a tmux key name
+      session->Press({key});  // a tmux key name
     }
-    return session_->WaitForRow(1, "n=" + std::to_string(++count_) + " last=" + code + " ");
+    return session->WaitForRow(1, "n=" + std::to_string(++count) + " last=" + code + " ");
   }
-  std::unique_ptr<TmuxSession> session_;
-  int count_ = 0;
+  std::unique_ptr<TmuxSession> session;
+  int count = 0;
 };
 
 TEST_F(CursesTerminalTest, EveryKeyArrivesAsItsPcCode) {
+  // clang-format off
   const std::pair<std::string, std::string> keys[] = {
       {"F1", "0:59"},    {"F2", "0:60"},    {"F3", "0:61"},   {"F4", "0:62"},   {"F5", "0:63"},  {"F6", "0:64"},
       {"F7", "0:65"},    {"F8", "0:66"},    {"F9", "0:67"},   {"F10", "0:68"},  {"F11", "0:133"}, {"F12", "0:134"},
@@ -44,44 +45,45 @@ TEST_F(CursesTerminalTest, EveryKeyArrivesAsItsPcCode) {
       {"C-c", "3"},      {"C-z", "26"},     {"Tab", "9"},     {"Enter", "13"},  {"BSpace", "8"}, {"C-h", "8"},
       {"Escape", "27"},  {"a", "97"},       {"é", "130"},
   };
+  // clang-format on
   for (const auto& [key, code] : keys) ASSERT_TRUE(Gives(key, code)) << key;
   // A character without a code page 437 text is no key at all; one with it is its keys.
-  session_->Type("日");
+  session->Type("日");
   EXPECT_TRUE(Gives("z", "122"));
-  session_->Type("€");
-  EXPECT_TRUE(session_->WaitForRow(1, "n=" + std::to_string(count_ += 3) + " last=82 "));  // E U R
+  session->Type("€");
+  EXPECT_TRUE(session->WaitForRow(1, "n=" + std::to_string(count += 3) + " last=82 "));  // E U R
 }
 
 TEST_F(CursesTerminalTest, CursorIsShownAndHiddenOnTheTerminal) {
-  EXPECT_FALSE(session_->CursorShown());
+  EXPECT_FALSE(session->CursorShown());
   ASSERT_TRUE(Gives("c", "99"));
-  EXPECT_TRUE(session_->CursorShown());
+  EXPECT_TRUE(session->CursorShown());
   ASSERT_TRUE(Gives("c", "99"));
-  EXPECT_FALSE(session_->CursorShown());
+  EXPECT_FALSE(session->CursorShown());
 }
 
 TEST_F(CursesTerminalTest, SuspendGivesTheNormalTerminalAndResumeRedrawsEverything) {
-  session_->Type("s");
-  ASSERT_TRUE(session_->WaitFor("outside: type a line"));
-  EXPECT_FALSE(session_->AlternateScreen());
-  session_->Type("hello");
-  ASSERT_TRUE(session_->WaitFor("hello"));  // echoed: the terminal is in its normal mode
-  session_->Press({"Enter"});
-  ASSERT_TRUE(session_->WaitForRow(2, "typed=hello "));
-  EXPECT_TRUE(session_->WaitForRow(1, "n=1 last=115 "));
-  EXPECT_TRUE(session_->AlternateScreen());
-  EXPECT_EQ(session_->Screen().find("outside"), std::string::npos);
-  EXPECT_EQ(session_->ColourAt(25, 80), (CellColours{14, 1}));
-  ++count_;
+  session->Type("s");
+  ASSERT_TRUE(session->WaitFor("outside: type a line"));
+  EXPECT_FALSE(session->AlternateScreen());
+  session->Type("hello");
+  ASSERT_TRUE(session->WaitFor("hello"));  // echoed: the terminal is in its normal mode
+  session->Press({"Enter"});
+  ASSERT_TRUE(session->WaitForRow(2, "typed=hello "));
+  EXPECT_TRUE(session->WaitForRow(1, "n=1 last=115 "));
+  EXPECT_TRUE(session->AlternateScreen());
+  EXPECT_EQ(session->Screen().find("outside"), std::string::npos);
+  EXPECT_EQ(session->ColourAt(25, 80), (CellColours{14, 1}));
+  ++count;
   EXPECT_TRUE(Gives("F1", "0:59"));  // keys work again
 }
 
 TEST_F(CursesTerminalTest, QuitRestoresTheTerminal) {
-  session_->Type("Q");
-  EXPECT_EQ(session_->WaitForExit(), 0);
-  EXPECT_FALSE(session_->AlternateScreen());
-  EXPECT_TRUE(session_->CursorShown());
-  EXPECT_NE(session_->TerminalModes().find(" icanon"), std::string::npos);
+  session->Type("Q");
+  EXPECT_EQ(session->WaitForExit(), 0);
+  EXPECT_FALSE(session->AlternateScreen());
+  EXPECT_TRUE(session->CursorShown());
+  EXPECT_NE(session->TerminalModes().find(" icanon"), std::string::npos);
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"letter", {C('a')}, {Plain('a')}},
         DecodeCase{"digit and blank", {C('7'), C(' ')}, {Plain('7'), Plain(' ')}},
         DecodeCase{"accented letter as its code page byte", {C(U'é'), C(U'Ü')}, {Plain(130), Plain(154)}},
-        DecodeCase{"typed line and block characters", {C(U'│'), C(U'█'), C(U'π')}, {Plain(179), Plain(219), Plain(227)}},
+        DecodeCase{
+            "typed line and block characters", {C(U'│'), C(U'█'), C(U'π')}, {Plain(179), Plain(219), Plain(227)}},
         DecodeCase{"characters without any text are dropped", {C(U'日'), C(U'x'), C(0x85), C(U'😀')}, {Plain('x')}},
-        DecodeCase{"Return", {C('\r')}, {Plain(13)}},
-        DecodeCase{"Tab", {C('\t')}, {Plain(9)}},
+        DecodeCase{"Return", {C('\r')}, {Plain(13)}}, DecodeCase{"Tab", {C('\t')}, {Plain(9)}},
         DecodeCase{"Backspace as DEL", {C(127)}, {Plain(8)}},
         DecodeCase{"the house sign as the code page's 127, not Backspace", {C(U'⌂')}, {Plain(127)}},
         DecodeCase{"Backspace as Ctrl+H", {C(8)}, {Plain(8)}},
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {C(27), C('q'), C(27), C('p'), C(27), C('a'), C(27), C('l'), C(27), C('z'), C(27), C('m')},
                    {Ext(16), Ext(25), Ext(30), Ext(38), Ext(44), Ext(50)}},
         DecodeCase{"Alt with a capital letter", {C(27), C('N')}, {Ext(49)}},
-        DecodeCase{"Alt with a key that has no Alt code", {C(27), C('1'), C(27), N(NamedKey::F1), C('k')}, {Plain('k')}},
+        DecodeCase{
+            "Alt with a key that has no Alt code", {C(27), C('1'), C(27), N(NamedKey::F1), C('k')}, {Plain('k')}},
         DecodeCase{"Esc before a resize stays Esc", {C(27), N(NamedKey::Resize), C('k')}, {Plain(27), Plain('k')}},
         DecodeCase{"an unknown control sequence is swallowed whole",
                    {C(27), C('['), C('1'), C(';'), C('5'), C('A'), C('x')},
@@ -162,19 +163,16 @@ TEST_P(NearestTextTest, TypesTheNearestText) {
   EXPECT_EQ(refused, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, NearestTextTest,
-                         ::testing::Values(NearestCase{"Times", U'×', "x"}, NearestCase{"EnDash", U'–', "-"},
-                                           NearestCase{"EmDash", U'—', "-"}, NearestCase{"LeftQuote", U'‘', "'"},
-                                           NearestCase{"RightQuote", U'’', "'"},
-                                           NearestCase{"LeftDoubleQuote", U'“', "\""},
-                                           NearestCase{"RightDoubleQuote", U'”', "\""},
-                                           NearestCase{"Ellipsis", U'…', "..."}, NearestCase{"Euro", U'€', "EUR"},
-                                           NearestCase{"OeLigature", U'œ', "oe"},
-                                           NearestCase{"ODoubleAcute", U'ő', "o"},
-                                           NearestCase{"TradeMark", U'™', "(TM)"},
-                                           NearestCase{"SuperscriptThree", U'³', "^3"},
-                                           NearestCase{"ThreeQuarters", U'¾', "3/4"}),
-                         test::ByName);
+INSTANTIATE_TEST_SUITE_P(
+    Characters, NearestTextTest,
+    ::testing::Values(NearestCase{"Times", U'×', "x"}, NearestCase{"EnDash", U'–', "-"},
+                      NearestCase{"EmDash", U'—', "-"}, NearestCase{"LeftQuote", U'‘', "'"},
+                      NearestCase{"RightQuote", U'’', "'"}, NearestCase{"LeftDoubleQuote", U'“', "\""},
+                      NearestCase{"RightDoubleQuote", U'”', "\""}, NearestCase{"Ellipsis", U'…', "..."},
+                      NearestCase{"Euro", U'€', "EUR"}, NearestCase{"OeLigature", U'œ', "oe"},
+                      NearestCase{"ODoubleAcute", U'ő', "o"}, NearestCase{"TradeMark", U'™', "(TM)"},
+                      NearestCase{"SuperscriptThree", U'³', "^3"}, NearestCase{"ThreeQuarters", U'¾', "3/4"}),
+    test::ByName);
 
 TEST(NearestTextTest, RefusesWhatNothingStandsFor) {
   int refused = 0;
@@ -199,11 +197,11 @@ class ByteDecoderTest : public ::testing::Test {
   }
   std::u32string Decode(const std::string& input, bool endsThere = true) {
     std::vector<char32_t> out;
-    for (char byte : input) decoder_.Push(static_cast<unsigned char>(byte), out);
-    if (endsThere) decoder_.Abandon();
+    for (char byte : input) decoder.Push(static_cast<unsigned char>(byte), out);
+    if (endsThere) decoder.Abandon();
     return std::u32string(out.begin(), out.end());
   }
-  ByteDecoder decoder_;
+  ByteDecoder decoder;
 
  private:
   locale_t locale_ = static_cast<locale_t>(nullptr), previous_ = static_cast<locale_t>(nullptr);
@@ -212,35 +210,37 @@ class ByteDecoderTest : public ::testing::Test {
 TEST_F(ByteDecoderTest, Utf8CharactersComeWholeAndBadBytesLoseOnlyThemselves) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD"), U"café ½");
-  EXPECT_EQ(decoder_.TakeDropped(), 0);
+  EXPECT_EQ(decoder.TakeDropped(), 0);
   EXPECT_EQ(Decode("A\xFFxyzB"), U"AxyzB");
-  EXPECT_EQ(decoder_.TakeDropped(), 1);
+  EXPECT_EQ(decoder.TakeDropped(), 1);
   EXPECT_EQ(Decode("\xC3x\xE2\x82y"), U"xy");  // lead bytes whose character never came
-  EXPECT_EQ(decoder_.TakeDropped(), 3);
-  EXPECT_EQ(decoder_.TakeDropped(), 0);
+  EXPECT_EQ(decoder.TakeDropped(), 3);
+  EXPECT_EQ(decoder.TakeDropped(), 0);
 }
 
 // Found by the fuzz target: beyond U+10FFFF the bytes form no character, each is lost alone.
 TEST_F(ByteDecoderTest, BytesBeyondUnicodeAreNoCharacter) {
   UseLocale("C.UTF-8");
-  EXPECT_EQ(Decode("a\xF7\xA1\xA1\xA1" "b\xF4\x8F\xBF\xBF"), U"ab\U0010FFFF");
-  EXPECT_EQ(decoder_.TakeDropped(), 4);
+  EXPECT_EQ(Decode("a\xF7\xA1\xA1\xA1"
+                   "b\xF4\x8F\xBF\xBF"),
+            U"ab\U0010FFFF");
+  EXPECT_EQ(decoder.TakeDropped(), 4);
 }
 
 TEST_F(ByteDecoderTest, ACharacterCutByTheEndOfInputIsDropped) {
   UseLocale("C.UTF-8");
   EXPECT_EQ(Decode("ok\xE2\x82", false), U"ok");
-  EXPECT_TRUE(decoder_.Waiting());
+  EXPECT_TRUE(decoder.Waiting());
   EXPECT_EQ(Decode("\xAC"), U"€");  // the rest arrived in time
   EXPECT_EQ(Decode("\xE2\x82"), U"");
-  EXPECT_FALSE(decoder_.Waiting());
-  EXPECT_EQ(decoder_.TakeDropped(), 2);
+  EXPECT_FALSE(decoder.Waiting());
+  EXPECT_EQ(decoder.TakeDropped(), 2);
 }
 
 TEST_F(ByteDecoderTest, InAnAsciiLocaleOnlyTheOtherBytesAreLost) {
   UseLocale("C");
   EXPECT_EQ(Decode("caf\xC3\xA9 \xC2\xBD 5\xC2\xB2 ok"), U"caf  5 ok");
-  EXPECT_EQ(decoder_.TakeDropped(), 6);
+  EXPECT_EQ(decoder.TakeDropped(), 6);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(LineUntilTest, ReadLineStillCutsAndIgnoresEveryExtendedKey) {
 // Characters that code page 437 lacks: the echo shows the line's nearest text as it is typed,
 // and the reply tells each change.
 TEST_F(LineUntilTest, TheLineIsWrittenAsItsNearestTextAsItIsTyped) {
+  // clang-format off
   const struct {
     const char* what;
     KeyScript keys;
@@ -67,6 +68,7 @@ TEST_F(LineUntilTest, TheLineIsWrittenAsItsNearestTextAsItIsTyped) {
       {"a mixed number", TypeUnicode("2¾"), "2 3/4", {{2, "fraction 3/4", "3/4"}}},
       {"keys of the code page as they are", Type("\xFD\xAB^3") + Backspace, "\xFD\xAB^", {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ResetConsole();
     Keys(c.keys + Return);

@@ -17,6 +17,7 @@ struct ConversionCase {
 };
 
 TEST(MathsInCp437Test, MathsKeepsItsMeaning) {
+  // clang-format off
   const ConversionCase cases[] = {
       {"3³", "3^3"},
       {"2⁴ + 11", "2^4 + 11"},
@@ -56,6 +57,7 @@ TEST(MathsInCp437Test, MathsKeepsItsMeaning) {
       {"“½” €5 … ok", "\"\xAB\" EUR5 ... ok"},
       {"café œuvre", "caf\x82 oeuvre"},
   };
+  // clang-format on
   for (const ConversionCase& c : cases) EXPECT_EQ(Utf8ToCp437(c.typed), c.stored) << c.typed;
 }
 
@@ -79,10 +81,8 @@ TEST(MathsInCp437Test, EachChangeIsToldWhereItStands) {
   const NearestText nearest = Utf8ToNearestCp437("3³ − 2⁴\u2009日");
   EXPECT_EQ(nearest.text, "3^3 - 2^4 ");
   EXPECT_EQ(nearest.dropped, 1);
-  const std::vector<TextChange> expected{{1, "superscript 3", "^3"},
-                                         {4, "minus sign", "-"},
-                                         {7, "superscript 4", "^4"},
-                                         {9, "thin space", " "}};
+  const std::vector<TextChange> expected{
+      {1, "superscript 3", "^3"}, {4, "minus sign", "-"}, {7, "superscript 4", "^4"}, {9, "thin space", " "}};
   EXPECT_EQ(nearest.changes, expected);
   EXPECT_EQ(ChangeNote(nearest.changes),
             "superscript 3 written as ^3, minus sign as -, superscript 4 as ^4, thin space as a blank");

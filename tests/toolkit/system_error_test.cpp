@@ -18,12 +18,14 @@ TEST(SystemErrorTest, TheTextIsTheSystemsSaveForNoErrnoAndAPipe) {
 }
 
 TEST(SystemErrorTest, EachErrnoFallsInItsKind) {
+  // clang-format off
   const std::pair<int, SystemFault> cases[] = {
       {EACCES, SystemFault::Denied},   {EPERM, SystemFault::Denied},     {EISDIR, SystemFault::IsFolder},
       {ENOSPC, SystemFault::NoSpace},  {EDQUOT, SystemFault::NoSpace},   {ENOMEM, SystemFault::NoMemory},
       {EAGAIN, SystemFault::NoMemory}, {ENOENT, SystemFault::Missing},   {EIO, SystemFault::Other},
       {0, SystemFault::Other},
   };
+  // clang-format on
   for (const auto& [error, fault] : cases) EXPECT_EQ(FaultOf(error), fault) << std::strerror(error);
 }
 

@@ -39,6 +39,7 @@ struct UnicodeCase {
 };
 
 TEST(Cp437Test, FrameShadeAndTextCharactersHaveTheirUnicodeForms) {
+  // clang-format off
   const UnicodeCase cases[] = {
       {201, U'╔'}, {205, U'═'}, {209, U'╤'}, {187, U'╗'}, {186, U'║'}, {179, U'│'}, {199, U'╟'},
       {196, U'─'}, {197, U'┼'}, {182, U'╢'}, {200, U'╚'}, {207, U'╧'}, {188, U'╝'}, {218, U'┌'},
@@ -46,6 +47,7 @@ TEST(Cp437Test, FrameShadeAndTextCharactersHaveTheirUnicodeForms) {
       {'A', U'A'}, {'~', U'~'}, {130, U'é'}, {156, U'£'}, {225, U'ß'}, {227, U'π'}, {248, U'°'},
       {1, U'☺'}, {0, U' '}, {255, U'\u00A0'},
   };
+  // clang-format on
   for (const UnicodeCase& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
 }
 
@@ -109,6 +111,7 @@ struct GlyphCase {
 };
 
 TEST(TerminalMappingTest, LinesAndShadesUseTheLineDrawingSet) {
+  // clang-format off
   const GlyphCase cases[] = {
       {196, LineGlyph::HLine},    {205, LineGlyph::HLine},    {179, LineGlyph::VLine},    {186, LineGlyph::VLine},
       {218, LineGlyph::ULCorner}, {201, LineGlyph::ULCorner}, {213, LineGlyph::ULCorner}, {214, LineGlyph::ULCorner},
@@ -124,16 +127,19 @@ TEST(TerminalMappingTest, LinesAndShadesUseTheLineDrawingSet) {
       {220, LineGlyph::Block},    {223, LineGlyph::Block},    {175, LineGlyph::None},     {224, LineGlyph::None},
       {'-', LineGlyph::None},     {254, LineGlyph::None},
   };
+  // clang-format on
   for (const GlyphCase& c : cases) EXPECT_EQ(LineGlyphOf(c.byte), c.glyph) << int(c.byte);
   for (int b = 176; b <= 223; ++b) EXPECT_NE(LineGlyphOf(static_cast<unsigned char>(b)), LineGlyph::None) << b;
 }
 
 TEST(TerminalMappingTest, TheRestIsShownAsTheNearestAscii) {
+  // clang-format off
   const std::pair<unsigned char, char> cases[] = {
       {'A', 'A'}, {' ', ' '}, {'~', '~'}, {0, ' '},   {1, 'o'},   {16, '>'},  {24, '^'}, {127, '^'},
       {128, 'C'}, {130, 'e'}, {154, 'U'}, {156, 'L'}, {164, 'n'}, {174, '<'}, {225, 'B'}, {227, 'p'},
       {241, '+'}, {246, '/'}, {248, 'o'}, {253, '2'}, {255, ' '},
   };
+  // clang-format on
   for (const auto& [byte, ascii] : cases) EXPECT_EQ(NearestAscii(byte), ascii) << int(byte);
   for (int b = 0; b < 256; ++b) {
     const char ascii = NearestAscii(static_cast<unsigned char>(b));

@@ -17,8 +17,8 @@ TEST(CentreText, PutsTheExtraBlankAfterTheText) {
     int width;
     std::string expected;
   } cases[] = {
-      {"abc", 8, "  abc   "}, {"", 5, Blanks(5)},   {"abcdef", 4, "abcd"}, {"ab", 5, " ab  "},
-      {"xyz", 0, ""},        {"abc", 3, "abc"},     {"a", 2, "a "},
+      {"abc", 8, "  abc   "}, {"", 5, Blanks(5)}, {"abcdef", 4, "abcd"}, {"ab", 5, " ab  "},
+      {"xyz", 0, ""},         {"abc", 3, "abc"},  {"a", 2, "a "},
   };
   for (const Case& c : cases) EXPECT_EQ(CentreText(c.s, c.width), c.expected) << c.s << " to " << c.width;
 }
@@ -35,7 +35,7 @@ TEST(DeleteChars, LeavesTheTextAloneOutsideItsRange) {
     int index, count;
     std::string expected;
   } cases[] = {
-      {0, 3, "abcdef"}, {7, 1, "abcdef"}, {5, 10, "abcd"}, {2, 2, "adef"},
+      {0, 3, "abcdef"}, {7, 1, "abcdef"},  {5, 10, "abcd"},    {2, 2, "adef"},
       {1, 0, "abcdef"}, {1, -1, "abcdef"}, {256, 1, "abcdef"}, {6, 1, "abcde"},
   };
   for (const Case& c : cases)
@@ -61,7 +61,7 @@ TEST(CleanText, KeepsDigitsAndMarksAnythingElse) {
     std::string s, expected;
   } cases[] = {
       {" 1.234 ", "1234"}, {"12a", " "}, {" . . ", ""}, {"7", "7"},   {"", ""},
-      {"1 2.3", "123"},    {"abc", " "}, {"....", ""}, {"-12", " "}, {"  99  ", "99"},
+      {"1 2.3", "123"},    {"abc", " "}, {"....", ""},  {"-12", " "}, {"  99  ", "99"},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanText(c.s), c.expected) << '"' << c.s << '"';
 }
@@ -70,8 +70,12 @@ TEST(MakeFileName, TakesOutAtMostTwoMarkers) {
   struct Case {
     std::string ext, name, expected;
   } cases[] = {
-      {".GWF", "MUSIC.TT", "MUSIC.GWF"}, {"", "MUSIC.TT", "MUSIC"},       {".GWF", "MUSIC", "MUSIC.GWF"},
-      {".GWF", "A.TT.TT", "A.GWF"},      {".GWF", "A.TT.TT.TT", "A.TT.GWF"}, {".GWF", "a.tt", "a.tt.GWF"},
+      {".GWF", "MUSIC.TT", "MUSIC.GWF"},
+      {"", "MUSIC.TT", "MUSIC"},
+      {".GWF", "MUSIC", "MUSIC.GWF"},
+      {".GWF", "A.TT.TT", "A.GWF"},
+      {".GWF", "A.TT.TT.TT", "A.TT.GWF"},
+      {".GWF", "a.tt", "a.tt.GWF"},
       {".GWF", std::string(100, 'x'), std::string(79, 'x')},
   };
   for (const Case& c : cases) EXPECT_EQ(MakeFileName(c.ext, c.name), c.expected) << c.name;
@@ -83,9 +87,10 @@ TEST(ParseInteger, TakesWholeDecimalNumbersOnly) {
     bool ok;
     int value;
   } cases[] = {
-      {"12", true, 12},   {"  12", true, 12}, {"+7", true, 7},   {"-5", true, -5},      {"12 ", false, 0},
-      {"", false, 0},     {"abc", false, 0},  {"1x", false, 0},  {"-", false, 0},       {"32767", true, 32767},
-      {"32768", false, 0}, {"-32768", true, -32768}, {"99999999999", false, 0}, {" - 3", false, 0},
+      {"12", true, 12},          {"  12", true, 12},     {"+7", true, 7},     {"-5", true, -5},
+      {"12 ", false, 0},         {"", false, 0},         {"abc", false, 0},   {"1x", false, 0},
+      {"-", false, 0},           {"32767", true, 32767}, {"32768", false, 0}, {"-32768", true, -32768},
+      {"99999999999", false, 0}, {" - 3", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;

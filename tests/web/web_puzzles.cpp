@@ -38,8 +38,7 @@ gw::Puzzle Start(int width, int height, const std::string& title, const std::str
   return puzzle;
 }
 
-void Place(gw::Puzzle& puzzle, int i, const std::string& text, int col, int row, char dir,
-           const std::string& clue) {
+void Place(gw::Puzzle& puzzle, int i, const std::string& text, int col, int row, char dir, const std::string& clue) {
   gw::Entry& entry = puzzle.Entries[i];
   entry.Text = text;
   entry.Col = col;
@@ -53,8 +52,7 @@ void Place(gw::Puzzle& puzzle, int i, const std::string& text, int col, int row,
   puzzle.EntryCount = std::max(puzzle.EntryCount, i);
 }
 
-gw::Puzzle Sums(const std::string& name, const std::string& title, const std::string& across,
-                     const std::string& down) {
+gw::Puzzle Sums(const std::string& name, const std::string& title, const std::string& across, const std::string& down) {
   gw::Puzzle puzzle = Start(5, 3, title, name);
   Place(puzzle, 1, "345", 3, 1, 'D', down);
   Place(puzzle, 2, "123", 1, 1, 'A', across);
@@ -101,8 +99,7 @@ bool Forty(gw::Puzzle& puzzle) {
       puzzle.Entries[i].Clue = "Number " + std::to_string(i) + " of forty";
     }
     gw::SortEntries(puzzle);
-    if (gw::ConstructPuzzle(puzzle) == gw::FitResult::Fitted && gw::PlacedCount(puzzle) == gw::MaxEntries)
-      return true;
+    if (gw::ConstructPuzzle(puzzle) == gw::FitResult::Fitted && gw::PlacedCount(puzzle) == gw::MaxEntries) return true;
   }
   return false;
 }
@@ -126,12 +123,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = Save(Sums("SUMS", "Sums", "Count up", "Three more"), folder, "SUMS") &&
-                  Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"",
-                            "<img src=x onerror=alert(1)> \xAB"),
-                       folder, "MARKUP") &&
-                  Save(Sums("SIGNS", "3 < 5 & 4", "<b>bold</b>", "&amp; &lt; as typed"), folder, "SIGNS") &&
-                  Save(Sums("FIXED", "Sums", "Count up by one", "Three more"), folder, "FIXED") &&
-                  Save(Corner(), folder, "CORNER") && Save(forty, folder, "FORTY");
+            Save(Sums("MARKUP", "Caf\x82 \x9C sums", "</script><b>5</b> & \"6\"", "<img src=x onerror=alert(1)> \xAB"),
+                 folder, "MARKUP") &&
+            Save(Sums("SIGNS", "3 < 5 & 4", "<b>bold</b>", "&amp; &lt; as typed"), folder, "SIGNS") &&
+            Save(Sums("FIXED", "Sums", "Count up by one", "Three more"), folder, "FIXED") &&
+            Save(Corner(), folder, "CORNER") && Save(forty, folder, "FORTY");
   for (const auto& origin : Origins) {
     const std::string name = OriginName(origin[0], origin[1]);
     ok = ok && Save(Frame(origin[0], origin[1], name), folder, name);

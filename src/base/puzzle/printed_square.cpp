@@ -19,7 +19,7 @@ double SquareWithin(int columns, int rows, double pageWidth, double room) {
 
 double PrintedSquare(int columns, int rows, const PaperSize& paper) {
   const double top = PageMargin + OneLineHeader + GapBelowHeader;
-  return SquareWithin(columns, rows, paper.Width, GridShare * (paper.Height - PageMargin - top));
+  return SquareWithin(columns, rows, paper.width, GridShare * (paper.height - PageMargin - top));
 }
 
 }  // namespace gw

@@ -7,9 +7,9 @@
 namespace gw {
 
 struct PaperSize {
-  std::string Name;  // "a4", "letter", ...
-  double Width = 0;  // in PostScript points
-  double Height = 0;
+  std::string name;  // "a4", "letter", ...
+  double width = 0;  // in PostScript points
+  double height = 0;
 };
 
 inline const PaperSize A4Paper{"a4", 595.276, 841.89};

@@ -15,7 +15,7 @@ class BoundedText {
  public:
   static constexpr std::size_t MaxLength = Max;
   BoundedText() = default;
-  BoundedText(const std::string& s) { *this = s; }  // NOLINT: texts convert freely
+  BoundedText(const std::string& s) { *this = s; }             // NOLINT: texts convert freely
   BoundedText(const char* s) : BoundedText(std::string(s)) {}  // NOLINT
   BoundedText& operator=(const std::string& s) {
     value_ = s.substr(0, Max);
@@ -52,17 +52,20 @@ inline const std::string NounCap = "Number";
 
 // One answer of the puzzle, its place in the grid and its clue.
 struct Entry {
+  // NOLINTBEGIN(readability-identifier-naming): named as the puzzle file names its fields
   BoundedText<MaxEntryText> Text;
   int Col = 0;
   int Row = 0;
   char Dir = 0;  // 'A' across, 'D' down, 'N' not placed
   std::uint8_t ClueNo = 0;
   BoundedText<MaxClue> Clue;
+  // NOLINTEND(readability-identifier-naming)
   bool Placed() const { return Dir == 'A' || Dir == 'D'; }
   bool operator==(const Entry&) const = default;
 };
 
 struct Puzzle {
+  // NOLINTBEGIN(readability-identifier-naming): named as the puzzle file names its fields
   std::array<Entry, MaxEntries + 1> Entries{};  // 1 to 40; 0 unused
   // Column first, both from 1; a blank is an empty square.
   std::array<std::array<char, MaxGridHeight + 1>, MaxGridWidth + 1> Grid{};
@@ -73,6 +76,7 @@ struct Puzzle {
   BoundedText<MaxFileName> FileName;  // base name followed by ".TT"; empty without a file
   // The kind of screen chosen at start-up: saved with the puzzle, and taken from its file by Load.
   std::uint8_t ScreenMode = 0;
+  // NOLINTEND(readability-identifier-naming)
   // Whole: a field added above is compared with the rest.
   bool operator==(const Puzzle&) const = default;
 };

@@ -14,6 +14,7 @@
 namespace gw {
 namespace {
 
+// clang-format off
 constexpr std::array<char32_t, 256> Unicode = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -48,6 +49,7 @@ constexpr std::array<char32_t, 256> Unicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 const std::unordered_map<char32_t, unsigned char>& Reverse() {
   static const std::unordered_map<char32_t, unsigned char> reverse = [] {
@@ -119,8 +121,9 @@ std::string IconvNearestCp437(char32_t ch) {
   std::size_t outLeft = sizeof buffer;
   if (converter.Convert(from, inLeft, out, outLeft) == static_cast<std::size_t>(-1)) return "";
   std::string text(buffer, out);
-  const bool usable = !text.empty() && text != "?" &&
-                      std::all_of(text.begin(), text.end(), [](char c) { return IsText(static_cast<unsigned char>(c)); });
+  const bool usable = !text.empty() && text != "?" && std::all_of(text.begin(), text.end(), [](char c) {
+    return IsText(static_cast<unsigned char>(c));
+  });
   return usable ? text : "";
 }
 

@@ -17,6 +17,7 @@ struct Nearest {
 
 // Where iconv's transliteration is missing, or differs from what a teacher would write instead.
 const std::unordered_map<char32_t, Nearest>& NearestTexts() {
+  // clang-format off
   static const std::unordered_map<char32_t, Nearest> texts = {
       {U'−', {"minus sign", "-"}},
       {U'‐', {"hyphen", "-"}},
@@ -69,16 +70,19 @@ const std::unordered_map<char32_t, Nearest>& NearestTexts() {
       {U'\u205F', {"wide space", " "}},
       {U'\u3000', {"wide space", " "}},
   };
+  // clang-format on
   return texts;
 }
 
 // The fractions that code page 437 lacks (it has ½ and ¼).
 const std::unordered_map<char32_t, const char*>& Fractions() {
+  // clang-format off
   static const std::unordered_map<char32_t, const char*> fractions = {
       {U'¾', "3/4"}, {U'⅐', "1/7"}, {U'⅑', "1/9"}, {U'⅒', "1/10"}, {U'⅓', "1/3"}, {U'⅔', "2/3"},
       {U'⅕', "1/5"}, {U'⅖', "2/5"}, {U'⅗', "3/5"}, {U'⅘', "4/5"},  {U'⅙', "1/6"}, {U'⅚', "5/6"},
       {U'⅛', "1/8"}, {U'⅜', "3/8"}, {U'⅝', "5/8"}, {U'⅞', "7/8"},  {U'↉', "0/3"},
   };
+  // clang-format on
   return fractions;
 }
 
@@ -90,21 +94,25 @@ char Lookup(const std::unordered_map<char32_t, char>& table, char32_t ch) {
 
 // The character that a superscript or subscript raises or lowers; 0 for another character.
 char Superscript(char32_t ch) {
+  // clang-format off
   static const std::unordered_map<char32_t, char> raised = {
       {U'⁰', '0'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'}, {U'⁴', '4'}, {U'⁵', '5'}, {U'⁶', '6'},
       {U'⁷', '7'}, {U'⁸', '8'}, {U'⁹', '9'}, {U'⁺', '+'}, {U'⁻', '-'}, {U'⁼', '='}, {U'⁽', '('},
       {U'⁾', ')'}, {U'ⁱ', 'i'}, {U'ⁿ', 'n'},
   };
+  // clang-format on
   return Lookup(raised, ch);
 }
 
 char Subscript(char32_t ch) {
   if (ch >= U'₀' && ch <= U'₉') return static_cast<char>('0' + (ch - U'₀'));
+  // clang-format off
   static const std::unordered_map<char32_t, char> lowered = {
       {U'₊', '+'}, {U'₋', '-'}, {U'₌', '='}, {U'₍', '('}, {U'₎', ')'}, {U'ₐ', 'a'}, {U'ₑ', 'e'},
       {U'ₒ', 'o'}, {U'ₓ', 'x'}, {U'ₕ', 'h'}, {U'ₖ', 'k'}, {U'ₗ', 'l'}, {U'ₘ', 'm'}, {U'ₙ', 'n'},
       {U'ₚ', 'p'}, {U'ₛ', 's'}, {U'ₜ', 't'},
   };
+  // clang-format on
   return Lookup(lowered, ch);
 }
 
@@ -122,9 +130,8 @@ bool IsAsciiLetterOrDigit(char32_t ch) { return IsDigit(ch) || (ch >= 'a' && ch 
 
 bool IsNumber(const std::string& text) {
   const std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  return text.size() > digits && std::all_of(text.begin() + static_cast<long>(digits), text.end(), [](char c) {
-           return IsDigit(static_cast<unsigned char>(c));
-         });
+  return text.size() > digits && std::all_of(text.begin() + static_cast<long>(digits), text.end(),
+                                             [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
 }
 
 // What a raised or lowered run is written after its mark: brackets where it is more than a

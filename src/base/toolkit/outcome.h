@@ -16,8 +16,8 @@ struct Failure {
 template <class T>
 class [[nodiscard]] Outcome {
  public:
-  Outcome() = default;  // the default value: for Status, success
-  Outcome(T value) : state_(std::move(value)) {}  // NOLINT: a value is a success
+  Outcome() = default;                                      // the default value: for Status, success
+  Outcome(T value) : state_(std::move(value)) {}            // NOLINT: a value is a success
   Outcome(Failure failure) : state_(std::move(failure)) {}  // NOLINT: so is a failure an outcome
 
   bool ok() const { return state_.index() == 0; }

@@ -13,20 +13,14 @@ std::string SystemErrorText(int error) {
 SystemFault FaultOf(int error) {
   switch (error) {
     case EACCES:
-    case EPERM:
-      return SystemFault::Denied;
-    case EISDIR:
-      return SystemFault::IsFolder;
+    case EPERM: return SystemFault::Denied;
+    case EISDIR: return SystemFault::IsFolder;
     case ENOSPC:
-    case EDQUOT:
-      return SystemFault::NoSpace;
+    case EDQUOT: return SystemFault::NoSpace;
     case ENOMEM:
-    case EAGAIN:
-      return SystemFault::NoMemory;
-    case ENOENT:
-      return SystemFault::Missing;
-    default:
-      return SystemFault::Other;
+    case EAGAIN: return SystemFault::NoMemory;
+    case ENOENT: return SystemFault::Missing;
+    default: return SystemFault::Other;
   }
 }
 

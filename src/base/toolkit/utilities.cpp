@@ -21,7 +21,8 @@ std::string CentreText(const std::string& s, int width) {
   if (width < 0) width = 0;
   if (static_cast<int>(s.size()) > width) return s.substr(0, static_cast<std::size_t>(width));
   const int d = width - static_cast<int>(s.size());
-  return std::string(static_cast<std::size_t>(d / 2), ' ') + s + std::string(static_cast<std::size_t>((d + 1) / 2), ' ');
+  return std::string(static_cast<std::size_t>(d / 2), ' ') + s +
+         std::string(static_cast<std::size_t>((d + 1) / 2), ' ');
 }
 
 std::string TrimLeft(const std::string& s) {
@@ -65,7 +66,8 @@ std::string ReplaceChars(const std::string& s, std::initializer_list<std::pair<c
 
 std::string ListedText(const std::vector<std::string>& items) {
   std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
   return text;
 }
 

@@ -15,9 +15,7 @@ namespace gw {
 using Mask = std::uint32_t;
 
 // Bits from to to, both included; none when from > to.
-constexpr Mask Bits(int from, int to) {
-  return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1);
-}
+constexpr Mask Bits(int from, int to) { return from > to ? 0 : ((Mask{2} << to) - 1) & ~((Mask{1} << from) - 1); }
 
 // The bits set in m, worked out inline: std::popcount becomes a library call on processors
 // that the build cannot assume to count bits themselves, and the fit of all counts places
@@ -42,9 +40,7 @@ class GridIndex {
   // Occupied columns of row y; row 0 and the rows past the grid are empty.
   Mask Occupied(int y) const { return occupied_[static_cast<std::size_t>(y)]; }
   // Columns of row y (1 to GridHeight) whose square holds c, the blank included.
-  Mask Holding(char c, int y) const {
-    return holding_[static_cast<unsigned char>(c)][static_cast<std::size_t>(y)];
-  }
+  Mask Holding(char c, int y) const { return holding_[static_cast<unsigned char>(c)][static_cast<std::size_t>(y)]; }
 
   // Blank squares of row y whose two neighbours across an entry's direction are blank
   // too: above and below for an across entry, left and right for a down entry.

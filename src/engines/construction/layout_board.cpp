@@ -124,7 +124,8 @@ int Root(std::array<int, MaxEntries + 1>& parent, int e) {
 }  // namespace
 
 // The entries that share a square are joined; the first in order of the group with the most.
-int Board::StartOfLargestGroup(const Layout& layout, int dx, int dy, const std::array<bool, MaxEntries + 1>& kept) const {
+int Board::StartOfLargestGroup(const Layout& layout, int dx, int dy,
+                               const std::array<bool, MaxEntries + 1>& kept) const {
   std::array<int, MaxEntries + 1> parent{};
   std::iota(parent.begin(), parent.end(), 0);
   std::array<std::array<int, MaxGridHeight + 1>, MaxGridWidth + 1> owner{};
@@ -137,8 +138,10 @@ int Board::StartOfLargestGroup(const Layout& layout, int dx, int dy, const std::
       continue;
     for (int n = 0; n <= last; ++n) {
       int& o = owner[x0 + (spot.across ? n : 0)][y0 + (spot.across ? 0 : n)];
-      if (o == 0) o = e;
-      else parent[Root(parent, e)] = Root(parent, o);
+      if (o == 0)
+        o = e;
+      else
+        parent[Root(parent, e)] = Root(parent, o);
     }
   }
   std::array<int, MaxEntries + 1> size{};

@@ -329,7 +329,9 @@ void Search::Ruin(const Layout& from) {
   // Mostly a few entries, up to 7; now and then half of them or more, or all for a fresh
   // start, and that more often on a short list, where a fresh start costs little.
   const int kind = random_.Below(n <= 16 ? 16 : 64);
-  const int k = kind == 0 ? n : kind == 1 ? n / 2 + random_.Below(n - n / 2) + 1 : 1 + random_.Below(std::min({n, 2 + n / 4, 7}));
+  const int k = kind == 0   ? n
+                : kind == 1 ? n / 2 + random_.Below(n - n / 2) + 1
+                            : 1 + random_.Below(std::min({n, 2 + n / 4, 7}));
   std::array<int, MaxEntries> keys{};
   const UsedBox box = BoxOf(from);
   const bool near = random_.Below(4) != 0;
@@ -338,7 +340,8 @@ void Search::Ruin(const Layout& from) {
     const int e = from.order[j];
     const Spot& s = from.spots[e];
     const int last = board_.Length(e) - 1;
-    const int along = s.across ? std::max({0, s.col - cx, cx - s.col - last}) : std::max({0, s.row - cy, cy - s.row - last});
+    const int along =
+        s.across ? std::max({0, s.col - cx, cx - s.col - last}) : std::max({0, s.row - cy, cy - s.row - last});
     const int side = s.across ? std::abs(s.row - cy) : std::abs(s.col - cx);
     keys[j] = (near ? std::max(along, side) * 64 : 0) + random_.Below(64);
   }
@@ -416,7 +419,8 @@ std::optional<Shape> Search::LargerSquare() const {
   Shape shape;
   for (int w = 1; w <= gridWidth_; ++w)
     for (int h = 1; h <= gridHeight_; ++h)
-      if (PrintedSquare(w, h, options_.paper) >= next) shape.width = std::max(shape.width, w), shape.height = std::max(shape.height, h);
+      if (PrintedSquare(w, h, options_.paper) >= next)
+        shape.width = std::max(shape.width, w), shape.height = std::max(shape.height, h);
   return shape;
 }
 

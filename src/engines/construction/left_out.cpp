@@ -44,12 +44,9 @@ bool SomeLayoutMayPlaceMore(const Puzzle& puzzle) {
 
 std::string LeftOutText(LeftOutReason reason) {
   switch (reason) {
-    case LeftOutReason::LongerThanGrid:
-      return "longer than the grid";
-    case LeftOutReason::NoSharedDigit:
-      return "shares no digit with any placed " + Noun;
-    case LeftOutReason::NoCrossingPlace:
-      return "no crossing place left";
+    case LeftOutReason::LongerThanGrid: return "longer than the grid";
+    case LeftOutReason::NoSharedDigit: return "shares no digit with any placed " + Noun;
+    case LeftOutReason::NoCrossingPlace: return "no crossing place left";
   }
   return "";
 }

@@ -18,7 +18,7 @@ ExportResult Done(std::string bytes) { return {std::move(bytes), {}}; }
 Outcome<ExportResult> Pdf(const PageModel& model, bool withSolution) {
   Outcome<PdfResult> pdf = RenderPdf(model, PdfOptions{SystemPaper(), true, withSolution});
   if (!pdf.ok()) return Failure{pdf.message()};
-  return Done(std::move(pdf.value().Bytes));
+  return Done(std::move(pdf.value().bytes));
 }
 
 // The clues of a list with a word too long for a printed line, each laid out alone, named as
@@ -28,22 +28,22 @@ void NameLongWords(const std::vector<PageClue>& clues, const char* direction, st
     ClueColumn alone;
     ClearClueColumn(alone);
     if (AddClue(clue, alone) == LayoutProblem::WordTooLong)
-      warnings.push_back("Clue " + std::to_string(clue.Number) + " " + direction +
+      warnings.push_back("Clue " + std::to_string(clue.number) + " " + direction +
                          " contains a word which is too long!");
   }
 }
 
 Outcome<ExportResult> Text(const PageModel& model, bool withSolution) {
   TextExport text = TextPrintout(model, withSolution);
-  ExportResult result = Done(std::move(text.Text));
-  const bool longWords = std::find(text.Problems.begin(), text.Problems.end(), LayoutProblem::WordTooLong) !=
-                         text.Problems.end();
+  ExportResult result = Done(std::move(text.text));
+  const bool longWords =
+      std::find(text.problems.begin(), text.problems.end(), LayoutProblem::WordTooLong) != text.problems.end();
   if (longWords) {
-    NameLongWords(model.Across, "Across", result.Warnings);
-    NameLongWords(model.Down, "Down", result.Warnings);
+    NameLongWords(model.across, "Across", result.warnings);
+    NameLongWords(model.down, "Down", result.warnings);
   }
-  for (LayoutProblem problem : text.Problems)
-    if (problem != LayoutProblem::WordTooLong) result.Warnings.push_back(LayoutProblemMessage(problem));
+  for (LayoutProblem problem : text.problems)
+    if (problem != LayoutProblem::WordTooLong) result.warnings.push_back(LayoutProblemMessage(problem));
   return result;
 }
 
@@ -55,12 +55,14 @@ Outcome<ExportResult> Ipuz(const PageModel& model, bool withSolution) {
 Outcome<ExportResult> Html(const PageModel& model, bool withSolution) { return Done(HtmlPage(model, withSolution)); }
 
 // The text printout stays the printer's, whole; the others show the used squares only.
+// clang-format off
 constexpr ExportFormat Formats[] = {
     {"pdf", "pdf", "PDF", nullptr, true, Pdf},
     {"ipuz", "ipuz", "ipuz", nullptr, true, Ipuz},
     {"txt", "txt", "text", nullptr, false, Text},
     {"html", "html", "web page", "a page pupils solve in a browser", true, Html},
 };
+// clang-format on
 
 }  // namespace
 
@@ -97,7 +99,8 @@ std::string FormatChoices() {
   return JoinedFormats([](const ExportFormat& format) { return std::string(format.name); }, ", ", " or ");
 }
 
-Outcome<ExportResult> RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution, bool wholeGrid) {
+Outcome<ExportResult> RenderExport(const PageModel& whole, const ExportFormat& format, bool withSolution,
+                                   bool wholeGrid) {
   return format.write(wholeGrid || !format.usedSquaresOnly ? whole : CutToUsedSquares(whole), withSolution);
 }
 

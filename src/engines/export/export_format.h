@@ -11,8 +11,8 @@
 namespace gw {
 
 struct ExportResult {
-  std::string Bytes;                  // the whole output
-  std::vector<std::string> Warnings;  // what the output could not show, for the user
+  std::string bytes;                  // the whole output
+  std::vector<std::string> warnings;  // what the output could not show, for the user
 };
 
 // One format of the table: a new format is a row and its writer.
@@ -40,6 +40,7 @@ std::string FormatChoices();
 
 // The model (ordered and numbered as the blank printout does it) in the format; without the
 // solution, no answers at all. Or why it could not be made, for the user.
-Outcome<ExportResult> RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution, bool wholeGrid = false);
+Outcome<ExportResult> RenderExport(const PageModel& model, const ExportFormat& format, bool withSolution,
+                                   bool wholeGrid = false);
 
 }  // namespace gw

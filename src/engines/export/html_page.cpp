@@ -21,7 +21,7 @@ std::string ScriptSafeJson(const nlohmann::json& doc) {
 std::string HtmlPage(const PageModel& model, bool withSolution) {
   nlohmann::json doc = IpuzDocument(model, withSolution, IpuzText::Plain);
   // The puzzle's column and row of the first square, for a grid cut to its used squares.
-  doc["origin"] = {{"col", model.Left}, {"row", model.Top}};
+  doc["origin"] = {{"col", model.left}, {"row", model.top}};
   return web::PageBeforeData + ScriptSafeJson(doc) + web::PageAfterData;
 }
 

@@ -17,11 +17,11 @@ const char* const Block = "#";
 template <typename Cell>
 json Rows(const PageModel& model, Cell cell) {
   json rows = json::array();
-  for (int y = 1; y <= model.Height; ++y) {
+  for (int y = 1; y <= model.height; ++y) {
     json row = json::array();
-    for (int x = 1; x <= model.Width; ++x) {
+    for (int x = 1; x <= model.width; ++x) {
       const PageSquare& square = model.At(x, y);
-      row.push_back(square.Used ? cell(square) : json(Block));
+      row.push_back(square.used ? cell(square) : json(Block));
     }
     rows.push_back(std::move(row));
   }
@@ -38,29 +38,30 @@ std::string DocumentText(const std::string& cp437, IpuzText form) {
 
 json ClueList(std::vector<PageClue> clues, IpuzText form) {
   std::stable_sort(clues.begin(), clues.end(),
-                   [](const PageClue& a, const PageClue& b) { return a.Number < b.Number; });
+                   [](const PageClue& a, const PageClue& b) { return a.number < b.number; });
   json list = json::array();
-  for (const PageClue& clue : clues) list.push_back(json::array({clue.Number, DocumentText(clue.Text, form)}));
+  for (const PageClue& clue : clues) list.push_back(json::array({clue.number, DocumentText(clue.text, form)}));
   return list;
 }
 
 }  // namespace
 
 json IpuzDocument(const PageModel& model, bool withSolution, IpuzText text) {
+  // clang-format off
   json doc = {
       {"version", "http://ipuz.org/v2"},
       {"kind", json::array({"http://ipuz.org/crossword#1"})},
-      {"title", DocumentText(model.Title, text)},
-      {"dimensions", {{"width", model.Width}, {"height", model.Height}}},
+      {"title", DocumentText(model.title, text)},
+      {"dimensions", {{"width", model.width}, {"height", model.height}}},
       {"block", Block},
       {"empty", 0},
-      {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.ClueNo); })},
-      {"clues", {{"Across", ClueList(model.Across, text)}, {"Down", ClueList(model.Down, text)}}},
+      {"puzzle", Rows(model, [](const PageSquare& square) { return json(square.clueNo); })},
+      {"clues", {{"Across", ClueList(model.across, text)}, {"Down", ClueList(model.down, text)}}},
   };
+  // clang-format on
   if (withSolution) {
-    doc["solution"] = Rows(model, [](const PageSquare& square) {
-      return json(Cp437ToUtf8(std::string(1, square.Character)));
-    });
+    doc["solution"] =
+        Rows(model, [](const PageSquare& square) { return json(Cp437ToUtf8(std::string(1, square.character))); });
   }
   return doc;
 }

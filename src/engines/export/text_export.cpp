@@ -7,7 +7,7 @@
 namespace gw {
 
 std::string PrintoutAsUtf8(const std::string& printout) {
-  constexpr std::string_view LineEnd = "\r\n";
+  constexpr std::string_view lineEnd = "\r\n";
   std::string text;
   std::string run;  // characters since the last line end or form feed
   auto flush = [&] {
@@ -15,7 +15,7 @@ std::string PrintoutAsUtf8(const std::string& printout) {
     run.clear();
   };
   for (std::size_t i = 0; i < printout.size(); ++i) {
-    if (printout.compare(i, LineEnd.size(), LineEnd) == 0) {
+    if (printout.compare(i, lineEnd.size(), lineEnd) == 0) {
       flush();
       text += '\n';
       ++i;
@@ -33,9 +33,9 @@ std::string PrintoutAsUtf8(const std::string& printout) {
 
 TextExport TextPrintout(const PageModel& model, bool withSolution) {
   TextPage blank = BlankPuzzleText(model);
-  std::string printout = blank.Bytes;
+  std::string printout = blank.bytes;
   if (withSolution) printout += SolutionText(model);
-  return {PrintoutAsUtf8(printout), std::move(blank.Problems)};
+  return {PrintoutAsUtf8(printout), std::move(blank.problems)};
 }
 
 }  // namespace gw

@@ -13,8 +13,8 @@ namespace gw {
 std::string PrintoutAsUtf8(const std::string& printout);
 
 struct TextExport {
-  std::string Text;
-  std::vector<LayoutProblem> Problems;  // of the blank puzzle's clue lists
+  std::string text;
+  std::vector<LayoutProblem> problems;  // of the blank puzzle's clue lists
 };
 
 // The blank puzzle page, then the solution page unless it is left out; no test blank.

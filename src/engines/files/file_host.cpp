@@ -1,9 +1,9 @@
 #include "engines/files/file_host.h"
 
 #include <dirent.h>
-#include <sys/file.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,9 +127,9 @@ std::vector<std::string> NamesMatching(const std::string& name) {
 
 // The file a path stands for: a symbolic link's target, link by link; empty for a loop.
 std::optional<std::string> FollowLinks(const std::string& path) {
-  constexpr int MaxLinks = 40;  // as the kernel counts them
+  constexpr int maxLinks = 40;  // as the kernel counts them
   std::string current = path;
-  for (int links = 0; links <= MaxLinks; ++links) {
+  for (int links = 0; links <= maxLinks; ++links) {
     struct stat st {};
     if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     char target[PATH_MAX];
@@ -326,7 +326,8 @@ LockResult FileLock::Take(const std::string& path) {
       fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         // The lock a writer that finished removed in the meantime guards nothing: take the new one.
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named{};
         if (::fstat(fd, &opened) == 0 && ::stat(lock.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
             opened.st_dev == named.st_dev) {
           fd_ = fd;
@@ -358,9 +359,7 @@ void FileLock::Release() {
   fd_ = -1;
 }
 
-std::string BusyMessage(const std::string& path) {
-  return path + " is being changed by another gridwise: try again";
-}
+std::string BusyMessage(const std::string& path) { return path + " is being changed by another gridwise: try again"; }
 
 void RemoveOwnFiles() {
   if (ownTemporary[0] != '\0') ::unlink(ownTemporary);

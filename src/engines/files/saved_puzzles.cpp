@@ -43,7 +43,8 @@ std::optional<std::string> FileHead(const std::string& path, struct stat& st) {
   std::string head(HeadBytes, '\0');
   std::size_t got = 0;
   ssize_t n = 0;
-  while (got < head.size() && (n = ::read(fd, head.data() + got, head.size() - got)) > 0) got += static_cast<std::size_t>(n);
+  while (got < head.size() && (n = ::read(fd, head.data() + got, head.size() - got)) > 0)
+    got += static_cast<std::size_t>(n);
   const bool stated = ::fstat(fd, &st) == 0;
   ::close(fd);
   if (n < 0 || !stated) return std::nullopt;

@@ -77,7 +77,8 @@ Status TakeAnswer(const CsvRecord& record, AnswerList& list, ListedAnswer& liste
   if (answer.empty()) return Failure{AtLine(record.line, "no answer, only a clue")};
   if (answer == " ")
     return Failure{AtLine(record.line, Quoted(typed) + " is not a number: only digits, blanks and full stops")};
-  if (answer.size() == 1) return Failure{AtLine(record.line, Quoted(typed) + " has one digit; an answer needs two or more")};
+  if (answer.size() == 1)
+    return Failure{AtLine(record.line, Quoted(typed) + " has one digit; an answer needs two or more")};
   if (answer.size() > MaxEntryText) {
     list.warnings.push_back(
         AtLine(record.line, Excerpt(answer) + " cut to its first " + std::to_string(MaxEntryText) + " digits"));

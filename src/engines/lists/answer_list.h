@@ -12,8 +12,8 @@ namespace gw {
 
 struct ListedAnswer {
   int line = 0;
-  std::string answer;  // digits, cleaned and cut as Create takes them
-  std::string clue;    // code page 437, at most 96 characters; empty for none
+  std::string answer;                   // digits, cleaned and cut as Create takes them
+  std::string clue;                     // code page 437, at most 96 characters; empty for none
   std::vector<TextChange> clueChanges;  // where the clue was written to fit the code page
 };
 

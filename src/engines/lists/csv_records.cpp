@@ -14,8 +14,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // What the callbacks build while libcsv reads.
 struct Reading {
   std::vector<CsvRecord> records;
-  int line = 1;          // of the byte being read
-  int recordLine = 0;    // where the record being read starts; 0 between records
+  int line = 1;        // of the byte being read
+  int recordLine = 0;  // where the record being read starts; 0 between records
   std::vector<std::string> fields;
 };
 
@@ -53,9 +53,7 @@ class Parser {
   bool ok_ = false;
 };
 
-std::string ParseError(int error) {
-  return error == CSV_EPARSE ? "a field is badly quoted" : csv_strerror(error);
-}
+std::string ParseError(int error) { return error == CSV_EPARSE ? "a field is badly quoted" : csv_strerror(error); }
 
 }  // namespace
 
@@ -85,9 +83,12 @@ std::string FirstField(std::string_view line, char separator) {
   std::string field;
   bool quoted = false;
   for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == separator && !quoted) break;
-    else field.push_back(c);
+    if (c == '"')
+      quoted = !quoted;
+    else if (c == separator && !quoted)
+      break;
+    else
+      field.push_back(c);
   }
   return field;
 }

@@ -115,9 +115,8 @@ std::optional<Values> BaseValues(const std::vector<LogicPart>& parts, Range r) {
 }  // namespace
 
 bool MeetsOwnParts(const std::string& answer, const std::vector<LogicPart>& parts) {
-  return std::all_of(parts.begin(), parts.end(), [&](const LogicPart& part) {
-    return !part.refs.empty() || PartHolds(part, answer, {});
-  });
+  return std::all_of(parts.begin(), parts.end(),
+                     [&](const LogicPart& part) { return !part.refs.empty() || PartHolds(part, answer, {}); });
 }
 
 std::optional<ValueList> ListValues(int length, const std::vector<LogicPart>& parts) {

@@ -15,6 +15,7 @@ struct FormWords {
   LogicForm form;
   const char* words;
 };
+// clang-format off
 constexpr FormWords Forms[] = {
     {LogicForm::Square, "A square"},
     {LogicForm::Cube, "A cube"},
@@ -42,6 +43,7 @@ constexpr FormWords Forms[] = {
     {LogicForm::LessThan, "Less than R"},
     {LogicForm::MoreThan, "More than R"},
 };
+// clang-format on
 
 const char* const Joiner = "; ";
 constexpr std::size_t MaxNumberDigits = 24;
@@ -161,10 +163,8 @@ bool GivesAnswer(LogicForm form) {
     case LogicForm::DividedBy:
     case LogicForm::SumOf:
     case LogicForm::DifferenceOf:
-    case LogicForm::ProductOf:
-      return true;
-    default:
-      return false;
+    case LogicForm::ProductOf: return true;
+    default: return false;
   }
 }
 
@@ -188,7 +188,8 @@ bool PropertyHolds(const LogicPart& part, const std::string& answer, Whole a) {
   }
 }
 
-bool RelationHolds(const LogicPart& part, const std::string& answer, Whole a, const std::string& r, Whole rv, Whole sv) {
+bool RelationHolds(const LogicPart& part, const std::string& answer, Whole a, const std::string& r, Whole rv,
+                   Whole sv) {
   switch (part.form) {
     case LogicForm::Reversed: return answer == Reversed(r);
     case LogicForm::Plus: return rv <= ~Whole{0} - part.n && a == rv + part.n;

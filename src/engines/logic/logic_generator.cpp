@@ -119,14 +119,14 @@ std::vector<std::string> LogicCluesFor(const Puzzle& puzzle, int entry, const st
 }
 
 std::vector<std::string> LogicClueOffers(const Puzzle& puzzle, int entry) {
-  constexpr std::size_t Offered = 8;
+  constexpr std::size_t offered = 8;
   const ClueNumbering numbering = NumberForReferences(puzzle);
   if (!numbering.referenceOf.contains(entry)) return {};
   std::vector<int> others;
   for (const auto& [other, reference] : numbering.referenceOf)
     if (other != entry) others.push_back(other);
   std::vector<std::string> offers = LogicCluesFor(puzzle, entry, others);
-  if (offers.size() > Offered) offers.resize(Offered);
+  if (offers.size() > offered) offers.resize(offered);
   return offers;
 }
 
@@ -165,7 +165,8 @@ std::map<int, std::vector<int>> ReferenceGraph(const Puzzle& puzzle, const ClueN
 bool Reaches(const std::map<int, std::vector<int>>& edges, int from, int to, std::set<int>& seen) {
   if (from == to) return true;
   if (!seen.insert(from).second || !edges.contains(from)) return false;
-  return std::any_of(edges.at(from).begin(), edges.at(from).end(), [&](int next) { return Reaches(edges, next, to, seen); });
+  return std::any_of(edges.at(from).begin(), edges.at(from).end(),
+                     [&](int next) { return Reaches(edges, next, to, seen); });
 }
 
 // Whether the clue on entry would close a loop of references, which no starting point opens.

@@ -12,16 +12,16 @@ namespace gw {
 
 struct LogicRequest {
   LogicLevel level = LogicLevel::Medium;
-  bool all = false;  // replace the teacher's own clues too
+  bool all = false;         // replace the teacher's own clues too
   int suggestionLevel = 2;  // the class level of the starting points' arithmetic
   LogicProgress progress;   // told the work of the whole generation; false stops it
 };
 
 struct LogicOutcome {
-  LogicCheck check;         // the proof of the clues as written
-  std::vector<int> written; // entries given a clue, in table order
-  std::vector<int> without; // entries to be clued that have no clue to give their answer
-  bool stopped = false;     // the progress asked to stop: nothing was changed
+  LogicCheck check;          // the proof of the clues as written
+  std::vector<int> written;  // entries given a clue, in table order
+  std::vector<int> without;  // entries to be clued that have no clue to give their answer
+  bool stopped = false;      // the progress asked to stop: nothing was changed
 };
 
 // Chooses clues for the placed entries (those without a clue, or all with request.all) and

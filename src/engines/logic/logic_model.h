@@ -14,17 +14,17 @@ namespace gw {
 struct LogicSlot {
   int entry = 0;  // index in the table
   ClueReference reference;
-  std::vector<int> squares;       // square ids, first to last
-  bool given = false;             // the clue gives the answer: free text or arithmetic
-  std::string answer;             // the stored answer
-  std::vector<LogicPart> own;     // the parts without a reference
+  std::vector<int> squares;    // square ids, first to last
+  bool given = false;          // the clue gives the answer: free text or arithmetic
+  std::string answer;          // the stored answer
+  std::vector<LogicPart> own;  // the parts without a reference
   std::string clueText;
 };
 
 struct LogicRelation {
-  int owner = 0;           // slot
+  int owner = 0;  // slot
   LogicPart part;
-  std::vector<int> refs;   // slots, in the order of the part's references
+  std::vector<int> refs;  // slots, in the order of the part's references
 };
 
 struct LogicModel {

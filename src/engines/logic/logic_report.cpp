@@ -14,7 +14,9 @@ std::string NameOf(const ClueNumbering& numbering, int entry) {
 }
 
 // "a, b and c"
-std::string Counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string Counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 std::string StepLine(const Puzzle& puzzle, const ClueNumbering& numbering, const DeductionStep& step) {
   const std::string name = NameOf(numbering, step.entry);
@@ -43,8 +45,8 @@ std::string DifferingAnswers(const Puzzle& puzzle, const LogicCheck& check) {
     first.push_back(check.first[entry]);
     second.push_back(check.second[entry]);
   }
-  const char* const or_ = names.size() == 1 ? " or " : ", or ";
-  return ListedText(names) + " can be " + ListedText(first) + or_ + ListedText(second);
+  const char* const orWord = names.size() == 1 ? " or " : ", or ";
+  return ListedText(names) + " can be " + ListedText(first) + orWord + ListedText(second);
 }
 
 std::string LogicSummary(const Puzzle& puzzle, const LogicCheck& check) {
@@ -52,13 +54,10 @@ std::string LogicSummary(const Puzzle& puzzle, const LogicCheck& check) {
     case LogicVerdict::One:
       return std::string("one solution, ") + LevelName(check.level) + "; " +
              Counted(check.startingPoints, "starting point", "starting points");
-    case LogicVerdict::Several:
-      return "several solutions: " + DifferingAnswers(puzzle, check);
-    case LogicVerdict::None:
-      return "no solution: " + check.clash;
+    case LogicVerdict::Several: return "several solutions: " + DifferingAnswers(puzzle, check);
+    case LogicVerdict::None: return "no solution: " + check.clash;
     case LogicVerdict::Beyond:
-    case LogicVerdict::GaveUp:
-      break;
+    case LogicVerdict::GaveUp: break;
   }
   return "not proved: the proof stopped after " + std::to_string(check.work) + " answers looked at";
 }
@@ -69,7 +68,8 @@ std::vector<std::string> ExplainSteps(const Puzzle& puzzle, const LogicCheck& ch
   for (const DeductionStep& step : check.steps)
     lines.push_back(std::to_string(lines.size() + 1) + ". " + StepLine(puzzle, numbering, step));
   if (check.guessed && check.verdict == LogicVerdict::One)
-    lines.push_back(std::to_string(lines.size() + 1) + ". Then a guess, followed up and undone where it fails, settles the rest");
+    lines.push_back(std::to_string(lines.size() + 1) +
+                    ". Then a guess, followed up and undone where it fails, settles the rest");
   return lines;
 }
 

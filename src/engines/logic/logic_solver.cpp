@@ -172,9 +172,8 @@ bool Prover::Apply(State& state, const LogicRelation& relation, Mode mode) {
   const std::vector<int> slots = Participants(relation);
   bool changed = false;
   for (std::size_t p = 0; p < slots.size() && !dead; ++p) {
-    const bool othersReady = std::all_of(slots.begin(), slots.end(), [&](int other) {
-      return other == slots[p] || Ready(state, other, mode);
-    });
+    const bool othersReady = std::all_of(slots.begin(), slots.end(),
+                                         [&](int other) { return other == slots[p] || Ready(state, other, mode); });
     if (!othersReady) continue;
     if (!state.values[slots[p]].open) {
       changed |= Filter(state, relation, p);
@@ -199,10 +198,17 @@ std::optional<std::string> Image(const LogicPart& part, const std::vector<std::s
     const Whole second = refs.size() > 1 ? *DigitsValue(refs[1]) : part.n;
     std::optional<Whole> value;
     switch (part.form) {
-      case LogicForm::Plus: case LogicForm::SumOf: value = r + second; break;
-      case LogicForm::Minus: case LogicForm::DifferenceOf: if (r >= second) value = r - second; break;
-      case LogicForm::Times: case LogicForm::ProductOf: value = Product(r, second); break;
-      case LogicForm::DividedBy: if (second != 0 && r % second == 0) value = r / second; break;
+      case LogicForm::Plus:
+      case LogicForm::SumOf: value = r + second; break;
+      case LogicForm::Minus:
+      case LogicForm::DifferenceOf:
+        if (r >= second) value = r - second;
+        break;
+      case LogicForm::Times:
+      case LogicForm::ProductOf: value = Product(r, second); break;
+      case LogicForm::DividedBy:
+        if (second != 0 && r % second == 0) value = r / second;
+        break;
       default: break;
     }
     if (!value) return std::nullopt;
@@ -227,9 +233,13 @@ std::optional<std::string> Preimage(const LogicPart& part, const std::string& an
       if (text.size() != length || text[0] == '0') return std::nullopt;
       return text;
     }
-    case LogicForm::Plus: if (a >= part.n) value = a - part.n; break;
+    case LogicForm::Plus:
+      if (a >= part.n) value = a - part.n;
+      break;
     case LogicForm::Minus: value = a + part.n; break;
-    case LogicForm::Times: if (part.n != 0 && a % part.n == 0) value = a / part.n; break;
+    case LogicForm::Times:
+      if (part.n != 0 && a % part.n == 0) value = a / part.n;
+      break;
     case LogicForm::DividedBy: value = Product(a, part.n); break;
     default: return std::nullopt;
   }
@@ -250,7 +260,8 @@ std::vector<int> Distinct(const std::vector<int>& slots, int except) {
 // Calls each(the answers of slots, in order) for every choice of one answer for each distinct
 // slot; every place of fixedSlot takes fixedValue.
 template <class Each>
-void ForChoices(const State& state, const std::vector<int>& slots, int fixedSlot, const std::string& fixedValue, Each each) {
+void ForChoices(const State& state, const std::vector<int>& slots, int fixedSlot, const std::string& fixedValue,
+                Each each) {
   const std::vector<int> free = Distinct(slots, fixedSlot);
   std::vector<std::size_t> at(free.size(), 0);
   std::vector<std::string> pick(slots.size());
@@ -307,8 +318,8 @@ bool Prover::ComputeRef(State& state, const LogicRelation& relation) {
 Whole ValueOf(const std::string& digits) { return *DigitsValue(digits); }
 
 // The answers of a Less than or More than relation kept by the other side's extreme.
-std::vector<std::string> ByExtreme(const LogicRelation& relation, std::size_t position, const std::vector<std::string>& list,
-                                   const std::vector<std::string>& other) {
+std::vector<std::string> ByExtreme(const LogicRelation& relation, std::size_t position,
+                                   const std::vector<std::string>& list, const std::vector<std::string>& other) {
   Whole low = ~Whole{0}, high = 0;
   for (const std::string& v : other) {
     low = std::min(low, ValueOf(v));
@@ -339,7 +350,8 @@ std::vector<std::string> Supported(const State& state, const LogicRelation& rela
     ForChoices(state, relation.refs, -1, "", [&](const std::vector<std::string>& refs) {
       if (std::optional<std::string> v = Image(relation.part, refs, list.front().size())) image.insert(*v);
     });
-    std::copy_if(list.begin(), list.end(), std::back_inserter(kept), [&](const std::string& v) { return image.contains(v); });
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
+                 [&](const std::string& v) { return image.contains(v); });
     return kept;
   }
   for (const std::string& v : list) {
@@ -357,9 +369,9 @@ bool Prover::Filter(State& state, const LogicRelation& relation, std::size_t pos
   Values& values = state.values[slots[position]];
   const long others = Combinations(state, slots, slots[position]);
   const long pairs = others * static_cast<long>(values.list.size());
-  const bool direct = !NamedTwice(slots) && ((position == 0 && GivesAnswer(relation.part.form)) ||
-                                             relation.part.form == LogicForm::LessThan ||
-                                             relation.part.form == LogicForm::MoreThan);
+  const bool direct =
+      !NamedTwice(slots) && ((position == 0 && GivesAnswer(relation.part.form)) ||
+                             relation.part.form == LogicForm::LessThan || relation.part.form == LogicForm::MoreThan);
   if ((direct ? others : pairs) > MaxPairs) return false;
   Spend(std::min(pairs, MaxPairs));
   std::vector<std::string> kept = Supported(state, relation, position);
@@ -397,7 +409,9 @@ void Prover::Announce(const State& state, int slot, std::vector<DeductionStep>* 
   const LogicSlot& s = model_.slots[slot];
   std::string known;
   for (int square : s.squares)
-    known += std::popcount(state.squares[square]) == 1 ? static_cast<char>('0' + std::countr_zero(state.squares[square])) : '?';
+    known += std::popcount(state.squares[square]) == 1
+                 ? static_cast<char>('0' + std::countr_zero(state.squares[square]))
+                 : '?';
   steps->push_back({s.entry, values.list.front(), known, 0, 0, 0});
 }
 
@@ -466,7 +480,8 @@ void Prover::Branch(const State& state, std::vector<State>& solutions) {
   }
   int square = -1;
   for (int q = 0; q < static_cast<int>(state.squares.size()); ++q)
-    if (std::popcount(state.squares[q]) > 1 && (square < 0 || std::popcount(state.squares[q]) < std::popcount(state.squares[square])))
+    if (std::popcount(state.squares[q]) > 1 &&
+        (square < 0 || std::popcount(state.squares[q]) < std::popcount(state.squares[square])))
       square = q;
   for (char d = '0'; d <= '9' && square >= 0; ++d) {
     if (solutions.size() >= 2 || (state.squares[square] & Bit(d)) == 0) continue;

@@ -29,17 +29,17 @@ constexpr long DefaultLogicBudget = 20000000;
 // One step a pupil can follow: an entry found, or a square settled by all its entry's answers
 // left agreeing on it.
 struct DeductionStep {
-  int entry = 0;        // the entry's index in the table
-  std::string answer;   // the entry's answer, empty for a square
-  std::string known;    // the entry's squares known before the step, '?' for the others
-  int x = 0, y = 0;     // the square settled, for a square
+  int entry = 0;       // the entry's index in the table
+  std::string answer;  // the entry's answer, empty for a square
+  std::string known;   // the entry's squares known before the step, '?' for the others
+  int x = 0, y = 0;    // the square settled, for a square
   char digit = 0;
 };
 
 struct LogicCheck {
   LogicVerdict verdict = LogicVerdict::GaveUp;
-  LogicLevel level = LogicLevel::Easy;  // for One
-  int startingPoints = 0;               // placed entries whose clue gives the answer
+  LogicLevel level = LogicLevel::Easy;     // for One
+  int startingPoints = 0;                  // placed entries whose clue gives the answer
   std::vector<std::string> first, second;  // answers by table index (0 and unplaced empty)
   std::vector<int> differing;              // entries that differ between first and second
   int clashEntry = 0;                      // for None: the entry whose clue cannot hold

@@ -57,14 +57,13 @@ bool IsCube(Whole n) {
 }
 
 bool IsPrime(Whole n) {
-  static const unsigned Witnesses[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+  static const unsigned witnesses[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
   if (n < 2) return false;
-  for (unsigned p : Witnesses) {
+  for (unsigned p : witnesses) {
     if (n == p) return true;
     if (n % p == 0) return false;
   }
-  return std::all_of(std::begin(Witnesses), std::end(Witnesses),
-                     [&](unsigned p) { return StrongProbablePrime(n, p); });
+  return std::all_of(std::begin(witnesses), std::end(witnesses), [&](unsigned p) { return StrongProbablePrime(n, p); });
 }
 
 bool IsTriangular(Whole n) {

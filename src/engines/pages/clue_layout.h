@@ -10,12 +10,12 @@
 namespace gw {
 
 struct ListArea {
-  double PageWidth = 0;
-  double PageHeight = 0;
-  double Top = 0;  // where the lists start on the first page
-  double ClueSize = 10;  // the type size of the clues, in points
+  double pageWidth = 0;
+  double pageHeight = 0;
+  double top = 0;        // where the lists start on the first page
+  double clueSize = 10;  // the type size of the clues, in points
   // Starts a further page: writes its header and returns where the lists go on below it.
-  std::function<double(PdfPage&)> NextPage;
+  std::function<double(PdfPage&)> nextPage;
 };
 
 // The height of the taller list, heading included, when both are set whole at clueSize.

@@ -8,7 +8,7 @@ namespace {
 constexpr int FirstLineEnd = 31;  // characters of a clue on its first line
 constexpr int LineRoom = 32;      // and on each further line
 constexpr int MaxLinesPerClue = 4;
-constexpr int TextStart = 5;      // position of the clue's text on every line
+constexpr int TextStart = 5;  // position of the clue's text on every line
 
 // Copies characters from..to (from 1) of clue to the line's positions from TextStart on.
 void PutText(std::string& line, const std::string& clue, int from, int to) {
@@ -32,27 +32,27 @@ int BreakPosition(const std::string& clue, int start, int end) {
 
 // A clue that finds no room; the list is reported full only the first time.
 std::optional<LayoutProblem> NoRoom(ClueColumn& column) {
-  if (column.Full) return std::nullopt;
-  column.Full = true;
+  if (column.full) return std::nullopt;
+  column.full = true;
   return LayoutProblem::ColumnFull;
 }
 
 }  // namespace
 
 void ClearClueColumn(ClueColumn& column) {
-  for (int l = 1; l <= ClueLines; ++l) column.Lines[l] = std::string(ClueWidth, ' ');
+  for (int l = 1; l <= ClueLines; ++l) column.lines[l] = std::string(ClueWidth, ' ');
 }
 
 std::optional<LayoutProblem> AddClue(const PageClue& clue, ClueColumn& column) {
-  if (column.Count >= ClueLines) return NoRoom(column);
-  const std::string& text = clue.Text;
+  if (column.count >= ClueLines) return NoRoom(column);
+  const std::string& text = clue.text;
   const int length = static_cast<int>(text.size());
-  PutNumber(column.Lines[column.Count + 1], clue.Number);
+  PutNumber(column.lines[column.count + 1], clue.number);
   int start = 1;
   int end = FirstLineEnd;
   for (int used = 0; used < MaxLinesPerClue; ++used) {
-    if (column.Count >= ClueLines) return NoRoom(column);
-    std::string& line = column.Lines[++column.Count];
+    if (column.count >= ClueLines) return NoRoom(column);
+    std::string& line = column.lines[++column.count];
     if (length <= end) {
       PutText(line, text, start, length);
       return std::nullopt;

@@ -14,9 +14,9 @@ constexpr int ClueWidth = 36;
 
 // One printed list of clues: lines 1 to ClueLines of ClueWidth characters each.
 struct ClueColumn {
-  std::array<std::string, ClueLines + 1> Lines;  // 0 unused
-  int Count = 0;                                 // lines used so far
-  bool Full = false;                             // a clue found no room; reported once per list
+  std::array<std::string, ClueLines + 1> lines;  // 0 unused
+  int count = 0;                                 // lines used so far
+  bool full = false;                             // a clue found no room; reported once per list
 };
 
 // What the clue layout could not do.

@@ -17,9 +17,18 @@ constexpr const char* Header = "gridwise font lookup 1";
 constexpr std::size_t MaxCacheBytes = 64 * 1024;
 
 // What steers fontconfig from outside its files: where it reads, the user's folders, the language.
-constexpr const char* Environment[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
-                                       "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FC_LANG",
-                                       "LANG", "LC_ALL", "LC_CTYPE", "LANGUAGE"};
+constexpr const char* Environment[] = {"FONTCONFIG_FILE",
+                                       "FONTCONFIG_PATH",
+                                       "FONTCONFIG_SYSROOT",
+                                       "HOME",
+                                       "XDG_CONFIG_HOME",
+                                       "XDG_DATA_HOME",
+                                       "XDG_CACHE_HOME",
+                                       "FC_LANG",
+                                       "LANG",
+                                       "LC_ALL",
+                                       "LC_CTYPE",
+                                       "LANGUAGE"};
 
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -37,7 +46,9 @@ std::vector<std::string> UserConfigPlaces() {
   std::vector<std::string> places;
   const char* home = std::getenv("HOME");
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  const std::string configHome = config != nullptr && *config != '\0' ? config : home != nullptr ? std::string(home) + "/.config" : "";
+  const std::string configHome = config != nullptr && *config != '\0' ? config
+                                 : home != nullptr                    ? std::string(home) + "/.config"
+                                                                      : "";
   if (!configHome.empty()) {
     places.push_back(configHome + "/fontconfig/fonts.conf");
     places.push_back(configHome + "/fontconfig/conf.d");
@@ -59,9 +70,8 @@ std::string StateOf(const std::string& path) {
     at = at.parent_path();
   }
   std::ostringstream state;
-  state << at.string() << ' ' << info.st_dev << ' ' << info.st_ino << ' ' << info.st_size << ' '
-        << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec << '.'
-        << info.st_ctim.tv_nsec;
+  state << at.string() << ' ' << info.st_dev << ' ' << info.st_ino << ' ' << info.st_size << ' ' << info.st_mtim.tv_sec
+        << '.' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec << '.' << info.st_ctim.tv_nsec;
   return state.str();
 }
 
@@ -111,8 +121,8 @@ std::optional<FontLookup> RecallFontLookup(const std::string& file) {
   if (!std::getline(in, line) || line != Header || !std::getline(in, line) || line != EnvironmentLine())
     return std::nullopt;
   FontLookup lookup;
-  if (!std::getline(in, lookup.Regular) || !std::getline(in, lookup.Bold) || lookup.Regular.empty() ||
-      lookup.Bold.empty())
+  if (!std::getline(in, lookup.regular) || !std::getline(in, lookup.bold) || lookup.regular.empty() ||
+      lookup.bold.empty())
     return std::nullopt;
   std::string state;
   bool any = false;
@@ -130,14 +140,14 @@ void ForgetFontLookup(const std::string& file) {
 }
 
 void RememberFontLookup(const std::string& file, const FontLookup& lookup, const std::vector<std::string>& paths) {
-  if (file.empty() || lookup.Regular.find('\n') != std::string::npos || lookup.Bold.find('\n') != std::string::npos)
+  if (file.empty() || lookup.regular.find('\n') != std::string::npos || lookup.bold.find('\n') != std::string::npos)
     return;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
   std::vector<std::string> all = paths;
   for (const std::string& place : UserConfigPlaces()) all.push_back(place);
-  ReplaceFile(file, std::string(Header) + "\n" + EnvironmentLine() + "\n" + lookup.Regular + "\n" + lookup.Bold +
-                        "\n" + PathLines(all));
+  ReplaceFile(file, std::string(Header) + "\n" + EnvironmentLine() + "\n" + lookup.regular + "\n" + lookup.bold + "\n" +
+                        PathLines(all));
 }
 
 }  // namespace gw

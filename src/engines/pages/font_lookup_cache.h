@@ -14,8 +14,8 @@ namespace gw {
 
 // The matched patterns, as FcNameUnparse writes them.
 struct FontLookup {
-  std::string Regular;
-  std::string Bold;
+  std::string regular;
+  std::string bold;
 };
 
 // $XDG_CACHE_HOME/gridwise/font-lookup, else ~/.cache/gridwise/font-lookup; "" without either,

@@ -10,31 +10,31 @@
 namespace gw {
 
 struct PageSquare {
-  bool Used = false;     // holds a character of an entry
-  char Character = ' ';  // code page 437; blank for a square not used
-  int ClueNo = 0;        // the number in its top-left corner, 0 for none
+  bool used = false;     // holds a character of an entry
+  char character = ' ';  // code page 437; blank for a square not used
+  int clueNo = 0;        // the number in its top-left corner, 0 for none
 };
 
 struct PageClue {
-  int Number = 0;
-  std::string Text;  // code page 437
-  int Entry = 0;     // its place in the entries table, which is the print order
+  int number = 0;
+  std::string text;  // code page 437
+  int entry = 0;     // its place in the entries table, which is the print order
 };
 
 struct PageModel {
-  std::string Title;  // code page 437
-  int Width = 0;
-  int Height = 0;
-  std::vector<PageSquare> Squares;  // row by row, Width x Height
-  std::vector<PageClue> Across;     // in print order
-  std::vector<PageClue> Down;
+  std::string title;  // code page 437
+  int width = 0;
+  int height = 0;
+  std::vector<PageSquare> squares;  // row by row, Width x Height
+  std::vector<PageClue> across;     // in print order
+  std::vector<PageClue> down;
   // The puzzle's column and row of square (1, 1): past 1 where the grid has been cut.
-  int Left = 1;
-  int Top = 1;
+  int left = 1;
+  int top = 1;
 
   // Square (x, y), both from 1.
-  const PageSquare& At(int x, int y) const { return Squares[(y - 1) * Width + (x - 1)]; }
-  PageSquare& At(int x, int y) { return Squares[(y - 1) * Width + (x - 1)]; }
+  const PageSquare& At(int x, int y) const { return squares[(y - 1) * width + (x - 1)]; }
+  PageSquare& At(int x, int y) { return squares[(y - 1) * width + (x - 1)]; }
 };
 
 // Sorts the entries by start square and numbers the clues, as printing the blank puzzle does;
@@ -51,8 +51,8 @@ PageModel CutToUsedSquares(const PageModel& model);
 // Why a puzzle cannot be printed, in the order the Print command tests it.
 enum class PrintRefusal { None, NoEntries, OneEntry, MissingClue, NothingPlaced };
 struct PrintCheck {
-  PrintRefusal Refusal = PrintRefusal::None;
-  int Entry = 0;  // the entry without a clue
+  PrintRefusal refusal = PrintRefusal::None;
+  int entry = 0;  // the entry without a clue
 };
 PrintCheck CheckPrintable(const Puzzle& puzzle);
 // The message of a refusal, for Print and export alike, without the blanks of a box and

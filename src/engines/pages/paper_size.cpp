@@ -15,10 +15,10 @@ PaperSize SystemPaper() {
   // Letter is not taken: without either, the paper is A4. A name libpaper does not know is too.
   if (char* name = systempapername()) {
     if (const struct paper* info = paperinfo(name)) {
-      size.Name = papername(info);
-      for (char& ch : size.Name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      size.Width = paperpswidth(info);
-      size.Height = paperpsheight(info);
+      size.name = papername(info);
+      for (char& ch : size.name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      size.width = paperpswidth(info);
+      size.height = paperpsheight(info);
     }
     std::free(name);
   }

@@ -72,13 +72,13 @@ FontMetrics Measure(cairo_font_face_t* face) {
   cairo_text_extents_t text;
   for (int byte = 0; byte < 256; ++byte) {
     cairo_scaled_font_text_extents(font, Cp437ToUtf8(std::string(1, static_cast<char>(byte))).c_str(), &text);
-    metrics.Advance[byte] = text.x_advance / MeasureSize;
+    metrics.advance[byte] = text.x_advance / MeasureSize;
   }
   cairo_font_extents_t extents;
   cairo_scaled_font_extents(font, &extents);
-  metrics.Ascent = extents.ascent / MeasureSize;
+  metrics.ascent = extents.ascent / MeasureSize;
   cairo_scaled_font_text_extents(font, "0123456789", &text);
-  metrics.DigitHeight = text.height / MeasureSize;
+  metrics.digitHeight = text.height / MeasureSize;
   cairo_scaled_font_destroy(font);
   return metrics;
 }
@@ -145,7 +145,8 @@ std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPatte
   AddAll(paths, FcConfigGetFontDirs(config));
   for (FcPattern* font : {regular, bold}) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) paths.emplace_back(reinterpret_cast<const char*>(file));
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+      paths.emplace_back(reinterpret_cast<const char*>(file));
   }
   return paths;
 }
@@ -156,13 +157,15 @@ std::vector<std::string> PathsRead(FcConfig* config, FcPattern* regular, FcPatte
 std::unique_ptr<LoadedFonts> LoadSystemFonts() {
   const std::string cache = FontLookupCacheFile();
   if (const std::optional<FontLookup> kept = cache.empty() ? std::nullopt : RecallFontLookup(cache)) {
-    auto parsed = [](const std::string& text) { return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()))); };
-    if (auto fonts = FontsOf(parsed(kept->Regular), parsed(kept->Bold))) return fonts;
+    auto parsed = [](const std::string& text) {
+      return OnlyDejaVuSans(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
+    };
+    if (auto fonts = FontsOf(parsed(kept->regular), parsed(kept->bold))) return fonts;
   }
   FcPattern* regular = MatchFont(nullptr, FC_WEIGHT_REGULAR);
   FcPattern* bold = MatchFont(nullptr, FC_WEIGHT_BOLD);
-  const FontLookup lookup = regular != nullptr && bold != nullptr ? FontLookup{Unparsed(regular), Unparsed(bold)}
-                                                                  : FontLookup{};
+  const FontLookup lookup =
+      regular != nullptr && bold != nullptr ? FontLookup{Unparsed(regular), Unparsed(bold)} : FontLookup{};
   std::vector<std::string> paths;
   if (regular != nullptr && bold != nullptr && !cache.empty()) {
     FcConfig* config = FcConfigReference(nullptr);
@@ -179,11 +182,11 @@ std::unique_ptr<LoadedFonts> LoadSystemFonts() {
 }  // namespace
 
 LoadedFonts::LoadedFonts(cairo_font_face_t* regular, cairo_font_face_t* bold)
-    : Regular(regular), Bold(bold), Metrics{Measure(regular), Measure(bold)} {}
+    : regular(regular), bold(bold), metrics{Measure(regular), Measure(bold)} {}
 
 LoadedFonts::~LoadedFonts() {
-  cairo_font_face_destroy(Regular);
-  cairo_font_face_destroy(Bold);
+  cairo_font_face_destroy(regular);
+  cairo_font_face_destroy(bold);
 }
 
 const LoadedFonts* DejaVuFonts(FcConfig* config) {

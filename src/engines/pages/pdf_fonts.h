@@ -15,13 +15,12 @@ struct LoadedFonts {
   LoadedFonts(const LoadedFonts&) = delete;
   LoadedFonts& operator=(const LoadedFonts&) = delete;
 
-  cairo_font_face_t* Regular;
-  cairo_font_face_t* Bold;
-  PdfFonts Metrics;
+  cairo_font_face_t* regular;
+  cairo_font_face_t* bold;
+  PdfFonts metrics;
 };
 
-inline const char* const FontMissingMessage =
-    "The font DejaVu Sans is missing- install the package fonts-dejavu-core!";
+inline const char* const FontMissingMessage = "The font DejaVu Sans is missing- install the package fonts-dejavu-core!";
 
 // The fonts of config (nullptr: the system's), loaded once and kept for the run; nullptr
 // when DejaVu Sans is not there.

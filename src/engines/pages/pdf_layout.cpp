@@ -21,8 +21,8 @@ constexpr double GapBelowGrid = 20;
 // lists run on to a further page: first down to squares that leave handwriting at ease, then to
 // those of a squared exercise book and a smaller type.
 struct FitStep {
-  double SmallestSquare;
-  std::vector<double> ClueSizes;
+  double smallestSquare;
+  std::vector<double> clueSizes;
 };
 const FitStep FitSteps[] = {{7 * PointsPerMm, {10, 9, 8}}, {5 * PointsPerMm, {10, 9, 8, 7.5}}};
 constexpr double NaturalClueSize = 10;
@@ -34,15 +34,15 @@ double Descent(double size) { return DescentShare * size; }
 // The title, bold, at the left from top within room: as large as fits down to SmallestTitle,
 // then wrapped. Returns the lowest baseline.
 double PlaceTitle(PdfPage& page, const std::string& title, double room, const PdfFonts& fonts) {
-  const double natural = fonts.Bold.Width(title, 1);
+  const double natural = fonts.bold.Width(title, 1);
   const double size = natural * TitleSize <= room ? TitleSize : std::max(SmallestTitle, room / natural);
-  const auto measure = [&](const std::string& s) { return fonts.Bold.Width(s, size); };
-  double baseline = PageMargin + fonts.Bold.Ascent * TitleSize;
+  const auto measure = [&](const std::string& s) { return fonts.bold.Width(s, size); };
+  double baseline = PageMargin + fonts.bold.ascent * TitleSize;
   bool first = true;
   for (const std::string& line : WrapText(title, room, measure)) {
     if (!first) baseline += size * 1.2;
     first = false;
-    page.Texts.push_back({PageMargin, baseline, size, true, line});
+    page.texts.push_back({PageMargin, baseline, size, true, line});
   }
   return baseline;
 }
@@ -50,15 +50,15 @@ double PlaceTitle(PdfPage& page, const std::string& title, double room, const Pd
 // A label and the line to write on after it, ending at right on baseline; returns the label's left.
 double PlaceField(PdfPage& page, const char* label, double right, double rule, double baseline, const PdfFonts& fonts) {
   const double ruleLeft = right - rule;
-  const double labelLeft = ruleLeft - LabelGap - fonts.Regular.Width(label, LabelSize);
-  page.Texts.push_back({labelLeft, baseline, LabelSize, false, label});
-  page.Rules.push_back({ruleLeft, baseline + 1, right, baseline + 1});
+  const double labelLeft = ruleLeft - LabelGap - fonts.regular.Width(label, LabelSize);
+  page.texts.push_back({labelLeft, baseline, LabelSize, false, label});
+  page.rules.push_back({ruleLeft, baseline + 1, right, baseline + 1});
   return labelLeft;
 }
 
 double FieldsWidth(const PdfFonts& fonts) {
-  return fonts.Regular.Width("Name:", LabelSize) + fonts.Regular.Width("Form:", LabelSize) + 2 * LabelGap +
-         NameRule + FormRule + FieldGap;
+  return fonts.regular.Width("Name:", LabelSize) + fonts.regular.Width("Form:", LabelSize) + 2 * LabelGap + NameRule +
+         FormRule + FieldGap;
 }
 
 // "Name:" and "Form:" with their lines, ending at the right margin, the lines shortened where the
@@ -77,7 +77,7 @@ double PlaceFields(PdfPage& page, double pageWidth, double baseline, const PdfFo
 double BlankHeader(PdfPage& page, const std::string& title, double pageWidth, const PdfFonts& fonts) {
   const double content = pageWidth - 2 * PageMargin;
   const double room = content - FieldsWidth(fonts) - FieldGap;
-  const double baseline = PageMargin + fonts.Bold.Ascent * TitleSize;
+  const double baseline = PageMargin + fonts.bold.ascent * TitleSize;
   if (room >= content / 3) {
     const double fields = PlaceFields(page, pageWidth, baseline, fonts);
     return PlaceTitle(page, title, fields - FieldGap - PageMargin, fonts) + Descent(TitleSize);
@@ -93,17 +93,17 @@ double SolutionHeader(PdfPage& page, const std::string& title, double pageWidth,
 
 // The number in the top-left corner of a square.
 PdfText ClueNumber(const PdfRect& square, int number, const PdfFonts& fonts) {
-  const double size = ClueNumberShare * square.W;
-  const double inset = 0.07 * square.W;
-  return {square.X + inset, square.Y + inset + fonts.Regular.DigitHeight * size, size, false, std::to_string(number)};
+  const double size = ClueNumberShare * square.w;
+  const double inset = 0.07 * square.w;
+  return {square.x + inset, square.y + inset + fonts.regular.digitHeight * size, size, false, std::to_string(number)};
 }
 
 // A character centred in a square, a little below the middle to leave the corner to the number.
 PdfText SquareCharacter(const PdfRect& square, char ch, const PdfFonts& fonts) {
-  const double size = CharacterShare * square.W;
+  const double size = CharacterShare * square.w;
   const std::string text(1, ch);
-  const double x = square.X + (square.W - fonts.Regular.Width(text, size)) / 2;
-  const double y = square.Y + 0.6 * square.H + fonts.Regular.DigitHeight * size / 2;
+  const double x = square.x + (square.w - fonts.regular.Width(text, size)) / 2;
+  const double y = square.y + 0.6 * square.h + fonts.regular.digitHeight * size / 2;
   return {x, y, size, false, text};
 }
 
@@ -111,31 +111,31 @@ PdfText SquareCharacter(const PdfRect& square, char ch, const PdfFonts& fonts) {
 // their characters when withCharacters.
 void PlaceGridShapes(PdfPage& page, const PageModel& model, const GridPlace& at, const PdfFonts& fonts,
                      bool withCharacters) {
-  const PdfRect outer{at.Left - at.Frame, at.Top - at.Frame, model.Width * at.Square + 2 * at.Frame,
-                      model.Height * at.Square + 2 * at.Frame};
-  page.Fills.push_back({outer, ShadeGrey});
-  page.Outlines.push_back(outer);
-  for (int y = 1; y <= model.Height; ++y) {
-    for (int x = 1; x <= model.Width; ++x) {
+  const PdfRect outer{at.left - at.frame, at.top - at.frame, model.width * at.square + 2 * at.frame,
+                      model.height * at.square + 2 * at.frame};
+  page.fills.push_back({outer, ShadeGrey});
+  page.outlines.push_back(outer);
+  for (int y = 1; y <= model.height; ++y) {
+    for (int x = 1; x <= model.width; ++x) {
       const PageSquare& square = model.At(x, y);
-      if (!square.Used) continue;
+      if (!square.used) continue;
       const PdfRect rect = at.SquareRect(x, y);
-      page.Fills.push_back({rect, 1});
-      page.Outlines.push_back(rect);
-      if (square.ClueNo != 0) page.Texts.push_back(ClueNumber(rect, square.ClueNo, fonts));
-      if (withCharacters) page.Texts.push_back(SquareCharacter(rect, square.Character, fonts));
+      page.fills.push_back({rect, 1});
+      page.outlines.push_back(rect);
+      if (square.clueNo != 0) page.texts.push_back(ClueNumber(rect, square.clueNo, fonts));
+      if (withCharacters) page.texts.push_back(SquareCharacter(rect, square.character, fonts));
     }
   }
 }
 
-double GridBottom(const GridPlace& at, int height) { return at.Top + height * at.Square + at.Frame; }
+double GridBottom(const GridPlace& at, int height) { return at.top + height * at.square + at.frame; }
 
 GridPlace PlaceGridSquares(int width, double square, double pageWidth, double top) {
   GridPlace at;
-  at.Square = square;
-  at.Frame = FrameShare * square;
-  at.Left = (pageWidth - width * square) / 2;
-  at.Top = top + at.Frame;
+  at.square = square;
+  at.frame = FrameShare * square;
+  at.left = (pageWidth - width * square) / 2;
+  at.top = top + at.frame;
   return at;
 }
 
@@ -148,20 +148,20 @@ GridPlace PlaceGrid(int width, int height, double pageWidth, double top, double 
 namespace {
 
 struct BlankFit {
-  double Square = 0;
-  double ClueSize = NaturalClueSize;
+  double square = 0;
+  double clueSize = NaturalClueSize;
 };
 
 // The largest grid and clue type with which the lists fit on page one below the grid; when no
 // such fit is left, the grid at its largest and the lists running on.
 BlankFit FitBlankPage(const PageModel& model, double pageWidth, double pageHeight, double top, double largest,
                       const PdfFonts& fonts) {
-  const double down = std::max(model.Height, 1) + 2 * FrameShare;
+  const double down = std::max(model.height, 1) + 2 * FrameShare;
   const double room = pageHeight - PageMargin - top - GapBelowGrid;
   for (const FitStep& step : FitSteps) {
-    for (const double size : step.ClueSizes) {
+    for (const double size : step.clueSizes) {
       const double square = std::min(largest, (room - ClueListsHeight(model, pageWidth, fonts, size)) / down);
-      if (square >= std::min(largest, step.SmallestSquare)) return {square, size};
+      if (square >= std::min(largest, step.smallestSquare)) return {square, size};
     }
   }
   return {largest, NaturalClueSize};
@@ -173,25 +173,26 @@ std::vector<PdfPage> LayOutPages(const PageModel& model, double pageWidth, doubl
                                  bool blank, bool solution) {
   std::vector<PdfPage> pages;
   PdfPage first;
-  const double top = BlankHeader(first, model.Title, pageWidth, fonts) + GapBelowHeader;
+  const double top = BlankHeader(first, model.title, pageWidth, fonts) + GapBelowHeader;
   // Never larger than the fit of all reckons with, so that its layouts print as it chose them;
   // smaller below a taller header.
-  const double largest = std::min(PrintedSquare(model.Width, model.Height, PaperSize{"", pageWidth, pageHeight}),
-                                  SquareWithin(model.Width, model.Height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
+  const double largest =
+      std::min(PrintedSquare(model.width, model.height, PaperSize{"", pageWidth, pageHeight}),
+               SquareWithin(model.width, model.height, pageWidth, GridShare * (pageHeight - PageMargin - top)));
   if (blank) {
     const BlankFit fit = FitBlankPage(model, pageWidth, pageHeight, top, largest, fonts);
-    const GridPlace grid = PlaceGridSquares(model.Width, fit.Square, pageWidth, top);
+    const GridPlace grid = PlaceGridSquares(model.width, fit.square, pageWidth, top);
     PlaceGridShapes(first, model, grid, fonts, false);
-    const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.Height) + GapBelowGrid, fit.ClueSize,
+    const ListArea area{pageWidth, pageHeight, GridBottom(grid, model.height) + GapBelowGrid, fit.clueSize,
                         [&](PdfPage& page) {
-                          return BlankHeader(page, model.Title + " (continued)", pageWidth, fonts) + GapBelowHeader;
+                          return BlankHeader(page, model.title + " (continued)", pageWidth, fonts) + GapBelowHeader;
                         }};
     LayOutClueLists(pages, std::move(first), model, area, fonts);
   }
   if (solution) {
     PdfPage page;
-    const double below = SolutionHeader(page, model.Title, pageWidth, fonts) + GapBelowHeader;
-    PlaceGridShapes(page, model, PlaceGridSquares(model.Width, largest, pageWidth, below), fonts, true);
+    const double below = SolutionHeader(page, model.title, pageWidth, fonts) + GapBelowHeader;
+    PlaceGridShapes(page, model, PlaceGridSquares(model.width, largest, pageWidth, below), fonts, true);
     pages.push_back(std::move(page));
   }
   return pages;

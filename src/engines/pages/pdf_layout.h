@@ -12,43 +12,43 @@
 namespace gw {
 
 struct PdfRect {
-  double X = 0, Y = 0, W = 0, H = 0;
+  double x = 0, y = 0, w = 0, h = 0;
 };
 
 struct PdfFill {
-  PdfRect Rect;
-  double Grey = 0;  // 0 black to 1 white
+  PdfRect rect;
+  double grey = 0;  // 0 black to 1 white
 };
 
 // A straight thin black line.
 struct PdfRule {
-  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 struct PdfText {
-  double X = 0, Y = 0;  // the left end of the baseline
-  double Size = 0;
-  bool Bold = false;
-  std::string Text;  // code page 437
+  double x = 0, y = 0;  // the left end of the baseline
+  double size = 0;
+  bool bold = false;
+  std::string text;  // code page 437
 };
 
 // Drawn in this order: fills, outlines, rules, texts.
 struct PdfPage {
-  std::vector<PdfFill> Fills;
-  std::vector<PdfRect> Outlines;
-  std::vector<PdfRule> Rules;
-  std::vector<PdfText> Texts;
+  std::vector<PdfFill> fills;
+  std::vector<PdfRect> outlines;
+  std::vector<PdfRule> rules;
+  std::vector<PdfText> texts;
 };
 
 struct PdfFonts {
-  FontMetrics Regular;
-  FontMetrics Bold;
+  FontMetrics regular;
+  FontMetrics bold;
 };
 
 // The grid's place on a page: square (x, y) covers Left + (x - 1) Square across, Top + (y - 1) down.
 struct GridPlace {
-  double Left = 0, Top = 0, Square = 0, Frame = 0;
-  PdfRect SquareRect(int x, int y) const { return {Left + (x - 1) * Square, Top + (y - 1) * Square, Square, Square}; }
+  double left = 0, top = 0, square = 0, frame = 0;
+  PdfRect SquareRect(int x, int y) const { return {left + (x - 1) * square, top + (y - 1) * square, square, square}; }
 };
 
 constexpr double ShadeGrey = 0.72;

@@ -20,34 +20,34 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 }
 
 void DrawPage(cairo_t* cr, const PdfPage& page, const LoadedFonts& fonts) {
-  for (const PdfFill& fill : page.Fills) {
-    cairo_set_source_rgb(cr, fill.Grey, fill.Grey, fill.Grey);
-    cairo_rectangle(cr, fill.Rect.X, fill.Rect.Y, fill.Rect.W, fill.Rect.H);
+  for (const PdfFill& fill : page.fills) {
+    cairo_set_source_rgb(cr, fill.grey, fill.grey, fill.grey);
+    cairo_rectangle(cr, fill.rect.x, fill.rect.y, fill.rect.w, fill.rect.h);
     cairo_fill(cr);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, GridLine);
-  for (const PdfRect& rect : page.Outlines) cairo_rectangle(cr, rect.X, rect.Y, rect.W, rect.H);
+  for (const PdfRect& rect : page.outlines) cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
   cairo_stroke(cr);
   cairo_set_line_width(cr, WritingLine);
-  for (const PdfRule& rule : page.Rules) {
-    cairo_move_to(cr, rule.X1, rule.Y1);
-    cairo_line_to(cr, rule.X2, rule.Y2);
+  for (const PdfRule& rule : page.rules) {
+    cairo_move_to(cr, rule.x1, rule.y1);
+    cairo_line_to(cr, rule.x2, rule.y2);
   }
   cairo_stroke(cr);
-  for (const PdfText& text : page.Texts) {
-    cairo_set_font_face(cr, text.Bold ? fonts.Bold : fonts.Regular);
-    cairo_set_font_size(cr, text.Size);
-    cairo_move_to(cr, text.X, text.Y);
-    cairo_show_text(cr, Cp437ToUtf8(text.Text).c_str());
+  for (const PdfText& text : page.texts) {
+    cairo_set_font_face(cr, text.bold ? fonts.bold : fonts.regular);
+    cairo_set_font_size(cr, text.size);
+    cairo_move_to(cr, text.x, text.y);
+    cairo_show_text(cr, Cp437ToUtf8(text.text).c_str());
   }
 }
 
 Outcome<std::string> Draw(const std::vector<PdfPage>& pages, const PageModel& model, const PaperSize& paper,
                           const LoadedFonts& fonts) {
   std::string bytes;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, paper.Width, paper.Height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp437ToUtf8(model.Title).c_str());
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, paper.width, paper.height);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp437ToUtf8(model.title).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Gridwise " GRIDWISE_VERSION);
   cairo_t* cr = cairo_create(surface);
   for (const PdfPage& page : pages) {
@@ -67,12 +67,12 @@ Outcome<std::string> Draw(const std::vector<PdfPage>& pages, const PageModel& mo
 }  // namespace
 
 Outcome<PdfResult> RenderPdf(const PageModel& model, const PdfOptions& options) {
-  if (!options.Blank && !options.Solution) return Failure{"There are no pages to print!"};
+  if (!options.blank && !options.solution) return Failure{"There are no pages to print!"};
   const LoadedFonts* fonts = DejaVuFonts();
   if (fonts == nullptr) return Failure{FontMissingMessage};
-  const PaperSize paper = options.Paper.Width > 0 && options.Paper.Height > 0 ? options.Paper : SystemPaper();
+  const PaperSize paper = options.paper.width > 0 && options.paper.height > 0 ? options.paper : SystemPaper();
   const std::vector<PdfPage> pages =
-      LayOutPages(model, paper.Width, paper.Height, fonts->Metrics, options.Blank, options.Solution);
+      LayOutPages(model, paper.width, paper.height, fonts->metrics, options.blank, options.solution);
   Outcome<std::string> bytes = Draw(pages, model, paper, *fonts);
   if (!bytes.ok()) return Failure{bytes.message()};
   return PdfResult{std::move(bytes.value()), static_cast<int>(pages.size())};

@@ -13,14 +13,14 @@ namespace gw {
 PaperSize SystemPaper();
 
 struct PdfOptions {
-  PaperSize Paper;       // a width or height of 0: the system's paper
-  bool Blank = true;     // the blank puzzle page(s)
-  bool Solution = true;  // the solution page
+  PaperSize paper;       // a width or height of 0: the system's paper
+  bool blank = true;     // the blank puzzle page(s)
+  bool solution = true;  // the solution page
 };
 
 struct PdfResult {
-  std::string Bytes;  // the whole PDF file
-  int Pages = 0;
+  std::string bytes;  // the whole PDF file
+  int pages = 0;
 };
 
 // The PDF, or why it could not be made for the user (the font missing, ...).

@@ -31,24 +31,24 @@ void WriteClueNumber(GridPicture& picture, int x, int y, int clueNo) {
 // The clues of both lists in table order, so that the problems come in the order of the entries.
 std::vector<std::pair<const PageClue*, bool>> InTableOrder(const PageModel& model) {
   std::vector<std::pair<const PageClue*, bool>> clues;  // the clue, and whether it is across
-  for (const PageClue& clue : model.Across) clues.emplace_back(&clue, true);
-  for (const PageClue& clue : model.Down) clues.emplace_back(&clue, false);
+  for (const PageClue& clue : model.across) clues.emplace_back(&clue, true);
+  for (const PageClue& clue : model.down) clues.emplace_back(&clue, false);
   std::stable_sort(clues.begin(), clues.end(),
-                   [](const auto& a, const auto& b) { return a.first->Entry < b.first->Entry; });
+                   [](const auto& a, const auto& b) { return a.first->entry < b.first->entry; });
   return clues;
 }
 
 }  // namespace
 
 GridPicture BuildGridPicture(const PageModel& model) {
-  GridPicture picture(static_cast<std::size_t>(3 * model.Height + 2),
-                      std::string(static_cast<std::size_t>(3 * model.Width + 2), Shade));
-  for (int y = 1; y <= model.Height; ++y) {
-    for (int x = 1; x <= model.Width; ++x) {
+  GridPicture picture(static_cast<std::size_t>(3 * model.height + 2),
+                      std::string(static_cast<std::size_t>(3 * model.width + 2), Shade));
+  for (int y = 1; y <= model.height; ++y) {
+    for (int x = 1; x <= model.width; ++x) {
       const PageSquare& square = model.At(x, y);
-      if (square.Used)
+      if (square.used)
         for (int r = 0; r < 3; ++r) picture[static_cast<std::size_t>(3 * y - 2 + r)].replace(3 * x - 2, 3, BoxRows[r]);
-      if (square.ClueNo != 0) WriteClueNumber(picture, x, y, square.ClueNo);
+      if (square.clueNo != 0) WriteClueNumber(picture, x, y, square.clueNo);
     }
   }
   return picture;
@@ -56,14 +56,14 @@ GridPicture BuildGridPicture(const PageModel& model) {
 
 std::string BlankPuzzlePage(const PageModel& model, const ClueColumn& across, const ClueColumn& down) {
   std::string page;
-  AddLine(page, TitleLine(model.Title));
+  AddLine(page, TitleLine(model.title));
   AddLine(page, " ");
   for (const std::string& row : BuildGridPicture(model)) AddLine(page, row + " ");
   AddLine(page, " ");
   AddLine(page, "Across Clues:" + std::string(27, ' ') + "Down Clues:");
   const std::string noLine(ClueWidth, ' ');
-  for (int l = 1; l <= std::max(across.Count, down.Count); ++l) {
-    AddLine(page, (l <= across.Count ? across.Lines[l] : noLine) + "    " + (l <= down.Count ? down.Lines[l] : noLine));
+  for (int l = 1; l <= std::max(across.count, down.count); ++l) {
+    AddLine(page, (l <= across.count ? across.lines[l] : noLine) + "    " + (l <= down.count ? down.lines[l] : noLine));
   }
   return page + PageEnd;
 }
@@ -75,19 +75,19 @@ TextPage BlankPuzzleText(const PageModel& model) {
   ClearClueColumn(down);
   TextPage page;
   for (const auto& [clue, isAcross] : InTableOrder(model)) {
-    if (const auto problem = AddClue(*clue, isAcross ? across : down)) page.Problems.push_back(*problem);
+    if (const auto problem = AddClue(*clue, isAcross ? across : down)) page.problems.push_back(*problem);
   }
-  page.Bytes = BlankPuzzlePage(model, across, down);
+  page.bytes = BlankPuzzlePage(model, across, down);
   return page;
 }
 
 std::string SolutionText(const PageModel& model) {
   std::string page;
-  AddLine(page, "Solution for: " + model.Title);
+  AddLine(page, "Solution for: " + model.title);
   AddLine(page, " ");
-  for (int y = 1; y <= model.Height; ++y) {
+  for (int y = 1; y <= model.height; ++y) {
     std::string line = "   ";
-    for (int x = 1; x <= model.Width; ++x) line += std::string(" ") + model.At(x, y).Character;
+    for (int x = 1; x <= model.width; ++x) line += std::string(" ") + model.At(x, y).character;
     AddLine(page, line + " ");
   }
   return page + PageEnd;

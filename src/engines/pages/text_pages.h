@@ -10,8 +10,8 @@
 namespace gw {
 
 struct TextPage {
-  std::string Bytes;
-  std::vector<LayoutProblem> Problems;  // what the clue layout could not do, in table order
+  std::string bytes;
+  std::vector<LayoutProblem> problems;  // what the clue layout could not do, in table order
 };
 
 // The title line, the boxed grid with its clue numbers, and the two clue lists side by side.

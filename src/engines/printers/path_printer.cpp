@@ -92,7 +92,7 @@ class PathPrinter : public PrinterPort {
   // A serial printer is a terminal device: without this its line discipline would turn
   // each CR LF into CR CR LF.
   static void RawOutput(int fd) {
-    termios modes {};
+    termios modes{};
     if (::isatty(fd) == 0 || ::tcgetattr(fd, &modes) != 0 || (modes.c_oflag & OPOST) == 0) return;
     modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     ::tcsetattr(fd, TCSANOW, &modes);

@@ -70,7 +70,9 @@ class PdfFilePrinter : public PdfPrinter {
  public:
   explicit PdfFilePrinter(std::string path) : path_(std::move(path)) {}
 
-  PrinterMessage TestFailure() const override { return {"The folder of the PDF file is missing or may not be written!", true}; }
+  PrinterMessage TestFailure() const override {
+    return {"The folder of the PDF file is missing or may not be written!", true};
+  }
 
  protected:
   bool Ready() const override {
@@ -81,7 +83,7 @@ class PdfFilePrinter : public PdfPrinter {
   }
 
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch&) override {
-    if (ReplaceFile(path_, pdf.Bytes)) return {};
+    if (ReplaceFile(path_, pdf.bytes)) return {};
     return {PdfWriteFailure(FaultOf(errno)), true};
   }
 
@@ -99,7 +101,7 @@ class PdfCommandPrinter : public PdfPrinter {
 
   // A command that fails leaves the PDF in the puzzle's folder, so that nothing is lost.
   PrinterMessage Deliver(const PdfResult& pdf, JobWatch& watch) override {
-    const Status run = RunPrintCommand(command_, pdf.Bytes, watch, true);
+    const Status run = RunPrintCommand(command_, pdf.bytes, watch, true);
     if (run.ok()) return {};
     return {run.message() + "\n" + KeptLine(KeepPdf(Files(), "", pdf, watch, "Kept: "))};
   }
@@ -125,14 +127,15 @@ class PrintoutPdfPrinter : public PdfPrinter {
     };
     std::string report;
     bool failed = false;
-    for (const Part part : {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
+    for (const Part part :
+         {Part{blank, Printout::Blank, PupilsPart}, Part{solution, Printout::Solution, AnswersPart}}) {
       if (!part.wanted) continue;
       const bool pupils = part.printout == Printout::Blank;
       const Outcome<PdfResult> pdf = RenderPdf(job, {SystemPaper(), pupils, !pupils});
       if (!pdf.ok()) return {pdf.message(), true};
       // Once sending failed, the rest is only kept.
-      const std::string line = failed ? KeptLine(KeepPdf(Files(), part.name, *pdf, watch, Lead()))
-                                      : Send(*pdf, part.name, watch, failed);
+      const std::string line =
+          failed ? KeptLine(KeepPdf(Files(), part.name, *pdf, watch, Lead())) : Send(*pdf, part.name, watch, failed);
       report += (report.empty() ? "" : "\n") + line;
     }
     return {report, true, !failed};
@@ -146,9 +149,9 @@ class PrintoutPdfPrinter : public PdfPrinter {
       failed = !kept.ok();
       return KeptLine(kept);
     }
-    const std::string title = Files().Base + part;
-    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.Bytes, watch, true);
-    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.Pages);
+    const std::string title = Files().base + part;
+    const Status sent = RunPrintProgram({"lp", "-d", destination_, "-t", title}, pdf.bytes, watch, true);
+    if (sent.ok()) return Utf8ToCp437("Sent to " + destination_ + ": " + title + ", ") + PagesText(pdf.pages);
     failed = true;
     return sent.message() + "\n" + KeptLine(KeepPdf(Files(), part, pdf, watch, Lead()));
   }

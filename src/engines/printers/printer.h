@@ -32,8 +32,8 @@ class JobWatch {
 
 // Where the PDF files of a Print command go: the puzzle's folder, and the name they begin with.
 struct PrintoutFiles {
-  std::string Folder;  // in the locale's encoding
-  std::string Base;    // WEEK for WEEK.GWF, in the locale's encoding
+  std::string folder;  // in the locale's encoding
+  std::string base;    // WEEK for WEEK.GWF, in the locale's encoding
 };
 
 // What the printer tells the user. Its own texts are kept bare, for any reader, and are shown
@@ -43,10 +43,10 @@ struct PrintoutFiles {
 // its lines are parted by '\n'.
 struct PrinterMessage {
   PrinterMessage(std::string text = "", bool bare = false, bool done = false)
-      : Text(std::move(text)), Bare(bare), Done(done) {}
-  std::string Text;
-  bool Bare;
-  bool Done;
+      : text(std::move(text)), bare(bare), done(done) {}
+  std::string text;
+  bool bare;
+  bool done;
 };
 
 // Where printouts go. Bytes pass unchanged.
@@ -80,12 +80,12 @@ constexpr std::chrono::seconds CommandTimeLimit{60};
 // Runs command by /bin/sh -c with bytes on its standard input, while watch may end it; fails with
 // the message for the user when it failed, was ended or ran too long. A whole job (a PDF) also
 // fails when the command stopped reading before its end.
-Status RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch,
-                            bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
+Status RunPrintCommand(const std::string& command, const std::string& bytes, JobWatch& watch, bool whole = false,
+                       std::chrono::milliseconds limit = CommandTimeLimit);
 
 // RunPrintCommand for a program and its arguments, searched for in PATH, without a shell.
 Status RunPrintProgram(const std::vector<std::string>& args, const std::string& bytes, JobWatch& watch,
-                            bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
+                       bool whole = false, std::chrono::milliseconds limit = CommandTimeLimit);
 
 // What a program wrote on its standard output, when it ended well within limit; empty otherwise.
 std::optional<std::string> ProgramOutput(const std::vector<std::string>& args, std::chrono::milliseconds limit);

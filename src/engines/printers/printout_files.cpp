@@ -55,8 +55,8 @@ PrintoutFiles FilesOfPuzzle(const Puzzle& puzzle) {
 }
 
 std::string PrintoutPath(const PrintoutFiles& files, const std::string& part, int number) {
-  const std::string name = files.Base + part + (number > 1 ? "-" + std::to_string(number) : "") + ".pdf";
-  return (std::filesystem::path(files.Folder) / name).string();
+  const std::string name = files.base + part + (number > 1 ? "-" + std::to_string(number) : "") + ".pdf";
+  return (std::filesystem::path(files.folder) / name).string();
 }
 
 std::string ShownPath(const std::string& path, std::size_t room) {
@@ -75,25 +75,21 @@ std::string PagesText(int pages) { return std::to_string(pages) + (pages == 1 ? 
 
 const char* PdfWriteFailure(SystemFault fault) {
   switch (fault) {
-    case SystemFault::Denied:
-      return "The PDF file may not be written!";
-    case SystemFault::IsFolder:
-      return "A folder has the name of the PDF file: it could not be written!";
-    case SystemFault::NoSpace:
-      return "The disk is full: the PDF file could not be written!";
-    default:
-      return "The PDF file could not be written!";
+    case SystemFault::Denied: return "The PDF file may not be written!";
+    case SystemFault::IsFolder: return "A folder has the name of the PDF file: it could not be written!";
+    case SystemFault::NoSpace: return "The disk is full: the PDF file could not be written!";
+    default: return "The PDF file could not be written!";
   }
 }
 
 Outcome<std::string> KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
-                const std::string& lead) {
+                             const std::string& lead) {
   std::string path = PrintoutPath(files, part);
   if (FileExists(path) && !watch.MayReplace(std::filesystem::path(path).filename().string())) {
     for (int number = 2; number <= MostNumbers && FileExists(path); ++number) path = PrintoutPath(files, part, number);
   }
-  if (!ReplaceFile(path, pdf.Bytes)) return Failure{PdfWriteFailure(FaultOf(errno))};
-  const std::string tail = ", " + PagesText(pdf.Pages);
+  if (!ReplaceFile(path, pdf.bytes)) return Failure{PdfWriteFailure(FaultOf(errno))};
+  const std::string tail = ", " + PagesText(pdf.pages);
   return lead + ShownPath(path, ReportRoom - lead.size() - tail.size()) + tail;
 }
 

@@ -44,6 +44,6 @@ const char* PdfWriteFailure(SystemFault fault);
 // otherwise the next free number is taken, and the line names it. The line is lead, the path and
 // the pages; or why the file was not written.
 Outcome<std::string> KeepPdf(const PrintoutFiles& files, const std::string& part, const PdfResult& pdf, JobWatch& watch,
-                const std::string& lead);
+                             const std::string& lead);
 
 }  // namespace gw

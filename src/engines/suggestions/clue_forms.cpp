@@ -12,17 +12,14 @@ std::string Op(const ClueSum& clue, std::size_t i) { return ToDecimal(clue.opera
 int FormLevel(ClueForm form) {
   switch (form) {
     case ClueForm::Sum:
-    case ClueForm::Difference:
-      return 1;
+    case ClueForm::Difference: return 1;
     case ClueForm::Product:
     case ClueForm::Quotient:
     case ClueForm::Half:
     case ClueForm::Double:
     case ClueForm::ProductPlus:
-    case ClueForm::ProductMinus:
-      return 2;
-    default:
-      return 3;
+    case ClueForm::ProductMinus: return 2;
+    default: return 3;
   }
 }
 

@@ -12,12 +12,14 @@
 namespace gw {
 namespace {
 
+// clang-format off
 constexpr ClueForm AllForms[] = {
     ClueForm::Sum,        ClueForm::Difference, ClueForm::Product,     ClueForm::Quotient,
     ClueForm::Half,       ClueForm::Double,     ClueForm::ProductPlus, ClueForm::ProductMinus,
     ClueForm::Squared,    ClueForm::Cubed,      ClueForm::Power,       ClueForm::Percentage,
     ClueForm::SquareRoot, ClueForm::BracketProduct,
 };
+// clang-format on
 
 // FNV-1a: the same entry always gives the same seed, on every machine.
 std::uint32_t SeedOf(const std::string& entry) {

@@ -71,9 +71,7 @@ unsigned ChooseMultiplier(Whole n, std::uint32_t seed, std::uint32_t salt, Test 
   return 0;
 }
 
-std::optional<ClueSum> Made(ClueForm form, std::vector<Whole> operands) {
-  return ClueSum{form, std::move(operands)};
-}
+std::optional<ClueSum> Made(ClueForm form, std::vector<Whole> operands) { return ClueSum{form, std::move(operands)}; }
 
 std::optional<ClueSum> ProductOf(Whole n, std::uint32_t seed) {
   const Whole b = ChooseFactor(n, 2, seed, 1);

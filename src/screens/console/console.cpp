@@ -38,7 +38,8 @@ Cell& At(int screenX, int screenY) { return console.cells[(screenY - 1) * Screen
 
 void FillRow(int windowY, int fromX) {
   const Cell blank{' ', Attribute()};
-  for (int x = fromX; x <= console.window.Width(); ++x) At(console.window.x1 + x - 1, console.window.y1 + windowY - 1) = blank;
+  for (int x = fromX; x <= console.window.Width(); ++x)
+    At(console.window.x1 + x - 1, console.window.y1 + windowY - 1) = blank;
 }
 
 void ScrollUp() {
@@ -58,7 +59,8 @@ void NewLine() {
 }
 
 void PutChar(char ch) {
-  At(console.window.x1 + console.cx - 1, console.window.y1 + console.cy - 1) = Cell{static_cast<unsigned char>(ch), Attribute()};
+  At(console.window.x1 + console.cx - 1, console.window.y1 + console.cy - 1) =
+      Cell{static_cast<unsigned char>(ch), Attribute()};
   if (console.cx < console.window.Width()) {
     ++console.cx;
   } else {

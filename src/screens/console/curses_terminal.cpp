@@ -69,10 +69,16 @@ NamedKey NamedKeyOf(wint_t code) {
     case KEY_DOWN: return NamedKey::Down;
     case KEY_LEFT: return NamedKey::Left;
     case KEY_RIGHT: return NamedKey::Right;
-    case KEY_HOME: case KEY_A1: case KEY_FIND: return NamedKey::Home;
-    case KEY_END: case KEY_C1: case KEY_SELECT: return NamedKey::End;
-    case KEY_PPAGE: case KEY_A3: return NamedKey::PageUp;
-    case KEY_NPAGE: case KEY_C3: return NamedKey::PageDown;
+    case KEY_HOME:
+    case KEY_A1:
+    case KEY_FIND: return NamedKey::Home;
+    case KEY_END:
+    case KEY_C1:
+    case KEY_SELECT: return NamedKey::End;
+    case KEY_PPAGE:
+    case KEY_A3: return NamedKey::PageUp;
+    case KEY_NPAGE:
+    case KEY_C3: return NamedKey::PageDown;
     case KEY_IC: return NamedKey::Insert;
     case KEY_DC: return NamedKey::Delete;
     case KEY_BACKSPACE: return NamedKey::Backspace;
@@ -126,7 +132,7 @@ struct CursesTerminal::State : InputSource {
   termios shellModes{};
   std::atomic<bool> active{false}, suspended{false};  // read by the crash handler
   bool colour = false, sixteenColours = false, bold = false, utf8 = false;
-  std::array<wchar_t, 256> shown{};       // the character each byte is shown as (UTF-8)
+  std::array<wchar_t, 256> shown{};              // the character each byte is shown as (UTF-8)
   std::array<std::array<short, 8>, 16> pairs{};  // colour pair of each ANSI foreground and background
   short nextPair = 1;
   std::string restoreBytes;  // what endwin would send, for the crash path
@@ -227,9 +233,10 @@ void CursesTerminal::State::DrawScreen() {
 
 void CursesTerminal::State::DrawNotice() {
   curs_set(0);
-  const std::string lines[] = {"Gridwise needs a terminal of 80 x 25.",
-                               "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").",
-                               "Ctrl+Q quits; unsaved work is kept."};
+  const std::string lines[] = {
+      "Gridwise needs a terminal of 80 x 25.",
+      "Please enlarge this one (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").",
+      "Ctrl+Q quits; unsaved work is kept."};
   const int count = std::clamp(LINES, 1, 3);
   for (int i = 0; i < count; ++i) {
     const std::string text = lines[i].substr(0, static_cast<std::size_t>(COLS));
@@ -374,7 +381,8 @@ std::optional<KeyPress> CursesTerminal::KeyWithin(int ms) {
   if (!s.active || s.suspended) return std::nullopt;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (const std::optional<KeyPress> key = s.NextKey(static_cast<int>(std::max<long long>(left.count(), 0))))
       return key;
     if (left.count() <= 0) return std::nullopt;

@@ -12,9 +12,30 @@ namespace gw {
 
 // The keys without a character that the terminal library reports by name.
 enum class NamedKey {
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  Backspace, Enter,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  Backspace,
+  Enter,
   Resize,  // the terminal changed size: a redraw, never a key
   Other,   // a key the program has no code for
 };

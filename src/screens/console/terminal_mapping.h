@@ -6,7 +6,22 @@ namespace gw {
 
 // The terminal's own line-drawing characters. Double lines become single ones, which is
 // all such a set has.
-enum class LineGlyph { None, HLine, VLine, ULCorner, URCorner, LLCorner, LRCorner, LTee, RTee, TTee, BTee, Plus, Shade, Block };
+enum class LineGlyph {
+  None,
+  HLine,
+  VLine,
+  ULCorner,
+  URCorner,
+  LLCorner,
+  LRCorner,
+  LTee,
+  RTee,
+  TTee,
+  BTee,
+  Plus,
+  Shade,
+  Block
+};
 
 // The line-drawing character that stands for a code page 437 line, shade or block byte.
 LineGlyph LineGlyphOf(unsigned char byte);

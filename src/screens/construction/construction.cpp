@@ -96,6 +96,7 @@ struct ConstructionRule {
 
 // Edit entries has marked the puzzle unsaved at the first change; Auto Fit leaves the mark
 // as it was. A fit of all at the display leads the menu to Refit.
+// clang-format off
 const ConstructionRule Rules[] = {
     {Construction::Create, Search, false, true, false, Marks::BeforeTheFit, std::nullopt},
     {Construction::EditedEntries, Search, true, true, false, Marks::Nothing, std::nullopt},
@@ -103,6 +104,7 @@ const ConstructionRule Rules[] = {
     {Construction::Refit, FitOnce, true, false, false, Marks::WhenSomethingFits, std::nullopt},
     {Construction::FitAll, FitAllPuzzle, false, false, true, Marks::WhenSomethingFits, RefitItem},
 };
+// clang-format on
 
 const ConstructionRule& RuleOf(Construction kind) {
   for (const ConstructionRule& rule : Rules)
@@ -112,7 +114,9 @@ const ConstructionRule& RuleOf(Construction kind) {
 
 }  // namespace
 
-FitResult FITwords(Session& session, int start, int row) { return FitOnce(session.palette, session.puzzle, start, row); }
+FitResult FITwords(Session& session, int start, int row) {
+  return FitOnce(session.palette, session.puzzle, start, row);
+}
 
 FitResult ConstructPuzzle(Session& session) { return Search(session.palette, session.puzzle, 0, 0); }
 
@@ -135,7 +139,8 @@ LaidOut LayOut(Session& session, Construction kind, int start, int row) {
 LaidOut ConstructAndShow(Session& session, Construction kind, int start, int row) {
   LaidOut laid = LayOut(session, kind, start, row);
   if (laid.Fits() || RuleOf(kind).showsWhenNothingFits) {
-    if (const std::optional<CommandId> refitted = ShowPuzzle(session, kind == Construction::FitAll)) laid.next = *refitted;
+    if (const std::optional<CommandId> refitted = ShowPuzzle(session, kind == Construction::FitAll))
+      laid.next = *refitted;
   }
   return laid;
 }

@@ -75,18 +75,19 @@ constexpr int HintRow = 25;
 
 // The entries left out, grouped by why: "87, 21: shares no digit with any placed number".
 std::vector<std::string> ReasonLines(const Puzzle& puzzle) {
-  constexpr LeftOutReason Reasons[] = {LeftOutReason::LongerThanGrid, LeftOutReason::NoSharedDigit,
+  constexpr LeftOutReason reasons[] = {LeftOutReason::LongerThanGrid, LeftOutReason::NoSharedDigit,
                                        LeftOutReason::NoCrossingPlace};
   const auto width = static_cast<double>(ReasonWidth);
   std::vector<std::string> lines;
-  for (const LeftOutReason reason : Reasons) {
+  for (const LeftOutReason reason : reasons) {
     std::string entries;
     for (int j = 1; j <= puzzle.EntryCount; ++j)
       if (!puzzle.Entries[j].Placed() && WhyLeftOut(puzzle, j) == reason)
         entries += (entries.empty() ? "" : ", ") + puzzle.Entries[j].Text.str();
     if (entries.empty()) continue;
     const std::string text = entries + ": " + LeftOutText(reason);
-    for (const std::string& line : WrapText(text, width, [](const std::string& s) { return static_cast<double>(s.size()); }))
+    for (const std::string& line :
+         WrapText(text, width, [](const std::string& s) { return static_cast<double>(s.size()); }))
       lines.push_back(line);
   }
   return lines;

@@ -77,9 +77,7 @@ bool AskTitleAndSize(Session& session, const std::string& heading) {
   WriteLine("<RETURN> only for maximum size, type QUIT to abandon");
   WriteLine();
   int width = 0, height = 0;
-  const bool sized =
-      AskSize(AcrossSizePrompt(), MaxGridWidth, width) &&
-      AskDownSize(height);
+  const bool sized = AskSize(AcrossSizePrompt(), MaxGridWidth, width) && AskDownSize(height);
   if (!sized) {
     puzzle.Title = "";
     return false;
@@ -114,8 +112,7 @@ CommandId CreatePuzzle(Session& session) {
   const std::string heading = CentreText("Creating a New Cross" + Noun, 80);
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   ClearWindow();
-  if (session.unsaved &&
-      AskYesNo(6, " Existing cross" + Noun + " will be lost! Do you want to continue?") == 'N')
+  if (session.unsaved && AskYesNo(6, " Existing cross" + Noun + " will be lost! Do you want to continue?") == 'N')
     return session.menu.choice;
   ResetSession(session);
   Puzzle& puzzle = session.puzzle;

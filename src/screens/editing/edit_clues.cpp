@@ -54,7 +54,8 @@ void EditClue(Session& session, int k) {
   WriteAt(1, 7, "New clue...");
   SetTextColour(session.palette.text);
   MoveCursor(1, 8);
-  const LineReply reply = ReadClueReply(entry.Text, ClueReplyLength, [&] { return LogicClueOffers(session.puzzle, k); });
+  const LineReply reply =
+      ReadClueReply(entry.Text, ClueReplyLength, [&] { return LogicClueOffers(session.puzzle, k); });
   if (!reply.text.empty()) {
     entry.Clue = CapitaliseFirst(reply.text);
     if (TellChanges("Clue " + std::to_string(k), reply, MaxClue)) DrawEditingScreen(session);
@@ -89,7 +90,8 @@ void DrawNoClueHint(const Session& session) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   SetBackColour(session.palette.back);
   SetTextColour(LightCyan);
-  WriteAt(18, NoClueHintRow, CentreText(missing ? std::string(1, NoClueMark) + " marks a " + Noun + " without a clue" : "", 47));
+  WriteAt(18, NoClueHintRow,
+          CentreText(missing ? std::string(1, NoClueMark) + " marks a " + Noun + " without a clue" : "", 47));
 }
 
 }  // namespace

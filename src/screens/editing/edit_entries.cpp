@@ -64,8 +64,10 @@ void EditEntry(Session& session, int k) {
   Puzzle& puzzle = session.puzzle;
   const bool spare = k > puzzle.EntryCount;
   const std::string& noun = Noun;
-  WritePrompt(20, 10, spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
-              LightGreen, Black);
+  WritePrompt(
+      20, 10,
+      spare ? " Type in new " + noun + std::string(24, ' ') : "Type in new " + noun + ",<RETURN> only to delete:",
+      LightGreen, Black);
   puzzle.Entries[k].Text = ReadEntryText(session, k);
   const bool empty = puzzle.Entries[k].Text.empty();
   if (spare) {

@@ -55,7 +55,8 @@ void AskClues(Session& session, const std::vector<int>& asked) {
   while (at < asked.size() && finished != 'Y') {
     const int k = asked[at];
     WriteCluePrompt(session, k);
-    const LineReply reply = ReadClueReply(puzzle.Entries[k].Text, ReplyLength, [&] { return LogicClueOffers(puzzle, k); });
+    const LineReply reply =
+        ReadClueReply(puzzle.Entries[k].Text, ReplyLength, [&] { return LogicClueOffers(puzzle, k); });
     if (!reply.text.empty()) {
       puzzle.Entries[k].Clue = reply.text;
       session.unsaved = true;
@@ -88,7 +89,8 @@ std::optional<bool> OnlyMissing(const Session& session) {
   const int missing = session.puzzle.EntryCount - given;
   if (missing == 0) return std::nullopt;
   ClearWindow();  // the wider box of the first question would stand around this one
-  const char fill = AskYesNo(8, std::to_string(missing) + " words have no clue yet. Do you want to fill in only those? ");
+  const char fill =
+      AskYesNo(8, std::to_string(missing) + " words have no clue yet. Do you want to fill in only those? ");
   SetBackColour(session.palette.back);
   return fill == 'Y' ? std::optional<bool>(true) : std::nullopt;
 }
@@ -109,7 +111,8 @@ void DrawClueScreen(const Palette& palette) {
 }
 
 CommandId EnterClues(Session& session) {
-  if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle, " No words have been entered yet! "))
+  if (const std::optional<MenuItem> refused =
+          RefusedWithoutEntries(session.puzzle, " No words have been entered yet! "))
     return *refused;
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   const std::optional<bool> onlyMissing = OnlyMissing(session);

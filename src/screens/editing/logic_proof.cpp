@@ -14,13 +14,10 @@ namespace {
 std::string ProofMessage(const Puzzle& puzzle, const LogicCheck& check) {
   switch (check.verdict) {
     case LogicVerdict::One:
-    case LogicVerdict::None:
-      return "This puzzle has " + LogicSummary(puzzle, check) + ".";
-    case LogicVerdict::Several:
-      return "This puzzle has at least 2 solutions: " + DifferingAnswers(puzzle, check) + ".";
+    case LogicVerdict::None: return "This puzzle has " + LogicSummary(puzzle, check) + ".";
+    case LogicVerdict::Several: return "This puzzle has at least 2 solutions: " + DifferingAnswers(puzzle, check) + ".";
     case LogicVerdict::Beyond:
-    case LogicVerdict::GaveUp:
-      break;
+    case LogicVerdict::GaveUp: break;
   }
   return "This puzzle is " + LogicSummary(puzzle, check) + ".";
 }
@@ -39,7 +36,8 @@ std::optional<LogicCheck> Proof(const Puzzle& puzzle) {
 }  // namespace
 
 void TellLogicProof(const Puzzle& puzzle) {
-  if (const std::optional<LogicCheck> check = Proof(puzzle)) MessageBox(ProofMessage(puzzle, *check), BoxPadding::OneBlank);
+  if (const std::optional<LogicCheck> check = Proof(puzzle))
+    MessageBox(ProofMessage(puzzle, *check), BoxPadding::OneBlank);
 }
 
 bool LogicProofAllowsPrint(const Puzzle& puzzle) {

@@ -90,8 +90,8 @@ void TellCuts(const std::vector<std::string>& cuts) {
 
 // A long typed name is cut so that the message keeps its ending inside the box.
 std::string NotFoundMessage(const std::string& fileName) {
-  constexpr std::size_t Room = MessageBoxRoom - std::string_view(" File  not found!").size();
-  return " File " + MakeFileName("", fileName).substr(0, Room) + " not found!";
+  constexpr std::size_t room = MessageBoxRoom - std::string_view(" File  not found!").size();
+  return " File " + MakeFileName("", fileName).substr(0, room) + " not found!";
 }
 
 // A file read whole that holds no entries, named as the user typed it.
@@ -112,8 +112,8 @@ void TakeLoadedPuzzle(Session& session, const Puzzle& record, const std::string&
 std::string ListHeading(const std::string& reply) {
   const std::string list = "Saved cross" + Noun + "s, newest first:";
   if (reply.empty()) return list;
-  constexpr std::size_t Room = 30;
-  return "File " + reply.substr(0, Room) + " not found. " + list;
+  constexpr std::size_t room = 30;
+  return "File " + reply.substr(0, room) + " not found. " + list;
 }
 
 // Loads the file at path (none: the file of fileName was not found) in the place of the puzzle,
@@ -185,7 +185,8 @@ void DrawSavePrompts(const Session& session) {
 // Says where the puzzle went, in the words of the screen, and waits for a key.
 void TellSaved(const Session& session) {
   DrawHeading(session.palette, "Saving the Crossword");
-  WriteLineAt(2, 6, "Saved as " + MakeFileName(PuzzleExtension, session.puzzle.FileName) + ". Press any key to continue.");
+  WriteLineAt(2, 6,
+              "Saved as " + MakeFileName(PuzzleExtension, session.puzzle.FileName) + ". Press any key to continue.");
   ReadWholeKey();
 }
 

@@ -72,8 +72,8 @@ void DrawRows(const Palette& palette, const ListView& view) {
 // Moves the choice for an extended key, keeping it in sight; false for a key that does nothing.
 bool Move(ListView& view, unsigned char key) {
   const int last = static_cast<int>(view.puzzles.size()) - 1;
-  const int steps[][2] = {{KeyUp, -1}, {KeyDown, 1}, {KeyPgUp, -ShownRows}, {KeyPgDn, ShownRows},
-                          {KeyHome, -last - 1}, {KeyEnd, last + 1}};
+  const int steps[][2] = {{KeyUp, -1},          {KeyDown, 1},         {KeyPgUp, -ShownRows},
+                          {KeyPgDn, ShownRows}, {KeyHome, -last - 1}, {KeyEnd, last + 1}};
   for (const auto& [code, step] : steps) {
     if (key != code) continue;
     view.chosen = std::clamp(view.chosen + step, 0, last);

@@ -64,8 +64,7 @@ void SystemShell(const Palette& palette) {
   if (result == RunResult::Ran && !reply.empty()) terminal.WaitOnNormalScreen("Press any key to return to Gridwise...");
   terminal.Resume();
   if (result == RunResult::NoMemory) WaitForKeyAfter("Not enough memory!  Press any key...");
-  if (result == RunResult::CannotExecute)
-    WaitForKeyAfter("Could not execute COMMAND.COM!  Press any key...");
+  if (result == RunResult::CannotExecute) WaitForKeyAfter("Could not execute COMMAND.COM!  Press any key...");
   CursorOff();
 }
 

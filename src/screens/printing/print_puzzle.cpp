@@ -49,8 +49,8 @@ void UsePrintColours(const Palette& palette) {
 
 // The refusal of a puzzle that cannot be printed at all, before the printer is asked.
 std::optional<MenuItem> RefusedUnprintable(const Puzzle& puzzle, const PrintCheck& check) {
-  if (check.Refusal == PrintRefusal::NoEntries) return RefusedWithoutEntries(puzzle);
-  if (check.Refusal == PrintRefusal::OneEntry) return RefusedWithOneEntry(puzzle, Boxed(puzzle, check));
+  if (check.refusal == PrintRefusal::NoEntries) return RefusedWithoutEntries(puzzle);
+  if (check.refusal == PrintRefusal::OneEntry) return RefusedWithOneEntry(puzzle, Boxed(puzzle, check));
   return std::nullopt;
 }
 
@@ -87,7 +87,7 @@ bool PrinterReady(Session& session, const PrintCheck& check, CommandId& next) {
     ShowPrinterMessage(PrinterTestFailure());
     return false;
   }
-  if (check.Refusal == PrintRefusal::MissingClue) {
+  if (check.refusal == PrintRefusal::MissingClue) {
     next = RefuseMissingClue(session, check);
     return false;
   }
@@ -101,18 +101,18 @@ bool PrinterReady(Session& session, const PrintCheck& check, CommandId& next) {
 CommandId PrintPuzzle(Session& session) {
   const PrintCheck check = CheckPrintable(session.puzzle);
   if (const std::optional<MenuItem> refused = RefusedUnprintable(session.puzzle, check)) return *refused;
-  if (check.Refusal == PrintRefusal::None && !LogicProofAllowsPrint(session.puzzle)) return EditCluesItem;
+  if (check.refusal == PrintRefusal::None && !LogicProofAllowsPrint(session.puzzle)) return EditCluesItem;
   NamePrintJob(FilesOfPuzzle(session.puzzle));
   CommandId next = session.menu.choice;
   if (!PrinterReady(session, check, next)) return next;
   bool printed = false;
-  if (check.Refusal == PrintRefusal::MissingClue) {
+  if (check.refusal == PrintRefusal::MissingClue) {
     next = RefuseMissingClue(session, check);
   } else {
     printed = PrintWanted(session);
   }
   const PrinterMessage report = EndPrintJob(session.palette, printed);
-  if (!report.Text.empty()) ShowJobReport(report, session.palette);
+  if (!report.text.empty()) ShowJobReport(report, session.palette);
   return next;
 }
 
@@ -124,8 +124,8 @@ bool PrintBlankPuzzle(Session& session, const PageModel& model) {
   PreparePrintOrder(session.puzzle);
   if (PrintTypeset(model, Printout::Blank)) return true;
   const TextPage page = BlankPuzzleText(model);
-  for (const LayoutProblem problem : page.Problems) ShowLayoutProblem(problem);
-  return PrintPage(page.Bytes);
+  for (const LayoutProblem problem : page.problems) ShowLayoutProblem(problem);
+  return PrintPage(page.bytes);
 }
 
 bool PrintSolution(Session& session, const PageModel& model) {

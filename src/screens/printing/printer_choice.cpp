@@ -21,8 +21,7 @@ struct ListBox {
   int left = 0, width = 0, shown = 0;
 };
 
-void DrawChoices(const ListBox& box, const std::vector<std::string>& choices, std::size_t first,
-                 std::size_t chosen) {
+void DrawChoices(const ListBox& box, const std::vector<std::string>& choices, std::size_t first, std::size_t chosen) {
   for (int row = 0; row < box.shown; ++row) {
     const std::size_t k = first + static_cast<std::size_t>(row);
     const bool lit = k == chosen;

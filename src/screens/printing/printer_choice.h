@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 namespace gw {
 
 // The list's last choice, after the printers.

@@ -38,7 +38,7 @@ void ReportBox(const std::vector<std::string>& lines, bool done) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
-bool IsReport(const PrinterMessage& message) { return message.Done || message.Text.find('\n') != std::string::npos; }
+bool IsReport(const PrinterMessage& message) { return message.done || message.text.find('\n') != std::string::npos; }
 
 }  // namespace
 
@@ -54,9 +54,9 @@ void ShowJobReport(const PrinterMessage& message, const Palette& palette) {
 
 void ShowPrinterMessage(const PrinterMessage& message) {
   if (IsReport(message)) {
-    ReportBox(Lines(message.Text), message.Done);
+    ReportBox(Lines(message.text), message.done);
   } else {
-    MessageBox(message.Text, message.Bare ? BoxPadding::OneBlank : BoxPadding::AsGiven);
+    MessageBox(message.text, message.bare ? BoxPadding::OneBlank : BoxPadding::AsGiven);
   }
 }
 

@@ -13,8 +13,7 @@ namespace gw {
 // Shows message; returns item, where the menu goes on.
 MenuItem RefuseCommand(const std::string& message, MenuItem item);
 // Create, after message, when the puzzle has no entries; nothing when it has some.
-std::optional<MenuItem> RefusedWithoutEntries(const Puzzle& puzzle,
-                                              const std::string& message = NoEntriesMessage());
+std::optional<MenuItem> RefusedWithoutEntries(const Puzzle& puzzle, const std::string& message = NoEntriesMessage());
 // Edit entries, after message, when it has only one.
 std::optional<MenuItem> RefusedWithOneEntry(const Puzzle& puzzle, const std::string& message);
 
