@@ -94,7 +94,7 @@ TEST_F(CommandTableScreenTest, AKeyWithoutARowRunsNothing) {
   session.menu.choice = session.menu.last = EditCluesItem;
   RunOutOfKeys(loop);
   const std::string home = Dump();
-  const std::string beyondTheCodes(1, static_cast<char>('0' + CommandId(FitAllCode).Code() + 1));
+  const std::string beyondTheCodes(1, static_cast<char>('0' + CommandId(KeyCommandsEnd).Code()));
   const std::string belowTheCodes(1, static_cast<char>('0' + CommandId(SaveCode).Code() - 1));
   for (const KeyScript& keys : {Type("0"), Type("8"), Type(belowTheCodes), Type(beyondTheCodes), Escape + Type("N")}) {
     session = test::StartSession();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/puzzle/puzzle.h"
+#include "base/toolkit/outcome.h"
 #include "base/toolkit/utilities.h"
 #include "engines/files/file_host.h"
 #include "engines/files/file_names.h"
@@ -148,16 +149,16 @@ std::string BusyBoxMessage(const std::string& fileName) {
   return " " + BusyMessage(MakeFileName(PuzzleExtension, fileName).substr(0, room)) + "! ";
 }
 
-// Writes the puzzle under its name, holding the file's lock only for the write; the message
-// of a failure, or empty.
-std::string WriteSaveFile(const Puzzle& puzzle) {
+// Writes the puzzle under its name, holding the file's lock only for the write; a failure's
+// message is the box's line as it is shown.
+Status WriteSaveFile(const Puzzle& puzzle) {
   const std::string path = PuzzleFileOnDisk(puzzle.FileName);
   FileLock lock;
   const LockResult locked = path.empty() ? LockResult::Failed : lock.Take(path);
-  if (locked == LockResult::Busy) return BusyBoxMessage(puzzle.FileName);
+  if (locked == LockResult::Busy) return Failure{BusyBoxMessage(puzzle.FileName)};
   if (locked == LockResult::Failed || !ReplaceFile(path, PuzzleFileText(puzzle)))
-    return "An error has occurred whilst saving! Is your disc full?";
-  return "";
+    return Failure{"An error has occurred whilst saving! Is your disc full?"};
+  return {};
 }
 
 void DrawSavePrompts(const Session& session) {
@@ -249,8 +250,8 @@ CommandId SavePuzzle(Session& session) {
   if (const std::optional<MenuItem> refused = RefusedWithoutEntries(session.puzzle)) return *refused;
   if (!session.unsaved) return RefuseCommand(" No changes have been made! ", CreateItem);
   if (!ConfirmSaveName(session)) return session.menu.choice;
-  if (const std::string failure = WriteSaveFile(session.puzzle); !failure.empty()) {
-    MessageBox(failure);
+  if (const Status saved = WriteSaveFile(session.puzzle); !saved.ok()) {
+    MessageBox(saved.message());
     return session.menu.choice;
   }
   session.unsaved = false;

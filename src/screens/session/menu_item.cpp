@@ -13,7 +13,7 @@ bool MenuChoice::IsItem() const { return code_ >= ItemNumber(CreateItem) && code
 MenuItem MenuChoice::Item() const { return static_cast<MenuItem>(code_); }
 
 bool MenuChoice::IsKeyCommand() const {
-  return code_ >= CommandId(SaveCode).Code() && code_ <= CommandId(FitAllCode).Code();
+  return code_ >= CommandId(SaveCode).Code() && code_ < CommandId(KeyCommandsEnd).Code();
 }
 
 std::optional<CommandId> MenuChoice::Command() const {

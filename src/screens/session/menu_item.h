@@ -13,8 +13,9 @@ enum class MenuItem { CreateItem = 1, EnterCluesItem, EditCluesItem, EditEntries
 using enum MenuItem;
 
 // The numbers are the menu's codes for them: Up and Down on a command's code count on from it,
-// and a key whose number is a code chooses its command.
-enum class KeyCommand { SaveCode = 100, ShowCode, FilesCode, AutoFitCode, HelpCode, FitAllCode };
+// and a key whose number is a code chooses its command. KeyCommandsEnd, one past the last code,
+// is no command: it keeps the codes' range in one place, so a new command goes above it.
+enum class KeyCommand { SaveCode = 100, ShowCode, FilesCode, AutoFitCode, HelpCode, FitAllCode, KeyCommandsEnd };
 using enum KeyCommand;
 
 // The digit that chooses the item, and its place in the menu.
