@@ -13,11 +13,12 @@
 namespace gw {
 namespace {
 
-// Why the logic clues do not prove the puzzle (UTF-8), or empty: none, or one solution.
-std::string UnprovedLogic(const Puzzle& puzzle) {
-  if (!HasLogicClues(puzzle)) return "";
+// Whether the logic clues, if any, prove the puzzle: one solution; else why not (UTF-8).
+Status CheckProvedLogic(const Puzzle& puzzle) {
+  if (!HasLogicClues(puzzle)) return {};
   const LogicCheck check = CheckLogic(puzzle);
-  return check.verdict == LogicVerdict::One ? "" : Cp437ToUtf8(LogicSummary(puzzle, check));
+  if (check.verdict == LogicVerdict::One) return {};
+  return Failure{Cp437ToUtf8(LogicSummary(puzzle, check))};
 }
 
 // Standard output for "-", else a file replaced whole as Save replaces it.
@@ -33,9 +34,9 @@ int Export(const ExportRequest& request) {
   if (const Status read = ReadSavedPuzzle(request.puzzleName, path, puzzle); !read.ok()) return Fail(read.message());
   if (const std::string refusal = FullRefusalText(puzzle, CheckPrintable(puzzle)); !refusal.empty())
     return Fail(path + ": " + refusal);
-  if (const std::string unproved = UnprovedLogic(puzzle); !unproved.empty()) {
-    if (!request.force) return Fail(path + ": " + unproved + "; --force exports it all the same");
-    Warn(path + ": " + unproved);
+  if (const Status proved = CheckProvedLogic(puzzle); !proved.ok()) {
+    if (!request.force) return Fail(path + ": " + proved.message() + "; --force exports it all the same");
+    Warn(path + ": " + proved.message());
   }
   if (request.output != StandardOutputName && SameFile(path, request.output))
     return Fail(request.output + " is the puzzle file itself: give the export another name");
