@@ -17,26 +17,15 @@ struct CheckRequest {
   bool explain = false;
 };
 
-Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) {
-  CheckRequest request;
-  std::vector<std::string> operands;
-  ArgumentWalk walk(args);
-  std::string word;
-  std::optional<OptionWord> option;
-  while (walk.Next(word, option)) {
-    if (!option) {
-      operands.push_back(word);
-    } else if (option->name == "--explain" && ArgumentWalk::IsFlag(*option)) {
-      request.explain = true;
-    } else {
-      return Failure{"unknown option " + word};
-    }
-  }
-  const Outcome<std::string> one = TakeOnePuzzle(operands);
-  if (!one.ok()) return Failure{one.message()};
-  request.puzzle = *one;
-  return request;
-}
+const OptionRule<CheckRequest> CheckOptions[] = {
+    {"--explain", OptionKind::Flag,
+     [](CheckRequest& request, const std::string&) {
+       request.explain = true;
+       return Status();
+     }},
+};
+
+Outcome<CheckRequest> ParseCheckArguments(const Arguments& args) { return ReadPuzzleRequest(args, CheckOptions); }
 
 int Check(const CheckRequest& request) {
   std::string path;

@@ -55,36 +55,33 @@ std::string CluesHelp() {
          "  --dry-run   prints the clues and writes nothing\n";
 }
 
-Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) {
-  CluesRequest request;
-  std::vector<std::string> operands;
-  ArgumentWalk walk(args);
-  std::string word;
-  std::optional<OptionWord> option;
-  while (walk.Next(word, option)) {
-    if (!option) {
-      operands.push_back(word);
-    } else if (option->name == "--all" && ArgumentWalk::IsFlag(*option)) {
-      request.all = true;
-    } else if (option->name == "--dry-run" && ArgumentWalk::IsFlag(*option)) {
-      request.dryRun = true;
-    } else if (option->name == "--logic") {
-      std::string value;
-      if (!walk.ValueOf(*option, value) || !(request.logic = LevelNamed(value))) return Failure{LogicLevelProblem};
-    } else if (option->name == "--level") {
-      std::string value;
-      if (!walk.ValueOf(*option, value) || !ParseClueLevel(value, request.level)) {
-        return Failure{"--level takes 1, 2 or 3"};
-      }
-    } else {
-      return Failure{"unknown option " + word};
-    }
-  }
-  const Outcome<std::string> one = TakeOnePuzzle(operands);
-  if (!one.ok()) return Failure{one.message()};
-  request.puzzle = *one;
-  return request;
-}
+namespace {
+
+const OptionRule<CluesRequest> CluesOptions[] = {
+    {"--all", OptionKind::Flag,
+     [](CluesRequest& request, const std::string&) {
+       request.all = true;
+       return Status();
+     }},
+    {"--dry-run", OptionKind::Flag,
+     [](CluesRequest& request, const std::string&) {
+       request.dryRun = true;
+       return Status();
+     }},
+    {"--logic", OptionKind::Value,
+     [](CluesRequest& request, const std::string& value) {
+       request.logic = LevelNamed(value);
+       return request.logic ? Status() : Failure{LogicLevelProblem};
+     }},
+    {"--level", OptionKind::Value,
+     [](CluesRequest& request, const std::string& value) {
+       return ParseClueLevel(value, request.level) ? Status() : Failure{"--level takes 1, 2 or 3"};
+     }},
+};
+
+}  // namespace
+
+Outcome<CluesRequest> ParseCluesArguments(const Arguments& args) { return ReadPuzzleRequest(args, CluesOptions); }
 
 namespace {
 

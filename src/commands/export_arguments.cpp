@@ -26,25 +26,39 @@ struct Reading {
   std::optional<std::string> format;  // as given to --format
 };
 
-// Takes one option into reading; or the problem, when it cannot.
-Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, Reading& reading) {
-  if (option.name == "--no-solution" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.request.withSolution = false;
-  } else if (option.name == "--full-grid" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.request.wholeGrid = true;
-  } else if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.request.force = true;
-  } else if ((option.name == "--help" || option.name == "-h") && ArgumentWalk::IsFlag(option)) {
-    reading.parsed.help = true;
-  } else if (option.name == "--format" || option.name == "-f") {
-    std::string value;
-    if (!walk.ValueOf(option, value)) return Failure{option.name + " needs a format: " + FormatChoices()};
-    reading.format = value;
-  } else {
-    return Failure{"unknown option " + word};
-  }
+Status AskForHelp(Reading& reading, const std::string&) {
+  reading.parsed.help = true;
   return {};
 }
+
+Status TakeFormat(Reading& reading, const std::string& value) {
+  reading.format = value;
+  return {};
+}
+
+std::string MissingFormat(const std::string& name) { return name + " needs a format: " + FormatChoices(); }
+
+const OptionRule<Reading> ExportOptions[] = {
+    {"--no-solution", OptionKind::Flag,
+     [](Reading& reading, const std::string&) {
+       reading.parsed.request.withSolution = false;
+       return Status();
+     }},
+    {"--full-grid", OptionKind::Flag,
+     [](Reading& reading, const std::string&) {
+       reading.parsed.request.wholeGrid = true;
+       return Status();
+     }},
+    {"--force", OptionKind::Flag,
+     [](Reading& reading, const std::string&) {
+       reading.parsed.request.force = true;
+       return Status();
+     }},
+    {"--help", OptionKind::Flag, AskForHelp},
+    {"-h", OptionKind::Flag, AskForHelp},
+    {"--format", OptionKind::Value, TakeFormat, MissingFormat},
+    {"-f", OptionKind::Value, TakeFormat, MissingFormat},
+};
 
 // The format from --format, else from the output's extension.
 Status SettleFormat(Reading& reading) {
@@ -116,20 +130,10 @@ std::vector<std::string> ExportSummary() {
 
 Outcome<ParsedExport> ParseExportArguments(const Arguments& args) {
   Reading reading;
-  ArgumentWalk walk(args);
-  std::string word;
-  std::optional<OptionWord> option;
-  while (walk.Next(word, option)) {
-    if (!option) {
-      reading.operands.push_back(word);
-      continue;
-    }
-    // --help before a faulty option still asks for the help alone.
-    if (const Status taken = TakeOption(*option, word, walk, reading); !taken.ok()) {
-      if (reading.parsed.help) return reading.parsed;
-      return Failure{taken.message()};
-    }
-  }
+  // --help before a faulty option still asks for the help alone.
+  if (const Status read = ReadArguments(args, ExportOptions, reading, reading.operands);
+      !read.ok() && !reading.parsed.help)
+    return Failure{read.message()};
   if (reading.parsed.help) return reading.parsed;
   if (const Status taken = TakeOperands(reading); !taken.ok()) return Failure{taken.message()};
   if (const Status settled = SettleFormat(reading); !settled.ok()) return Failure{settled.message()};

@@ -31,33 +31,16 @@ struct FitRequest {
   LayoutChoice layout;
 };
 
-Outcome<FitRequest> ParseFitArguments(const Arguments& args) {
-  FitRequest request;
-  std::vector<std::string> operands;
-  ArgumentWalk walk(args);
-  std::string word, value;
-  std::optional<OptionWord> option;
-  while (walk.Next(word, option)) {
-    if (!option) {
-      operands.push_back(word);
-      continue;
-    }
-    const auto take = option->name == "--fit"      ? TakeFitOption
-                      : option->name == "--size"   ? TakeSizeOption
-                      : option->name == "--effort" ? TakeEffortOption
-                                                   : nullptr;
-    if (take == nullptr) {
-      return Failure{"unknown option " + word};
-    }
-    if (!walk.ValueOf(*option, value)) value.clear();
-    const Status taken = take(value, request.layout);
-    if (!taken.ok()) return Failure{taken.message()};
-  }
-  const Outcome<std::string> one = TakeOnePuzzle(operands);
-  if (!one.ok()) return Failure{one.message()};
-  request.puzzle = *one;
-  return request;
-}
+const OptionRule<FitRequest> FitOptions[] = {
+    {"--fit", OptionKind::Value,
+     [](FitRequest& request, const std::string& value) { return TakeFitOption(value, request.layout); }},
+    {"--size", OptionKind::Value,
+     [](FitRequest& request, const std::string& value) { return TakeSizeOption(value, request.layout); }},
+    {"--effort", OptionKind::Value,
+     [](FitRequest& request, const std::string& value) { return TakeEffortOption(value, request.layout); }},
+};
+
+Outcome<FitRequest> ParseFitArguments(const Arguments& args) { return ReadPuzzleRequest(args, FitOptions); }
 
 int FitCommand(const Arguments& args) {
   if (AsksForHelp(args)) return PrintHelp(FitHelp());

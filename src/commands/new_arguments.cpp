@@ -22,37 +22,41 @@ bool IsPuzzleName(const std::string& name) {
          UpperCase(name) != "QUIT";
 }
 
-// Reads one option of the command into request, or says the problem.
-Status TakeOption(const OptionWord& option, const std::string& word, ArgumentWalk& walk, NewRequest& request,
-                  bool& titled) {
-  if (option.name == "--force" && ArgumentWalk::IsFlag(option)) {
-    request.force = true;
-    return {};
-  }
-  std::string value;
-  if (option.name == "--title") {
-    titled = walk.ValueOf(option, request.title);
-    if (!titled) return Failure{"--title takes the title"};
-    return {};
-  }
-  if (option.name == "--size" || option.name == "--fit" || option.name == "--effort") {
-    const bool given = walk.ValueOf(option, value);
-    if (!given) value.clear();
-    const auto take = option.name == "--size"  ? TakeSizeOption
-                      : option.name == "--fit" ? TakeFitOption
-                                               : TakeEffortOption;
-    return take(value, request.layout);
-  }
-  if (option.name == "--logic") {
-    if (walk.ValueOf(option, value) && (request.logic = LevelNamed(value))) return {};
-    return Failure{LogicLevelProblem};
-  }
-  if (option.name == "--suggest-clues") {
-    if (walk.ValueOf(option, value) && ParseClueLevel(value, request.suggestLevel)) return {};
-    return Failure{"--suggest-clues takes 1, 2 or 3"};
-  }
-  return Failure{"unknown option " + word};
-}
+struct NewReading {
+  NewRequest request;
+  bool titled = false;
+};
+
+const OptionRule<NewReading> NewOptions[] = {
+    {"--force", OptionKind::Flag,
+     [](NewReading& reading, const std::string&) {
+       reading.request.force = true;
+       return Status();
+     }},
+    {"--title", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) {
+       reading.request.title = value;
+       reading.titled = true;
+       return Status();
+     },
+     [](const std::string&) { return std::string("--title takes the title"); }},
+    {"--size", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) { return TakeSizeOption(value, reading.request.layout); }},
+    {"--fit", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) { return TakeFitOption(value, reading.request.layout); }},
+    {"--effort", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) { return TakeEffortOption(value, reading.request.layout); }},
+    {"--logic", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) {
+       reading.request.logic = LevelNamed(value);
+       return reading.request.logic ? Status() : Failure{LogicLevelProblem};
+     }},
+    {"--suggest-clues", OptionKind::Value,
+     [](NewReading& reading, const std::string& value) {
+       return ParseClueLevel(value, reading.request.suggestLevel) ? Status()
+                                                                  : Failure{"--suggest-clues takes 1, 2 or 3"};
+     }},
+};
 
 }  // namespace
 
@@ -68,31 +72,22 @@ bool ParseGridSize(const std::string& text, int& width, int& height) {
 }
 
 Outcome<NewRequest> ParseNewArguments(const Arguments& args) {
-  NewRequest request;
-  bool titled = false;
+  NewReading reading;
   std::vector<std::string> operands;
-  ArgumentWalk walk(args);
-  std::string word;
-  std::optional<OptionWord> option;
-  while (walk.Next(word, option)) {
-    if (!option) {
-      operands.push_back(word);
-    } else if (const Status taken = TakeOption(*option, word, walk, request, titled); !taken.ok()) {
-      return Failure{taken.message()};
-    }
-  }
+  if (const Status read = ReadArguments(args, NewOptions, reading, operands); !read.ok())
+    return Failure{read.message()};
   if (operands.size() != 2) {
     return Failure{operands.size() < 2 ? "a NAME and a LIST are needed" : "one NAME and one LIST only"};
   }
-  if (!titled) {
+  if (!reading.titled) {
     return Failure{"--title is needed"};
   }
   if (!IsPuzzleName(operands[0])) {
     return Failure{"NAME is the puzzle's name, without a full stop or a folder, and not QUIT: " + operands[0]};
   }
-  request.name = operands[0];
-  request.list = operands[1];
-  return request;
+  reading.request.name = operands[0];
+  reading.request.list = operands[1];
+  return reading.request;
 }
 
 }  // namespace gw

@@ -53,6 +53,39 @@ TEST(CommandMessagesTest, EachCommandOfTheTableIsRunByItsName) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+// Each option's own problem in its own words, and an option of another command unknown, before
+// any file is looked at.
+TEST(CommandMessagesTest, EachOptionProblemIsToldInItsOwnWords) {
+  TempDirectory dir;
+  // clang-format off
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"new", "w", "l", "--title"}, "--title takes the title"},
+      {{"new", "w", "l", "--title", "T", "--force=1"}, "unknown option --force=1"},
+      {{"new", "w", "l", "--title", "T", "--logic", "easiest"}, "--logic takes easy, medium or hard"},
+      {{"new", "w", "l", "--title", "T", "--suggest-clues"}, "--suggest-clues takes 1, 2 or 3"},
+      {{"new", "w", "l", "--title", "T", "--size"}, "--size takes WxH (3 to 24 across, 3 to 14 down) or auto"},
+      {{"new", "w", "l", "--title", "T", "--explain"}, "unknown option --explain"},
+      {{"fit", "p", "--fit"}, "--fit takes all or quick"},
+      {{"fit", "p", "--effort=0"}, "--effort takes a whole number from 1 to 100"},
+      {{"fit", "p", "--title", "T"}, "unknown option --title"},
+      {{"clues", "p", "--level", "0"}, "--level takes 1, 2 or 3"},
+      {{"clues", "p", "--logic"}, "--logic takes easy, medium or hard"},
+      {{"clues", "p", "--size", "3x3"}, "unknown option --size"},
+      {{"check", "p", "--all"}, "unknown option --all"},
+      {{"export", "p", "-", "-f"}, "-f needs a format: pdf, ipuz, txt or html"},
+      {{"export", "p", "o.txt", "--explain"}, "unknown option --explain"},
+  };
+  // clang-format on
+  for (const auto& [args, problem] : cases) {
+    const std::string line = ::testing::PrintToString(args);
+    const CommandOutcome run = RunGridwise(args);
+    EXPECT_EQ(run.status, 2) << line;
+    EXPECT_TRUE(run.err.starts_with("gridwise: " + problem + "\nusage: gridwise " + args[0] + " ")) << run.err;
+    EXPECT_EQ(run.out, "") << line;
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
 // An exception inside any command ends it with one line and status 1, never an abort.
 TEST(CommandMessagesTest, AnExceptionInAnyCommandEndsItWithOneLine) {
   TempDirectory dir;
