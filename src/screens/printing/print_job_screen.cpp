@@ -18,11 +18,7 @@ class ScreenJobWatch : public JobWatch {
   void Started() override {
     const std::string text = "Printing...";
     const int w = static_cast<int>(text.size()) + 5;
-    const int left = 40 - w / 2;
-    SetWindow(left, 11, left + w, 13);
-    SetBackColour(palette_.back);
-    SetTextColour(palette_.text);
-    ClearWindow();
+    OpenCentredBox(w, 11, 2, palette_.text, palette_.back);
     DrawFrame(2, 1, w, 2);
     SetTextColour(Yellow);
     WriteAt(4, 2, text);

@@ -18,7 +18,7 @@ const char* const ListGuide = "Up/Down and Enter to choose, Esc to cancel";
 const char* const NoPrinterQuestion = " No printer was found. Save the printouts as PDF files instead? ";
 
 struct ListBox {
-  int left = 0, width = 0, shown = 0;
+  int width = 0, shown = 0;
 };
 
 ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& choices) {
@@ -27,13 +27,9 @@ ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& 
   ListBox box;
   box.width = static_cast<int>(std::max(longest, heading.size())) + 6;
   box.shown = std::min(static_cast<int>(choices.size()), MostShown);
-  box.left = 40 - box.width / 2;
   const int height = box.shown + 4;
   CursorOff();
-  SetWindow(box.left, ListTop, box.left + box.width, ListTop + height);
-  SetBackColour(Green);
-  SetTextColour(Yellow);
-  ClearWindow();
+  OpenCentredBox(box.width, ListTop, height, Yellow, Green);
   WriteAt(4, height, ListGuide);
   DrawFrame(2, 1, box.width, height);
   WriteAt(4, 1, " " + heading + " ");
