@@ -28,6 +28,22 @@ TEST_F(BoxesTest, MessageBoxIsSizedFromItsText) {
   EXPECT_EQ(KeysLeft(), 0u);
 }
 
+// Odd and even widths: the box stands half its width left of column 40, one column wider and one
+// row higher than its frame's corners, and the cells around it are left as they were.
+TEST_F(BoxesTest, ACentredBoxIsTheActiveWindowClearedInItsColours) {
+  for (const int width : {9, 10}) {
+    ResetConsole();
+    OpenCentredBox(width, 5, 3, Yellow, Green);
+    const int left = 40 - width / 2;
+    EXPECT_EQ(WindowLeft(), left) << width;
+    EXPECT_EQ(WindowTop(), 5) << width;
+    for (int y = 5; y <= 8; ++y) EXPECT_TRUE(Colours(left, left + width, y, Yellow, Green)) << width;
+    EXPECT_EQ(Bg(left - 1, 5), Black) << width;
+    EXPECT_EQ(Bg(left + width + 1, 8), Black) << width;
+    EXPECT_EQ(Bg(left, 9), Black) << width;
+  }
+}
+
 TEST_F(BoxesTest, MessageBoxOfSeventyFiveCharactersFillsTheWidth) {
   Keys(Fn(2));  // a function key is taken whole
   MessageBox(std::string(75, 'm'));

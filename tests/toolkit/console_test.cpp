@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/console/boxes.h"
+#include "screens/console/keys.h"
 #include "support/console_probe.h"
 #include "support/screen_test.h"
 
@@ -116,6 +117,18 @@ TEST_F(ConsoleTest, ReadKeyGivesZeroThenTheExtendedCode) {
   EXPECT_EQ(ReadKey(), 60);
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_THROW(ReadKey(), KeysExhausted);
+}
+
+// Work that runs on stops for Esc alone: a key typed meanwhile is passed over, an extended key
+// whose code is Esc's is not Esc, and the keys waiting for the screens are left to them.
+TEST_F(ConsoleTest, EscPressedWithinTakesOneBusyKeyAndIsTrueForEscAlone) {
+  Keys(Escape);
+  Terminal().KeysWhileBusy(Type("x") + Ext(KeyEsc) + Escape);
+  EXPECT_FALSE(EscPressedWithin(0));
+  EXPECT_FALSE(EscPressedWithin(0));
+  EXPECT_TRUE(EscPressedWithin(0));
+  EXPECT_FALSE(EscPressedWithin(0));
+  EXPECT_EQ(KeysLeft(), 1u);
 }
 
 TEST_F(ConsoleTest, IntegersAreWrittenNoWiderThanTheirDigits) {

@@ -20,11 +20,11 @@ bool HasGwfExtension(const std::string& name) {
 }
 
 // Takes the lock of path for a writer; on failure the line for the user.
-Status Locked(FileLock& lock, const std::string& path) {
+Status Locked(FileLock& lock, const std::string& path, const WriteFailures& failures = {}) {
   errno = 0;
   const LockResult result = lock.Take(path);
-  if (result == LockResult::Busy) return Failure{BusyMessage(path)};
-  if (result == LockResult::Failed) return WriteFailure(path);
+  if (result == LockResult::Busy) return Failure{failures.busy(path)};
+  if (result == LockResult::Failed) return failures.failed(path);
   return {};
 }
 
@@ -84,13 +84,12 @@ std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed) {
 
 std::string ExistsMessage(const std::string& path) { return path + " exists already; --force writes over it"; }
 
-Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace) {
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace, const WriteFailures& failures) {
   FileLock lock;
-  if (Status locked = Locked(lock, path); !locked.ok()) return locked;
-  if (replace) return TryReplaceFile(path, PuzzleFileText(puzzle));
+  if (Status locked = Locked(lock, path, failures); !locked.ok()) return locked;
   errno = 0;
-  if (CreateFile(path, PuzzleFileText(puzzle))) return {};
-  return errno == EEXIST ? Failure{ExistsMessage(path)} : WriteFailure(path);
+  if (replace ? ReplaceFile(path, PuzzleFileText(puzzle)) : CreateFile(path, PuzzleFileText(puzzle))) return {};
+  return !replace && errno == EEXIST ? Failure{ExistsMessage(path)} : failures.failed(path);
 }
 
 }  // namespace gw

@@ -50,10 +50,18 @@ Status RewritePuzzleAt(const std::string& path, const PuzzleChange& change, std:
 // characters.
 std::optional<PuzzleFileName> SaveNamesFor(const std::string& typed);
 
+// The lines a failed write tells, made while the lock is still held (errno as the write left it):
+// by default those of the commands, which name the file and say why.
+struct WriteFailures {
+  std::function<std::string(const std::string& path)> busy = BusyMessage;  // another writer holds the lock
+  std::function<Status(const std::string& path)> failed = WriteFailure;    // the lock or the write failed
+};
+
 // Writes puzzle to path as Save writes it (beside, flushed, renamed over), under the file's
 // lock; without replace, only where no file stands there when it is put in place. On failure
-// one line for the user.
-Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace = true);
+// one line for the user, in the words of failures.
+Status WritePuzzleAt(const std::string& path, const Puzzle& puzzle, bool replace = true,
+                     const WriteFailures& failures = {});
 // The line that refuses to write over an existing puzzle file.
 std::string ExistsMessage(const std::string& path);
 

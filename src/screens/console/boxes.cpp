@@ -52,15 +52,19 @@ void ClearArea(int left, int top, int width, int height, int colour) {
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
 }
 
+void OpenCentredBox(int width, int top, int height, int text, int back) {
+  const int left = 40 - width / 2;
+  SetWindow(left, top, left + width, top + height);
+  SetBackColour(back);
+  SetTextColour(text);
+  ClearWindow();
+}
+
 void MessageBox(const std::string& text, BoxPadding padding) {
   const std::string msg = FittedText(padding == BoxPadding::OneBlank ? " " + text + " " : text, 16, MessageBoxRoom);
   CursorOff();
   const int w = static_cast<int>(msg.size()) + 4;
-  const int left = 40 - w / 2;
-  SetWindow(left, 10, left + w, 14);
-  SetBackColour(Red);
-  SetTextColour(White);
-  ClearWindow();
+  OpenCentredBox(w, 10, 4, White, Red);
   WriteLineAt(3, 2, msg);
   WriteLineAt(w / 2 - 7, 4, "Hit any key...");
   DrawFrame(2, 1, w, 4);
@@ -71,12 +75,8 @@ void MessageBox(const std::string& text, BoxPadding padding) {
 char AskYesNo(int row, const std::string& text) {
   const std::string question = FittedText(text, 13, QuestionBoxRoom);
   const int w = static_cast<int>(question.size()) + 7;
-  const int left = 40 - w / 2;
   CursorOff();
-  SetWindow(left, row, left + w, row + 5);
-  SetBackColour(Green);
-  SetTextColour(Yellow);
-  ClearWindow();
+  OpenCentredBox(w, row, 5, Yellow, Green);
   WriteLineAt(5, 2, question);
   WriteLineAt(w / 2 - 6, 4, "Yes or No (Y/N)?");
   DrawFrame(2, 1, w, 5);

@@ -33,6 +33,10 @@ void WriteAt(int x, int y, const std::string& s);
 void DrawFrame(int left, int top, int right, int height);
 // Clears the screen rectangle (left, top)-(left + width, top + height) to colour.
 void ClearArea(int left, int top, int width, int height, int colour);
+// Makes a box width wide and height high from screen row top, centred on the screen, the active
+// window, cleared to back with the text colour text; the caller writes its lines and then its
+// frame, DrawFrame(2, 1, width, height), and returns the window to the full screen.
+void OpenCentredBox(int width, int top, int height, int text, int back);
 // The longest message and question that fit their boxes on the screen; longer ones are cut.
 inline constexpr std::size_t MessageBoxRoom = 75;
 inline constexpr std::size_t QuestionBoxRoom = 72;

@@ -1,9 +1,11 @@
 #include "screens/console/console.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "base/toolkit/cp437.h"
+#include "screens/console/keys.h"
 
 namespace gw {
 namespace {
@@ -238,6 +240,11 @@ unsigned char ReadKey() {
 unsigned char ReadWholeKey() {
   const unsigned char key = ReadKey();
   return key == 0 ? ReadKey() : key;
+}
+
+bool EscPressedWithin(int ms) {
+  const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
+  return key && !key->extended && key->code == KeyEsc;
 }
 
 void PresentScreen() {

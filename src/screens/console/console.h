@@ -61,6 +61,9 @@ unsigned char ReadKey();
 // Reads one key press whole: an extended key counts as its second code.
 unsigned char ReadWholeKey();
 
+// Whether the user pressed Esc within ms (0: a key already waiting), for work that runs on
+// while the user may stop it; another key is passed over.
+bool EscPressedWithin(int ms);
 // Shows the screen now: used where the program shows progress without waiting.
 void PresentScreen();
 

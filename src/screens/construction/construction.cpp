@@ -12,8 +12,6 @@
 #include "engines/pages/pdf_pages.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/console/keys.h"
-#include "screens/console/terminal.h"
 #include "screens/construction/display.h"
 
 namespace gw {
@@ -75,8 +73,7 @@ FitResult FitAllPuzzle(const Palette& palette, Puzzle& puzzle, int, int) {
     for (const long due = std::min(120L, done * 120 / std::max(effort, 1L)); dots < due; ++dots) WriteText('.');
     PresentScreen();
     CursorOff();
-    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(0);
-    return !(key && !key->extended && key->code == KeyEsc);
+    return !EscPressedWithin(0);
   };
   FitAll(puzzle, options);
   return FitResult::Fitted;

@@ -5,8 +5,7 @@
 #include "engines/logic/logic_report.h"
 #include "engines/logic/logic_solver.h"
 #include "screens/console/boxes.h"
-#include "screens/console/keys.h"
-#include "screens/console/terminal.h"
+#include "screens/console/console.h"
 
 namespace gw {
 namespace {
@@ -26,10 +25,7 @@ std::string ProofMessage(const Puzzle& puzzle, const LogicCheck& check) {
 std::optional<LogicCheck> Proof(const Puzzle& puzzle) {
   if (!HasLogicClues(puzzle)) return std::nullopt;
   LogicOptions options;
-  options.progress = [](long, long) {
-    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(0);
-    return !(key && !key->extended && key->code == KeyEsc);
-  };
+  options.progress = [](long, long) { return !EscPressedWithin(0); };
   return CheckLogic(puzzle, options);
 }
 

@@ -152,13 +152,12 @@ std::string BusyBoxMessage(const std::string& fileName) {
 // Writes the puzzle under its name, holding the file's lock only for the write; a failure's
 // message is the box's line as it is shown.
 Status WriteSaveFile(const Puzzle& puzzle) {
+  const Failure failed{"An error has occurred whilst saving! Is your disc full?"};
   const std::string path = PuzzleFileOnDisk(puzzle.FileName);
-  FileLock lock;
-  const LockResult locked = path.empty() ? LockResult::Failed : lock.Take(path);
-  if (locked == LockResult::Busy) return Failure{BusyBoxMessage(puzzle.FileName)};
-  if (locked == LockResult::Failed || !ReplaceFile(path, PuzzleFileText(puzzle)))
-    return Failure{"An error has occurred whilst saving! Is your disc full?"};
-  return {};
+  if (path.empty()) return failed;
+  const WriteFailures failures{.busy = [&](const std::string&) { return BusyBoxMessage(puzzle.FileName); },
+                               .failed = [&](const std::string&) -> Status { return failed; }};
+  return WritePuzzleAt(path, puzzle, true, failures);
 }
 
 void DrawSavePrompts(const Session& session) {

@@ -4,7 +4,7 @@
 
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/console/keys.h"
+#include "screens/console/list_picker.h"
 
 namespace gw {
 namespace {
@@ -18,7 +18,6 @@ constexpr std::size_t NameRoom = 36;
 struct ListView {
   const std::vector<SavedPuzzle>& puzzles;
   std::size_t nameWidth = 0, lineWidth = 0;
-  int first = 0, chosen = 0;
 };
 
 std::string ShownName(const SavedPuzzle& puzzle) { return puzzle.baseName.substr(0, NameRoom); }
@@ -34,8 +33,8 @@ ListView ViewOf(const std::vector<SavedPuzzle>& puzzles) {
   return view;
 }
 
-std::string LineOf(const ListView& view, int i) {
-  const SavedPuzzle& puzzle = view.puzzles[static_cast<std::size_t>(i)];
+std::string LineOf(const ListView& view, std::size_t i) {
+  const SavedPuzzle& puzzle = view.puzzles[i];
   std::string line = " " + ShownName(puzzle);
   line.resize(1 + view.nameWidth + 2, ' ');
   line += puzzle.title;
@@ -44,43 +43,21 @@ std::string LineOf(const ListView& view, int i) {
 }
 
 // The "3 of 20" of a list longer than its rows, so that the user knows there is more.
-std::string PlaceText(const ListView& view) {
-  const int count = static_cast<int>(view.puzzles.size());
-  if (count <= ShownRows) return "";
-  return "   " + std::to_string(view.chosen + 1) + " of " + std::to_string(count);
+std::string PlaceText(const ListView& view, std::size_t chosen) {
+  const std::size_t count = view.puzzles.size();
+  if (count <= static_cast<std::size_t>(ShownRows)) return "";
+  return "   " + std::to_string(chosen + 1) + " of " + std::to_string(count);
 }
 
-void DrawRows(const Palette& palette, const ListView& view) {
-  const int count = static_cast<int>(view.puzzles.size());
-  for (int row = 0; row < ShownRows; ++row) {
-    const int i = view.first + row;
-    SetTextColour(palette.text);
-    SetBackColour(palette.back);
-    WriteLineAt(2, FirstRow + row, "");
-    if (i >= count) continue;
-    if (i == view.chosen) {
-      SetTextColour(White);
-      SetBackColour(Cyan);
-    }
-    WriteAt(2, FirstRow + row, LineOf(view, i));
-  }
-  SetTextColour(palette.text);
-  SetBackColour(palette.back);
-  WriteLineAt(2, HintRow, "\x18 \x19 to choose, <RETURN> to load, Esc to leave" + PlaceText(view));
-}
-
-// Moves the choice for an extended key, keeping it in sight; false for a key that does nothing.
-bool Move(ListView& view, unsigned char key) {
-  const int last = static_cast<int>(view.puzzles.size()) - 1;
-  const int steps[][2] = {{KeyUp, -1},          {KeyDown, 1},         {KeyPgUp, -ShownRows},
-                          {KeyPgDn, ShownRows}, {KeyHome, -last - 1}, {KeyEnd, last + 1}};
-  for (const auto& [code, step] : steps) {
-    if (key != code) continue;
-    view.chosen = std::clamp(view.chosen + step, 0, last);
-    view.first = std::clamp(view.first, view.chosen - ShownRows + 1, view.chosen);
-    return true;
-  }
-  return false;
+ListPicker PickerOf(const Palette& palette, const ListView& view) {
+  ListPicker picker;
+  picker.place = {.left = 2, .top = FirstRow, .rows = ShownRows, .room = ScreenWidth - 1};
+  picker.colours = {.text = palette.text, .back = palette.back, .chosenText = White, .chosenBack = Cyan};
+  picker.lineOf = [&view](std::size_t i) { return LineOf(view, i); };
+  picker.besideList = [&view](std::size_t chosen) {
+    WriteLineAt(2, HintRow, "\x18 \x19 to choose, <RETURN> to load, Esc to leave" + PlaceText(view, chosen));
+  };
+  return picker;
 }
 
 }  // namespace
@@ -92,22 +69,11 @@ std::optional<SavedPuzzle> ChooseSavedPuzzle(const Palette& palette, const std::
   CursorOff();
   SetTextColour(palette.text);
   WriteLineAt(2, HeadingRow, heading);
-  ListView view = ViewOf(puzzles);
-  DrawRows(palette, view);
-  std::optional<SavedPuzzle> chosen;
-  for (;;) {
-    const unsigned char key = ReadKey();
-    if (key == 0 && Move(view, ReadKey())) {
-      DrawRows(palette, view);
-    } else if (key == KeyReturn) {
-      chosen = puzzles[static_cast<std::size_t>(view.chosen)];
-      break;
-    } else if (key == KeyEsc) {
-      break;
-    }
-  }
+  const ListView view = ViewOf(puzzles);
+  const std::optional<std::size_t> chosen = PickFromList(PickerOf(palette, view), puzzles.size());
   ClearArea(1, HeadingRow, ScreenWidth - 1, ScreenHeight - HeadingRow, palette.back);
-  return chosen;
+  if (!chosen) return std::nullopt;
+  return puzzles[*chosen];
 }
 
 }  // namespace gw

@@ -1,13 +1,11 @@
 #include "screens/printing/print_job_screen.h"
 
-#include <optional>
 #include <string>
 
 #include "base/toolkit/cp437.h"
 #include "engines/printers/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/console/keys.h"
 
 namespace gw {
 namespace {
@@ -20,11 +18,7 @@ class ScreenJobWatch : public JobWatch {
   void Started() override {
     const std::string text = "Printing...";
     const int w = static_cast<int>(text.size()) + 5;
-    const int left = 40 - w / 2;
-    SetWindow(left, 11, left + w, 13);
-    SetBackColour(palette_.back);
-    SetTextColour(palette_.text);
-    ClearWindow();
+    OpenCentredBox(w, 11, 2, palette_.text, palette_.back);
     DrawFrame(2, 1, w, 2);
     SetTextColour(Yellow);
     WriteAt(4, 2, text);
@@ -32,10 +26,7 @@ class ScreenJobWatch : public JobWatch {
     SetWindow(1, 1, ScreenWidth, ScreenHeight);
     PresentScreen();
   }
-  bool StopAsked(int ms) override {
-    const std::optional<KeyPress> key = CurrentTerminal().KeyWithin(ms);
-    return key && !key->extended && key->code == KeyEsc;
-  }
+  bool StopAsked(int ms) override { return EscPressedWithin(ms); }
   bool MayReplace(const std::string& name) override {
     return AskYesNo(8, " " + Utf8ToCp437(name) + " is there already. Replace it? ") == 'Y';
   }

@@ -6,7 +6,7 @@
 #include "engines/printers/printer.h"
 #include "screens/console/boxes.h"
 #include "screens/console/console.h"
-#include "screens/console/keys.h"
+#include "screens/console/list_picker.h"
 
 namespace gw {
 namespace {
@@ -18,22 +18,8 @@ const char* const ListGuide = "Up/Down and Enter to choose, Esc to cancel";
 const char* const NoPrinterQuestion = " No printer was found. Save the printouts as PDF files instead? ";
 
 struct ListBox {
-  int left = 0, width = 0, shown = 0;
+  int width = 0, shown = 0;
 };
-
-void DrawChoices(const ListBox& box, const std::vector<std::string>& choices, std::size_t first, std::size_t chosen) {
-  for (int row = 0; row < box.shown; ++row) {
-    const std::size_t k = first + static_cast<std::size_t>(row);
-    const bool lit = k == chosen;
-    SetBackColour(lit ? LightGrey : Green);
-    SetTextColour(lit ? Black : Yellow);
-    std::string text = "  " + choices[k].substr(0, LongestChoice);
-    text.resize(static_cast<std::size_t>(box.width - 3), ' ');
-    WriteAt(3, 3 + row, text);
-  }
-  SetBackColour(Green);
-  SetTextColour(Yellow);
-}
 
 ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& choices) {
   std::size_t longest = std::string(ListGuide).size();
@@ -41,13 +27,9 @@ ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& 
   ListBox box;
   box.width = static_cast<int>(std::max(longest, heading.size())) + 6;
   box.shown = std::min(static_cast<int>(choices.size()), MostShown);
-  box.left = 40 - box.width / 2;
   const int height = box.shown + 4;
   CursorOff();
-  SetWindow(box.left, ListTop, box.left + box.width, ListTop + height);
-  SetBackColour(Green);
-  SetTextColour(Yellow);
-  ClearWindow();
+  OpenCentredBox(box.width, ListTop, height, Yellow, Green);
   WriteAt(4, height, ListGuide);
   DrawFrame(2, 1, box.width, height);
   WriteAt(4, 1, " " + heading + " ");
@@ -59,21 +41,17 @@ ListBox OpenListBox(const std::string& heading, const std::vector<std::string>& 
 std::optional<std::size_t> ChooseFromList(const std::string& heading, const std::vector<std::string>& choices) {
   if (choices.empty()) return std::nullopt;
   const ListBox box = OpenListBox(heading, choices);
-  std::size_t chosen = 0, first = 0;
-  std::optional<std::size_t> taken;
-  for (;;) {
-    // The chosen line stays in view: the list scrolls by a line at its ends.
-    const auto shown = static_cast<std::size_t>(box.shown);
-    if (chosen < first) first = chosen;
-    if (chosen >= first + shown) first = chosen + 1 - shown;
-    DrawChoices(box, choices, first, chosen);
-    const unsigned char key = ReadKey();
-    const unsigned char code = key == 0 ? ReadKey() : 0;
-    if (key == KeyReturn) taken = chosen;
-    if (key == KeyReturn || key == KeyEsc) break;
-    if (code == KeyUp) chosen = chosen == 0 ? choices.size() - 1 : chosen - 1;
-    if (code == KeyDown) chosen = chosen + 1 == choices.size() ? 0 : chosen + 1;
-  }
+  const int room = box.width - 3;
+  ListPicker picker;
+  picker.place = {.left = 3, .top = 3, .rows = box.shown, .room = room};
+  picker.colours = {.text = Yellow, .back = Green, .chosenText = Black, .chosenBack = LightGrey};
+  picker.ends = PickerEnds::GoRound;
+  picker.lineOf = [&choices, room](std::size_t k) {
+    std::string text = "  " + choices[k].substr(0, LongestChoice);
+    text.resize(static_cast<std::size_t>(room), ' ');
+    return text;
+  };
+  const std::optional<std::size_t> taken = PickFromList(picker, choices.size());
   SetWindow(1, 1, ScreenWidth, ScreenHeight);
   return taken;
 }

@@ -11,8 +11,8 @@ namespace gw {
 // The list's last choice, after the printers.
 inline constexpr const char* SavePdfChoice = "Save as PDF";
 
-// A box over the menu listing choices, the first highlighted; Up and Down move, Enter takes one,
-// Esc takes none.
+// A box over the menu listing choices, the first highlighted; Up and Down move, going round at
+// the ends, Enter takes one, Esc takes none.
 std::optional<std::size_t> ChooseFromList(const std::string& heading, const std::vector<std::string>& choices);
 
 // Puts the printer chosen in place of the default one for this Print command, or PDF files

@@ -24,13 +24,8 @@ void ReportBox(const std::vector<std::string>& lines, bool done) {
   for (const std::string& line : lines) longest = std::max(longest, line.size());
   const int w = static_cast<int>(longest) + 6;
   const int h = static_cast<int>(lines.size()) + 3;
-  const int left = 40 - w / 2;
-  const int top = 12 - h / 2;
   CursorOff();
-  SetWindow(left, top, left + w, top + h);
-  SetBackColour(done ? Green : Red);
-  SetTextColour(White);
-  ClearWindow();
+  OpenCentredBox(w, 12 - h / 2, h, White, done ? Green : Red);
   for (std::size_t k = 0; k < lines.size(); ++k) WriteLineAt(4, 2 + static_cast<int>(k), lines[k]);
   WriteLineAt(w / 2 - 7, h, "Hit any key...");
   DrawFrame(2, 1, w, h);
